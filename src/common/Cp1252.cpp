@@ -1,0 +1,62 @@
+#include "common/Cp1252.h"
+
+#include <stdexcept>
+
+namespace Cp1252 {
+namespace {
+
+// 0x80..0x9F; 0 where the code page leaves the byte undefined.
+constexpr char16_t kObereTabelle[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+}  // namespace
+
+QChar Zeichen(unsigned char code) {
+  if (code >= 0x80 && code <= 0x9F && kObereTabelle[code - 0x80] != 0)
+    return QChar(kObereTabelle[code - 0x80]);
+  return QChar(char16_t(code));
+}
+
+int Code(QChar c) {
+  const char16_t u = c.unicode();
+  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
+  for (int i = 0; i < 32; ++i) {
+    const char16_t eintrag = kObereTabelle[i];
+    if (eintrag == u || (eintrag == 0 && u == 0x80 + i)) return 0x80 + i;
+  }
+  return -1;
+}
+
+bool Darstellbar(const QString& text) {
+  for (QChar c : text)
+    if (Code(c) < 0) return false;
+  return true;
+}
+
+QString ZuUnicode(const QByteArray& bytes) {
+  QString text;
+  text.reserve(bytes.size());
+  for (char b : bytes) text.append(Zeichen(static_cast<unsigned char>(b)));
+  return text;
+}
+
+QByteArray ZuAnsi(const QString& text) {
+  QByteArray bytes;
+  bytes.reserve(text.size());
+  for (QChar c : text) {
+    const int code = Code(c);
+    if (code < 0)
+      throw std::invalid_argument(
+          QStringLiteral("Windows-1252 cannot hold the character \"%1\" (U+%2)")
+              .arg(c)
+              .arg(c.unicode(), 4, 16, QLatin1Char('0'))
+              .toStdString());
+    bytes.append(static_cast<char>(code));
+  }
+  return bytes;
+}
+
+}  // namespace Cp1252

@@ -1,0 +1,18 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// Windows-1252 <-> Unicode. Files hold Windows-1252, the screen shows Unicode.
+// The five bytes that 1252 leaves undefined map to U+0081 etc., so every byte
+// read from a file survives the round trip unchanged.
+namespace Cp1252 {
+
+QChar Zeichen(unsigned char code);
+// The 1252 code of c, or -1 when 1252 cannot hold it.
+int Code(QChar c);
+bool Darstellbar(const QString& text);
+QString ZuUnicode(const QByteArray& bytes);
+// Throws std::invalid_argument naming the first character 1252 cannot hold.
+QByteArray ZuAnsi(const QString& text);
+
+}  // namespace Cp1252

@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <stdexcept>
+
+// Entry times as text. Zeittext is what the user sees (" 1:23,45" or
+// " 1:02:03,45"), Satzzeit the stored 8 characters, Zeitziffern the digits of
+// an edit. `mitStunden` chooses the variant with hours; it defaults to the
+// competition header's ZeitMitStunden.
+
+bool ZeitMitStunden();
+
+QString NullZeittext(bool mitStunden = ZeitMitStunden());
+QString NullSatzzeit(bool mitStunden = ZeitMitStunden());
+
+// Zeittext -> Zeitziffern, in place.
+void ZeitZuZiffern(QString& text, bool mitStunden = ZeitMitStunden());
+// Zeitziffern -> Zeittext, in place; false when the tens of seconds (and of
+// minutes, with hours) exceed 5. Then the syntax message is shown through the
+// handler set below; the converted text is kept all the same.
+bool ZiffernZuZeit(QString& text, bool mitStunden = ZeitMitStunden());
+
+struct ZeitFehler : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+// Zeittext -> Satzzeit; throws ZeitFehler when the hours are not a number.
+QString ZeitInSatz(const QString& zeittext, bool mitStunden = ZeitMitStunden());
+// Satzzeit -> Zeittext.
+QString ZeitAusSatz(const QString& satzzeit, bool mitStunden = ZeitMitStunden());
+
+// The edit mask of a time field, as a QLineEdit input mask ("_" marks empty places).
+QString Zeitmaske(bool mitStunden = ZeitMitStunden());
+
+// Shows "Syntax-Error !" with the converted time, then the help topic "Zeiteingabe".
+// The message dialog installs the real one; without it nothing is shown.
+using Syntaxmeldung = std::function<void(const QString& meldung)>;
+void SetzeSyntaxmeldung(Syntaxmeldung meldung);

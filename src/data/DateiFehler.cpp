@@ -1,0 +1,39 @@
+#include "data/DateiFehler.h"
+
+#include <QDir>
+
+namespace {
+
+QString VorgangText(DateiFehler::Operation op, char sprache) {
+  using Op = DateiFehler::Operation;
+  struct Texte { const char* d; const char* e; const char* f; };
+  Texte t{};
+  switch (op) {
+    case Op::Oeffnen: t = {"geöffnet", "opened", "ouvert"}; break;
+    case Op::Lesen: t = {"gelesen", "read", "lu"}; break;
+    case Op::Schreiben: t = {"geschrieben", "written", "écrit"}; break;
+    case Op::Erzeugen: t = {"angelegt", "created", "créé"}; break;
+    case Op::Loeschen: t = {"gelöscht", "deleted", "effacé"}; break;
+    case Op::Umbenennen: t = {"umbenannt", "renamed", "renommé"}; break;
+    case Op::Beschaedigt: t = {"gelesen (die Datei ist beschädigt)", "read (the file is damaged)",
+                               "lu (le fichier est endommagé)"}; break;
+  }
+  return QString::fromUtf8(sprache == 'D' ? t.d : sprache == 'F' ? t.f : t.e);
+}
+
+}  // namespace
+
+DateiFehler::DateiFehler(QString datei, Operation operation, QString grund)
+    : m_Datei(std::move(datei)), m_Operation(operation), m_Grund(std::move(grund)) {
+  m_Text = Meldung('E').toStdString();
+}
+
+QString DateiFehler::Meldung(char sprache) const {
+  const QString datei = QDir::toNativeSeparators(m_Datei);
+  const QString vorgang = VorgangText(m_Operation, sprache);
+  if (sprache == 'D')
+    return QStringLiteral("Die Datei\n%1\nkonnte nicht %2 werden.\n\nGrund: %3").arg(datei, vorgang, m_Grund);
+  if (sprache == 'F')
+    return QStringLiteral("Le fichier\n%1\nn'a pas pu être %2.\n\nRaison : %3").arg(datei, vorgang, m_Grund);
+  return QStringLiteral("The file\n%1\ncould not be %2.\n\nReason: %3").arg(datei, vorgang, m_Grund);
+}

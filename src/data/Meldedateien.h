@@ -1,0 +1,56 @@
+#pragma once
+#include <QString>
+
+#include "data/Saetze.h"
+#include "data/Satzdatei.h"
+
+// The template records (record 0) of the entry files; `mitStunden` selects the zero time.
+TEinzelmeldung VorlageEinzel(bool mitStunden);
+TStaffelmeldung VorlageStaffel(bool mitStunden);
+
+// EMeldung.Dat or SMeldung.Dat: T is TEinzelmeldung or TStaffelmeldung.
+template <class T>
+class Meldedatei {
+ public:
+  explicit Meldedatei(QString pfad) : m_Pfad(std::move(pfad)) {}
+
+  const QString& Pfad() const { return m_Pfad; }
+  qint64 Anzahl() const { return SatzAnzahl<T>(m_Pfad); }
+  T Lese(qint64 position) const { return LeseSatz<T>(m_Pfad, position); }
+  // Replaces the record at `position`, or appends when it equals the count.
+  void Schreibe(qint64 position, const T& satz) const { SchreibeSatz(m_Pfad, position, satz); }
+
+  // Puts a new record at the first free position from 1 up (Satznummer < 1),
+  // appending when there is none; sets and returns its Satznummer.
+  qint64 PlatziereNeu(T& satz) const {
+    const qint64 anzahl = Anzahl();
+    qint64 i = 1;
+    while (i < anzahl && Lese(i).Satznummer >= 1) ++i;
+    satz.Satznummer = static_cast<qint16>(i);
+    Schreibe(i, satz);
+    return i;
+  }
+
+  // Writes the template, marked with Satznummer -1, at `position`. Position 0
+  // (a record never saved) marks the template itself and keeps its content.
+  void MarkiereGeloescht(qint64 position) const {
+    T vorlage = Lese(0);
+    vorlage.Satznummer = -1;
+    Schreibe(position, vorlage);
+  }
+
+ private:
+  QString m_Pfad;
+};
+
+using Einzelmeldedatei = Meldedatei<TEinzelmeldung>;
+using Staffelmeldedatei = Meldedatei<TStaffelmeldung>;
+
+// Sort keys, compared like the entries of a sorted list box.
+QString SortierSchluessel(const TEinzelmeldung& m, qint64 position);
+QString SortierSchluessel(const TStaffelmeldung& m, qint64 position);
+
+// Rewrites the file as the template followed by the live records in key order,
+// numbered 1..n, through the temporary file `tmpPfad`.
+void SortiereEinzelmeldungen(const QString& pfad, const QString& tmpPfad);
+void SortiereStaffelmeldungen(const QString& pfad, const QString& tmpPfad);

@@ -1,0 +1,94 @@
+#include "data/Satzdatei.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+using Op = DateiFehler::Operation;
+
+namespace {
+
+QString FehlendOderGrund(const QFile& f) {
+  return f.exists() ? f.errorString() : QStringLiteral("the file does not exist");
+}
+
+void Oeffne(QFile& f, QIODevice::OpenMode modus) {
+  if (!f.open(modus)) throw DateiFehler(f.fileName(), Op::Oeffnen, FehlendOderGrund(f));
+}
+
+qint64 AnzahlOffen(const QFile& f, int groesse) {
+  const qint64 bytes = f.size();
+  if (bytes % groesse != 0)
+    throw DateiFehler(f.fileName(), Op::Beschaedigt,
+                      QStringLiteral("its size of %1 bytes is not a whole number of %2-byte records")
+                          .arg(bytes)
+                          .arg(groesse));
+  return bytes / groesse;
+}
+
+void Positioniere(QFile& f, int groesse, qint64 position, qint64 grenze) {
+  if (position < 0 || position > grenze)
+    throw DateiFehler(f.fileName(), Op::Lesen,
+                      QStringLiteral("record %1 lies beyond the end of the file (%2 records)")
+                          .arg(position)
+                          .arg(AnzahlOffen(f, groesse)));
+  if (!f.seek(position * groesse)) throw DateiFehler(f.fileName(), Op::Lesen, f.errorString());
+}
+
+}  // namespace
+
+namespace Satzdatei {
+
+qint64 Anzahl(const QString& pfad, int groesse) {
+  QFile f(pfad);
+  Oeffne(f, QIODevice::ReadOnly);
+  return AnzahlOffen(f, groesse);
+}
+
+QByteArray Lese(const QString& pfad, int groesse, qint64 position) {
+  QFile f(pfad);
+  Oeffne(f, QIODevice::ReadOnly);
+  Positioniere(f, groesse, position, AnzahlOffen(f, groesse) - 1);
+  QByteArray satz = f.read(groesse);
+  if (satz.size() != groesse) throw DateiFehler(pfad, Op::Lesen, f.errorString());
+  return satz;
+}
+
+QList<QByteArray> LeseAlle(const QString& pfad, int groesse) {
+  QFile f(pfad);
+  Oeffne(f, QIODevice::ReadOnly);
+  const qint64 anzahl = AnzahlOffen(f, groesse);
+  const QByteArray alles = f.readAll();
+  if (alles.size() != anzahl * groesse) throw DateiFehler(pfad, Op::Lesen, f.errorString());
+  QList<QByteArray> saetze;
+  saetze.reserve(anzahl);
+  for (qint64 i = 0; i < anzahl; ++i) saetze.append(alles.mid(i * groesse, groesse));
+  return saetze;
+}
+
+void Schreibe(const QString& pfad, int groesse, qint64 position, const QByteArray& satz) {
+  QFile f(pfad);
+  Oeffne(f, QIODevice::ReadWrite);
+  Positioniere(f, groesse, position, AnzahlOffen(f, groesse));
+  if (f.write(satz) != groesse || !f.flush()) throw DateiFehler(pfad, Op::Schreiben, f.errorString());
+}
+
+void Ersetze(const QString& pfad, const QString& tmpPfad, const QList<QByteArray>& saetze) {
+  {
+    QFile tmp(tmpPfad);
+    if (!tmp.open(QIODevice::WriteOnly | QIODevice::Truncate))
+      throw DateiFehler(tmpPfad, Op::Erzeugen, tmp.errorString());
+    for (const QByteArray& s : saetze)
+      if (tmp.write(s) != s.size()) throw DateiFehler(tmpPfad, Op::Schreiben, tmp.errorString());
+    if (!tmp.flush() || ::fsync(tmp.handle()) != 0)
+      throw DateiFehler(tmpPfad, Op::Schreiben, tmp.errorString());
+  }
+  if (std::rename(QFile::encodeName(tmpPfad).constData(), QFile::encodeName(pfad).constData()) != 0)
+    throw DateiFehler(pfad, Op::Umbenennen, QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+}  // namespace Satzdatei

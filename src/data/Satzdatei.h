@@ -1,0 +1,79 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <stdexcept>
+
+#include "data/DateiFehler.h"
+#include "data/Satzpuffer.h"
+
+// Typed files of fixed-size records. Every call opens the file, works and closes
+// it again; every failure raises DateiFehler naming the file.
+namespace Satzdatei {
+
+// Number of records; a size that is not a whole number of records is a damaged file.
+qint64 Anzahl(const QString& pfad, int groesse);
+QByteArray Lese(const QString& pfad, int groesse, qint64 position);
+QList<QByteArray> LeseAlle(const QString& pfad, int groesse);
+// Replaces the record at `position`, or appends when `position` equals the count.
+void Schreibe(const QString& pfad, int groesse, qint64 position, const QByteArray& satz);
+// Writes the complete new file as `tmpPfad` (overwriting any left-over one), flushes
+// it to disk and renames it over `pfad`: at every moment either the old or the new
+// complete file is there.
+void Ersetze(const QString& pfad, const QString& tmpPfad, const QList<QByteArray>& saetze);
+
+// Runs `umwandeln` on the bytes of a record and reports a damaged record as DateiFehler.
+template <class T>
+T Entschluesseln(const QString& pfad, const QByteArray& bytes) {
+  try {
+    return T::ausBytes(bytes);
+  } catch (const SatzBeschaedigt& e) {
+    throw DateiFehler(pfad, DateiFehler::Operation::Beschaedigt, QString::fromStdString(e.what()));
+  }
+}
+
+template <class T>
+QByteArray Verschluesseln(const QString& pfad, const T& satz) {
+  try {
+    return satz.zuBytes();
+  } catch (const std::exception& e) {
+    throw DateiFehler(pfad, DateiFehler::Operation::Schreiben, QString::fromStdString(e.what()));
+  }
+}
+
+}  // namespace Satzdatei
+
+template <class T>
+qint64 SatzAnzahl(const QString& pfad) {
+  return Satzdatei::Anzahl(pfad, T::Groesse);
+}
+
+template <class T>
+T LeseSatz(const QString& pfad, qint64 position) {
+  return Satzdatei::Entschluesseln<T>(pfad, Satzdatei::Lese(pfad, T::Groesse, position));
+}
+
+template <class T>
+QList<T> LeseAlleSaetze(const QString& pfad) {
+  QList<T> saetze;
+  for (const QByteArray& b : Satzdatei::LeseAlle(pfad, T::Groesse)) saetze.append(Satzdatei::Entschluesseln<T>(pfad, b));
+  return saetze;
+}
+
+template <class T>
+void SchreibeSatz(const QString& pfad, qint64 position, const T& satz) {
+  Satzdatei::Schreibe(pfad, T::Groesse, position, Satzdatei::Verschluesseln(pfad, satz));
+}
+
+template <class T>
+void ErsetzeDatei(const QString& pfad, const QString& tmpPfad, const QList<T>& saetze) {
+  QList<QByteArray> bytes;
+  for (const T& s : saetze) bytes.append(Satzdatei::Verschluesseln(pfad, s));
+  Satzdatei::Ersetze(pfad, tmpPfad, bytes);
+}
+
+// A new file holding only `satz` (a template or placeholder record).
+template <class T>
+void ErzeugeDatei(const QString& pfad, const T& satz) {
+  Satzdatei::Ersetze(pfad, pfad + QStringLiteral(".neu"), {Satzdatei::Verschluesseln(pfad, satz)});
+}
