@@ -1,0 +1,34 @@
+#include "common/Einstellungen.h"
+
+#include <QSettings>
+
+namespace {
+
+QSettings Speicher() { return QSettings(QStringLiteral("QEL-Transfer"), QStringLiteral("QEL-Transfer")); }
+
+QString Text(const char* schluessel) { return Speicher().value(QLatin1String(schluessel)).toString(); }
+void SetzeText(const char* schluessel, const QVariant& wert) { Speicher().setValue(QLatin1String(schluessel), wert); }
+QStringList Zeilen(const char* schluessel) { return Speicher().value(QLatin1String(schluessel)).toStringList(); }
+
+}  // namespace
+
+namespace Einstellungen {
+
+QString Webadresse() { return Text("Meldedatei/Webadresse"); }
+void SetzeWebadresse(const QString& w) { SetzeText("Meldedatei/Webadresse", w); }
+QStringList Hersteller() { return Zeilen("Info/Hersteller"); }
+void SetzeHersteller(const QStringList& z) { SetzeText("Info/Hersteller", z); }
+QString HerstellerEMail() { return Text("Info/EMail"); }
+void SetzeHerstellerEMail(const QString& w) { SetzeText("Info/EMail", w); }
+QString HerstellerInternet() { return Text("Info/Internet"); }
+void SetzeHerstellerInternet(const QString& w) { SetzeText("Info/Internet", w); }
+QStringList Danksagungen() { return Zeilen("Info/Danksagungen"); }
+void SetzeDanksagungen(const QStringList& z) { SetzeText("Info/Danksagungen", z); }
+QString SmtpServer() { return Text("Versand/Server"); }
+void SetzeSmtpServer(const QString& w) { SetzeText("Versand/Server", w); }
+QString SmtpLogin() { return Text("Versand/Login"); }
+void SetzeSmtpLogin(const QString& w) { SetzeText("Versand/Login", w); }
+bool SmtpOhneTls() { return Speicher().value(QStringLiteral("Versand/OhneTls"), false).toBool(); }
+void SetzeSmtpOhneTls(bool w) { SetzeText("Versand/OhneTls", w); }
+
+}  // namespace Einstellungen

@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// Settings of the installation, kept with QSettings in the user's configuration
+// folder ("QEL-Transfer"/"QEL-Transfer"). None has a built-in value.
+// The SMTP password is never stored: it is asked for when sending.
+namespace Einstellungen {
+
+QString Webadresse();  // the product's web address in the entry file's header
+void SetzeWebadresse(const QString& wert);
+
+QStringList Hersteller();  // the maker's block of the about box, one line each
+void SetzeHersteller(const QStringList& zeilen);
+QString HerstellerEMail();
+void SetzeHerstellerEMail(const QString& wert);
+QString HerstellerInternet();
+void SetzeHerstellerInternet(const QString& wert);
+QStringList Danksagungen();  // the about box's list of thanks
+void SetzeDanksagungen(const QStringList& zeilen);
+
+QString SmtpServer();  // host[:port]
+void SetzeSmtpServer(const QString& wert);
+QString SmtpLogin();
+void SetzeSmtpLogin(const QString& wert);
+bool SmtpOhneTls();  // plain SMTP only when this is set
+void SetzeSmtpOhneTls(bool wert);
+
+}  // namespace Einstellungen
