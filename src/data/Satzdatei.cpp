@@ -30,13 +30,13 @@ qint64 AnzahlOffen(const QFile& f, int groesse) {
   return bytes / groesse;
 }
 
-void Positioniere(QFile& f, int groesse, qint64 position, qint64 grenze) {
+void Positioniere(QFile& f, Op op, int groesse, qint64 position, qint64 grenze) {
   if (position < 0 || position > grenze)
-    throw DateiFehler(f.fileName(), Op::Lesen,
+    throw DateiFehler(f.fileName(), op,
                       QStringLiteral("record %1 lies beyond the end of the file (%2 records)")
                           .arg(position)
                           .arg(AnzahlOffen(f, groesse)));
-  if (!f.seek(position * groesse)) throw DateiFehler(f.fileName(), Op::Lesen, f.errorString());
+  if (!f.seek(position * groesse)) throw DateiFehler(f.fileName(), op, f.errorString());
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ qint64 Anzahl(const QString& pfad, int groesse) {
 QByteArray Lese(const QString& pfad, int groesse, qint64 position) {
   QFile f(pfad);
   Oeffne(f, QIODevice::ReadOnly);
-  Positioniere(f, groesse, position, AnzahlOffen(f, groesse) - 1);
+  Positioniere(f, Op::Lesen, groesse, position, AnzahlOffen(f, groesse) - 1);
   QByteArray satz = f.read(groesse);
   if (satz.size() != groesse) throw DateiFehler(pfad, Op::Lesen, f.errorString());
   return satz;
@@ -72,8 +72,9 @@ QList<QByteArray> LeseAlle(const QString& pfad, int groesse) {
 
 void Schreibe(const QString& pfad, int groesse, qint64 position, const QByteArray& satz) {
   QFile f(pfad);
-  Oeffne(f, QIODevice::ReadWrite);
-  Positioniere(f, groesse, position, AnzahlOffen(f, groesse));
+  // ExistingOnly: writing never creates a file that is missing.
+  Oeffne(f, QIODevice::ReadWrite | QIODevice::ExistingOnly);
+  Positioniere(f, Op::Schreiben, groesse, position, AnzahlOffen(f, groesse));
   if (f.write(satz) != groesse || !f.flush()) throw DateiFehler(pfad, Op::Schreiben, f.errorString());
 }
 

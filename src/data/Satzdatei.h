@@ -16,13 +16,14 @@ qint64 Anzahl(const QString& pfad, int groesse);
 QByteArray Lese(const QString& pfad, int groesse, qint64 position);
 QList<QByteArray> LeseAlle(const QString& pfad, int groesse);
 // Replaces the record at `position`, or appends when `position` equals the count.
+// The file must exist: a missing file is an error, never created here.
 void Schreibe(const QString& pfad, int groesse, qint64 position, const QByteArray& satz);
 // Writes the complete new file as `tmpPfad` (overwriting any left-over one), flushes
 // it to disk and renames it over `pfad`: at every moment either the old or the new
 // complete file is there.
 void Ersetze(const QString& pfad, const QString& tmpPfad, const QList<QByteArray>& saetze);
 
-// Runs `umwandeln` on the bytes of a record and reports a damaged record as DateiFehler.
+// Decodes the bytes of a record and reports a damaged record as DateiFehler.
 template <class T>
 T Entschluesseln(const QString& pfad, const QByteArray& bytes) {
   try {
