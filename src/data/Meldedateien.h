@@ -17,6 +17,13 @@ class Meldedatei {
   const QString& Pfad() const { return m_Pfad; }
   qint64 Anzahl() const { return SatzAnzahl<T>(m_Pfad); }
   T Lese(qint64 position) const { return LeseSatz<T>(m_Pfad, position); }
+  // Record 0, the initial values of a new swimmer or team. A template marked by
+  // deleting an unsaved record carries Satznummer -1; it is read as 0.
+  T LeseVorlage() const {
+    T vorlage = Lese(0);
+    vorlage.Satznummer = 0;
+    return vorlage;
+  }
   // Replaces the record at `position`, or appends when it equals the count.
   void Schreibe(qint64 position, const T& satz) const { SchreibeSatz(m_Pfad, position, satz); }
 
@@ -26,6 +33,9 @@ class Meldedatei {
     const qint64 anzahl = Anzahl();
     qint64 i = 1;
     while (i < anzahl && Lese(i).Satznummer >= 1) ++i;
+    if (i > MaxPosition)
+      throw DateiFehler(m_Pfad, DateiFehler::Operation::Schreiben,
+                        QStringLiteral("the file already holds the most records it can (%1)").arg(MaxPosition));
     satz.Satznummer = static_cast<qint16>(i);
     Schreibe(i, satz);
     return i;
@@ -40,6 +50,7 @@ class Meldedatei {
   }
 
  private:
+  static constexpr qint64 MaxPosition = 32767;  // Satznummer is 16-bit
   QString m_Pfad;
 };
 
