@@ -15,7 +15,8 @@ QString NullSatzzeit(bool mitStunden = ZeitMitStunden());
 
 // Zeittext -> Zeitziffern, in place.
 void ZeitZuZiffern(QString& text, bool mitStunden = ZeitMitStunden());
-// Zeitziffern -> Zeittext, in place; false when the tens of seconds (and of
+// Zeitziffern -> Zeittext, in place (a trailing blank in the optional place is
+// dropped, a leading "0" shown as a blank); false when the tens of seconds (and of
 // minutes, with hours) exceed 5. Then the syntax message is shown through the
 // handler set below; the converted text is kept all the same.
 bool ZiffernZuZeit(QString& text, bool mitStunden = ZeitMitStunden());
@@ -28,7 +29,11 @@ QString ZeitInSatz(const QString& zeittext, bool mitStunden = ZeitMitStunden());
 // Satzzeit -> Zeittext.
 QString ZeitAusSatz(const QString& satzzeit, bool mitStunden = ZeitMitStunden());
 
-// The edit mask of a time field, as a QLineEdit input mask ("_" marks empty places).
+// The edit mask of a time field, as a QLineEdit input mask: five (seven) digits
+// required and one more optional, digits only, "_" marking empty places.
+// QLineEdit::text() leaves an unfilled place out instead of giving a trailing
+// blank, so a field reads as 5 or 6 (7 or 8) digits; ZiffernZuZeit takes both
+// forms. A field is complete when hasAcceptableInput() is true.
 QString Zeitmaske(bool mitStunden = ZeitMitStunden());
 
 // Shows "Syntax-Error !" with the converted time, then the help topic "Zeiteingabe".
