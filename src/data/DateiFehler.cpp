@@ -24,16 +24,24 @@ QString VorgangText(DateiFehler::Operation op, char sprache) {
 }  // namespace
 
 DateiFehler::DateiFehler(QString datei, Operation operation, QString grund)
+    : DateiFehler(std::move(datei), operation, Grundtext{grund, grund, grund}) {}
+
+DateiFehler::DateiFehler(QString datei, Operation operation, Grundtext grund)
     : m_Datei(std::move(datei)), m_Operation(operation), m_Grund(std::move(grund)) {
   m_Text = Meldung('E').toStdString();
+}
+
+QString DateiFehler::Grund(char sprache) const {
+  return sprache == 'D' ? m_Grund.D : sprache == 'F' ? m_Grund.F : m_Grund.E;
 }
 
 QString DateiFehler::Meldung(char sprache) const {
   const QString datei = QDir::toNativeSeparators(m_Datei);
   const QString vorgang = VorgangText(m_Operation, sprache);
+  const QString grund = Grund(sprache);
   if (sprache == 'D')
-    return QStringLiteral("Die Datei\n%1\nkonnte nicht %2 werden.\n\nGrund: %3").arg(datei, vorgang, m_Grund);
+    return QStringLiteral("Die Datei\n%1\nkonnte nicht %2 werden.\n\nGrund: %3").arg(datei, vorgang, grund);
   if (sprache == 'F')
-    return QStringLiteral("Le fichier\n%1\nn'a pas pu être %2.\n\nRaison : %3").arg(datei, vorgang, m_Grund);
-  return QStringLiteral("The file\n%1\ncould not be %2.\n\nReason: %3").arg(datei, vorgang, m_Grund);
+    return QStringLiteral("Le fichier\n%1\nn'a pas pu être %2.\n\nRaison : %3").arg(datei, vorgang, grund);
+  return QStringLiteral("The file\n%1\ncould not be %2.\n\nReason: %3").arg(datei, vorgang, grund);
 }

@@ -8,12 +8,19 @@
 class DateiFehler : public std::exception {
  public:
   enum class Operation { Oeffnen, Lesen, Schreiben, Erzeugen, Loeschen, Umbenennen, Beschaedigt };
+  // A reason the file layer words itself, in German, English and French.
+  struct Grundtext {
+    QString D, E, F;
+  };
 
+  // `grund` is the system's text, shown as it is in every language.
   DateiFehler(QString datei, Operation operation, QString grund);
+  DateiFehler(QString datei, Operation operation, Grundtext grund);
 
   const QString& Datei() const { return m_Datei; }
   Operation Vorgang() const { return m_Operation; }
-  const QString& Grund() const { return m_Grund; }
+  const QString& Grund() const { return m_Grund.E; }
+  QString Grund(char sprache) const;
   // Plain-language text in the language 'D', 'E' or 'F' (English otherwise).
   QString Meldung(char sprache) const;
   const char* what() const noexcept override { return m_Text.c_str(); }
@@ -21,6 +28,6 @@ class DateiFehler : public std::exception {
  private:
   QString m_Datei;
   Operation m_Operation;
-  QString m_Grund;
+  Grundtext m_Grund;
   std::string m_Text;
 };

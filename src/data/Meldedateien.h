@@ -35,7 +35,11 @@ class Meldedatei {
     while (i < anzahl && Lese(i).Satznummer >= 1) ++i;
     if (i > MaxPosition)
       throw DateiFehler(m_Pfad, DateiFehler::Operation::Schreiben,
-                        QStringLiteral("the file already holds the most records it can (%1)").arg(MaxPosition));
+                        DateiFehler::Grundtext{
+                            QStringLiteral("Die Datei enthält schon die größte mögliche Zahl von Sätzen (%1).").arg(MaxPosition),
+                            QStringLiteral("The file already holds the most records it can (%1).").arg(MaxPosition),
+                            QStringLiteral("Le fichier contient déjà le nombre maximal d'enregistrements (%1).")
+                                .arg(MaxPosition)});
     satz.Satznummer = static_cast<qint16>(i);
     Schreibe(i, satz);
     return i;

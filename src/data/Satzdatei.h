@@ -23,13 +23,15 @@ void Schreibe(const QString& pfad, int groesse, qint64 position, const QByteArra
 // complete file is there.
 void Ersetze(const QString& pfad, const QString& tmpPfad, const QList<QByteArray>& saetze);
 
+DateiFehler::Grundtext Grund(const SatzBeschaedigt& e);
+
 // Decodes the bytes of a record and reports a damaged record as DateiFehler.
 template <class T>
 T Entschluesseln(const QString& pfad, const QByteArray& bytes) {
   try {
     return T::ausBytes(bytes);
   } catch (const SatzBeschaedigt& e) {
-    throw DateiFehler(pfad, DateiFehler::Operation::Beschaedigt, QString::fromStdString(e.what()));
+    throw DateiFehler(pfad, DateiFehler::Operation::Beschaedigt, Grund(e));
   }
 }
 

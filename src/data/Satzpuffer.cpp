@@ -3,14 +3,19 @@
 #include "common/Cp1252.h"
 #include "data/Real48.h"
 
+SatzBeschaedigt::SatzBeschaedigt(int offset, int laenge, int kapazitaet)
+    : std::runtime_error(QStringLiteral("a text at byte %1 claims %2 characters, but its field holds only %3")
+                             .arg(offset)
+                             .arg(laenge)
+                             .arg(kapazitaet)
+                             .toStdString()),
+      Offset(offset),
+      Laenge(laenge),
+      Kapazitaet(kapazitaet) {}
+
 QString SatzLeser::Kurzstring(int offset, int kapazitaet) const {
   const int laenge = Byte(offset);
-  if (laenge > kapazitaet)
-    throw SatzBeschaedigt(QStringLiteral("a text at byte %1 claims %2 characters, but its field holds only %3")
-                              .arg(offset)
-                              .arg(laenge)
-                              .arg(kapazitaet)
-                              .toStdString());
+  if (laenge > kapazitaet) throw SatzBeschaedigt(offset, laenge, kapazitaet);
   return Cp1252::ZuUnicode(m_Bytes.mid(offset + 1, laenge));
 }
 

@@ -6,7 +6,8 @@
 // A record that cannot be what its layout says (a length byte above the capacity).
 // The file layer turns it into a DateiFehler naming the file.
 struct SatzBeschaedigt : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  SatzBeschaedigt(int offset, int laenge, int kapazitaet);
+  int Offset, Laenge, Kapazitaet;
 };
 
 // Reads the fields of one fixed-size record.

@@ -67,6 +67,14 @@ class TestSatzdatei : public QObject {
   void fehlendeDatei() {
     const QString p = Pfad("WkTitel.Dat");
     ErwarteFehler([&] { SatzAnzahl<TWettkampf>(p); }, p, DateiFehler::Operation::Oeffnen);
+    try {
+      LeseAlleSaetze<TWettkampf>(p);
+      QFAIL("no DateiFehler");
+    } catch (const DateiFehler& e) {  // the reason in the user's language
+      QCOMPARE(e.Meldung('D'), "Die Datei\n" + p + "\nkonnte nicht geöffnet werden.\n\nGrund: Die Datei ist nicht vorhanden.");
+      QCOMPARE(e.Grund('F'), QStringLiteral("Le fichier n'existe pas."));
+      QCOMPARE(e.Grund(), QStringLiteral("The file does not exist."));
+    }
     ErwarteFehler([&] { LeseSatz<TWettkampf>(p, 1); }, p, DateiFehler::Operation::Oeffnen);
     // Writing does not create it either.
     ErwarteFehler([&] { SchreibeSatz(p, 0, TWettkampf{}); }, p, DateiFehler::Operation::Oeffnen);
