@@ -11,6 +11,16 @@ class DateiFehler : public std::exception {
   // A reason the file layer words itself, in German, English and French.
   struct Grundtext {
     QString D, E, F;
+    // The wordings (UTF-8) with the same numbers put in for %1, %2, ...
+    template <class... Zahlen>
+    static Grundtext Aus(const char* d, const char* e, const char* f, Zahlen... zahlen) {
+      auto fuelle = [&](const char* muster) {
+        QString text = QString::fromUtf8(muster);
+        ((text = text.arg(zahlen)), ...);
+        return text;
+      };
+      return {fuelle(d), fuelle(e), fuelle(f)};
+    }
   };
 
   // `grund` is the system's text, shown as it is in every language.

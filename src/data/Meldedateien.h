@@ -35,11 +35,10 @@ class Meldedatei {
     while (i < anzahl && Lese(i).Satznummer >= 1) ++i;
     if (i > MaxPosition)
       throw DateiFehler(m_Pfad, DateiFehler::Operation::Schreiben,
-                        DateiFehler::Grundtext{
-                            QStringLiteral("Die Datei enthält schon die größte mögliche Zahl von Sätzen (%1).").arg(MaxPosition),
-                            QStringLiteral("The file already holds the most records it can (%1).").arg(MaxPosition),
-                            QStringLiteral("Le fichier contient déjà le nombre maximal d'enregistrements (%1).")
-                                .arg(MaxPosition)});
+                        DateiFehler::Grundtext::Aus("Die Datei enthält schon die größte mögliche Zahl von Sätzen (%1).",
+                                                    "The file already holds the most records it can (%1).",
+                                                    "Le fichier contient déjà le nombre maximal d'enregistrements (%1).",
+                                                    MaxPosition));
     satz.Satznummer = static_cast<qint16>(i);
     Schreibe(i, satz);
     return i;

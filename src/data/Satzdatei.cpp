@@ -16,38 +16,31 @@ void Oeffne(QFile& f, QIODevice::OpenMode modus) {
   if (f.open(modus)) return;
   if (!f.exists())
     throw DateiFehler(f.fileName(), Op::Oeffnen,
-                      DateiFehler::Grundtext{QStringLiteral("Die Datei ist nicht vorhanden."),
-                                             QStringLiteral("The file does not exist."),
-                                             QStringLiteral("Le fichier n'existe pas.")});
+                      DateiFehler::Grundtext::Aus("Die Datei ist nicht vorhanden.", "The file does not exist.",
+                                                  "Le fichier n'existe pas."));
   throw DateiFehler(f.fileName(), Op::Oeffnen, f.errorString());
 }
 
 qint64 AnzahlOffen(const QFile& f, int groesse) {
   const qint64 bytes = f.size();
   if (bytes % groesse != 0)
-    throw DateiFehler(
-        f.fileName(), Op::Beschaedigt,
-        DateiFehler::Grundtext{
-            QStringLiteral("Ihre Größe von %1 Bytes ist kein Vielfaches der Satzlänge %2.").arg(bytes).arg(groesse),
-            QStringLiteral("Its size of %1 bytes is not a whole number of %2-byte records.").arg(bytes).arg(groesse),
-            QStringLiteral("Sa taille de %1 octets n'est pas un multiple de la longueur d'enregistrement %2.")
-                .arg(bytes)
-                .arg(groesse)});
+    throw DateiFehler(f.fileName(), Op::Beschaedigt,
+                      DateiFehler::Grundtext::Aus(
+                          "Ihre Größe von %1 Bytes ist kein Vielfaches der Satzlänge %2.",
+                          "Its size of %1 bytes is not a whole number of %2-byte records.",
+                          "Sa taille de %1 octets n'est pas un multiple de la longueur d'enregistrement %2.", bytes,
+                          groesse));
   return bytes / groesse;
 }
 
 void Positioniere(QFile& f, Op op, int groesse, qint64 position, qint64 grenze) {
-  if (position < 0 || position > grenze) {
-    const qint64 anzahl = AnzahlOffen(f, groesse);
-    throw DateiFehler(
-        f.fileName(), op,
-        DateiFehler::Grundtext{
-            QStringLiteral("Satz %1 liegt hinter dem Ende der Datei (%2 Sätze).").arg(position).arg(anzahl),
-            QStringLiteral("Record %1 lies beyond the end of the file (%2 records).").arg(position).arg(anzahl),
-            QStringLiteral("L'enregistrement %1 se trouve au-delà de la fin du fichier (%2 enregistrements).")
-                .arg(position)
-                .arg(anzahl)});
-  }
+  if (position < 0 || position > grenze)
+    throw DateiFehler(f.fileName(), op,
+                      DateiFehler::Grundtext::Aus(
+                          "Satz %1 liegt hinter dem Ende der Datei (%2 Sätze).",
+                          "Record %1 lies beyond the end of the file (%2 records).",
+                          "L'enregistrement %1 se trouve au-delà de la fin du fichier (%2 enregistrements).",
+                          position, AnzahlOffen(f, groesse)));
   if (!f.seek(position * groesse)) throw DateiFehler(f.fileName(), op, f.errorString());
 }
 
@@ -56,12 +49,10 @@ void Positioniere(QFile& f, Op op, int groesse, qint64 position, qint64 grenze) 
 namespace Satzdatei {
 
 DateiFehler::Grundtext Grund(const SatzBeschaedigt& e) {
-  auto text = [&e](const char* muster) {
-    return QString::fromUtf8(muster).arg(e.Offset).arg(e.Laenge).arg(e.Kapazitaet);
-  };
-  return {text("Ein Text bei Byte %1 gibt %2 Zeichen an, sein Feld fasst aber nur %3."),
-          text("A text at byte %1 claims %2 characters, but its field holds only %3."),
-          text("Un texte à l'octet %1 indique %2 caractères, mais son champ n'en contient que %3.")};
+  return DateiFehler::Grundtext::Aus("Ein Text bei Byte %1 gibt %2 Zeichen an, sein Feld fasst aber nur %3.",
+                                     "A text at byte %1 claims %2 characters, but its field holds only %3.",
+                                     "Un texte à l'octet %1 indique %2 caractères, mais son champ n'en contient que %3.",
+                                     e.Offset, e.Laenge, e.Kapazitaet);
 }
 
 qint64 Anzahl(const QString& pfad, int groesse) {
