@@ -232,6 +232,8 @@ void Schreibe(const QString& ordner, const QString& name, const QList<T>& saetze
 }  // namespace
 
 void ErstelleWettkampf(const QJsonObject& beschreibung, const QString& ordner) {
+  if (beschreibung.contains(QStringLiteral("Grundlage")))
+    Wirf(QStringLiteral("description: \"Grundlage\" names another file; read the description with LeseBeschreibung"));
   // Everything is read and checked first, so a bad description writes nothing.
   const Beschreibungseintrag oben(beschreibung, QStringLiteral("description"), kOben);
   const TVeranstaltung kopf = LeseKopf(oben.Objekt("Veranstaltung", QStringLiteral("Veranstaltung"), kVeranstaltung));
