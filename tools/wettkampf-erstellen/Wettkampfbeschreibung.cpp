@@ -15,6 +15,7 @@
 #include "data/Dateipfade.h"
 #include "data/Meldedateien.h"
 #include "data/Satzdatei.h"
+#include "data/Wettkampfdaten.h"
 
 namespace {
 
@@ -107,8 +108,7 @@ TWettkampf LeseWettkampf(Beschreibungseintrag& e, const Wettkampfliste& liste) {
   w.Geschlecht = Buchstabe(e, "Geschlecht", QStringLiteral("MWXmwx"));
   w.JahrgangVon = Jahrgang(e, "JahrgangVon", QStringLiteral("u.ä."));
   w.JahrgangBis = Jahrgang(e, "JahrgangBis", QStringLiteral("u.j."));
-  const QString von = w.JahrgangVon == QStringLiteral("u.ä.") ? QStringLiteral("1900") : w.JahrgangVon;
-  const QString bis = w.JahrgangBis == QStringLiteral("u.j.") ? QStringLiteral("2100") : w.JahrgangBis;
+  const QString von = JahrgangVonWert(w), bis = JahrgangBisWert(w);
   if (von > bis) e.Fehler(QStringLiteral("\"JahrgangVon\" %1 lies after \"JahrgangBis\" %2").arg(von, bis));
   const QStringList klassen = e.Texte("Altersklassen", 20, 30);
   if (!klassen.isEmpty() && QChar(w.Geschlecht).isUpper())
