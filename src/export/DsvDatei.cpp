@@ -1,0 +1,175 @@
+#include "export/DsvDatei.h"
+
+#include "common/Einstellungen.h"
+#include "common/Programmzustand.h"
+#include "common/Texthilfen.h"
+#include "common/Zeiten.h"
+#include "data/Satzdatei.h"
+#include "data/Wettkampfdaten.h"
+#include "export/Nachschlagen.h"
+#include "export/Textausgabe.h"
+
+namespace {
+
+const QLatin1Char Blank(' ');
+const QString Rahmen = QStringLiteral("(* -------------------------------------------------- *)");
+const QString Versionstext = QStringLiteral("4.2.00");
+
+// A data text in a field: a ";" in it would split the field for the importer.
+QString Feld(const QString& text) {
+  return WandleZeichensatz('A', text).replace(QLatin1Char(';'), QLatin1Char(','));
+}
+
+QString Getrimmt(const QString& text) { return Feld(EntferneLeerzeichen(text)); }
+
+void SchreibeKopf(Textausgabe& aus) {
+  aus.Zeile(Rahmen);
+  aus.Zeile(QStringLiteral("(*  QEL-SCHWIMM                       Version ") + Versionstext + QStringLiteral("  *)"));
+  const int platz = Rahmen.size() - 7;  // between "(*  " and " *)"
+  aus.Zeile(QStringLiteral("(*  ") + Einstellungen::Webadresse().left(platz).leftJustified(platz, Blank) +
+            QStringLiteral(" *)"));
+  aus.Zeile(Rahmen);
+  aus.Zeile(QStringLiteral("(*  Transfer-Modul                                    *)"));
+  aus.Zeile(Rahmen);
+  aus.Zeile(QString());
+  aus.Zeile(QStringLiteral("VEREINSMELDELISTE:"));
+}
+
+QChar Lagencode(const QString& titel) {
+  static const std::pair<const char*, char> lagen[] = {
+      {"Freistil", 'F'}, {"Brust", 'B'}, {"Rücken", 'R'}, {"Schmetterling", 'S'}, {"Lagen", 'L'}};
+  for (const auto& [wort, code] : lagen)
+    if (titel.contains(QString::fromUtf8(wort))) return QLatin1Char(code);
+  return QLatin1Char('X');
+}
+
+QString Geschlechtswort(QChar geschlecht) {
+  switch (geschlecht.unicode()) {
+    case 'M': return QStringLiteral("männlich");
+    case 'W': return QStringLiteral("weiblich");
+    case 'X': return QStringLiteral("mixed");
+    default: return {};  // the organiser's files hold only M, W, X
+  }
+}
+
+QString Wettkampfzeile(const TWettkampf& w) {
+  const QString titel = Feld(w.BezeichnungD);
+  const qsizetype m = titel.indexOf(QStringLiteral(" m "));
+  const QString strecke = m < 0 ? QString() : EntferneLeerzeichen(titel.left(m));
+  const QString spalte = (strecke + Blank + Lagencode(titel) + Blank).rightJustified(10, Blank);
+  const QChar geschlecht = QChar(QLatin1Char(w.Geschlecht)).toUpper();
+  return QStringLiteral("WETTKAMPF: ") + Getrimmt(w.WkNr).rightJustified(4, Blank) + QStringLiteral("; ") +
+         QString::number(w.Abschnitt) + QStringLiteral("; ") + spalte + geschlecht + QStringLiteral("; (* ") +
+         EntferneLeerzeichen(titel) + QStringLiteral(", ") + Geschlechtswort(geschlecht) + QStringLiteral(" *)");
+}
+
+void SchreibeWettkaempfe(Textausgabe& aus, const QList<TWettkampf>& wettkaempfe) {
+  int abschnitt = 0;
+  for (qsizetype i = 1; i < wettkaempfe.size(); ++i) {
+    const TWettkampf& w = wettkaempfe[i];
+    if (w.Abschnitt == abschnitt) continue;
+    aus.Zeile(QStringLiteral("ABSCHNITT: ") + QString::number(w.Abschnitt).rightJustified(2, Blank) +
+              QStringLiteral("; ") + Feld(w.Datum) + QStringLiteral("; 00:00;"));
+    abschnitt = w.Abschnitt;
+  }
+  for (qsizetype i = 1; i < wettkaempfe.size(); ++i)
+    if (!wettkaempfe[i].NichtMeldbar) aus.Zeile(Wettkampfzeile(wettkaempfe[i]));
+}
+
+QString Verbandsteil(const QString& verband) {
+  if (verband.startsWith(QLatin1Char('#')))
+    return QStringLiteral("LSV: %1; NATION: GER;").arg(verband.mid(1, 2).toInt() + 1);
+  return QStringLiteral("LSV: 00; NATION: ") + Feld(verband) + QLatin1Char(';');
+}
+
+void SchreibeVerein(Textausgabe& aus, const TVerein& v) {
+  aus.Zeile(QStringLiteral("VEREIN: ") + Getrimmt(v.Vereinsname) + QStringLiteral("; VNKENNZAHL: ") +
+            Getrimmt(v.VereinsID) + QStringLiteral("; ") + Verbandsteil(v.Verband));
+  const QString c[] = {v.Ansprechpartner, v.Strasse, v.PLZ, v.Ort, v.Land, v.Telefon, v.Fax, v.eMail};
+  QString zeile = QStringLiteral("ANSPRECHPARTNER: ");
+  for (int i = 0; i < 8; ++i) zeile += Getrimmt(c[i]) + (i == 5 ? QStringLiteral(";") : QStringLiteral("; "));
+  zeile.chop(1);  // the line ends with ";"
+  aus.Zeile(zeile);
+}
+
+void SchreibeKampfrichter(Textausgabe& aus, Exportdaten& daten) {
+  const QList<TKampfrichter> kampfrichter = LeseAlleSaetze<TKampfrichter>(Programm::Pfade.Kari);
+  for (qsizetype k = 1; k < kampfrichter.size(); ++k) {
+    const TKampfrichter& kr = kampfrichter[k];
+    QString zeile = QStringLiteral("KARIMELDUNG: ") + Getrimmt(kr.Name).leftJustified(30, Blank, true) +
+                    QStringLiteral("; ") + QString::number(kr.Gruppe) + QStringLiteral("; ABSCHNITTE:");
+    for (int i = 1; i <= 255; ++i)
+      if (kr.Einsaetze[i]) zeile += QStringLiteral(" %1;").arg(i);
+    aus.Zeile(zeile);
+    ++daten.AnzahlKampfrichter;
+  }
+}
+
+QString Startszeile(const TMeldungen& meldungen, const QList<TWettkampf>& wettkaempfe, bool mitStunden) {
+  QString zeile = QStringLiteral("STARTS:");
+  for (const TMeldung& slot : meldungen) {
+    if (slot.WkIndex <= 0) continue;
+    const TWettkampf& w = SatzAn(wettkaempfe, slot.WkIndex, Programm::Pfade.Wettkampf);
+    QString zeit = Feld(ZeitAusSatz(slot.Meldezeit, mitStunden));
+    if (mitStunden && zeit.size() > 2) zeit[2] = QLatin1Char('h');
+    zeile += Feld(w.WkNr).rightJustified(4, Blank) + QStringLiteral("; ") + zeit + QLatin1Char(';');
+  }
+  return zeile;
+}
+
+QString Registriernummer(const TEinzelmeldung& s, const QString& vereinsID) {
+  QString nummer = EntferneLeerzeichen(s.WkPass).left(25);
+  if (vereinsID == QStringLiteral("9999")) nummer = QStringLiteral("999999");
+  if (vereinsID == QStringLiteral("0000")) nummer = QStringLiteral("000000");
+  nummer = EntferneLeerzeichen(nummer).left(25);
+  if (nummer.isEmpty()) nummer = QStringLiteral("000000");
+  return Feld(nummer).rightJustified(15, Blank);
+}
+
+void SchreibeSchwimmer(Textausgabe& aus, Exportdaten& daten, const QList<TWettkampf>& wettkaempfe,
+                       const QString& vereinsID, bool mitStunden) {
+  const QList<TEinzelmeldung> schwimmer = LeseAlleSaetze<TEinzelmeldung>(Programm::Pfade.EMeldung);
+  for (qsizetype i = 1; i < schwimmer.size(); ++i) {
+    const TEinzelmeldung& s = schwimmer[i];
+    if (s.Familienname == QStringLiteral("???")) continue;
+    const QString name = (Getrimmt(s.Familienname) + QStringLiteral(", ") + Getrimmt(s.Vorname)).leftJustified(40, Blank);
+    aus.Zeile(QStringLiteral("PNMELDUNG: ") + name + QLatin1Char(';') + Registriernummer(s, vereinsID) +
+              QStringLiteral("; ") + QLatin1Char(s.Geschlecht) + QStringLiteral("; ") + Feld(s.Jahrgang) +
+              QStringLiteral("; ;"));
+    ++daten.AnzahlMeldebloecke;
+    aus.Zeile(Startszeile(s.Meldungen, wettkaempfe, mitStunden));
+  }
+}
+
+void SchreibeStaffeln(Textausgabe& aus, Exportdaten& daten, const QList<TWettkampf>& wettkaempfe, bool mitStunden) {
+  const QList<TStaffelmeldung> staffeln = LeseAlleSaetze<TStaffelmeldung>(Programm::Pfade.SMeldung);
+  for (qsizetype i = 1; i < staffeln.size(); ++i) {
+    const TStaffelmeldung& st = staffeln[i];
+    if (st.Altersklasse == QStringLiteral("????")) continue;
+    const QChar ziffer = QString::number(st.StaffelNummer).at(0);
+    aus.Zeile(QStringLiteral("STMELDUNG: ") + (ziffer >= QLatin1Char('1') && ziffer <= QLatin1Char('9') ? ziffer : QLatin1Char('1')) +
+              QStringLiteral("; ") + Getrimmt(st.Altersklasse) + QLatin1Char(';'));
+    ++daten.AnzahlMeldebloecke;
+    aus.Zeile(Startszeile(st.Meldungen, wettkaempfe, mitStunden));
+  }
+}
+
+}  // namespace
+
+void SchreibeDsvDatei(Exportdaten& daten) {
+  Textausgabe aus(daten.Exportordner + QLatin1Char('/') + daten.Exportname + QStringLiteral(".DSV"));
+  SchreibeKopf(aus);
+  aus.Zeile(QStringLiteral("FORMAT: 5;"));
+  const TVeranstaltung kopf = LeseVeranstaltung(Programm::Pfade.Veranstaltung);
+  aus.Zeile(QStringLiteral("VERANSTALTUNG: ") + Feld(kopf.Bezeichnung) + QStringLiteral("; ") +
+            Feld(kopf.Veranstaltungsort) + QLatin1Char(';'));
+  const QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(Programm::Pfade.Wettkampf);
+  SchreibeWettkaempfe(aus, wettkaempfe);
+  const TVerein verein = LeseSatz<TVerein>(Programm::Pfade.Verein, 1);
+  SchreibeVerein(aus, verein);
+  SchreibeKampfrichter(aus, daten);
+  SchreibeSchwimmer(aus, daten, wettkaempfe, verein.VereinsID, kopf.ZeitMitStunden);
+  SchreibeStaffeln(aus, daten, wettkaempfe, kopf.ZeitMitStunden);
+  aus.Zeile(QStringLiteral("DATEIENDE"));
+  aus.Schliesse();
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <QFile>
+#include <QString>
+
+// A text file written line by line in Windows-1252, every line ended by CR LF.
+// Created anew (an existing file is overwritten); every failure is a DateiFehler
+// naming the file. What was written before a failure stays in the file.
+class Textausgabe {
+ public:
+  explicit Textausgabe(const QString& pfad);
+  ~Textausgabe();
+  Textausgabe(const Textausgabe&) = delete;
+  Textausgabe& operator=(const Textausgabe&) = delete;
+
+  void Zeile(const QString& text);
+  // Writes everything out and closes the file.
+  void Schliesse();
+
+ private:
+  QFile m_Datei;
+};
