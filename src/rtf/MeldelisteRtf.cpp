@@ -1,0 +1,240 @@
+#include "rtf/MeldelisteRtf.h"
+
+#include <memory>
+
+#include "common/Programmzustand.h"
+#include "common/Texthilfen.h"
+#include "common/Zeiten.h"
+#include "data/Satzdatei.h"
+#include "data/Wettkampfdaten.h"
+#include "export/Nachschlagen.h"
+#include "rtf/RtfAngaben.h"
+#include "rtf/RtfBausteine.h"
+
+namespace {
+
+using namespace Rand;
+
+const QString Eintragsabsatz = QStringLiteral("\\pard \\fs18\\qj\\tx285\\tx4537\\tx5388\\tqr\\tx7654\\tqr\\tx9639 ");
+const QString Kampfrichterabsatz = QStringLiteral("\\pard \\fs18\\qj\\tx285\\tx3120\\tx4537 ");
+const QString Laufanfang = QStringLiteral("{\\plain \\fs18 \\f1\\fs18 ");
+
+// Units of the page: a header takes 1045, a line 45; past 3215 a new page begins.
+constexpr int NachKopf = 1045;
+constexpr int ProZeile = 45;
+constexpr int Seitengrenze = 3215;
+
+QString Unterstrichen(const QString& text) {
+  return QStringLiteral("{\\plain \\fs18 \\b\\ul\\f1\\fs18 ") + text + QStringLiteral("}{\\plain \\fs18 \\f1\\fs18 \\par");
+}
+
+class Meldeliste {
+ public:
+  explicit Meldeliste(Exportdaten& daten) : m_Daten(daten) {
+    m_Kopf = LeseVeranstaltung(Programm::Pfade.Veranstaltung);
+    m_Wettkaempfe = LeseAlleSaetze<TWettkampf>(Programm::Pfade.Wettkampf);
+    m_Verein = LeseSatz<TVerein>(Programm::Pfade.Verein, 1);
+  }
+
+  void Schreibe() {
+    const int zeilen = m_Daten.AnzahlMeldebloecke + m_Daten.Gelder.AnzahlEinzelstarts +
+                       m_Daten.Gelder.AnzahlStaffelstarts + m_Daten.AnzahlKampfrichter + 4;
+    m_Daten.AnzahlListen = (zeilen + 49) / 50;
+    NeueSeite();
+    Kampfrichter();
+    Einzelmeldungen();
+    Staffelmeldungen();
+    Seitenende();
+  }
+
+ private:
+  void NeueSeite() {
+    ++m_Seite;
+    m_Aus = std::make_unique<RtfAusgabe>(m_Daten.Exportordner + QStringLiteral("/List-%1.rtf").arg(m_Seite, 3, 10, QLatin1Char('0')));
+    Seitenkopf();
+  }
+
+  void Seitenkopf() {
+    RtfAusgabe& aus = *m_Aus;
+    aus.Kopf(true);
+    aus.Logo();
+    aus.Lauf(QStringLiteral("{\\plain \\fs48 \\b\\f1\\fs48 Meldeliste}{\\plain \\fs18 \\f1\\fs18 \\par"));
+    aus.Oeffner(QStringLiteral("\\pard \\fs18\\qc "));
+    aus.Lauf(Laufanfang + QStringLiteral("Entering-List\\par"));
+    aus.Oeffner(QStringLiteral("\\pard \\fs18\\qc "));
+    aus.Lauf(Laufanfang + QStringLiteral("Liste d{\\u8217\\'92}inscriptions\\par"));
+    aus.Oeffner(QStringLiteral("\\pard \\fs18\\qj "));
+    aus.LeeresLauf();
+
+    const int kanten[] = {1040, 1802, 2703, 5068, 6874, 8680, 10488};
+    auto zelle = [&](int i, unsigned raender, Verbund verbund, bool schattiert = true) {
+      return Zelle{.rechts = kanten[i], .raender = raender, .schattiert = schattiert, .verbund = verbund, .sa = 44};
+    };
+    const Verbund erste = Verbund::ErsteWaagrecht, weiter = Verbund::WeiterWaagrecht;
+
+    QList<Zelle> verein{zelle(0, Oben | Links, erste),     zelle(1, 0, weiter, false), zelle(2, 0, weiter, false),
+                        zelle(3, 0, weiter, false),        zelle(4, Oben | Links | Rechts, erste),
+                        zelle(5, 0, weiter, false),        zelle(6, Rechts, weiter, false)};
+    verein[0].absaetze = QList<Absatz>{Datenabsatz(m_Verein.Vereinsname), Datenabsatz(m_Verein.Ansprechpartner),
+                                       Datenabsatz(m_Verein.Strasse)} +
+                         OrtUndLand(m_Verein);
+    verein[4].absaetze = Kontakt(m_Verein, 44) + QList<Absatz>{Leer(), Verbandszeile(m_Verein)};
+    aus.Tabellenzeile(99, verein);
+
+    QList<Zelle> veranstaltung{zelle(0, Oben | Links, erste),  zelle(1, 0, weiter, false),
+                               zelle(2, 0, weiter, false),     zelle(3, Oben | Rechts, erste),
+                               zelle(4, Oben | Links | Rechts, weiter), zelle(5, 0, weiter, false),
+                               zelle(6, Rechts, weiter, false)};
+    veranstaltung[0].absaetze = {Normal(QStringLiteral("Veranstaltung")), Klein(QStringLiteral("Competition")),
+                                 Klein(QStringLiteral("Organisation"))};
+    veranstaltung[3].absaetze = Veranstaltung(m_Kopf, m_Wettkaempfe);
+    aus.Tabellenzeile(99, veranstaltung);
+
+    QList<Zelle> seite;
+    for (int i = 0; i < 7; ++i)
+      seite.append(zelle(i, Oben | Unten | (i == 0 ? unsigned(Links) : 0u) | (i == 6 ? unsigned(Rechts) : 0u),
+                         Verbund::Keiner));
+    auto dreisprachig = [](const char* d, const char* e, const char* f) {
+      return QList<Absatz>{Normal(QLatin1String(d)), Klein(QLatin1String(e)), Klein(QLatin1String(f))};
+    };
+    // The page numbers in 18 pt.
+    auto gross = [](int zahl) { return QList<Absatz>{{18, QStringLiteral("{\\plain \\fs36 \\f1\\fs36 %1").arg(zahl)}}; };
+    seite[0].absaetze = dreisprachig("Seite", "Page", "Page");
+    seite[1].absaetze = gross(m_Seite);
+    seite[2].absaetze = dreisprachig("von", "from", "sur");
+    seite[3].absaetze = gross(m_Daten.AnzahlListen);
+    seite[5].absaetze = dreisprachig("WK-Nr.", "Event-No", "No de comp{\\f2\\u233\\'e9}tition");
+    seite[6].absaetze = dreisprachig("Meldezeit", "Entering Time", "temps d{\\u8217\\'92}inscription");
+    for (int i : {1, 3}) seite[i].senkrechtMittig = true;
+    for (int i : {1, 2, 5, 6}) seite[i].ausrichtung = Ausrichtung::Mitte;
+    aus.Tabellenzeile(99, seite);
+
+    aus.Zeile(QStringLiteral("\\pard \\pard \\fs18\\qj "));
+    aus.Zeile(QStringLiteral("\\par"));
+    aus.Zeile(QStringLiteral("\\sect \\sectd \\sbknone\\marglsxn1131\\margrsxn566\\headery1440\\footery1440\\endnhere\\endnhere "));
+    aus.Listenebenen();
+    m_Position = NachKopf;
+  }
+
+  void Seitenende() {
+    m_Aus->Oeffner(Eintragsabsatz);
+    m_Aus->LeeresLauf();
+    m_Aus->Oeffner(Eintragsabsatz);
+    m_Aus->Lauf(Laufanfang + QStringLiteral("}}"), false);
+    m_Aus->Schliesse();
+  }
+
+  // Starts the next page when this one is full; true when it did.
+  bool Pruefe() {
+    if (m_Position <= Seitengrenze || m_Seite >= m_Daten.AnzahlListen) return false;
+    Seitenende();
+    NeueSeite();
+    m_Aus->Oeffner(Kampfrichterabsatz);
+    m_Aus->LeeresLauf();
+    m_Aus->Oeffner(Eintragsabsatz);
+    m_Aus->Lauf(Unterstrichen(QStringLiteral("Meldungen / Entries / Annonces")));
+    m_Aus->Oeffner(Eintragsabsatz);
+    m_Aus->LeeresLauf();
+    m_Position += 2 * ProZeile;
+    return true;
+  }
+
+  void Kampfrichter() {
+    m_Aus->Oeffner(Kampfrichterabsatz);
+    m_Aus->LeeresLauf();
+    m_Aus->Oeffner(Kampfrichterabsatz);
+    m_Aus->Lauf(Unterstrichen(QStringLiteral("Kampfrichter / Officials / Arbitres")));
+    m_Aus->Oeffner(Kampfrichterabsatz);
+    m_Aus->LeeresLauf();
+    const QList<TKampfrichter> kampfrichter = LeseAlleSaetze<TKampfrichter>(Programm::Pfade.Kari);
+    for (qsizetype k = 1; k < kampfrichter.size(); ++k) {
+      const TKampfrichter& kr = kampfrichter[k];
+      QString abschnitte = QStringLiteral("  ");
+      for (int i = 1; i <= 255; ++i)
+        if (kr.Einsaetze[i])
+          abschnitte = abschnitte == QStringLiteral("  ") ? QString::number(i) : abschnitte + QStringLiteral(", %1").arg(i);
+      m_Aus->Oeffner(QStringLiteral("\\pard \\fs18\\qj\\fi-4537\\li4537\\tx285\\tx3120\\tx4537 "));
+      m_Aus->Lauf(Laufanfang + QStringLiteral("\\tab ") + RtfText(EntferneLeerzeichen(kr.Name)) +
+                  QStringLiteral("\\ul0 \\tab ( Gruppe %1 )\\ul0 \\tab Abschnitte: ").arg(kr.Gruppe) + abschnitte +
+                  QStringLiteral("\\par"));
+      m_Position += ProZeile;
+      Pruefe();
+    }
+    m_Aus->Oeffner(Kampfrichterabsatz);
+    m_Aus->LeeresLauf();
+    m_Position += ProZeile;
+    m_Aus->Oeffner(Eintragsabsatz);
+    m_Aus->Lauf(Unterstrichen(QStringLiteral("Meldungen / Entries / Inscriptions")));
+    m_Position += 2 * ProZeile;
+    Pruefe();
+  }
+
+  // One swimmer or team: `kopf` opens the line of the first entry, `wiederholung`
+  // that of the first entry on a new page.
+  void Meldeblock(const TMeldungen& meldungen, const QString& kopf, const QString& wiederholung) {
+    m_Aus->Oeffner(Eintragsabsatz);
+    m_Aus->LeeresLauf();
+    m_Position += ProZeile;
+    m_Aus->Oeffner(Eintragsabsatz);
+    QString zeile = kopf;
+    bool ersteZeile = true;
+    for (int k = 0; k < 20; ++k) {
+      const TMeldung& slot = meldungen[k];
+      if (slot.WkIndex <= 0) continue;
+      if (!ersteZeile) {
+        m_Aus->Oeffner(Eintragsabsatz);
+        zeile = Laufanfang + QStringLiteral("\\tab \\ul0 \\tab \\ul0 \\tab ");
+      }
+      const TWettkampf& w = SatzAn(m_Wettkaempfe, slot.WkIndex, Programm::Pfade.Wettkampf);
+      m_Aus->Lauf(zeile + QStringLiteral("\\tab ") + RtfText(w.WkNr) + QStringLiteral("\\tab ") +
+                  RtfText(ZeitAusSatz(slot.Meldezeit)) + QStringLiteral("\\par"));
+      m_Position += ProZeile;
+      ersteZeile = false;
+      if (Pruefe() && k < 19 && meldungen[k + 1].WkIndex > 0) {
+        m_Aus->Oeffner(Eintragsabsatz);
+        m_Aus->LeeresLauf();
+        m_Position += ProZeile;
+        m_Aus->Oeffner(Eintragsabsatz);
+        zeile = wiederholung;
+        ersteZeile = true;
+      }
+    }
+    m_Position += ProZeile;
+    Pruefe();
+  }
+
+  void Einzelmeldungen() {
+    const QList<TEinzelmeldung> schwimmer = LeseAlleSaetze<TEinzelmeldung>(Programm::Pfade.EMeldung);
+    for (qsizetype i = 1; i < schwimmer.size(); ++i) {
+      const TEinzelmeldung& s = schwimmer[i];
+      if (s.Satznummer < 0 || s.Meldungen[0].WkIndex == 0) continue;
+      const QString kopf = Laufanfang + QStringLiteral("\\tab ") + RtfText(EntferneLeerzeichen(s.Familienname)) +
+                           QStringLiteral(", ") + RtfText(EntferneLeerzeichen(s.Vorname)) + QStringLiteral("\\ul0 \\tab (") +
+                           RtfText(s.Jahrgang) + QStringLiteral(")\\ul0 \\tab ");
+      Meldeblock(s.Meldungen, kopf + QStringLiteral("ID: ") + RtfText(s.WkPass), kopf + RtfText(s.WkPass));
+    }
+  }
+
+  void Staffelmeldungen() {
+    const QList<TStaffelmeldung> staffeln = LeseAlleSaetze<TStaffelmeldung>(Programm::Pfade.SMeldung);
+    for (qsizetype i = 1; i < staffeln.size(); ++i) {
+      const TStaffelmeldung& st = staffeln[i];
+      if (st.Satznummer < 0 || st.Meldungen[0].WkIndex == 0) continue;
+      const QString kopf = Laufanfang + QStringLiteral("\\tab Mannschaft / Team / Équipe %1\\ul0 \\tab (").arg(st.StaffelNummer) +
+                           RtfText(EntferneLeerzeichen(st.Altersklasse)) + QStringLiteral(")") + QString(16, QLatin1Char(' '));
+      Meldeblock(st.Meldungen, kopf, kopf);
+    }
+  }
+
+  Exportdaten& m_Daten;
+  TVeranstaltung m_Kopf;
+  QList<TWettkampf> m_Wettkaempfe;
+  TVerein m_Verein;
+  std::unique_ptr<RtfAusgabe> m_Aus;
+  int m_Seite = 0;
+  int m_Position = 0;
+};
+
+}  // namespace
+
+void SchreibeMeldelisteRtf(Exportdaten& daten) { Meldeliste(daten).Schreibe(); }

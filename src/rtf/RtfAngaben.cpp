@@ -1,0 +1,32 @@
+#include "rtf/RtfAngaben.h"
+
+#include "club/Verbaende.h"
+#include "common/Texthilfen.h"
+
+namespace {
+QString T(const QString& text) { return EntferneLeerzeichen(text); }
+}  // namespace
+
+Absatz Datenabsatz(const QString& text) { return Normal(RtfText(T(text))); }
+
+QList<Absatz> OrtUndLand(const TVerein& v) {
+  return {Fett(RtfText(T(T(v.PLZ) + QLatin1Char(' ') + T(v.Ort)))), Fett(RtfText(T(v.Land)))};
+}
+
+QList<Absatz> Kontakt(const TVerein& v, int sa) {
+  QList<Absatz> a{Normal(QStringLiteral("Tel.:\\ul0 \\tab ") + RtfText(T(v.Telefon))),
+                  Normal(QStringLiteral("Fax:\\ul0 \\tab ") + RtfText(T(v.Fax))),
+                  Normal(QStringLiteral("eMail:\\ul0 \\tab ") + RtfText(T(v.eMail)))};
+  a.last().sa = sa;
+  return a;
+}
+
+Absatz Verbandszeile(const TVerein& v) {
+  return Datenabsatz(VerbandText(T(v.Verband)) + QStringLiteral("   ID: ") + T(v.VereinsID));
+}
+
+QList<Absatz> Veranstaltung(const TVeranstaltung& kopf, const QList<TWettkampf>& wettkaempfe) {
+  QStringList daten;
+  for (qsizetype i = 1; i < wettkaempfe.size(); ++i) daten.append(wettkaempfe[i].Datum);
+  return {Datenabsatz(kopf.Bezeichnung), Normal(RtfText(Datumsbereich(daten))), Datenabsatz(kopf.Veranstaltungsort)};
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Helpers of the RTF tests: the written files and their group structure.
+#include <QDir>
+#include <QFile>
+
+#include "export/DsvDatei.h"
+#include "export/Fixtur.h"
+#include "export/Meldegelder.h"
+#include "rtf/MeldebogenRtf.h"
+#include "rtf/MeldelisteRtf.h"
+
+inline QByteArray Inhalt(const QString& pfad) {
+  QFile f(pfad);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Depth of the groups; a brace after a backslash is text. -1 when a group closes
+// that was never opened, else the depth left at the end (0: balanced).
+inline int OffeneGruppen(const QByteArray& rtf) {
+  int tiefe = 0;
+  for (qsizetype i = 0; i < rtf.size(); ++i) {
+    const char c = rtf[i];
+    if (c == '\\') {
+      ++i;
+      continue;
+    }
+    if (c == '{') ++tiefe;
+    if (c == '}' && --tiefe < 0) return -1;
+  }
+  return tiefe;
+}
+
+// The whole creation run of the documents, as the transfer dialog does it.
+inline Exportdaten SchreibeDokumente(Fixtur& f) {
+  Exportdaten d = f.Schreibe();
+  d.Gelder = BerechneMeldegelder();
+  d.Bemerkungen = {QStringLiteral("Bitte zwei Bahnen"), QStringLiteral("Anreise am Vortag"),
+                   QStringLiteral("Rückfragen an Erika")};
+  d.Versicherungen = {QStringLiteral("Ich bin zur Erstellung und Abgabe der Meldungen ausdrücklich ermächtigt."),
+                      QStringLiteral("Versicherungen gemäß deutscher Wettkampf-Bestimmungen :"),
+                      QStringLiteral("Alle gemeldeten Aktiven und Mannschaften"),
+                      QStringLiteral(" können ihre Sportgesundheit nachweisen,"),
+                      QStringLiteral(" besitzen Startrecht,"),
+                      QStringLiteral(" haben die Lizenzbestimmungen erfüllt."),
+                      QStringLiteral(" Dies gilt auch für alle Mannschaftsteilnehmer.")};
+  SchreibeDsvDatei(d);
+  SchreibeMeldebogenRtf(d);
+  SchreibeMeldelisteRtf(d);
+  return d;
+}
+
+inline QStringList Listenseiten(const Exportdaten& d) {
+  return QDir(d.Exportordner).entryList({QStringLiteral("List-*.rtf")}, QDir::Files, QDir::Name);
+}
