@@ -1,5 +1,7 @@
 #include "export/Meldegelder.h"
 
+#include <cmath>
+
 #include "common/Programmzustand.h"
 #include "data/Satzdatei.h"
 #include "export/Nachschlagen.h"
@@ -32,6 +34,8 @@ Meldegelder BerechneMeldegelder() {
 }
 
 QString Betragstext(double betrag) {
+  // the flat fee is shown as a difference of sums: a remainder below half a cent is no "-0.00"
+  if (std::abs(betrag) < 0.005) betrag = 0.0;
   return QString::number(betrag, 'f', 2).rightJustified(10, QLatin1Char(' '));
 }
 

@@ -61,7 +61,6 @@ void Dateien(RtfAusgabe& aus, const Exportdaten& d) {
                Einrueckung(QStringLiteral("( Meldebogen / Entering-Form / Formulaire des inscriptions )"))});
 }
 
-Absatz Zahl(const QString& n) { return Normal(n); }
 Absatz Betrag(double betrag) { return Normal(Betragstext(betrag) + QStringLiteral(" Euro")); }
 
 void Gebuehren(RtfAusgabe& aus, const Meldegelder& g) {
@@ -86,7 +85,7 @@ void Gebuehren(RtfAusgabe& aus, const Meldegelder& g) {
                                                  Klein(QStringLiteral("Inscriptions"))}
                                  : QList<Absatz>{}},
               {.rechts = 4640, .raender = oben, .ausrichtung = Ausrichtung::Rechts, .sa = 50,
-               .absaetze = {Zahl(posten[i].anzahl)}},
+               .absaetze = {Normal(posten[i].anzahl)}},
               {.rechts = 7865, .raender = oben, .sa = 50,
                .absaetze = {Normal(posten[i].name), Klein(posten[i].uebersetzung)}},
               {.rechts = 10488, .raender = oben | Rechts, .ausrichtung = Ausrichtung::Rechts, .sa = 50,

@@ -61,6 +61,7 @@ class MeldegelderTest : public QObject {
     QTest::newRow("47.5") << 47.5 << "     47.50" << "     47,50" << "     47.50";
     QTest::newRow("12") << 12.0 << "     12.00" << "     12,00" << "     12.00";
     QTest::newRow("null") << 0.0 << "      0.00" << "      0,00" << "      0.00";
+    QTest::newRow("Rest unter einem halben Cent") << -1e-12 << "      0.00" << "      0,00" << "      0.00";
     QTest::newRow("negativ") << -3.5 << "     -3.50" << "     -3,50" << "     -3.50";
     QTest::newRow("zehn Stellen") << 1234567.5 << "1234567.50" << "1234567,50" << "1234567.50";
     QTest::newRow("länger") << 12345678.0 << "12345678.00" << "12345678,00" << "12345678.00";

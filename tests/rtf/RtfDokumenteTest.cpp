@@ -71,7 +71,6 @@ class RtfDokumenteTest : public QObject {
   }
 
   void OhneWettkaempfeStartwerte() {
-    Fixtur f;
     QCOMPARE(Datumsbereich({}), QStringLiteral("31.12.3000  -  01.01.1800"));
     QCOMPARE(Datumsbereich({"13.05.2007", "12.05.2007", "01.06.2006"}), QStringLiteral("01.06.2006  -  13.05.2007"));
   }
