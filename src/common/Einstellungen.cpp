@@ -18,6 +18,12 @@ QString Webadresse() { return Text("Meldedatei/Webadresse"); }
 void SetzeWebadresse(const QString& w) { SetzeText("Meldedatei/Webadresse", w); }
 QStringList Hersteller() { return Zeilen("Info/Hersteller"); }
 void SetzeHersteller(const QStringList& z) { SetzeText("Info/Hersteller", z); }
+QString HerstellerTelefon() { return Text("Info/Telefon"); }
+void SetzeHerstellerTelefon(const QString& w) { SetzeText("Info/Telefon", w); }
+QString HerstellerMobil() { return Text("Info/Mobil"); }
+void SetzeHerstellerMobil(const QString& w) { SetzeText("Info/Mobil", w); }
+QString HerstellerFax() { return Text("Info/Fax"); }
+void SetzeHerstellerFax(const QString& w) { SetzeText("Info/Fax", w); }
 QString HerstellerEMail() { return Text("Info/EMail"); }
 void SetzeHerstellerEMail(const QString& w) { SetzeText("Info/EMail", w); }
 QString HerstellerInternet() { return Text("Info/Internet"); }

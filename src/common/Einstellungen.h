@@ -10,8 +10,14 @@ namespace Einstellungen {
 QString Webadresse();  // the product's web address in the entry file's header
 void SetzeWebadresse(const QString& wert);
 
-QStringList Hersteller();  // the maker's block of the about box, one line each
+QStringList Hersteller();  // the maker's block of the about box: year span, name, address, one line each
 void SetzeHersteller(const QStringList& zeilen);
+QString HerstellerTelefon();
+void SetzeHerstellerTelefon(const QString& wert);
+QString HerstellerMobil();
+void SetzeHerstellerMobil(const QString& wert);
+QString HerstellerFax();
+void SetzeHerstellerFax(const QString& wert);
 QString HerstellerEMail();
 void SetzeHerstellerEMail(const QString& wert);
 QString HerstellerInternet();

@@ -2,8 +2,11 @@
 #include <QString>
 
 // Opens the help of the current language at a topic key word
-// ("Uebersicht", "meldender_Verein", "Zeiteingabe", ...).
+// ("Uebersicht", "meldender_Verein", "Zeiteingabe", ...) in the help window.
 void ZeigeHilfe(const QString& thema);
+
+// After a language choice: an open help window shows the new language's file.
+void HilfeSpracheGewechselt();
 
 namespace HilfeTest {
 // While active, ZeigeHilfe only records the topic.

@@ -1,12 +1,24 @@
 #include "common/Hinweis.h"
 
-#include <QMessageBox>
+#include "common/Hilfe.h"
+#include "common/THinweisTrans.h"
+#include "common/Zeiten.h"
 
-// Placeholder until the message dialog is built: answers through the test seam,
-// otherwise with a plain message box.
 int ZeigeHinweis(const QString& text, int anzahl, int vorgabe, int knopf1, int knopf2, int knopf3, char art) {
   HinweisTest::Meldung m{text, anzahl, vorgabe, {knopf1, knopf2, knopf3}, art};
   if (HinweisTest::Aktiv()) return HinweisTest::Beantworte(m);
-  QMessageBox::information(nullptr, QStringLiteral("QEL-Transfer"), text);
-  return HinweisTest::ErgebnisVon(knopf1);
+  return THinweisTrans::Instanz()->Zeige(text, anzahl, vorgabe, knopf1, knopf2, knopf3, art);
 }
+
+namespace {
+
+// The swim-time syntax error goes through the message dialog, then to its help topic.
+[[maybe_unused]] const bool SyntaxmeldungInstalliert = [] {
+  SetzeSyntaxmeldung([](const QString& meldung) {
+    ZeigeHinweis(meldung, 2, 1, KnopfOK, KnopfHilfe, 0, 'E');
+    ZeigeHilfe(QStringLiteral("Zeiteingabe"));
+  });
+  return true;
+}();
+
+}  // namespace

@@ -11,6 +11,8 @@ void BerechneSkalierung(int breite, int hoehe, int& zaehler, int& nenner);
 int Skaliere(int wert);
 QRect Skaliere(const QRect& design);
 
-// Scales a window built at its design geometry: every child's position and size,
-// the window's own rectangle and its font size, each truncated. Run once per window.
+// Scales a window built at its design geometry: removes the caption bar's system
+// menu and close box, scales every child's position and size and every font set on
+// a child, then the window's own rectangle and font size, each truncated. A window
+// of fixed size keeps a fixed (scaled) size. Run once per window.
 void SkaliereFormular(QWidget* fenster);

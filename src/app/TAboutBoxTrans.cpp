@@ -1,0 +1,163 @@
+#include "app/TAboutBoxTrans.h"
+
+#include <QDesktopServices>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QUrl>
+
+#include "app/Bilder.h"
+#include "app/TEinstellungsdialog.h"
+#include "app/Version.h"
+#include "common/Einstellungen.h"
+#include "common/Hilfe.h"
+#include "common/Programmzustand.h"
+#include "common/Skalierung.h"
+
+namespace {
+
+QLabel* Zeile(QWidget* eltern, const char* name, const QRect& r) {
+  auto* l = new QLabel(eltern);
+  l->setObjectName(QLatin1String(name));
+  l->setGeometry(r);
+  return l;
+}
+
+QString Verweis(const QString& ziel, const QString& text) {
+  if (text.isEmpty()) return {};
+  return QStringLiteral("<a href=\"%1\">%2</a>").arg(ziel.toHtmlEscaped(), text.toHtmlEscaped());
+}
+
+}  // namespace
+
+TAboutBoxTrans::TAboutBoxTrans(QWidget* eltern) : QDialog(eltern) {
+  setObjectName(QStringLiteral("AboutBoxTrans"));
+  setWindowTitle(QStringLiteral("Info"));
+  QFont schrift(QStringLiteral("Arial"), 8);
+  schrift.setBold(true);
+  setFont(schrift);
+  setFixedSize(321, 339);
+
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  PageControl1->setGeometry(4, 4, 313, 285);
+  TabSheet1 = new QWidget;
+  TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+  TabSheet2 = new QWidget;
+  TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+  PageControl1->addTab(TabSheet1, QStringLiteral("Info"));
+  PageControl1->addTab(TabSheet2, QString());
+
+  Panel1 = new QFrame(TabSheet1);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setGeometry(11, 8, 281, 241);
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Image1 = Zeile(Panel1, "Image1", {8, 8, 65, 65});
+  Image1->setScaledContents(true);
+  Image1->setPixmap(Titelbild());
+  QFont gross(QStringLiteral("Arial"));
+  gross.setPixelSize(13);
+  gross.setBold(true);
+  Productname = Zeile(Panel1, "Productname", {74, 24, 205, 17});
+  Productname->setFont(gross);
+  Productname->setAlignment(Qt::AlignHCenter);
+  Version = Zeile(Panel1, "Version", {91, 48, 177, 17});
+  Version->setFont(gross);
+  Version->setAlignment(Qt::AlignHCenter);
+  auto* trenner = new QFrame(Panel1);
+  trenner->setObjectName(QStringLiteral("Bevel1"));
+  trenner->setGeometry(8, 80, 265, 2);
+  trenner->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+
+  Hersteller = Zeile(Panel1, "Hersteller", {8, 88, 265, 64});
+  Hersteller->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  LabelTelefon = Zeile(Panel1, "LabelTelefon", {8, 154, 72, 15});
+  Telefon = Zeile(Panel1, "Telefon", {80, 154, 193, 15});
+  LabelMobil = Zeile(Panel1, "LabelMobil", {8, 169, 72, 15});
+  LabelMobil->setText(QStringLiteral("Mobil:"));
+  Mobil = Zeile(Panel1, "Mobil", {80, 169, 193, 15});
+  LabelFax = Zeile(Panel1, "LabelFax", {8, 184, 72, 15});
+  LabelFax->setText(QStringLiteral("Fax:"));
+  Fax = Zeile(Panel1, "Fax", {80, 184, 193, 15});
+  EMail = Zeile(Panel1, "EMail", {8, 202, 265, 15});
+  Internet = Zeile(Panel1, "Internet", {8, 218, 265, 15});
+  for (QLabel* verweis : {EMail, Internet}) {
+    verweis->setTextFormat(Qt::RichText);
+    connect(verweis, &QLabel::linkActivated, this, [](const QString& ziel) { QDesktopServices::openUrl(QUrl(ziel)); });
+  }
+
+  Label10 = Zeile(TabSheet2, "Label10", {7, 8, 289, 14});
+  Label10->setAlignment(Qt::AlignHCenter);
+  Memo2 = new QPlainTextEdit(TabSheet2);
+  Memo2->setObjectName(QStringLiteral("Memo2"));
+  Memo2->setGeometry(8, 32, 289, 193);
+  Memo2->setReadOnly(true);
+  Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+  SchalterOK = new QPushButton(QStringLiteral("OK"), this);
+  SchalterOK->setObjectName(QStringLiteral("SchalterOK"));
+  SchalterOK->setGeometry(80, 296, 73, 33);
+  SchalterOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  SchalterOK->setDefault(true);
+  connect(SchalterOK, &QPushButton::clicked, this, &QDialog::accept);
+  SchalterHilfe = new QPushButton(this);
+  SchalterHilfe->setObjectName(QStringLiteral("SchalterHilfe"));
+  SchalterHilfe->setGeometry(168, 296, 73, 33);
+  SchalterHilfe->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+  SchalterHilfe->setAutoDefault(false);
+  connect(SchalterHilfe, &QPushButton::clicked, this, &TAboutBoxTrans::SchalterHilfeClick);
+  SchalterEinstellungen = new QPushButton(this);
+  SchalterEinstellungen->setObjectName(QStringLiteral("SchalterEinstellungen"));
+  SchalterEinstellungen->setGeometry(250, 296, 65, 33);
+  SchalterEinstellungen->setAutoDefault(false);
+  connect(SchalterEinstellungen, &QPushButton::clicked, this, &TAboutBoxTrans::SchalterEinstellungenClick);
+
+  SetzeSprache();
+  LadeEinstellungen();
+}
+
+void TAboutBoxTrans::Scalieren() { SkaliereFormular(this); }
+
+void TAboutBoxTrans::SetzeSprache() {
+  PageControl1->setTabText(1, NachSprache("Dank", "Thanks", "merci"));
+  Productname->setText(NachSprache("QEL-Transfer für Linux", "QEL-Transfer for Linux", "QEL-Transfer pour Linux"));
+  LabelTelefon->setText(NachSprache("Telefon:", "Telephone:", "Téléfone:"));
+  Label10->setText(NachSprache("Mit Rat und Tat halfen bei der Entwicklung:", "In word and deed helped during development:",
+                               "Pour le développement ont pris fait et cause:"));
+  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Appui"));
+  SchalterEinstellungen->setText(NachSprache("Optionen", "Options", "Options"));
+}
+
+void TAboutBoxTrans::LadeEinstellungen() {
+  Hersteller->setText(Einstellungen::Hersteller().join(QLatin1Char('\n')));
+  const auto zeile = [](QLabel* titel, QLabel* wert, const QString& text) {
+    wert->setText(text);
+    titel->setVisible(!text.isEmpty());
+  };
+  zeile(LabelTelefon, Telefon, Einstellungen::HerstellerTelefon());
+  zeile(LabelMobil, Mobil, Einstellungen::HerstellerMobil());
+  zeile(LabelFax, Fax, Einstellungen::HerstellerFax());
+  const QString mail = Einstellungen::HerstellerEMail();
+  EMail->setText(Verweis(QStringLiteral("mailto:") + mail, mail));
+  const QString netz = Einstellungen::HerstellerInternet();
+  Internet->setText(Verweis(QUrl::fromUserInput(netz).toString(), netz));
+  Memo2->setPlainText(Einstellungen::Danksagungen().join(QLatin1Char('\n')));
+}
+
+void TAboutBoxTrans::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  Version->setText(QStringLiteral("Version ") + Versionstext());
+  PageControl1->setCurrentWidget(TabSheet1);
+  SchalterOK->setFocus();
+}
+
+void TAboutBoxTrans::SchalterHilfeClick() { ZeigeHilfe(QStringLiteral("Uebersicht")); }
+
+void TAboutBoxTrans::SchalterEinstellungenClick() {
+  TEinstellungsdialog dialog(this);
+  if (dialog.exec() == QDialog::Accepted) LadeEinstellungen();
+}

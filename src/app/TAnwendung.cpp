@@ -1,0 +1,31 @@
+#include "app/TAnwendung.h"
+
+#include "common/Hinweis.h"
+#include "common/Programmzustand.h"
+#include "data/DateiFehler.h"
+
+namespace {
+
+void Melde(const QString& text) {
+  QApplication::beep();
+  ZeigeHinweis(text.left(255), 1, 1, KnopfOK, 0, 0, 'E');
+}
+
+}  // namespace
+
+TAnwendung::TAnwendung(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationName(QStringLiteral("QEL-Transfer"));
+}
+
+bool TAnwendung::notify(QObject* empfaenger, QEvent* ereignis) {
+  try {
+    return QApplication::notify(empfaenger, ereignis);
+  } catch (const DateiFehler& f) {
+    Melde(f.Meldung(Programm::Sprache));
+  } catch (const std::exception& f) {
+    Melde(NachSprache("Der Vorgang wurde wegen eines Fehlers abgebrochen:\n\n",
+                      "The action was stopped by an error:\n\n", "L'action a été arrêtée par une erreur :\n\n") +
+          QString::fromLocal8Bit(f.what()));
+  }
+  return false;
+}

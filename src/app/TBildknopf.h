@@ -1,0 +1,34 @@
+#pragma once
+#include <QFrame>
+
+class QLabel;
+
+// A raised panel holding a stretched picture at 6, 7 (61 x 35): the main screen's
+// buttons and flags. With `druckbild` a press lowers the bevels and moves the
+// picture 2 pixels right and down until the release. With `nurBild` only the
+// picture answers the mouse.
+class TBildknopf : public QFrame {
+  Q_OBJECT
+
+ public:
+  TBildknopf(QWidget* eltern, const char* panelName, const char* bildName, const QPixmap& bild, const QRect& design,
+             bool druckbild, bool nurBild = false);
+
+  void SetzeVertieft(bool vertieft);
+
+  QLabel* Bild;
+
+ signals:
+  void Gedrueckt();     // MouseDown
+  void Losgelassen();   // MouseUp, released over the button, after the visual is restored
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  bool Trifft(const QPoint& punkt) const;
+  bool m_Druckbild;
+  bool m_NurBild;
+  bool m_Gedrueckt = false;
+};

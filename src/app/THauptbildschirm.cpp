@@ -1,0 +1,295 @@
+#include "app/THauptbildschirm.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QScreen>
+#include <QTextEdit>
+#include <QThread>
+#include <QTimer>
+
+#include "app/Bilder.h"
+#include "app/Schalterregeln.h"
+#include "app/Startpruefung.h"
+#include "app/TAboutBoxTrans.h"
+#include "app/TBildknopf.h"
+#include "app/TTitelbildschirm.h"
+#include "common/Hilfe.h"
+#include "common/Hilfedateien.h"
+#include "common/Hinweis.h"
+#include "common/Programmzustand.h"
+#include "common/Skalierung.h"
+#include "common/THinweisTrans.h"
+#include "data/DateiFehler.h"
+#include "data/Wettkampfdaten.h"
+
+namespace {
+
+QLabel* Aufforderung(QWidget* eltern, const char* name, const QRect& r, const char* text) {
+  auto* l = new QLabel(QString::fromUtf8(text), eltern);
+  l->setObjectName(QLatin1String(name));
+  l->setGeometry(r);
+  l->setAlignment(Qt::AlignCenter);
+  l->setWordWrap(true);
+  l->setStyleSheet(QStringLiteral("color: yellow;"));
+  l->hide();
+  return l;
+}
+
+// The emblem: 17 navy bars of 9 pixels, 4 apart, rising and falling like a wave
+// inside 208, 176, 217 x 89.
+QList<QFrame*> BaueEmblem(QWidget* eltern) {
+  static const int hoehen[17] = {25, 37, 51, 65, 77, 86, 89, 86, 77, 65, 51, 37, 25, 37, 51, 65, 77};
+  QList<QFrame*> balken;
+  for (int i = 0; i < 17; ++i) {
+    auto* b = new QFrame(eltern);
+    b->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+    b->setGeometry(208 + 13 * i, 176 + (89 - hoehen[i]) / 2, 9, hoehen[i]);
+    b->setAutoFillBackground(true);
+    QPalette pal = b->palette();
+    pal.setColor(QPalette::Window, QColor(0, 0, 128));
+    b->setPalette(pal);
+    b->hide();
+    balken.append(b);
+  }
+  return balken;
+}
+
+}  // namespace
+
+THauptbildschirm::THauptbildschirm(const QString& ordner, QWidget* eltern)
+    : QWidget(eltern, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      m_Ordner(ordner) {
+  setObjectName(QStringLiteral("Hauptbildschirm"));
+  setWindowTitle(QStringLiteral("QEL-Transfer"));
+  QFont schrift(QStringLiteral("Arial"), 8);
+  schrift.setBold(true);
+  setFont(schrift);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(0, 0, 255));
+  setPalette(pal);
+  resize(632, 418);
+
+  QFont memoSchrift(QStringLiteral("Arial"));
+  memoSchrift.setPixelSize(12);
+  memoSchrift.setBold(true);
+  AnzeigeVeranstaltung = new QTextEdit(this);
+  AnzeigeVeranstaltung->setObjectName(QStringLiteral("AnzeigeVeranstaltung"));
+  AnzeigeVeranstaltung->setGeometry(16, 16, 601, 65);
+  AnzeigeVeranstaltung->setReadOnly(true);
+  AnzeigeVeranstaltung->setFrameStyle(QFrame::NoFrame);
+  AnzeigeVeranstaltung->setLineWrapMode(QTextEdit::NoWrap);
+  AnzeigeVeranstaltung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  AnzeigeVeranstaltung->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  AnzeigeVeranstaltung->setFocusPolicy(Qt::NoFocus);
+  AnzeigeVeranstaltung->setFont(memoSchrift);
+  AnzeigeVeranstaltung->setStyleSheet(QStringLiteral("QTextEdit { background: blue; color: yellow; }"));
+  AnzeigeVeranstaltung->hide();
+
+  PanelVerein = new TBildknopf(this, "PanelVerein", "ImageVerein", Knopfbild(Knopfmotiv::Verein), {16, 88, 73, 49}, true);
+  PanelMeldungen =
+      new TBildknopf(this, "PanelMeldungen", "ImageMeldungen", Knopfbild(Knopfmotiv::Einzel), {16, 151, 73, 49}, true);
+  PanelStaffel = new TBildknopf(this, "PanelStaffel", "ImageStaffel", Knopfbild(Knopfmotiv::Staffel), {16, 214, 73, 49}, true);
+  PanelKari = new TBildknopf(this, "PanelKari", "ImageKari", Knopfbild(Knopfmotiv::Kari), {16, 277, 73, 49}, true);
+  PanelTransfer =
+      new TBildknopf(this, "PanelTransfer", "ImageTransfer", Knopfbild(Knopfmotiv::Transfer), {16, 340, 73, 49}, true);
+  PanelDeutsch = new TBildknopf(this, "PanelDeutsch", "Deutsch", Fahne('D'), {544, 88, 73, 49}, false);
+  PanelEnglisch = new TBildknopf(this, "PanelEnglisch", "Englisch", Fahne('E'), {544, 144, 73, 49}, false);
+  PanelFranzoesisch = new TBildknopf(this, "PanelFranzoesisch", "Franzoesisch", Fahne('F'), {544, 200, 73, 49}, false);
+  PanelInfo = new TBildknopf(this, "PanelInfo", "ImageInfo", Knopfbild(Knopfmotiv::Info), {544, 284, 73, 49}, true);
+  PanelExit = new TBildknopf(this, "PanelExit", "ImageExit", Knopfbild(Knopfmotiv::Exit), {544, 340, 73, 49}, true, true);
+
+  LabelDeutsch = Aufforderung(this, "LabelDeutsch", {428, 88, 113, 49}, "Bitte klicken Sie auf die deutsche Fahne.");
+  LabelEnglisch = Aufforderung(this, "LabelEnglisch", {428, 144, 113, 45}, "Please click on the Union Jack.");
+  LabelFranzoesisch = Aufforderung(this, "LabelFranzoesisch", {428, 200, 113, 49}, "Cliquez sur la tricolore, s.v.p.");
+  Emblem = BaueEmblem(this);
+
+  connect(PanelDeutsch, &TBildknopf::Losgelassen, this, &THauptbildschirm::DeutschClick);
+  connect(PanelEnglisch, &TBildknopf::Losgelassen, this, &THauptbildschirm::EnglischClick);
+  connect(PanelFranzoesisch, &TBildknopf::Losgelassen, this, &THauptbildschirm::FranzoesischClick);
+  connect(PanelVerein, &TBildknopf::Losgelassen, this, &THauptbildschirm::ImageVereinMouseUp);
+  connect(PanelMeldungen, &TBildknopf::Losgelassen, this, &THauptbildschirm::ImageMeldungenMouseUp);
+  connect(PanelStaffel, &TBildknopf::Losgelassen, this, &THauptbildschirm::ImageStaffelMouseUp);
+  connect(PanelKari, &TBildknopf::Losgelassen, this, &THauptbildschirm::ImageKariMouseUp);
+  connect(PanelTransfer, &TBildknopf::Losgelassen, this, &THauptbildschirm::ImageTransferMouseUp);
+  connect(PanelInfo, &TBildknopf::Losgelassen, this, &THauptbildschirm::ImageInfoMouseUp);
+  connect(PanelExit, &TBildknopf::Losgelassen, this, &THauptbildschirm::ImageExitMouseUp);
+}
+
+void THauptbildschirm::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!m_Gestartet) QTimer::singleShot(0, this, &THauptbildschirm::FormActivate);
+}
+
+void THauptbildschirm::closeEvent(QCloseEvent* e) {
+  e->accept();
+  emit Programmende(0);
+}
+
+void THauptbildschirm::Abbruch(const QString& meldung) {
+  QGuiApplication::restoreOverrideCursor();
+  unsetCursor();
+  if (m_Fenster.Titel) m_Fenster.Titel->close();
+  Programm::Sprache = 'E';
+  QApplication::beep();
+  ZeigeHinweis(meldung, 1, 1, KnopfOK, 0, 0, 'E');
+  emit Programmende(1);
+}
+
+bool THauptbildschirm::FormActivate() {
+  if (m_Gestartet) return true;
+  m_Gestartet = true;
+
+  const QRect bildschirm = QGuiApplication::primaryScreen()->geometry();
+  BerechneSkalierung(bildschirm.width(), bildschirm.height(), Programm::SkalierZaehler, Programm::SkalierNenner);
+  if (m_Fenster.Hinweis) m_Fenster.Hinweis->Scalieren();
+  QApplication::processEvents();
+
+  const QString ordner = QDir::cleanPath(QFileInfo(m_Ordner).absoluteFilePath());
+  const QString fehlend = Start::FehlendeDateien(ordner, Hilfeordner());
+  if (!fehlend.isEmpty()) {
+    Abbruch(Start::OrdnerMeldung(ordner, fehlend));
+    return false;
+  }
+  if (Start::PfadZuLang(ordner)) {
+    Abbruch(Start::PfadMeldung(ordner));
+    return false;
+  }
+  if (!Start::SchriftGenuegt(QFontInfo(QFont(QStringLiteral("Arial"))).family())) {
+    if (m_Fenster.Titel) m_Fenster.Titel->close();
+    Programm::Sprache = 'E';
+    ZeigeHinweis(Start::SchriftMeldung(), 1, 1, KnopfOK, 0, 0, 'E');
+  }
+
+  QElapsedTimer uhr;
+  uhr.start();
+  if (m_Fenster.Titel) m_Fenster.Titel->show();
+  QApplication::processEvents();
+  setCursor(Qt::WaitCursor);
+  for (QFrame* b : Emblem) b->show();
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+  Programm::SetzeProgrammordner(ordner);
+  QString zeitraum;
+  try {
+    Programm::Kopfsatz = LeseVeranstaltung(Programm::Pfade.Veranstaltung);
+    zeitraum = Start::Zeitraum(Programm::Pfade.Wettkampf);
+  } catch (const DateiFehler& f) {
+    Abbruch(f.Meldung('E'));
+    return false;
+  }
+  AnzeigeVeranstaltung->clear();
+  AnzeigeVeranstaltung->setPlainText(
+      QStringList{Programm::Kopfsatz.Bezeichnung, zeitraum, Programm::Kopfsatz.Veranstaltungsort}.join('\n'));
+  AnzeigeVeranstaltung->selectAll();
+  AnzeigeVeranstaltung->setAlignment(Qt::AlignHCenter);
+  AnzeigeVeranstaltung->moveCursor(QTextCursor::Start);
+  ScaliereAlleFormulare();
+
+  // the splash stays at least its time, without letting events through
+  const qint64 rest = Start::SplashDauer() - uhr.elapsed();
+  if (rest > 0) QThread::msleep(static_cast<unsigned long>(rest));
+  if (m_Fenster.Titel) m_Fenster.Titel->close();
+
+  for (QWidget* w : std::initializer_list<QWidget*>{PanelExit, PanelDeutsch, PanelEnglisch, PanelFranzoesisch,
+                                                    LabelDeutsch, LabelEnglisch, LabelFranzoesisch})
+    w->show();
+  unsetCursor();
+  BildScalieren();
+  return true;
+}
+
+void THauptbildschirm::ScaliereAlleFormulare() {
+  if (m_Fenster.About) m_Fenster.About->Scalieren();
+}
+
+void THauptbildschirm::BildScalieren() {
+  QFont f = AnzeigeVeranstaltung->font();
+  f.setPixelSize(Skaliere(f.pixelSize()));
+  AnzeigeVeranstaltung->setFont(f);
+  for (QLabel* l : {LabelDeutsch, LabelEnglisch, LabelFranzoesisch}) {
+    QFont lf = l->font();
+    lf.setPixelSize(f.pixelSize());
+    l->setFont(lf);
+  }
+  QList<QWidget*> teile{AnzeigeVeranstaltung, LabelDeutsch, LabelEnglisch, LabelFranzoesisch};
+  for (TBildknopf* k : {PanelVerein, PanelMeldungen, PanelStaffel, PanelKari, PanelTransfer, PanelDeutsch, PanelEnglisch,
+                        PanelFranzoesisch, PanelInfo, PanelExit})
+    teile << k << k->Bild;
+  for (QFrame* b : Emblem) teile << b;
+  for (QWidget* w : teile) w->setGeometry(Skaliere(w->geometry()));
+}
+
+void THauptbildschirm::WaehleSprache(char sprache, TBildknopf* flagge) {
+  for (TBildknopf* k : {PanelDeutsch, PanelEnglisch, PanelFranzoesisch}) k->SetzeVertieft(k == flagge);
+  Programm::Sprache = sprache;
+  Sprachenwahl();
+}
+
+void THauptbildschirm::DeutschClick() { WaehleSprache('D', PanelDeutsch); }
+void THauptbildschirm::EnglischClick() { WaehleSprache('E', PanelEnglisch); }
+void THauptbildschirm::FranzoesischClick() { WaehleSprache('F', PanelFranzoesisch); }
+
+void THauptbildschirm::Sprachenwahl() {
+  QApplication::processEvents();
+  for (QLabel* l : {LabelDeutsch, LabelEnglisch, LabelFranzoesisch}) l->hide();
+  HilfeSpracheGewechselt();
+  PanelVerein->Bild->setToolTip(NachSprache(" meldender Verein ", " Entering Club ", " association inscriptant "));
+  PanelMeldungen->Bild->setToolTip(
+      NachSprache(" Eingabe von Einzel-Meldungen ", " Entering for individual events ", " Annonces particulières "));
+  PanelStaffel->Bild->setToolTip(
+      NachSprache(" Eingabe von Staffel-Meldungen ", " Entering for relay-events ", " Annonces des relais "));
+  PanelKari->Bild->setToolTip(NachSprache(" Kampfrichter ", " Officials ", " Arbitres "));
+  PanelTransfer->Bild->setToolTip(
+      NachSprache(" Meldedatei erstellen ", " Creating Entering-File ", " construire le fichier des inscriptions "));
+  // the club, transfer and shipping dialogs relabel themselves here too
+  if (m_Fenster.About) m_Fenster.About->SetzeSprache();
+  SetzeSchalter();
+  if (PanelMeldungen->isHidden()) {
+    ZeigeVereinsdialog();
+    SetzeSchalter();
+  }
+}
+
+void THauptbildschirm::SetzeSchalter() {
+  for (QWidget* w : std::initializer_list<QWidget*>{AnzeigeVeranstaltung, PanelInfo, PanelVerein}) w->show();
+  ErgaenzeVereinsdateien(Programm::Pfade, Programm::Kopfsatz.ZeitMitStunden, Bemerkungen());
+  const Schaltersicht sicht = LeseSchaltersicht(Programm::Pfade);
+  PanelMeldungen->setVisible(sicht.Meldungen);
+  PanelStaffel->setVisible(sicht.Meldungen);
+  PanelKari->setVisible(sicht.Meldungen);
+  PanelTransfer->setVisible(sicht.Transfer);
+}
+
+void THauptbildschirm::ImageVereinMouseUp() {
+  ZeigeVereinsdialog();
+  SetzeSchalter();
+}
+
+void THauptbildschirm::ImageMeldungenMouseUp() {
+  ZeigeMeldedialog(true);
+  SetzeSchalter();
+}
+
+void THauptbildschirm::ImageStaffelMouseUp() {
+  ZeigeMeldedialog(false);
+  SetzeSchalter();
+}
+
+void THauptbildschirm::ImageKariMouseUp() { ZeigeKampfrichterdialog(); }
+void THauptbildschirm::ImageTransferMouseUp() { ZeigeTransferdialog(); }
+
+void THauptbildschirm::ImageInfoMouseUp() {
+  if (!m_Fenster.About) return;
+  m_Fenster.About->hide();
+  m_Fenster.About->exec();
+}
+
+void THauptbildschirm::ImageExitMouseUp() { close(); }

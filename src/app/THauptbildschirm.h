@@ -1,0 +1,81 @@
+#pragma once
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QTextEdit;
+class TAboutBoxTrans;
+class TBildknopf;
+class THinweisTrans;
+class TTitelbildschirm;
+
+// The long-lived windows the program creates at start, after the main window.
+// The transfer, club, shipping and nation-code dialogs join them as they come.
+struct Langlebige {
+  THinweisTrans* Hinweis = nullptr;
+  TAboutBoxTrans* About = nullptr;
+  TTitelbildschirm* Titel = nullptr;
+};
+
+// The main screen: runs the start-up, offers the language flags and the buttons
+// that open the dialogs.
+class THauptbildschirm : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `ordner`: the candidate program folder (the current directory, or the
+  // folder named on the command line).
+  explicit THauptbildschirm(const QString& ordner, QWidget* eltern = nullptr);
+  void SetzeFenster(const Langlebige& fenster) { m_Fenster = fenster; }
+
+  // The start-up sequence, once; false when the program has to end.
+  bool FormActivate();
+  void Sprachenwahl();
+  void SetzeSchalter();
+  void BildScalieren();
+  void ScaliereAlleFormulare();
+
+  void DeutschClick();
+  void EnglischClick();
+  void FranzoesischClick();
+
+  QTextEdit* AnzeigeVeranstaltung;
+  TBildknopf *PanelVerein, *PanelMeldungen, *PanelStaffel, *PanelKari, *PanelTransfer;
+  TBildknopf *PanelDeutsch, *PanelEnglisch, *PanelFranzoesisch, *PanelInfo, *PanelExit;
+  QLabel *LabelDeutsch, *LabelEnglisch, *LabelFranzoesisch;
+  QList<QFrame*> Emblem;  // Panel1 .. Panel17
+
+ signals:
+  // The program ends with this exit code (a failed start-up, or the window closed).
+  void Programmende(int code);
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void Abbruch(const QString& meldung);
+  void WaehleSprache(char sprache, TBildknopf* flagge);
+  void ImageVereinMouseUp();
+  void ImageMeldungenMouseUp();
+  void ImageStaffelMouseUp();
+  void ImageKariMouseUp();
+  void ImageTransferMouseUp();
+  void ImageInfoMouseUp();
+  void ImageExitMouseUp();
+
+  // The dialogs of the club, entries, officials and transfer are wired in here as
+  // they are built; until then these open nothing.
+  void ZeigeVereinsdialog() {}
+  void ZeigeMeldedialog(bool /*einzelmodus*/) {}
+  void ZeigeKampfrichterdialog() {}
+  void ZeigeTransferdialog() {}
+  // The transfer dialog's remarks memo, saved when Bemerk.Dat is missing.
+  QStringList Bemerkungen() const { return {}; }
+
+  QString m_Ordner;
+  Langlebige m_Fenster;
+  bool m_Gestartet = false;
+};

@@ -1,0 +1,22 @@
+#include <QDir>
+
+#include "app/TAboutBoxTrans.h"
+#include "app/TAnwendung.h"
+#include "app/THauptbildschirm.h"
+#include "app/TTitelbildschirm.h"
+#include "common/THinweisTrans.h"
+
+// qel-transfer [program folder]: without an argument the current directory is the program folder.
+int main(int argc, char** argv) {
+  TAnwendung anwendung(argc, argv);
+  const QStringList argumente = TAnwendung::arguments();
+  THauptbildschirm haupt(argumente.size() > 1 ? argumente.at(1) : QDir::currentPath());
+  THinweisTrans hinweis(&haupt);
+  TAboutBoxTrans about(&haupt);
+  TTitelbildschirm titel;
+  haupt.SetzeFenster({&hinweis, &about, &titel});
+  QObject::connect(&haupt, &THauptbildschirm::Programmende, &anwendung, &QCoreApplication::exit, Qt::QueuedConnection);
+  anwendung.setQuitOnLastWindowClosed(false);
+  haupt.showMaximized();
+  return anwendung.exec();
+}

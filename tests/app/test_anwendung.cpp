@@ -1,0 +1,53 @@
+#include <QtTest>
+
+#include "app/TAnwendung.h"
+#include "common/Hinweis.h"
+#include "common/Programmzustand.h"
+#include "data/DateiFehler.h"
+
+// An object whose handler fails the way a file operation does.
+class Stoerer : public QObject {
+ public:
+  int behandelt = 0;
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::User) throw DateiFehler(QStringLiteral("/daten/EMeldung.Dat"), DateiFehler::Operation::Lesen,
+                                                     QStringLiteral("Eingabe-/Ausgabefehler"));
+    if (e->type() == QEvent::User + 1) throw std::runtime_error("kaputt");
+    ++behandelt;
+    return QObject::event(e);
+  }
+};
+
+class TestAnwendung : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void FehlerImHandlerWirdGemeldetUndDasProgrammLaeuftWeiter() {
+    HinweisTest::Aktivieren();
+    HinweisTest::Leeren();
+    Programm::Sprache = 'D';
+    Stoerer s;
+    QEvent fehler(QEvent::User);
+    QVERIFY(!QCoreApplication::sendEvent(&s, &fehler));
+    QEvent anderer(QEvent::Type(QEvent::User + 1));
+    QCoreApplication::sendEvent(&s, &anderer);
+    QEvent weiter(QEvent::Type(QEvent::User + 2));
+    QCoreApplication::sendEvent(&s, &weiter);
+    QCOMPARE(s.behandelt, 1);
+
+    QCOMPARE(HinweisTest::Verlauf().size(), 2);
+    const HinweisTest::Meldung& m = HinweisTest::Verlauf().first();
+    QCOMPARE(m.art, 'E');
+    QCOMPARE(m.text, DateiFehler(QStringLiteral("/daten/EMeldung.Dat"), DateiFehler::Operation::Lesen,
+                                 QStringLiteral("Eingabe-/Ausgabefehler"))
+                         .Meldung('D'));
+    QVERIFY(HinweisTest::Verlauf().at(1).text.endsWith(QStringLiteral("kaputt")));
+  }
+};
+
+int main(int argc, char** argv) {
+  TAnwendung anwendung(argc, argv);
+  TestAnwendung test;
+  return QTest::qExec(&test, argc, argv);
+}
+#include "test_anwendung.moc"

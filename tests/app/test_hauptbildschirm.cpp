@@ -1,0 +1,250 @@
+#include <QDesktopServices>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "Wettkampfordner.h"
+#include "app/TAboutBoxTrans.h"
+#include "app/TBildknopf.h"
+#include "app/THauptbildschirm.h"
+#include "common/Einstellungen.h"
+#include "common/Hilfe.h"
+#include "common/Hinweis.h"
+#include "common/Programmzustand.h"
+#include "common/Skalierung.h"
+
+// Catches the addresses the about box hands to the desktop.
+class Adressfaenger : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> adressen;
+ public slots:
+  void oeffne(const QUrl& url) { adressen.append(url); }
+};
+
+class TestHauptbildschirm : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir m_Einstellungen;
+
+  struct Programm1 {
+    THauptbildschirm haupt;
+    TAboutBoxTrans about;
+    explicit Programm1(const QString& ordner) : haupt(ordner), about(&haupt) { haupt.SetzeFenster({nullptr, &about, nullptr}); }
+  };
+
+  static QStringList Zeilen(const QTextEdit* memo) { return memo->toPlainText().split(QLatin1Char('\n')); }
+
+ private slots:
+  void initTestCase() {
+    qputenv("QEL_SPLASH_MS", "0");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_Einstellungen.path());
+    HinweisTest::Aktivieren();
+    HilfeTest::Aktivieren();
+  }
+  void init() {
+    HinweisTest::Leeren();
+    Programm::Sprache = 0;
+  }
+
+  void StartZeigtVeranstaltungUndFahnen() {
+    QTemporaryDir ordner;
+    LegeWettkampfAn(ordner.path(), {QStringLiteral("02.06.2024"), QStringLiteral("01.06.2024")});
+    Programm1 p(ordner.path());
+    QVERIFY(p.haupt.FormActivate());
+    QVERIFY(HinweisTest::Verlauf().isEmpty());
+    QCOMPARE(Zeilen(p.haupt.AnzeigeVeranstaltung),
+             (QStringList{"Pfingstschwimmfest", "01.06.2024  -  02.06.2024", "Stadtbad Süd"}));
+    QCOMPARE(Programm::Programmordner, QDir(ordner.path()).absolutePath());
+    for (QWidget* w : std::initializer_list<QWidget*>{p.haupt.PanelDeutsch, p.haupt.PanelEnglisch, p.haupt.PanelFranzoesisch,
+                                                      p.haupt.LabelDeutsch, p.haupt.PanelExit, p.haupt.Emblem.last()})
+      QVERIFY2(!w->isHidden(), qPrintable(w->objectName()));
+    for (QWidget* w : std::initializer_list<QWidget*>{p.haupt.AnzeigeVeranstaltung, p.haupt.PanelVerein, p.haupt.PanelInfo,
+                                                      p.haupt.PanelMeldungen, p.haupt.PanelTransfer})
+      QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
+    // scaled once from the design
+    QCOMPARE(p.haupt.PanelVerein->geometry(), Skaliere(QRect(16, 88, 73, 49)));
+    QCOMPARE(p.haupt.PanelVerein->Bild->geometry(), Skaliere(QRect(6, 7, 61, 35)));
+    QCOMPARE(p.haupt.AnzeigeVeranstaltung->font().pixelSize(), Skaliere(12));
+    QCOMPARE(p.haupt.LabelEnglisch->font().pixelSize(), Skaliere(12));
+    QCOMPARE(p.about.size(), QSize(Skaliere(321), Skaliere(339)));
+    QVERIFY(p.haupt.FormActivate());  // a second activation changes nothing
+    QCOMPARE(p.haupt.PanelVerein->geometry(), Skaliere(QRect(16, 88, 73, 49)));
+    // nothing of the club side is made before a language is chosen
+    QVERIFY(!QFile::exists(ordner.filePath("EMeldung.Dat")));
+  }
+
+  void StartAbbruch_data() {
+    QTest::addColumn<QString>("schaden");
+    QTest::addColumn<QString>("genannt");
+    QTest::newRow("leerer Ordner") << "leer" << "(  m_Verein.dat  MeldGeld.dat  Veranst.Tit  WkTitel.dat   )";
+    QTest::newRow("Veranst.Tit zu kurz") << "kurz" << "Veranst.Tit";
+    QTest::newRow("Längenbyte zu groß") << "laenge" << "Veranst.Tit";
+    QTest::newRow("WkTitel.Dat kein ganzer Satz") << "wk" << "WkTitel.Dat";
+  }
+  void StartAbbruch() {
+    QFETCH(QString, schaden);
+    QFETCH(QString, genannt);
+    QTemporaryDir ordner;
+    if (schaden != QLatin1String("leer")) LegeWettkampfAn(ordner.path());
+    const auto aendere = [&](const char* name, qint64 pos, const QByteArray& bytes, bool kuerzen) {
+      QFile f(ordner.filePath(QLatin1String(name)));
+      QVERIFY(f.open(QIODevice::ReadWrite));
+      if (kuerzen) f.resize(pos);
+      else {
+        f.seek(pos);
+        f.write(bytes);
+      }
+    };
+    if (schaden == QLatin1String("kurz")) aendere("Veranst.Tit", 100, {}, true);
+    if (schaden == QLatin1String("laenge")) aendere("Veranst.Tit", 0, QByteArray(1, char(200)), false);
+    if (schaden == QLatin1String("wk")) aendere("WkTitel.Dat", TWettkampf::Groesse * 2 - 10, {}, true);
+    const QStringList vorher = QDir(ordner.path()).entryList(QDir::Files);
+
+    Programm1 p(ordner.path());
+    QSignalSpy ende(&p.haupt, &THauptbildschirm::Programmende);
+    QVERIFY(!p.haupt.FormActivate());
+    QCOMPARE(ende.size(), 1);
+    QCOMPARE(ende.first().first().toInt(), 1);
+    QCOMPARE(HinweisTest::Verlauf().size(), 1);
+    const HinweisTest::Meldung& m = HinweisTest::Verlauf().first();
+    QCOMPARE(m.art, 'E');
+    QCOMPARE(m.knoepfe[0], int(KnopfOK));
+    QVERIFY2(m.text.contains(genannt), qPrintable(m.text));
+    QCOMPARE(Programm::Sprache, 'E');
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), vorher);
+    QVERIFY(p.haupt.PanelDeutsch->isHidden());
+  }
+
+  void FahneZeigtSchalterNachRegeln_data() {
+    QTest::addColumn<int>("vereine");
+    QTest::addColumn<bool>("meldungen");
+    QTest::newRow("nur Ausrichter") << 1 << false;
+    QTest::newRow("mit Verein") << 2 << true;
+  }
+  void FahneZeigtSchalterNachRegeln() {
+    QFETCH(int, vereine);
+    QFETCH(bool, meldungen);
+    QTemporaryDir ordner;
+    LegeWettkampfAn(ordner.path(), {QStringLiteral("01.06.2024")}, vereine);
+    Programm1 p(ordner.path());
+    QVERIFY(p.haupt.FormActivate());
+    QTest::mouseClick(p.haupt.PanelDeutsch->Bild, Qt::LeftButton);
+    QCOMPARE(Programm::Sprache, 'D');
+    QVERIFY(p.haupt.LabelDeutsch->isHidden());
+    QVERIFY(!p.haupt.PanelDeutsch->isHidden());
+    QCOMPARE(p.haupt.PanelDeutsch->frameShadow(), QFrame::Sunken);
+    QCOMPARE(p.haupt.PanelEnglisch->frameShadow(), QFrame::Raised);
+    for (QWidget* w : std::initializer_list<QWidget*>{p.haupt.AnzeigeVeranstaltung, p.haupt.PanelVerein, p.haupt.PanelInfo})
+      QVERIFY(!w->isHidden());
+    QCOMPARE(!p.haupt.PanelMeldungen->isHidden(), meldungen);
+    QCOMPARE(!p.haupt.PanelStaffel->isHidden(), meldungen);
+    QCOMPARE(!p.haupt.PanelKari->isHidden(), meldungen);
+    QVERIFY(p.haupt.PanelTransfer->isHidden());  // only the templates
+    for (const char* datei : {"EMeldung.Dat", "SMeldung.Dat", "Bemerk.Dat", "Kari.Dat"})
+      QVERIFY2(QFile::exists(ordner.filePath(QLatin1String(datei))), datei);
+    QCOMPARE(p.haupt.PanelMeldungen->Bild->toolTip(), QStringLiteral(" Eingabe von Einzel-Meldungen "));
+
+    // a swimmer makes the entry-file button appear at the next evaluation
+    TEinzelmeldung s = LeseSatz<TEinzelmeldung>(Programm::Pfade.EMeldung, 0);
+    s.Satznummer = 1;
+    SchreibeSatz(Programm::Pfade.EMeldung, 1, s);
+    QFile::remove(Programm::Pfade.Kari);
+    QTest::mouseClick(p.haupt.PanelEnglisch, Qt::LeftButton);
+    QVERIFY(!p.haupt.PanelTransfer->isHidden());
+    QVERIFY(QFile::exists(Programm::Pfade.Kari));
+    QCOMPARE(p.haupt.PanelMeldungen->Bild->toolTip(), QStringLiteral(" Entering for individual events "));
+  }
+
+  void SprachwechselBeschriftetNeu_data() {
+    QTest::addColumn<QString>("flagge");
+    QTest::addColumn<QString>("produkt");
+    QTest::addColumn<QString>("dank");
+    QTest::addColumn<QString>("hilfe");
+    QTest::addColumn<QString>("telefon");
+    QTest::newRow("D") << "PanelDeutsch" << "QEL-Transfer für Linux" << "Dank" << "Hilfe" << "Telefon:";
+    QTest::newRow("E") << "PanelEnglisch" << "QEL-Transfer for Linux" << "Thanks" << "Help" << "Telephone:";
+    QTest::newRow("F") << "PanelFranzoesisch" << "QEL-Transfer pour Linux" << "merci" << "Appui" << "Téléfone:";
+  }
+  void SprachwechselBeschriftetNeu() {
+    QFETCH(QString, flagge);
+    QFETCH(QString, produkt);
+    QFETCH(QString, dank);
+    QFETCH(QString, hilfe);
+    QFETCH(QString, telefon);
+    QTemporaryDir ordner;
+    LegeWettkampfAn(ordner.path());
+    Programm1 p(ordner.path());
+    QVERIFY(p.haupt.FormActivate());
+    QTest::mouseClick(p.haupt.PanelFranzoesisch, Qt::LeftButton);
+    QTest::mouseClick(p.haupt.findChild<TBildknopf*>(flagge), Qt::LeftButton);
+    QCOMPARE(p.about.Productname->text(), produkt);
+    QCOMPARE(p.about.PageControl1->tabText(1), dank);
+    QCOMPARE(p.about.SchalterHilfe->text(), hilfe);
+    QCOMPARE(p.about.LabelTelefon->text(), telefon);
+    QCOMPARE(p.about.Label10->text().isEmpty(), false);
+  }
+
+  void KnopfSenktSichBeimDruecken() {
+    QTemporaryDir ordner;
+    LegeWettkampfAn(ordner.path());
+    Programm1 p(ordner.path());
+    QVERIFY(p.haupt.FormActivate());
+    TBildknopf* k = p.haupt.PanelExit;
+    const QPoint ruhe = k->Bild->pos();
+    QTest::mousePress(k->Bild, Qt::LeftButton);
+    QCOMPARE(k->frameShadow(), QFrame::Sunken);
+    QCOMPARE(k->Bild->pos(), ruhe + QPoint(2, 2));
+    QSignalSpy ende(&p.haupt, &THauptbildschirm::Programmende);
+    QTest::mouseRelease(k->Bild, Qt::LeftButton);
+    QCOMPARE(k->frameShadow(), QFrame::Raised);
+    QCOMPARE(k->Bild->pos(), ruhe);
+    QCOMPARE(ende.size(), 1);  // exit closes the main window
+    // the exit panel's border outside the picture does nothing
+    QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(1, 1));
+    QCOMPARE(ende.size(), 1);
+  }
+
+  void AboutBoxAusEinstellungen() {
+    Einstellungen::SetzeHersteller({QStringLiteral("2001-2026 Beispiel-Software"), QStringLiteral("Hauptstr. 1")});
+    Einstellungen::SetzeHerstellerTelefon(QStringLiteral("0123 4567"));
+    Einstellungen::SetzeHerstellerMobil(QString());
+    Einstellungen::SetzeHerstellerEMail(QStringLiteral("info@example.org"));
+    Einstellungen::SetzeHerstellerInternet(QStringLiteral("www.example.org"));
+    Einstellungen::SetzeDanksagungen({QStringLiteral("SV Poseidon"), QStringLiteral("Erika Muster")});
+    Programm::Sprache = 'D';
+    TAboutBoxTrans about;
+    QCOMPARE(about.Hersteller->text(), QStringLiteral("2001-2026 Beispiel-Software\nHauptstr. 1"));
+    QCOMPARE(about.Telefon->text(), QStringLiteral("0123 4567"));
+    QVERIFY(about.LabelMobil->isHidden());
+    QCOMPARE(about.Memo2->toPlainText(), QStringLiteral("SV Poseidon\nErika Muster"));
+
+    Adressfaenger faenger;
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &faenger, "oeffne");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &faenger, "oeffne");
+    emit about.EMail->linkActivated(QStringLiteral("mailto:info@example.org"));
+    QVERIFY(about.Internet->text().contains(QStringLiteral("http://www.example.org")));
+    emit about.Internet->linkActivated(QStringLiteral("http://www.example.org"));
+    QCOMPARE(faenger.adressen, (QList<QUrl>{QUrl("mailto:info@example.org"), QUrl("http://www.example.org")}));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+
+    // every showing starts on the first page with the focus on OK
+    about.PageControl1->setCurrentIndex(1);
+    about.show();
+    QCOMPARE(about.PageControl1->currentWidget(), about.TabSheet1);
+    QCOMPARE(about.focusWidget(), static_cast<QWidget*>(about.SchalterOK));
+    QCOMPARE(about.Version->text(), QStringLiteral("Version 4.2.00"));
+    about.SchalterHilfe->click();
+    QCOMPARE(HilfeTest::LetztesThema(), QStringLiteral("Uebersicht"));
+  }
+};
+
+QTEST_MAIN(TestHauptbildschirm)
+#include "test_hauptbildschirm.moc"

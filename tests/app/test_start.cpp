@@ -1,0 +1,163 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "Wettkampfordner.h"
+#include "app/Schalterregeln.h"
+#include "app/Startpruefung.h"
+#include "common/Hilfedateien.h"
+#include "common/Zeiten.h"
+#include "data/Meldedateien.h"
+
+class TestStart : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void OrdnerpruefungNenntJedeFehlendeDatei() {
+    QTemporaryDir leer;
+    const QString fehlend = Start::FehlendeDateien(leer.path(), leer.path());
+    QCOMPARE(fehlend, QStringLiteral("Trans-D.html  Trans-E.html  Trans-F.html  m_Verein.dat  MeldGeld.dat  "
+                                     "Veranst.Tit  WkTitel.dat  "));
+    QCOMPARE(Start::OrdnerMeldung(QStringLiteral("/tmp/x"), fehlend),
+             QStringLiteral("Directory of QEL-TRANSFER\nwas not found correctly !\n\n( /tmp/x )\n(  ") + fehlend +
+                 QStringLiteral(" )"));
+    QCOMPARE(QDir(leer.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+  }
+
+  void OrdnerpruefungFindetNamenInJederSchreibweise() {
+    QTemporaryDir ordner;
+    LegeWettkampfAn(ordner.path());
+    QVERIFY(QFile::rename(ordner.filePath("m_Verein.dat"), ordner.filePath("M_VEREIN.DAT")));
+    QCOMPARE(Start::FehlendeDateien(ordner.path(), Hilfeordner()), QString());
+  }
+
+  void Pfadlaenge_data() {
+    QTest::addColumn<int>("laenge");
+    QTest::addColumn<bool>("zuLang");
+    QTest::newRow("68") << 68 << false;
+    QTest::newRow("69") << 69 << true;
+  }
+  void Pfadlaenge() {
+    QFETCH(int, laenge);
+    QFETCH(bool, zuLang);
+    const QString pfad = QLatin1Char('/') + QString(laenge - 1, QLatin1Char('a'));
+    QCOMPARE(Start::PfadZuLang(pfad), zuLang);
+    QVERIFY(Start::PfadMeldung(pfad).startsWith(QStringLiteral("Path of QEL-TRANSFER\nis too long !\n\n( /aaa")));
+  }
+
+  void Schrift_data() {
+    QTest::addColumn<QString>("familie");
+    QTest::addColumn<bool>("genuegt");
+    QTest::newRow("Arial") << "Arial" << true;
+    QTest::newRow("Ersatz") << "Liberation Sans" << true;
+    QTest::newRow("andere") << "DejaVu Sans" << false;
+  }
+  void Schrift() {
+    QFETCH(QString, familie);
+    QFETCH(bool, genuegt);
+    QCOMPARE(Start::SchriftGenuegt(familie), genuegt);
+  }
+
+  void Zeitraum_data() {
+    QTest::addColumn<QStringList>("daten");
+    QTest::addColumn<QString>("zeile");
+    QTest::newRow("nur Satz 0") << QStringList() << "31.12.3000  -  01.01.1800";
+    QTest::newRow("ein Tag") << QStringList{"07.07.2024"} << "07.07.2024  -  07.07.2024";
+    QTest::newRow("ungeordnet") << QStringList{"02.06.2024", "31.12.2023", "15.01.2025", "01.06.2024"}
+                                << "31.12.2023  -  15.01.2025";
+    QTest::newRow("kein Datum") << QStringList{"", "2024-06-01", "1.6.24", "03.06.2024"} << "03.06.2024  -  03.06.2024";
+  }
+  void Zeitraum() {
+    QFETCH(QStringList, daten);
+    QFETCH(QString, zeile);
+    QTemporaryDir ordner;
+    LegeWettkampfAn(ordner.path(), daten);
+    QCOMPARE(Start::Zeitraum(ordner.filePath("WkTitel.Dat")), zeile);
+  }
+
+  void BeschaedigteWettkampfdateiNenntDieDatei() {
+    QTemporaryDir ordner;
+    LegeWettkampfAn(ordner.path());
+    QFile f(ordner.filePath("WkTitel.Dat"));
+    QVERIFY(f.open(QIODevice::Append));
+    f.write("xyz");
+    f.close();
+    try {
+      Start::Zeitraum(f.fileName());
+      QFAIL("no error");
+    } catch (const DateiFehler& e) {
+      QCOMPARE(e.Datei(), f.fileName());
+    }
+  }
+
+  void Sichtbarkeit_data() {
+    QTest::addColumn<int>("vereine");
+    QTest::addColumn<int>("einzel");
+    QTest::addColumn<int>("staffel");
+    QTest::addColumn<bool>("meldungen");
+    QTest::addColumn<bool>("transfer");
+    QTest::newRow("kein Verein") << 1 << 1 << 1 << false << false;
+    QTest::newRow("nur Vorlagen") << 2 << 1 << 1 << true << false;
+    QTest::newRow("ein Schwimmer") << 2 << 2 << 1 << true << true;
+    QTest::newRow("eine Staffel") << 2 << 1 << 2 << true << true;
+    QTest::newRow("Meldungen ohne Verein") << 1 << 3 << 1 << false << true;
+  }
+  void Sichtbarkeit() {
+    QFETCH(int, vereine);
+    QFETCH(int, einzel);
+    QFETCH(int, staffel);
+    QFETCH(bool, meldungen);
+    QFETCH(bool, transfer);
+    QCOMPARE(SichtAusAnzahlen(vereine, einzel, staffel), (Schaltersicht{meldungen, transfer}));
+  }
+
+  void FehlendeVereinsdateienEntstehenMitVorlage_data() {
+    QTest::addColumn<bool>("mitStunden");
+    QTest::newRow("kurz") << false;
+    QTest::newRow("mit Stunden") << true;
+  }
+  void FehlendeVereinsdateienEntstehenMitVorlage() {
+    QFETCH(bool, mitStunden);
+    QTemporaryDir ordner;
+    LegeWettkampfAn(ordner.path());
+    const Dateipfade p = Dateipfade::Binde(ordner.path());
+    ErgaenzeVereinsdateien(p, mitStunden, {});
+
+    QCOMPARE(SatzAnzahl<TEinzelmeldung>(p.EMeldung), 1);
+    QCOMPARE(SatzAnzahl<TStaffelmeldung>(p.SMeldung), 1);
+    const QString null = mitStunden ? QString(QChar(64)) + QStringLiteral("0000,00") : QStringLiteral(" 0:00,00");
+    QCOMPARE(LeseSatz<TEinzelmeldung>(p.EMeldung, 0).Meldungen[19].Meldezeit, null);
+    QCOMPARE(LeseSatz<TStaffelmeldung>(p.SMeldung, 0).Meldungen[0].Meldezeit, null);
+    QCOMPARE(QFileInfo(p.Bemerk).size(), 0);
+    // Kari.Dat: the placeholder, a name of 30 blanks and nothing else
+    QFile kari(p.Kari);
+    QVERIFY(kari.open(QIODevice::ReadOnly));
+    QByteArray erwartet(TKampfrichter::Groesse, '\0');
+    erwartet[0] = 30;
+    erwartet.replace(1, 30, QByteArray(30, ' '));
+    QCOMPARE(kari.readAll(), erwartet);
+  }
+
+  void VorhandeneVereinsdateienBleiben() {
+    QTemporaryDir ordner;
+    LegeWettkampfAn(ordner.path(), {QStringLiteral("01.06.2024")}, 2);
+    const Dateipfade p = Dateipfade::Binde(ordner.path());
+    ErgaenzeVereinsdateien(p, false, {});
+    TEinzelmeldung schwimmerin = VorlageEinzel(false);
+    schwimmerin.Familienname = QStringLiteral("Meier");
+    Einzelmeldedatei(p.EMeldung).PlatziereNeu(schwimmerin);
+    QFile::remove(p.Kari);
+    QFile::remove(p.Bemerk);
+
+    ErgaenzeVereinsdateien(p, false, {QStringLiteral("Bitte früh einteilen")});
+    QCOMPARE(SatzAnzahl<TEinzelmeldung>(p.EMeldung), 2);
+    QCOMPARE(SatzAnzahl<TKampfrichter>(p.Kari), 1);
+    QFile bemerk(p.Bemerk);
+    QVERIFY(bemerk.open(QIODevice::ReadOnly));
+    QCOMPARE(bemerk.readAll(), QByteArray("Bitte fr\xFCh einteilen\r\n"));
+    QCOMPARE(LeseSchaltersicht(p), (Schaltersicht{true, true}));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestStart)
+#include "test_start.moc"

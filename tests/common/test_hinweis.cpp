@@ -1,0 +1,219 @@
+#include <functional>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "common/Hilfe.h"
+#include "common/Hinweis.h"
+#include "common/Programmzustand.h"
+#include "common/THinweisTrans.h"
+#include "common/Zeiten.h"
+
+class TestHinweis : public QObject {
+  Q_OBJECT
+
+  THinweisTrans* m_Dialog = nullptr;
+
+  // Runs `schritt` once the dialog is on screen (its preparation lets timers run before).
+  void WennSichtbar(std::function<void()> schritt) {
+    auto* uhr = new QTimer(m_Dialog);
+    connect(uhr, &QTimer::timeout, m_Dialog, [this, uhr, schritt] {
+      if (!m_Dialog->isVisible()) return;
+      uhr->deleteLater();
+      uhr->stop();
+      schritt();
+    });
+    uhr->start(5);
+  }
+
+  int LeereZeilenOben() const {
+    const QString t = m_Dialog->Textfeld->toPlainText();
+    int n = 0;
+    while (n < t.size() && t.at(n) == QLatin1Char('\n')) ++n;
+    return n;
+  }
+
+ private slots:
+  void initTestCase() {
+    m_Dialog = new THinweisTrans;
+    m_Dialog->Scalieren();
+  }
+  void cleanupTestCase() { delete m_Dialog; }
+  void init() { Programm::Sprache = 'D'; }
+
+  void LeerzeilenZentrieren_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("leer");
+    QTest::addColumn<bool>("rollbalken");
+    QTest::newRow("1 Zeile") << "Eins" << 3 << false;
+    QTest::newRow("2 Zeilen") << "Eins\nZwei" << 2 << false;
+    QTest::newRow("3 Zeilen") << "1\n2\n3" << 2 << false;
+    QTest::newRow("4 Zeilen") << "1\n2\n3\n4" << 1 << false;
+    QTest::newRow("6 Zeilen") << "1\n2\n3\n4\n5\n6" << 0 << false;
+    QTest::newRow("7 Zeilen") << "1\n2\n3\n4\n5\n6\n7" << 0 << false;
+    QTest::newRow("8 Zeilen") << "1\n2\n3\n4\n5\n6\n7\n8" << 0 << true;
+    QTest::newRow("endet mit Zeilenvorschub") << "Eins\n" << 2 << false;
+    QTest::newRow("lange Zeile bricht um") << QString(40, QLatin1Char('x')).append(' ').repeated(10) << 0 << true;
+  }
+  void LeerzeilenZentrieren() {
+    QFETCH(QString, text);
+    QFETCH(int, leer);
+    QFETCH(bool, rollbalken);
+    m_Dialog->Vorbereiten(text, 1, 1, KnopfOK, 0, 0, 'I');
+    QCOMPARE(LeereZeilenOben(), leer);
+    QCOMPARE(m_Dialog->Textfeld->verticalScrollBarPolicy(),
+             rollbalken ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  }
+
+  void TextEndetMitLeererZeile() {
+    m_Dialog->Vorbereiten(QStringLiteral("Eins\n"), 1, 1, KnopfOK, 0, 0, 'I');
+    QCOMPARE(m_Dialog->Textfeld->toPlainText(), QStringLiteral("\n\nEins\n"));
+  }
+
+  void KnoepfeNachAnzahl_data() {
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<int>("vorgabe");
+    QTest::addColumn<QList<int>>("knoepfe");
+    QTest::addColumn<QList<int>>("arten");  // on Schalter1..3, 0 = hidden
+    QTest::addColumn<int>("vorgabePosition");
+    QTest::newRow("ein OK") << 1 << 1 << QList<int>{KnopfOK, 0, 0} << QList<int>{0, KnopfOK, 0} << 2;
+    QTest::newRow("ein OK, Vorgabe 3") << 1 << 3 << QList<int>{KnopfOK, 0, 0} << QList<int>{0, KnopfOK, 0} << 2;
+    QTest::newRow("ja nein") << 2 << 1 << QList<int>{KnopfJa, KnopfNein, 0} << QList<int>{KnopfJa, 0, KnopfNein} << 1;
+    QTest::newRow("ja nein, rechts") << 2 << 2 << QList<int>{KnopfJa, KnopfNein, 0} << QList<int>{KnopfJa, 0, KnopfNein}
+                                     << 3;
+    QTest::newRow("drei, Mitte") << 3 << 2 << QList<int>{KnopfJa, KnopfNein, KnopfAbbruch}
+                                 << QList<int>{KnopfJa, KnopfNein, KnopfAbbruch} << 2;
+    QTest::newRow("drei, rechts") << 3 << 3 << QList<int>{KnopfJa, KnopfNein, KnopfAbbruch}
+                                  << QList<int>{KnopfJa, KnopfNein, KnopfAbbruch} << 3;
+  }
+  void KnoepfeNachAnzahl() {
+    QFETCH(int, anzahl);
+    QFETCH(int, vorgabe);
+    QFETCH(QList<int>, knoepfe);
+    QFETCH(QList<int>, arten);
+    QFETCH(int, vorgabePosition);
+    m_Dialog->Vorbereiten(QStringLiteral("Frage?"), anzahl, vorgabe, knoepfe[0], knoepfe[1], knoepfe[2], 'C');
+    QPushButton* schalter[] = {m_Dialog->Schalter1, m_Dialog->Schalter2, m_Dialog->Schalter3};
+    for (int p = 0; p < 3; ++p) {
+      QCOMPARE(m_Dialog->Knopfart(p + 1), arten[p]);
+      QCOMPARE(schalter[p]->isHidden(), arten[p] == 0);
+      QCOMPARE(schalter[p]->isDefault(), p + 1 == vorgabePosition);
+    }
+    // shown: the default button has the focus; it answers with its result
+    QWidget* fokus = nullptr;
+    WennSichtbar([&] {
+      fokus = m_Dialog->focusWidget();
+      if (fokus) QTest::keyClick(fokus, Qt::Key_Space);
+      if (m_Dialog->isVisible()) m_Dialog->done(-1);
+    });
+    const int ergebnis = m_Dialog->Zeige(QStringLiteral("Frage?"), anzahl, vorgabe, knoepfe[0], knoepfe[1], knoepfe[2], 'C');
+    QCOMPARE(fokus, static_cast<QWidget*>(schalter[vorgabePosition - 1]));
+    QCOMPARE(ergebnis, HinweisTest::ErgebnisVon(arten[vorgabePosition - 1]));
+  }
+
+  void FranzoesischeBeschriftungNachPosition() {
+    Programm::Sprache = 'F';
+    m_Dialog->Vorbereiten(QStringLiteral("?"), 3, 1, KnopfAbbrechen, KnopfAbbrechen, KnopfNein, 'W');
+    QCOMPARE(m_Dialog->Schalter1->text(), QStringLiteral("arrêter"));
+    QCOMPARE(m_Dialog->Schalter2->text(), QStringLiteral("arréter"));
+    QCOMPARE(m_Dialog->Schalter3->text(), QStringLiteral("non"));
+    m_Dialog->Vorbereiten(QStringLiteral("?"), 3, 1, KnopfIgnorieren, KnopfNein, KnopfIgnorieren, 'W');
+    QCOMPARE(m_Dialog->Schalter1->text(), QStringLiteral("ignorer??"));
+    QCOMPARE(m_Dialog->Schalter2->text(), QStringLiteral("non"));
+    QCOMPARE(m_Dialog->Schalter3->text(), QStringLiteral("négliger"));
+    m_Dialog->Vorbereiten(QStringLiteral("?"), 2, 1, KnopfNein, KnopfAbbruch, 0, 'W');
+    QCOMPARE(m_Dialog->Schalter1->text(), QStringLiteral("non"));
+    QCOMPARE(m_Dialog->Schalter3->text(), QStringLiteral("annuler"));
+  }
+
+  void Arten_data() {
+    QTest::addColumn<char>("sprache");
+    QTest::addColumn<char>("art");
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<QString>("bild");
+    QTest::addColumn<QColor>("farbe");
+    const QColor frage(51, 204, 102);
+    QTest::newRow("D Frage") << 'D' << 'C' << "Frage" << "Fragezeichen" << frage;
+    QTest::newRow("F Fehler") << 'F' << 'E' << "Faute" << "Hand" << QColor(Qt::red);
+    QTest::newRow("E Warnung") << 'E' << 'W' << "Warning" << "Ausrufezeichen" << QColor(Qt::yellow);
+    QTest::newRow("F Warnung") << 'F' << 'W' << "Avertissement" << "Ausrufezeichen" << QColor(Qt::yellow);
+    for (char s : {'D', 'E', 'F'})
+      QTest::newRow(qPrintable(QStringLiteral("%1 Information").arg(s)))
+          << s << 'I' << "Information" << "Auskunft" << QColor(Qt::blue);
+  }
+  void Arten() {
+    QFETCH(char, sprache);
+    QFETCH(char, art);
+    QFETCH(QString, titel);
+    QFETCH(QString, bild);
+    QFETCH(QColor, farbe);
+    Programm::Sprache = sprache;
+    m_Dialog->Vorbereiten(QStringLiteral("x"), 1, 1, KnopfOK, 0, 0, art);
+    QCOMPARE(m_Dialog->windowTitle(), titel);
+    for (QLabel* l : {m_Dialog->Hand, m_Dialog->Auskunft, m_Dialog->Fragezeichen, m_Dialog->Ausrufezeichen})
+      QCOMPARE(l->isHidden(), l->objectName() != bild);
+    QCOMPARE(m_Dialog->Gruppe3->palette().color(QPalette::Window), farbe);
+  }
+
+  void EscapeNurFuerNeinUndAbbruch_data() {
+    QTest::addColumn<int>("knopf1");
+    QTest::addColumn<int>("knopf2");
+    QTest::addColumn<int>("knopf3");
+    QTest::addColumn<int>("ergebnis");  // 0: Escape does nothing, OK closes
+    QTest::newRow("ja nein") << int(KnopfJa) << int(KnopfNein) << 0 << int(ErgebnisNein);
+    QTest::newRow("ja nein abbruch") << int(KnopfJa) << int(KnopfNein) << int(KnopfAbbruch) << int(ErgebnisAbbruch);
+    QTest::newRow("OK hilfe") << int(KnopfOK) << int(KnopfHilfe) << 0 << 0;
+  }
+  void EscapeNurFuerNeinUndAbbruch() {
+    QFETCH(int, knopf1);
+    QFETCH(int, knopf2);
+    QFETCH(int, knopf3);
+    QFETCH(int, ergebnis);
+    const int anzahl = knopf3 ? 3 : 2;
+    bool hilfeBliebOffen = true;
+    WennSichtbar([&] {
+      QTest::keyClick(m_Dialog, Qt::Key_Escape);
+      m_Dialog->close();  // no close box either
+      if (m_Dialog->isVisible()) {
+        m_Dialog->Schalter3->click();  // Help does not close
+        hilfeBliebOffen = m_Dialog->isVisible();
+        m_Dialog->Schalter1->click();
+      }
+    });
+    const int erhalten = m_Dialog->Zeige(QStringLiteral("?"), anzahl, 1, knopf1, knopf2, knopf3, 'C');
+    QCOMPARE(erhalten, ergebnis ? ergebnis : int(ErgebnisOK));
+    QVERIFY(hilfeBliebOffen);
+  }
+
+  void TestnahtZeichnetAufUndAntwortet() {
+    HinweisTest::Aktivieren();
+    HinweisTest::Leeren();
+    HinweisTest::Antworten({ErgebnisNein});
+    QCOMPARE(ZeigeHinweis(QStringLiteral("Speichern?"), 2, 1, KnopfJa, KnopfNein, 0, 'C'), int(ErgebnisNein));
+    QCOMPARE(ZeigeHinweis(QStringLiteral("Noch einmal?"), 2, 1, KnopfJa, KnopfNein, 0, 'C'), int(ErgebnisJa));
+    QCOMPARE(HinweisTest::Verlauf().size(), 2);
+    QCOMPARE(HinweisTest::Verlauf().at(0).text, QStringLiteral("Speichern?"));
+    QVERIFY(!m_Dialog->isVisible());
+  }
+
+  void SyntaxfehlerZeigtMeldungUndHilfe() {
+    HinweisTest::Aktivieren();
+    HinweisTest::Leeren();
+    HilfeTest::Aktivieren();
+    QString ziffern = QStringLiteral("126000");
+    QVERIFY(!ZiffernZuZeit(ziffern, false));
+    QCOMPARE(HinweisTest::Verlauf().size(), 1);
+    const HinweisTest::Meldung& m = HinweisTest::Verlauf().first();
+    QVERIFY(m.text.startsWith(QStringLiteral("Syntax-Error !")));
+    QCOMPARE(m.anzahl, 2);
+    QCOMPARE(m.knoepfe[0], int(KnopfOK));
+    QCOMPARE(m.knoepfe[1], int(KnopfHilfe));
+    QCOMPARE(m.art, 'E');
+    QCOMPARE(HilfeTest::LetztesThema(), QStringLiteral("Zeiteingabe"));
+  }
+};
+
+QTEST_MAIN(TestHinweis)
+#include "test_hinweis.moc"
