@@ -10,6 +10,9 @@ TBildknopf::TBildknopf(QWidget* eltern, const char* panelName, const char* bildN
   setObjectName(QLatin1String(panelName));
   setGeometry(design);
   setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(192, 192, 192));
+  setPalette(pal);
   setLineWidth(2);
   SetzeVertieft(false);
   Bild = new QLabel(this);

@@ -41,10 +41,10 @@ QLabel* Aufforderung(QWidget* eltern, const char* name, const QRect& r, const ch
   return l;
 }
 
-// The emblem: 17 navy bars of 9 pixels, 4 apart, rising and falling like a wave
+// The emblem: 17 navy bars of 9 pixels, 4 apart, their heights two waves
 // inside 208, 176, 217 x 89.
 QList<QFrame*> BaueEmblem(QWidget* eltern) {
-  static const int hoehen[17] = {25, 37, 51, 65, 77, 86, 89, 86, 77, 65, 51, 37, 25, 37, 51, 65, 77};
+  static const int hoehen[17] = {89, 80, 57, 34, 25, 34, 57, 80, 89, 80, 57, 34, 25, 34, 57, 80, 89};
   QList<QFrame*> balken;
   for (int i = 0; i < 17; ++i) {
     auto* b = new QFrame(eltern);

@@ -10,10 +10,13 @@
 #include "app/Version.h"
 
 TTitelbildschirm::TTitelbildschirm(QWidget* eltern)
-    : QWidget(eltern, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QWidget(eltern, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::WindowDoesNotAcceptFocus) {
   setObjectName(QStringLiteral("Titelbildschirm"));
   setFixedSize(424, 245);
-  setEnabled(false);
+  // takes no input, without the grey look of a disabled window
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
   setAutoFillBackground(true);
 
   auto* rahmen = new QFrame(this);

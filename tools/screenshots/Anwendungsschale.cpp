@@ -1,0 +1,72 @@
+// The windows of the application shell.
+#include <QApplication>
+#include <QTimer>
+#include <QScreen>
+#include <QTabWidget>
+
+#include "Aufnahme.h"
+#include "app/TAboutBoxTrans.h"
+#include "app/TEinstellungsdialog.h"
+#include "app/THauptbildschirm.h"
+#include "app/TTitelbildschirm.h"
+#include "common/Hilfe.h"
+#include "common/Hinweis.h"
+#include "common/Programmzustand.h"
+#include "common/THinweisTrans.h"
+
+namespace {
+
+THauptbildschirm* Hauptbildschirm() {
+  auto* haupt = new THauptbildschirm(Programm::Programmordner);
+  auto* about = new TAboutBoxTrans(haupt);
+  haupt->SetzeFenster({nullptr, about, nullptr});
+  haupt->resize(QGuiApplication::primaryScreen()->availableGeometry().size());
+  haupt->FormActivate();
+  return haupt;
+}
+
+QWidget* Meldung(const char* text, int anzahl, int k1, int k2, int k3, char art) {
+  auto* dialog = new THinweisTrans;
+  dialog->Scalieren();
+  dialog->Vorbereiten(QString::fromUtf8(text), anzahl, 1, k1, k2, k3, art);
+  return dialog;
+}
+
+const Aufnahme start("hauptbildschirm-1-start", [] { return Hauptbildschirm(); });
+const Aufnahme gewaehlt("hauptbildschirm-2-sprache", []() -> QWidget* {
+  THauptbildschirm* haupt = Hauptbildschirm();
+  const char s = Programm::Sprache;
+  if (s == 'D') haupt->DeutschClick();
+  else if (s == 'E') haupt->EnglischClick();
+  else haupt->FranzoesischClick();
+  return haupt;
+});
+const Aufnahme titel("titelbildschirm", [] { return new TTitelbildschirm; });
+const Aufnahme info("about-1-info", [] {
+  auto* about = new TAboutBoxTrans;
+  about->Scalieren();
+  return about;
+});
+const Aufnahme dank("about-2-dank", [] {
+  auto* about = new TAboutBoxTrans;
+  about->Scalieren();
+  QTimer::singleShot(0, about, [about] { about->PageControl1->setCurrentIndex(1); });
+  return about;
+});
+const Aufnahme einstellungen("einstellungen", [] { return new TEinstellungsdialog; });
+const Aufnahme frage("hinweis-frage", [] {
+  return Meldung("Sollen die Angaben gespeichert werden?", 3, KnopfJa, KnopfNein, KnopfAbbruch, 'C');
+});
+const Aufnahme fehler("hinweis-fehler", [] { return Meldung("Syntax-Error !\n\n\" 1:26,00\"", 2, KnopfOK, KnopfHilfe, 0, 'E'); });
+const Aufnahme auskunft("hinweis-information", [] { return Meldung("Information", 1, KnopfOK, 0, 0, 'I'); });
+const Aufnahme warnung("hinweis-warnung", [] {
+  return Meldung("1\n2\n3\n4\n5\n6\n7\n8\n9", 3, KnopfAbbrechen, KnopfWiederholen, KnopfIgnorieren, 'W');
+});
+const Aufnahme hilfe("hilfe", []() -> QWidget* {
+  ZeigeHilfe(QStringLiteral("Einzelmeldungen"));
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("Hilfefenster")) return w;
+  return nullptr;
+});
+
+}  // namespace
