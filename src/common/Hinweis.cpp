@@ -7,7 +7,13 @@
 int ZeigeHinweis(const QString& text, int anzahl, int vorgabe, int knopf1, int knopf2, int knopf3, char art) {
   HinweisTest::Meldung m{text, anzahl, vorgabe, {knopf1, knopf2, knopf3}, art};
   if (HinweisTest::Aktiv()) return HinweisTest::Beantworte(m);
-  return THinweisTrans::Instanz()->Zeige(text, anzahl, vorgabe, knopf1, knopf2, knopf3, art);
+  THinweisTrans* dialog = THinweisTrans::Instanz();
+  if (!dialog->isVisible()) return dialog->Zeige(text, anzahl, vorgabe, knopf1, knopf2, knopf3, art);
+  // A message while another is on screen (an error from an event during it) gets
+  // a dialog of its own, so that the first one's modal loop stays intact.
+  THinweisTrans zweiter(dialog->parentWidget());
+  zweiter.Scalieren();
+  return zweiter.Zeige(text, anzahl, vorgabe, knopf1, knopf2, knopf3, art);
 }
 
 namespace {

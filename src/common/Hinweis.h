@@ -20,6 +20,8 @@ int ZeigeHinweis(const QString& text, int anzahl, int vorgabe, int knopf1, int k
 
 // Test seam: while active, no dialog is shown. Each message is recorded and
 // answered with the next queued result, or with its default button's result.
+// Tests of the dialog itself lay a message out with THinweisTrans::Vorbereiten
+// (THinweisTrans.h) and inspect the widgets, or answer Zeige() from a timer.
 namespace HinweisTest {
 
 struct Meldung {

@@ -152,7 +152,7 @@ THinweisTrans::THinweisTrans(QWidget* eltern)
     connect(s, &QPushButton::clicked, this, [this, i] { SchalterClick(i + 1); });
     *schalter[i] = s;
   }
-  Einzige() = this;
+  if (!Einzige()) Einzige() = this;
 }
 
 THinweisTrans::~THinweisTrans() {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QScreen>
 #include <QtTest>
 
 #include "common/Hilfe.h"
@@ -42,6 +43,28 @@ class TestHinweis : public QObject {
   }
   void cleanupTestCase() { delete m_Dialog; }
   void init() { Programm::Sprache = 'D'; }
+
+  void TextfeldhoeheNachBildschirm() {
+    const int h = QGuiApplication::primaryScreen()->geometry().height();
+    QCOMPARE(m_Dialog->Textfeld->height(), int(7.0 * h / 60 + 45));
+  }
+
+  void ZweiteMeldungWaehrendDerErsten() {
+    int innen = 0;
+    WennSichtbar([&] {
+      QTimer antwort;
+      connect(&antwort, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (auto* d = qobject_cast<THinweisTrans*>(w); d && d != m_Dialog && d->isVisible()) d->Schalter2->click();
+      });
+      antwort.start(5);
+      innen = ZeigeHinweis(QStringLiteral("innen"), 1, 1, KnopfOK, 0, 0, 'E');
+      antwort.stop();
+      m_Dialog->Schalter3->click();
+    });
+    QCOMPARE(m_Dialog->Zeige(QStringLiteral("außen"), 2, 1, KnopfJa, KnopfNein, 0, 'C'), int(ErgebnisNein));
+    QCOMPARE(innen, int(ErgebnisOK));
+  }
 
   void LeerzeilenZentrieren_data() {
     QTest::addColumn<QString>("text");
