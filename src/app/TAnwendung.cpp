@@ -8,7 +8,7 @@ namespace {
 
 void Melde(const QString& text) {
   QApplication::beep();
-  ZeigeHinweis(text.left(255), 1, 1, KnopfOK, 0, 0, 'E');
+  ZeigeHinweis(text, 1, 1, KnopfOK, 0, 0, 'E');
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include "app/Bilder.h"
 #include "app/Schalterregeln.h"
@@ -58,6 +59,17 @@ QList<QFrame*> BaueEmblem(QWidget* eltern) {
     balken.append(b);
   }
   return balken;
+}
+
+// Shows the splash and lets it be drawn once: the wait that follows lets no
+// events through, so a window still unmapped would stay empty.
+void ZeigeTitel(QWidget* titel) {
+  titel->show();
+  QElapsedTimer uhr;
+  uhr.start();
+  while (titel->windowHandle() && !titel->windowHandle()->isExposed() && uhr.elapsed() < 500)
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  titel->repaint();
 }
 
 }  // namespace
@@ -170,7 +182,7 @@ bool THauptbildschirm::FormActivate() {
 
   QElapsedTimer uhr;
   uhr.start();
-  if (m_Fenster.Titel) m_Fenster.Titel->show();
+  if (m_Fenster.Titel) ZeigeTitel(m_Fenster.Titel);
   QApplication::processEvents();
   setCursor(Qt::WaitCursor);
   for (QFrame* b : Emblem) b->show();

@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
   TAnwendung anwendung(argc, argv);
   const QStringList argumente = TAnwendung::arguments();
   THauptbildschirm haupt(argumente.size() > 1 ? argumente.at(1) : QDir::currentPath());
+  // the long-lived windows in the order of creation: the transfer and club dialogs
+  // join after the about box, the shipping and nation-code dialogs after the splash
   THinweisTrans hinweis(&haupt);
   TAboutBoxTrans about(&haupt);
   TTitelbildschirm titel;

@@ -13,6 +13,8 @@
 #include "app/TAboutBoxTrans.h"
 #include "app/TBildknopf.h"
 #include "app/THauptbildschirm.h"
+#include "app/TTitelbildschirm.h"
+#include "common/THinweisTrans.h"
 #include "common/Einstellungen.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
@@ -35,8 +37,12 @@ class TestHauptbildschirm : public QObject {
 
   struct Programm1 {
     THauptbildschirm haupt;
+    THinweisTrans hinweis;
     TAboutBoxTrans about;
-    explicit Programm1(const QString& ordner) : haupt(ordner), about(&haupt) { haupt.SetzeFenster({nullptr, &about, nullptr}); }
+    TTitelbildschirm titel;
+    explicit Programm1(const QString& ordner) : haupt(ordner), hinweis(&haupt), about(&haupt) {
+      haupt.SetzeFenster({&hinweis, &about, &titel});
+    }
   };
 
   static QStringList Zeilen(const QTextEdit* memo) { return memo->toPlainText().split(QLatin1Char('\n')); }
@@ -74,6 +80,8 @@ class TestHauptbildschirm : public QObject {
     QCOMPARE(p.haupt.AnzeigeVeranstaltung->font().pixelSize(), Skaliere(12));
     QCOMPARE(p.haupt.LabelEnglisch->font().pixelSize(), Skaliere(12));
     QCOMPARE(p.about.size(), QSize(Skaliere(321), Skaliere(339)));
+    QCOMPARE(p.hinweis.size(), QSize(Skaliere(404), Skaliere(200)));
+    QVERIFY(!p.titel.isVisible());
     QVERIFY(p.haupt.FormActivate());  // a second activation changes nothing
     QCOMPARE(p.haupt.PanelVerein->geometry(), Skaliere(QRect(16, 88, 73, 49)));
     // nothing of the club side is made before a language is chosen
