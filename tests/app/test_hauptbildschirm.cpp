@@ -130,6 +130,27 @@ class TestHauptbildschirm : public QObject {
     QVERIFY(p.haupt.PanelDeutsch->isHidden());
   }
 
+  void OrdnerBis68Zeichen_data() {
+    QTest::addColumn<int>("laenge");
+    QTest::newRow("68") << 68;
+    QTest::newRow("69") << 69;
+  }
+  void OrdnerBis68Zeichen() {
+    QFETCH(int, laenge);
+    QTemporaryDir basis;
+    const QString ordner = basis.path() + QLatin1Char('/') + QString(laenge - basis.path().size() - 1, QLatin1Char('w'));
+    QCOMPARE(ordner.size(), laenge);
+    QVERIFY(QDir().mkpath(ordner));
+    LegeWettkampfAn(ordner);
+    Programm1 p(ordner);
+    QCOMPARE(p.haupt.FormActivate(), laenge <= 68);
+    if (laenge > 68) {
+      QCOMPARE(HinweisTest::Verlauf().size(), 1);
+      QCOMPARE(HinweisTest::Verlauf().first().text,
+               QStringLiteral("Path of QEL-TRANSFER\nis too long !\n\n( %1 )\nPlease choose a shorter Pathname.").arg(ordner));
+    }
+  }
+
   void FahneZeigtSchalterNachRegeln_data() {
     QTest::addColumn<int>("vereine");
     QTest::addColumn<bool>("meldungen");
