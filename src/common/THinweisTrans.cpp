@@ -138,8 +138,10 @@ THinweisTrans::THinweisTrans(QWidget* eltern)
   Textfeld->setFrameStyle(QFrame::NoFrame);
   Textfeld->setFocusPolicy(Qt::NoFocus);
   Textfeld->setLineWrapMode(QTextEdit::WidgetWidth);
-  Textfeld->viewport()->setAutoFillBackground(false);
-  Textfeld->setStyleSheet(QStringLiteral("QTextEdit { background: transparent; }"));
+  // on the panel's silver; a style sheet here would stop the scaled font reaching the field
+  QPalette grund = Textfeld->palette();
+  grund.setColor(QPalette::Base, Qt::transparent);
+  Textfeld->setPalette(grund);
 
   Gruppe3 = Tafel(this, "Gruppe3", {61, 134, 281, 53}, QColor(192, 192, 192));
   QPushButton** schalter[] = {&Schalter1, &Schalter2, &Schalter3};

@@ -9,6 +9,7 @@
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
 #include "common/Programmzustand.h"
+#include "common/Skalierung.h"
 #include "common/THinweisTrans.h"
 #include "common/Zeiten.h"
 
@@ -38,6 +39,7 @@ class TestHinweis : public QObject {
 
  private slots:
   void initTestCase() {
+    BerechneSkalierung(800, 600, Programm::SkalierZaehler, Programm::SkalierNenner);
     m_Dialog = new THinweisTrans;
     m_Dialog->Scalieren();
   }
@@ -47,6 +49,10 @@ class TestHinweis : public QObject {
   void TextfeldhoeheNachBildschirm() {
     const int h = QGuiApplication::primaryScreen()->geometry().height();
     QCOMPARE(m_Dialog->Textfeld->height(), int(7.0 * h / 60 + 45));
+    QCOMPARE(m_Dialog->size(), QSize(505, 250));
+    QCOMPARE(m_Dialog->Schalter3->geometry(), QRect(240, 12, 91, 41));
+    QCOMPARE(m_Dialog->font().pointSize(), 10);
+    QCOMPARE(m_Dialog->Textfeld->font().pointSize(), 10);  // the message in the scaled font too
   }
 
   void ZweiteMeldungWaehrendDerErsten() {
