@@ -1,0 +1,37 @@
+#include "officials/Abschnittsliste.h"
+
+#include <cmath>
+
+#include "common/Programmzustand.h"
+#include "data/Satzdatei.h"
+
+QList<Abschnitt> LeseAbschnitte(const QString& wettkampfPfad) {
+  // record 0 is no event and is never decoded
+  const QList<QByteArray> saetze = Satzdatei::LeseAlle(wettkampfPfad, TWettkampf::Groesse);
+  QList<Abschnitt> liste;
+  int hoechste = 0;
+  for (qsizetype i = 1; i < saetze.size(); ++i) {
+    const TWettkampf w = Satzdatei::Entschluesseln<TWettkampf>(wettkampfPfad, saetze[i]);
+    if (w.Abschnitt > hoechste) {
+      liste.append({w.Abschnitt, w.Datum});
+      hoechste = w.Abschnitt;
+    }
+  }
+  return liste;
+}
+
+QString AbschnittsZeile(const Abschnitt& a) {
+  return NachSprache("Abschnitt ", "section ", "section ") + QString::number(a.Nummer) + QLatin1Char('\t') +
+         NachSprache("am   ", "at   ", "le   ") + a.Datum;
+}
+
+QString ZahlEinsaetzeText(int ausgewaehlt, int zeilen) {
+  return QString::number(ausgewaehlt) + NachSprache(" von ", " of ", " sur ") + QString::number(zeilen) +
+         QLatin1Char('\n') +
+         NachSprache("Abschnitt(en) ausgewählt", "section(s) selected", "section(s) choisi(s)");
+}
+
+int AbschnittsTabstopp(int zaehler, int nenner) {
+  const double f = 1.5 - 0.00078125 * zaehler;
+  return static_cast<int>(std::lround(f * 65.0 * zaehler / nenner)) + 1;
+}
