@@ -67,7 +67,6 @@ TKampfrichterDlg::TKampfrichterDlg(QWidget* parent) : QDialog(parent) {
 
   GruppeKampfrichter = Erzeuge<QGroupBox>(this, "GruppeKampfrichter", 8, 8, 273, 57);
   ComboKampfrichter = Erzeuge<QComboBox>(GruppeKampfrichter, "ComboKampfrichter", 10, 24, 253, 21);
-  ComboKampfrichter->setMaxVisibleItems(16);
 
   PanelHinweis = Erzeuge<QFrame>(this, "PanelHinweis", 289, 8, 269, 57);
   PanelHinweis->setFrameStyle(QFrame::Panel | QFrame::Raised);

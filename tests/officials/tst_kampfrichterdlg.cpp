@@ -334,6 +334,10 @@ class TestKampfrichterDlg : public QObject {
     d->exec();
     QVERIFY(!d->isVisible());
     QCOMPARE(o.Kari(), PlatzhalterBytes() + Satzbytes("Lang, Uwe", 1, {1}));
+
+    d.reset();  // the next opening finds the official
+    auto wieder = Oeffne();
+    QCOMPARE(Eintraege(wieder->ComboKampfrichter), (QStringList{kPlatzhalter, "Lang, Uwe"}));
   }
 
   void escapeSchliesstUeberFormClose() {
