@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -148,18 +149,28 @@ class TestKampfrichterDlg : public QObject {
 
   void eingabefeld_data() {
     QTest::addColumn<QString>("getippt");
+    QTest::addColumn<bool>("eingefuegt");
     QTest::addColumn<QString>("feld");
-    QTest::newRow("at most 30") << QString(35, 'x') << QString(30, 'x');
-    QTest::newRow("1252 holds the euro") << "Café €" << "Café €";
-    QTest::newRow("1252 lacks Ł") << "Łukasz Nowak" << "ukasz Nowak";
+    QTest::newRow("at most 30") << QString(35, 'x') << false << QString(30, 'x');
+    QTest::newRow("1252 holds the euro") << "Café €" << false << "Café €";
+    QTest::newRow("1252 lacks Ł") << "Łukasz Nowak" << false << "ukasz Nowak";
+    QTest::newRow("pasted line break") << "Eva\nMeier" << true << "neuer Name";
+    QTest::newRow("pasted name") << "Eva Meier" << true << "Eva Meier";
   }
   void eingabefeld() {
     QFETCH(QString, getippt);
+    QFETCH(bool, eingefuegt);
     QFETCH(QString, feld);
     Kampfrichterordner o({1});
     auto d = Oeffne();
     Waehle(*d, kPlatzhalter);
-    Tippe(*d, getippt);
+    if (eingefuegt) {
+      QGuiApplication::clipboard()->setText(getippt);
+      d->EditName->selectAll();
+      d->EditName->paste();
+    } else {
+      Tippe(*d, getippt);
+    }
     QCOMPARE(d->EditName->text(), feld);
   }
 
