@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "Kampfrichterordner.h"
+#include "Wettkampfbeschreibung.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
 #include "officials/TKampfrichterDlg.h"
@@ -442,6 +443,43 @@ class TestKampfrichterDlg : public QObject {
     HinweisTest::Antworten({ErgebnisNein});
     QVERIFY(d->close());
     QCOMPARE(Texte(), QStringList{frage});
+  }
+
+  // Added, changed and deleted on the demo competition, each opening reading what the last one left.
+  void demoWettkampf() {
+    QTemporaryDir ordner;
+    ErstelleWettkampf(LeseBeschreibung(qEnvironmentVariable("QEL_QUELLE") + "/demo/demo-mit-meldungen.json"),
+                      ordner.path());
+    Programm::SetzeProgrammordner(ordner.path());
+    {
+      auto d = Oeffne();
+      QCOMPARE(Eintraege(d->ComboKampfrichter),
+               (QStringList{kPlatzhalter, "Heinz-Günter Bäcker", "Ursula Weiß"}));
+      QCOMPARE(d->Einsaetze->count(), 4);
+      Waehle(*d, kPlatzhalter);
+      Tippe(*d, "Zoë Brandt");
+      Klicke(*d, 1);
+      HinweisTest::Antworten({ErgebnisJa});
+      QVERIFY(d->close());
+    }
+    {
+      auto d = Oeffne();
+      Waehle(*d, "Ursula Weiß");
+      Klicke(*d, 0);
+      d->ComboGruppe->setCurrentIndex(1);
+      emit d->ComboGruppe->activated(1);
+      HinweisTest::Antworten({ErgebnisJa});
+      Waehle(*d, "Heinz-Günter Bäcker");
+      HinweisTest::Antworten({ErgebnisJa});
+      QTest::mouseClick(d->SchalterLoeschen, Qt::LeftButton);
+      QVERIFY(d->close());
+    }
+    auto d = Oeffne();
+    QCOMPARE(Eintraege(d->ComboKampfrichter), (QStringList{kPlatzhalter, "Ursula Weiß", "Zoë Brandt"}));
+    QFile kari(Programm::Pfade.Kari);
+    QVERIFY(kari.open(QIODevice::ReadOnly));
+    QCOMPARE(kari.readAll(), PlatzhalterBytes() + Satzbytes("Ursula Wei\xdf", 2, {1, 3, 4}) +
+                                 Satzbytes("Zo\xeb Brandt", 1, {2}));
   }
 
   void hilfe() {
