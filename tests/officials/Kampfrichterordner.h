@@ -1,7 +1,6 @@
 #pragma once
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include "common/Programmzustand.h"
 #include "data/Saetze.h"
