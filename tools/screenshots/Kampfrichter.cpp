@@ -1,0 +1,22 @@
+// The officials dialog with an official of the demo competition chosen.
+#include <QComboBox>
+#include <QTimer>
+
+#include "Aufnahme.h"
+#include "officials/TKampfrichterDlg.h"
+
+namespace {
+
+const Aufnahme kampfrichter("kampfrichter", [] {
+  auto* dialog = new TKampfrichterDlg;
+  dialog->Scalieren();
+  // chosen once shown, when the section list is there
+  QTimer::singleShot(0, dialog, [dialog] {
+    const int i = dialog->ComboKampfrichter->findText(QStringLiteral("Ursula Weiß"));
+    dialog->ComboKampfrichter->setCurrentIndex(i);
+    dialog->ComboKampfrichterChange();
+  });
+  return dialog;
+});
+
+}  // namespace
