@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <memory>
 
 #include "app/Bilder.h"
 #include "app/Schalterregeln.h"
@@ -28,6 +29,7 @@
 #include "common/THinweisTrans.h"
 #include "data/DateiFehler.h"
 #include "data/Wettkampfdaten.h"
+#include "officials/TKampfrichterDlg.h"
 
 namespace {
 
@@ -296,6 +298,14 @@ void THauptbildschirm::ImageStaffelMouseUp() {
 }
 
 void THauptbildschirm::ImageKariMouseUp() { ZeigeKampfrichterdialog(); }
+
+// Created anew for each use and scaled from its design size each time.
+void THauptbildschirm::ZeigeKampfrichterdialog() {
+  auto dialog = std::make_unique<TKampfrichterDlg>(this);
+  dialog->Scalieren();
+  dialog->hide();
+  dialog->exec();
+}
 void THauptbildschirm::ImageTransferMouseUp() { ZeigeTransferdialog(); }
 
 void THauptbildschirm::ImageInfoMouseUp() {

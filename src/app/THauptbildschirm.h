@@ -70,7 +70,7 @@ class THauptbildschirm : public QWidget {
   // they are built; until then these open nothing.
   void ZeigeVereinsdialog() {}
   void ZeigeMeldedialog(bool /*einzelmodus*/) {}
-  void ZeigeKampfrichterdialog() {}
+  void ZeigeKampfrichterdialog();
   void ZeigeTransferdialog() {}
   // The transfer dialog's remarks memo, saved when Bemerk.Dat is missing.
   QStringList Bemerkungen() const { return {}; }
