@@ -127,11 +127,11 @@ int main(int argc, char** argv) {
   p.BemerkungenSpeichern = false;
   try {
     if (QFileInfo::exists(Programm::Pfade.Bemerk)) p.Bemerkungen = Bemerkungen::Lese(Programm::Pfade.Bemerk);
+    const Laufergebnis ergebnis = FuehreErstellungslaufAus(p);
+    QTextStream(stdout) << QDir::toNativeSeparators(ergebnis.Archiv) << Qt::endl;
     if (drucken)
       Fehler("printed documents are not available in this build; nothing was printed (use --no-print to silence this)",
              Erfolg);
-    const Laufergebnis ergebnis = FuehreErstellungslaufAus(p);
-    QTextStream(stdout) << QDir::toNativeSeparators(ergebnis.Archiv) << Qt::endl;
   } catch (const std::exception& f) {
     return Fehler(EineZeile(Lauffehlertext(f, sprache)), Laufehler);
   }
