@@ -60,13 +60,6 @@ QPixmap Druckerbild() {
   return bild;
 }
 
-// The summary's amount: the amount text cut to 16, with a decimal comma in German and French.
-QString Zusammenfassungsbetrag(double betrag) {
-  QString t = Betragstext(betrag).left(16);
-  if (Programm::Sprache != 'E') t.replace(QLatin1Char('.'), QLatin1Char(','));
-  return t;
-}
-
 // Keeps only what Windows-1252 can hold (and no CR), within the remarks limits.
 QStringList Zulaessig(const QString& text) {
   QString gefiltert;
@@ -232,7 +225,7 @@ void TTransferDialog::FormActivate() {
   m_Zusammenfassung[3] = QString::number(m_Gelder.AnzahlStaffelstarts) +
                          NachSprache(" Staffelmeldungen", " relay-entries", " inscriptions des relais");
   m_Zusammenfassung[5] = NachSprache("Meldegeld:   ", "Entering-Fee:   ", "Droits d'annonces:   ") +
-                         Zusammenfassungsbetrag(m_Gelder.MeldegeldGesamt) + QStringLiteral(" Euro");
+                         BetragstextZusammenfassung(m_Gelder.MeldegeldGesamt, Programm::Sprache ? Programm::Sprache : 'E') + QStringLiteral(" Euro");
   ZeigeZusammenfassung();
   ZeigeDrucker();
   for (QCheckBox* c : CheckVersicherung) {
