@@ -37,6 +37,12 @@ W* Neu(QWidget* eltern, const char* name, const QRect& rect) {
   return w;
 }
 
+void Faerbe(QWidget* w, bool rot) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, rot ? Qt::red : Qt::black);
+  w->setPalette(p);
+}
+
 QFont Normal(QFont f) {
   f.setBold(false);
   return f;
@@ -257,11 +263,11 @@ void TTransferDialog::CheckVersicherung1Click() {
   for (int k = 0; k < 5; ++k) {
     const bool an = CheckVersicherung[k]->isChecked();
     if (k > 0) alleFolgenden = alleFolgenden && an;
-    Versicherung[box[k]]->setStyleSheet(an ? QStringLiteral("color: black") : QStringLiteral("color: red"));
+    Faerbe(Versicherung[box[k]], !an);
     Versicherung[box[k]]->SetzeBlinken(!an);
   }
   for (int i : {1, 2}) {
-    Versicherung[i]->setStyleSheet(alleFolgenden ? QStringLiteral("color: black") : QStringLiteral("color: red"));
+    Faerbe(Versicherung[i], !alleFolgenden);
     Versicherung[i]->SetzeBlinken(!alleFolgenden);
   }
   SchalterOK->setEnabled(!Versicherung[0]->Blinkt() && !Versicherung[1]->Blinkt());
