@@ -304,7 +304,7 @@ void TTransferDialog::SchalterHilfeClick() { ZeigeHilfe(QStringLiteral("Transfer
 void TTransferDialog::SchalterOKClick() {
   if (!SchalterOK->isEnabled()) return;
   setEnabled(false);
-  const auto wiederFrei = qScopeGuard([this] { setEnabled(true); });
+  auto wiederFrei = qScopeGuard([this] { setEnabled(true); });
   QCoreApplication::processEvents();
 
   Laufparameter p;
@@ -318,13 +318,18 @@ void TTransferDialog::SchalterOKClick() {
   p.Zwischendurch = [] { QCoreApplication::processEvents(); };
 
   Laufergebnis ergebnis;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     ergebnis = FuehreErstellungslaufAus(p);
   } catch (const std::exception& f) {
+    QGuiApplication::restoreOverrideCursor();
+    wiederFrei.dismiss();
+    setEnabled(true);
     // The dialog stays open with the remarks as typed, so the user can try again.
     ZeigeHinweis(Lauffehlertext(f, p.Sprache), 1, 1, KnopfOK, 0, 0, 'E');
     return;
   }
+  QGuiApplication::restoreOverrideCursor();
   m_LetzterLauf = ergebnis.Daten;
   if (ZeigeVersand)
     ZeigeVersand({ergebnis.Archiv, ergebnis.Empfaenger,
