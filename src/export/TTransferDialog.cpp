@@ -330,7 +330,6 @@ void TTransferDialog::SchalterOKClick() {
     return;
   }
   QGuiApplication::restoreOverrideCursor();
-  m_LetzterLauf = ergebnis.Daten;
   if (ZeigeVersand)
     ZeigeVersand({ergebnis.Archiv, ergebnis.Empfaenger,
                   NachSprache("Bitte kontrollieren Sie den Ausdruck !", "Please check the printout !",

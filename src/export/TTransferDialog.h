@@ -42,9 +42,8 @@ class TTransferDialog : public QDialog {
   Druckfunktion DruckeMeldeliste;
   std::function<void(const Versandauftrag&)> ZeigeVersand;
 
+  // The printer chosen in the printer box, for the printing hooks.
   QPrinter& Drucker() { return m_Drucker; }
-  const Meldegelder& Gelder() const { return m_Gelder; }
-  const Exportdaten& LetzterLauf() const { return m_LetzterLauf; }
 
   // Controls, named as their objectName.
   QGroupBox* GruppeAngaben;
@@ -85,7 +84,6 @@ class TTransferDialog : public QDialog {
   QPrinter m_Drucker{QPrinter::HighResolution};
   QStringList m_Zusammenfassung;
   Meldegelder m_Gelder;
-  Exportdaten m_LetzterLauf;
   bool m_Begrenzen = false;
   bool m_Skaliert = false;
 };
