@@ -40,6 +40,27 @@ class TransferCliTest : public QObject {
     QVERIFY(fehler.contains("not available in this build"));
   }
 
+  // The demo competition with entries, as a user lays it out: one archive holding
+  // the entry file, the entry form and the list pages under their final names.
+  void DemoWettkampf() {
+    const QString demo = m_Dir.path() + "/demo";
+    QCOMPARE(Starte(qEnvironmentVariable("QEL_BIN") + "/qel-wettkampf-erstellen",
+                    {qEnvironmentVariable("QEL_QUELLE") + "/demo/demo-mit-meldungen.json", demo}),
+             0);
+    QByteArray aus, fehler;
+    QCOMPARE(Starte(Cli(), {"export", demo}, &aus, &fehler), 3);
+    QVERIFY(!QFileInfo::exists(demo + "/Export"));
+    QCOMPARE(Starte(Cli(), {"export", demo, "--declarations-confirmed", "--no-print"}, &aus, &fehler), 0);
+    const QString zip = QStringLiteral("270418-Koeln-Me-SGNeptunDuesseldorf.Zip");
+    QCOMPARE(Inhalt(demo + "/Export"), QStringList{zip});
+    QCOMPARE(Starte("unzip", {"-tq", demo + "/Export/" + zip}), 0);
+    const QStringList eintraege = ArchivEintraege(demo + "/Export/" + zip);
+    QVERIFY(eintraege.size() >= 3);
+    QCOMPARE(eintraege.mid(0, 3), (QStringList{"Defl:N 270418-Koeln-Me-SGNeptunDuesseldorf.DSV",
+                                               "Defl:N Meldebogen_-_SGNeptunDuesseldorf.rtf",
+                                               "Defl:N Liste_der_Meldungen_-_SGNeptunDuesseldorf(001).rtf"}));
+  }
+
   // Without the confirmation: the declarations are shown, nothing is made.
   void OhneBestaetigung() {
     QByteArray aus, fehler;
