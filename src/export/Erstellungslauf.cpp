@@ -25,10 +25,17 @@ QString Seitennummer(int seite) { return QStringLiteral("%1").arg(seite, 3, 10, 
 
 void SichereExportordner(const QString& ordner) {
   const QFileInfo info(ordner);
+  using Grund = DateiFehler::Grundtext;
   if (info.exists() && !info.isDir())
-    throw DateiFehler(ordner, Op::Erzeugen, QStringLiteral("a file of this name is in the way of the folder"));
+    throw DateiFehler(ordner, Op::Erzeugen,
+                      Grund::Aus("Eine Datei dieses Namens steht dem Ordner im Weg.",
+                                 "A file of this name is in the way of the folder.",
+                                 "Un fichier de ce nom empêche la création du dossier."));
   if (!info.exists() && !QDir().mkdir(ordner))
-    throw DateiFehler(ordner, Op::Erzeugen, QStringLiteral("the folder could not be created (no permission or no space?)"));
+    throw DateiFehler(ordner, Op::Erzeugen,
+                      Grund::Aus("Der Ordner konnte nicht angelegt werden (keine Berechtigung oder kein Platz?).",
+                                 "The folder could not be created (no permission or no space?).",
+                                 "Le dossier n'a pas pu être créé (pas d'autorisation ou plus de place ?)."));
 }
 
 void Entferne(const QString& pfad) {

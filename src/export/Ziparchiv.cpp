@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <zip.h>
 
+#include "data/DateiFehler.h"
+
 
 namespace {
 
@@ -14,7 +16,9 @@ bool Gepackt(const QString& name) {
   return false;
 }
 
-[[noreturn]] void Fehler(const QString& archiv, const QString& grund) {
+using Grund = DateiFehler::Grundtext;
+
+[[noreturn]] void Fehler(const QString& archiv, const Grund& grund) {
   throw ArchivFehler(archiv, DateiFehler::Operation::Schreiben, grund);
 }
 
@@ -30,7 +34,9 @@ void SchreibeZipArchiv(const QString& archiv, const QStringList& dateien) {
     zip_error_init_with_code(&e, code);
     const QString grund = QString::fromLocal8Bit(zip_error_strerror(&e));
     zip_error_fini(&e);
-    Fehler(archiv, QStringLiteral("the archive could not be opened for writing: %1").arg(grund));
+    Fehler(archiv, Grund::Aus("Das Archiv konnte nicht zum Schreiben geöffnet werden: %1",
+                              "The archive could not be opened for writing: %1",
+                              "L'archive n'a pas pu être ouverte en écriture : %1", grund));
   }
   for (const QString& datei : dateien) {
     const QString name = QFileInfo(datei).fileName();
@@ -39,7 +45,8 @@ void SchreibeZipArchiv(const QString& archiv, const QStringList& dateien) {
     QFile probe(datei);
     if (!probe.open(QIODevice::ReadOnly)) {
       zip_discard(za);
-      Fehler(archiv, QStringLiteral("%1 could not be read: %2").arg(name, probe.errorString()));
+      Fehler(archiv, Grund::Aus("%1 konnte nicht gelesen werden: %2", "%1 could not be read: %2",
+                                "%1 n'a pas pu être lu : %2", name, probe.errorString()));
     }
     zip_source_t* quelle = zip_source_file(za, QFile::encodeName(datei).constData(), 0, -1);
     const zip_int64_t index =
@@ -48,20 +55,26 @@ void SchreibeZipArchiv(const QString& archiv, const QStringList& dateien) {
       const QString grund = ZipText(za);
       if (quelle) zip_source_free(quelle);
       zip_discard(za);
-      Fehler(archiv, QStringLiteral("%1 could not be added: %2").arg(name, grund));
+      Fehler(archiv, Grund::Aus("%1 konnte nicht ins Archiv aufgenommen werden: %2",
+                                "%1 could not be added to the archive: %2",
+                                "%1 n'a pas pu être ajouté à l'archive : %2", name, grund));
     }
     const bool ok = Gepackt(name) ? zip_set_file_compression(za, index, ZIP_CM_STORE, 0) == 0
                                   : zip_set_file_compression(za, index, ZIP_CM_DEFLATE, 6) == 0;
     if (!ok) {
       const QString grund = ZipText(za);
       zip_discard(za);
-      Fehler(archiv, QStringLiteral("the compression of %1 could not be set: %2").arg(name, grund));
+      Fehler(archiv, Grund::Aus("Die Kompression von %1 konnte nicht eingestellt werden: %2",
+                                "The compression of %1 could not be set: %2",
+                                "La compression de %1 n'a pas pu être réglée : %2", name, grund));
     }
   }
   if (zip_close(za) != 0) {
     const QString grund = ZipText(za);
     zip_discard(za);
     QFile::remove(archiv);
-    Fehler(archiv, QStringLiteral("the archive could not be written: %1").arg(grund));
+    Fehler(archiv, Grund::Aus("Das Archiv konnte nicht geschrieben werden: %1",
+                              "The archive could not be written: %1",
+                              "L'archive n'a pas pu être écrite : %1", grund));
   }
 }
