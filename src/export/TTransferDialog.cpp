@@ -66,6 +66,9 @@ QPixmap Druckerbild() {
   return bild;
 }
 
+// The declaration label that each of the five check boxes confirms.
+constexpr int BestaetigtesLabel[5] = {0, 3, 4, 5, 6};
+
 // Keeps only what Windows-1252 can hold (and no CR), within the remarks limits.
 QStringList Zulaessig(const QString& text) {
   QString gefiltert;
@@ -120,7 +123,7 @@ TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
   MemoBemerkungen->setFont(Normal(schrift));
   connect(MemoBemerkungen, &QPlainTextEdit::textChanged, this, &TTransferDialog::MemoBemerkungenChange);
 
-  // Rows from the top: heading 1, declaration 0, heading 2, declarations 3 .. 6.
+  // y of Versicherung0 .. Versicherung6; 1 and 2 are headings, 1 the top line.
   const int zeile[7] = {111, 97, 127, 141, 157, 173, 189};
   for (int i = 0; i < 7; ++i) {
     const bool ueberschrift = i == 1 || i == 2;
@@ -130,11 +133,10 @@ TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
     Versicherung[i]->setGeometry(x, zeile[i], 473 - x, 15);
     if (i > 2) Versicherung[i]->setFont(Normal(schrift));
   }
-  const int box[5] = {0, 3, 4, 5, 6};  // the label each box confirms
   for (int k = 0; k < 5; ++k) {
     CheckVersicherung[k] = new QCheckBox(GruppeBemerkungen);
     CheckVersicherung[k]->setObjectName(QStringLiteral("CheckVersicherung%1").arg(k));
-    CheckVersicherung[k]->setGeometry(8, zeile[box[k]], 15, 15);
+    CheckVersicherung[k]->setGeometry(8, zeile[BestaetigtesLabel[k]], 15, 15);
     connect(CheckVersicherung[k], &QCheckBox::toggled, this, &TTransferDialog::CheckVersicherung1Click);
   }
 
@@ -258,13 +260,12 @@ void TTransferDialog::MemoBemerkungenChange() {
 }
 
 void TTransferDialog::CheckVersicherung1Click() {
-  const int box[5] = {0, 3, 4, 5, 6};
   bool alleFolgenden = true;
   for (int k = 0; k < 5; ++k) {
     const bool an = CheckVersicherung[k]->isChecked();
     if (k > 0) alleFolgenden = alleFolgenden && an;
-    Faerbe(Versicherung[box[k]], !an);
-    Versicherung[box[k]]->SetzeBlinken(!an);
+    Faerbe(Versicherung[BestaetigtesLabel[k]], !an);
+    Versicherung[BestaetigtesLabel[k]]->SetzeBlinken(!an);
   }
   for (int i : {1, 2}) {
     Faerbe(Versicherung[i], !alleFolgenden);
