@@ -13,6 +13,7 @@
 #include <QTextEdit>
 
 #include "Testwettkampf.h"
+#include "Wettkampfbeschreibung.h"
 #include "Werkzeug.h"
 #include "common/Blinklabel.h"
 #include "common/Hilfe.h"
@@ -144,6 +145,29 @@ class TransferDialogTest : public QObject {
     QCOMPARE(m_Versand[0].Archiv, Export() + "/" + Name + ".Zip");
     QCOMPARE(m_Versand[0].Empfaenger, QStringLiteral("meldung@veranstalter.example"));
     QCOMPARE(m_Versand[0].Hinweis, QStringLiteral("Bitte kontrollieren Sie den Ausdruck !"));
+  }
+
+  // The demo competition with entries: OK leaves the one archive with the entry
+  // file, the entry form and the list page under their final names.
+  void DemoWettkampf() {
+    m_Dlg->hide();
+    const QString demo = m_Dir->path() + "/demo";
+    ErstelleWettkampf(LeseBeschreibung(qEnvironmentVariable("QEL_QUELLE") + "/demo/demo-mit-meldungen.json"), demo);
+    QFile bemerk(demo + "/Bemerk.Dat");  // made by the main screen at start-up
+    QVERIFY(bemerk.open(QIODevice::WriteOnly));
+    bemerk.close();
+    Programm::SetzeProgrammordner(demo);
+    m_Dlg->show();
+    AlleAnkreuzen();
+    QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
+    QVERIFY(HinweisTest::Verlauf().isEmpty());
+    const QString zip = demo + "/Export/270418-Koeln-Me-SGNeptunDuesseldorf.Zip";
+    QCOMPARE(Inhalt(demo + "/Export"), QStringList{QFileInfo(zip).fileName()});
+    QCOMPARE(Starte("unzip", {"-tq", zip}), 0);
+    QCOMPARE(ArchivEintraege(zip), (QStringList{"Defl:N 270418-Koeln-Me-SGNeptunDuesseldorf.DSV",
+                                                "Defl:N Meldebogen_-_SGNeptunDuesseldorf.rtf",
+                                                "Defl:N Liste_der_Meldungen_-_SGNeptunDuesseldorf(001).rtf"}));
+    QCOMPARE(m_Versand.size(), 1);
   }
 
   // A failing archive: the user is told which one and why, the documents stay,
