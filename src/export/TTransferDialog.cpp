@@ -88,7 +88,10 @@ TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
   resize(513, 402);
 
   GruppeAngaben = Neu<QGroupBox>(this, "GruppeAngaben", {16, 8, 209, 105});
-  MemoAngaben = Neu<QTextEdit>(GruppeAngaben, "MemoAngaben", {8, 16, 193, 81});
+  // The group has no caption, so the summary takes all of it: a long first line
+  // (French) wraps and still leaves room for the other five.
+  MemoAngaben = Neu<QTextEdit>(GruppeAngaben, "MemoAngaben", {4, 8, 201, 93});
+  MemoAngaben->document()->setDocumentMargin(2);
   MemoAngaben->setReadOnly(true);
   MemoAngaben->setFrameStyle(QFrame::NoFrame);
   MemoAngaben->setFocusPolicy(Qt::NoFocus);
