@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+// The base name of one run's files and the club part of the document names.
+struct Exportbasis {
+  QString Exportname;   // letters A-Z a-z, digits, "-", "." and "_" only, at most 150 characters
+  QString Vereinsteil;  // Exportname after its first "-Me-"
+};
+
+// From the date of the last event ("dd.mm.yyyy"), the venue and the entering
+// club's name: "yymmdd-Venue-Me-Club" with blanks dropped, umlauts and "ß"
+// spelt out, and every other unsafe character replaced by "_", so the names
+// always stay inside the Export folder.
+Exportbasis BildeExportname(const QString& datum, const QString& ort, const QString& vereinsname);

@@ -1,0 +1,342 @@
+#include "export/TTransferDialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTextEdit>
+
+#include "common/Blinklabel.h"
+#include "common/Cp1252.h"
+#include "common/Hilfe.h"
+#include "common/Hinweis.h"
+#include "common/Programmzustand.h"
+#include "common/Skalierung.h"
+#include "data/DateiFehler.h"
+#include "export/Bemerkungen.h"
+#include "export/Meldegelder.h"
+#include "export/Versicherungen.h"
+
+namespace {
+
+template <class W>
+W* Neu(QWidget* eltern, const char* name, const QRect& rect) {
+  auto* w = new W(eltern);
+  w->setObjectName(QString::fromLatin1(name));
+  w->setGeometry(rect);
+  return w;
+}
+
+void Faerbe(QWidget* w, bool rot) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, rot ? Qt::red : Qt::black);
+  w->setPalette(p);
+}
+
+QFont Normal(QFont f) {
+  f.setBold(false);
+  return f;
+}
+
+// Our own printer picture for the set-up panel.
+QPixmap Druckerbild() {
+  QPixmap bild(40, 30);
+  bild.fill(Qt::transparent);
+  QPainter p(&bild);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 1.5));
+  p.setBrush(Qt::white);
+  p.drawRect(11, 2, 18, 10);  // paper
+  p.setBrush(QColor(150, 150, 150));
+  p.drawRoundedRect(3, 11, 34, 12, 2, 2);  // body
+  p.setBrush(Qt::white);
+  p.drawRect(10, 20, 20, 8);  // printout
+  p.setBrush(Qt::green);
+  p.drawEllipse(QPointF(32, 15), 1.5, 1.5);
+  return bild;
+}
+
+// The declaration label that each of the five check boxes confirms.
+constexpr int BestaetigtesLabel[5] = {0, 3, 4, 5, 6};
+
+// Keeps only what Windows-1252 can hold (and no CR), within the remarks limits.
+QStringList Zulaessig(const QString& text) {
+  QString gefiltert;
+  for (const QChar c : text)
+    if (c == QLatin1Char('\n') || (c != QLatin1Char('\r') && Cp1252::Code(c) >= 0)) gefiltert += c;
+  return Bemerkungen::Begrenze(gefiltert.split(QLatin1Char('\n')));
+}
+
+}  // namespace
+
+TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("TTransferDialog"));
+  setWindowTitle(QStringLiteral("Transfer"));
+  QFont schrift(QStringLiteral("Arial"), 8);
+  schrift.setBold(true);
+  setFont(schrift);
+  resize(513, 402);
+
+  GruppeAngaben = Neu<QGroupBox>(this, "GruppeAngaben", {16, 8, 209, 105});
+  // The group has no caption, so the summary takes all of it: a long first line
+  // (French) wraps and still leaves room for the other five.
+  MemoAngaben = Neu<QTextEdit>(GruppeAngaben, "MemoAngaben", {4, 8, 201, 93});
+  MemoAngaben->document()->setDocumentMargin(2);
+  MemoAngaben->setReadOnly(true);
+  MemoAngaben->setFrameStyle(QFrame::NoFrame);
+  MemoAngaben->setFocusPolicy(Qt::NoFocus);
+  MemoAngaben->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MemoAngaben->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MemoAngaben->viewport()->setAutoFillBackground(false);
+
+  GruppeDrucker = Neu<QGroupBox>(this, "GruppeDrucker", {232, 8, 265, 105});
+  Label7 = Neu<QLabel>(GruppeDrucker, "Label7", {8, 20, 90, 30});
+  Druckername = Neu<QLabel>(GruppeDrucker, "Druckername", {104, 20, 153, 34});
+  Druckername->setWordWrap(true);
+  Druckername->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Druckername->setFont(Normal(schrift));
+  Label6 = Neu<QLabel>(GruppeDrucker, "Label6", {8, 69, 90, 17});
+  Kopien = Neu<QSpinBox>(GruppeDrucker, "Kopien", {104, 67, 65, 21});
+  Kopien->setRange(1, 999);
+  Kopien->setValue(1);
+  SchalterSetup = Neu<QFrame>(GruppeDrucker, "SchalterSetup", {192, 56, 60, 42});
+  SchalterSetup->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  SchalterSetup->setLineWidth(2);
+  SchalterSetup->setCursor(Qt::PointingHandCursor);
+  ImageSetup = Neu<QLabel>(SchalterSetup, "ImageSetup", {10, 6, 40, 30});
+  ImageSetup->setPixmap(Druckerbild());
+  SchalterSetup->installEventFilter(this);
+  ImageSetup->installEventFilter(this);
+
+  GruppeBemerkungen = Neu<QGroupBox>(this, "GruppeBemerkungen", {16, 120, 481, 209});
+  MemoBemerkungen = Neu<QPlainTextEdit>(GruppeBemerkungen, "MemoBemerkungen", {8, 16, 465, 73});
+  MemoBemerkungen->setFrameStyle(QFrame::NoFrame);
+  MemoBemerkungen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  MemoBemerkungen->setLineWrapMode(QPlainTextEdit::NoWrap);
+  MemoBemerkungen->setFont(Normal(schrift));
+  connect(MemoBemerkungen, &QPlainTextEdit::textChanged, this, &TTransferDialog::MemoBemerkungenChange);
+
+  // y of Versicherung0 .. Versicherung6; 1 and 2 are headings, 1 the top line.
+  const int zeile[7] = {111, 97, 127, 141, 157, 173, 189};
+  for (int i = 0; i < 7; ++i) {
+    const bool ueberschrift = i == 1 || i == 2;
+    const int x = ueberschrift ? 8 : 25;
+    Versicherung[i] = new Blinklabel(GruppeBemerkungen);
+    Versicherung[i]->setObjectName(QStringLiteral("Versicherung%1").arg(i));
+    Versicherung[i]->setGeometry(x, zeile[i], 473 - x, 15);
+    if (i > 2) Versicherung[i]->setFont(Normal(schrift));
+  }
+  for (int k = 0; k < 5; ++k) {
+    CheckVersicherung[k] = new QCheckBox(GruppeBemerkungen);
+    CheckVersicherung[k]->setObjectName(QStringLiteral("CheckVersicherung%1").arg(k));
+    CheckVersicherung[k]->setGeometry(8, zeile[BestaetigtesLabel[k]], 15, 15);
+    connect(CheckVersicherung[k], &QCheckBox::toggled, this, &TTransferDialog::CheckVersicherung1Click);
+  }
+
+  GruppeOK = Neu<QGroupBox>(this, "GruppeOK", {116, 332, 281, 61});
+  SchalterOK = Neu<QPushButton>(GruppeOK, "SchalterOK", {24, 18, 73, 33});
+  SchalterAbbruch = Neu<QPushButton>(GruppeOK, "SchalterAbbruch", {104, 18, 73, 33});
+  SchalterHilfe = Neu<QPushButton>(GruppeOK, "SchalterHilfe", {184, 18, 73, 33});
+  SchalterOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  SchalterAbbruch->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  SchalterHilfe->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+  SchalterOK->setDefault(true);
+  connect(SchalterOK, &QPushButton::clicked, this, &TTransferDialog::SchalterOKClick);
+  connect(SchalterAbbruch, &QPushButton::clicked, this, &QDialog::reject);
+  connect(SchalterHilfe, &QPushButton::clicked, this, &TTransferDialog::SchalterHilfeClick);
+
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) m_Drucker.setOutputFormat(QPrinter::PdfFormat);
+  else if (!QPrinterInfo::defaultPrinter().isNull()) m_Drucker.setPrinterName(QPrinterInfo::defaultPrinter().printerName());
+
+  SetzeSprache();
+  CheckVersicherung1Click();
+}
+
+void TTransferDialog::Scalieren() {
+  if (m_Skaliert) return;
+  m_Skaliert = true;
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  SkaliereFormular(this);
+  setFixedSize(size());
+}
+
+void TTransferDialog::SetzeSprache() {
+  GruppeAngaben->setTitle(QString());
+  GruppeDrucker->setTitle(NachSprache(" Drucker ", " Printer ", " Imprimeur "));
+  Label6->setText(NachSprache(" Kopien", " Copies", " Copie"));
+  Label7->setText(NachSprache(" Name &\n Anschluss", " Name &\n Connection", " Nom &\n Raccordement"));
+  GruppeBemerkungen->setTitle(NachSprache(" Bemerkungen ", " Comments ", " Remarques "));
+  GruppeOK->setTitle(QStringLiteral(" Transfer "));
+  SchalterOK->setText(QStringLiteral("OK"));
+  SchalterAbbruch->setText(NachSprache("Abbruch", "Cancel", "Arrêter"));
+  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Appui"));
+  const QStringList texte = Versicherungstexte(Programm::Sprache);
+  for (int i = 0; i < 7; ++i) Versicherung[i]->setText(texte[i]);
+  m_Zusammenfassung = {
+      NachSprache("Die Meldedatei wird erstellt für", "The Entering-File will be created for",
+                  "le fichier des inscriptions est aménaget pour"),
+      QString(),
+      NachSprache("x Einzelmeldungen", "x idividual entries", "x inscriptions particulaires"),
+      NachSprache("x Staffeldungen", "x relay-entries", "x inscriptions des relais"),
+      QString(),
+      NachSprache("Meldegeld: x,xx Euro", "Entering-Fee: x,xx Euro", "Droits d'annonces: x,xx Euro")};
+  ZeigeZusammenfassung();
+  ZeigeDrucker();
+}
+
+void TTransferDialog::ZeigeZusammenfassung() {
+  MemoAngaben->clear();
+  for (const QString& zeile : m_Zusammenfassung) {
+    MemoAngaben->append(zeile);
+    MemoAngaben->setAlignment(Qt::AlignHCenter);
+  }
+}
+
+void TTransferDialog::ZeigeDrucker() {
+  Druckername->setText(m_Drucker.outputFormat() == QPrinter::PdfFormat
+                           ? NachSprache("PDF-Datei im Ordner Export", "PDF file in the Export folder",
+                                         "fichier PDF dans le dossier Export")
+                           : m_Drucker.printerName());
+  Kopien->setValue(1);
+}
+
+void TTransferDialog::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  FormActivate();
+}
+
+void TTransferDialog::FormActivate() {
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  QString fehler;
+  try {
+    MemoBemerkungen->setPlainText(Bemerkungen::Lese(Programm::Pfade.Bemerk).join(QLatin1Char('\n')));
+  } catch (const DateiFehler& f) {
+    MemoBemerkungen->clear();
+    fehler = f.Meldung(Programm::Sprache);
+  }
+  MemoBemerkungen->moveCursor(QTextCursor::Start);
+  m_Gelder = Meldegelder{};
+  try {
+    m_Gelder = BerechneMeldegelder();
+  } catch (const DateiFehler& f) {
+    if (fehler.isEmpty()) fehler = f.Meldung(Programm::Sprache);
+  }
+  m_Zusammenfassung[2] = QString::number(m_Gelder.AnzahlEinzelstarts) +
+                         NachSprache(" Einzelmeldungen", " individual entries", " inscriptions particulaires");
+  m_Zusammenfassung[3] = QString::number(m_Gelder.AnzahlStaffelstarts) +
+                         NachSprache(" Staffelmeldungen", " relay-entries", " inscriptions des relais");
+  m_Zusammenfassung[5] = NachSprache("Meldegeld:   ", "Entering-Fee:   ", "Droits d'annonces:   ") +
+                         BetragstextZusammenfassung(m_Gelder.MeldegeldGesamt, Programm::Sprache ? Programm::Sprache : 'E') + QStringLiteral(" Euro");
+  ZeigeZusammenfassung();
+  ZeigeDrucker();
+  for (QCheckBox* c : CheckVersicherung) {
+    const QSignalBlocker still(c);
+    c->setChecked(false);
+  }
+  CheckVersicherung1Click();
+  QGuiApplication::restoreOverrideCursor();
+  if (!fehler.isEmpty()) ZeigeHinweis(fehler, 1, 1, KnopfOK, 0, 0, 'E');
+}
+
+void TTransferDialog::MemoBemerkungenChange() {
+  if (m_Begrenzen) return;
+  const QString text = MemoBemerkungen->toPlainText();
+  const QString erlaubt = Zulaessig(text).join(QLatin1Char('\n'));
+  if (erlaubt == text) return;
+  const QScopedValueRollback<bool> sperre(m_Begrenzen, true);
+  const int stelle = MemoBemerkungen->textCursor().position();
+  MemoBemerkungen->setPlainText(erlaubt);
+  QTextCursor c = MemoBemerkungen->textCursor();
+  c.setPosition(qMin(stelle, int(erlaubt.size())));
+  MemoBemerkungen->setTextCursor(c);
+  QApplication::beep();
+}
+
+void TTransferDialog::CheckVersicherung1Click() {
+  bool alleFolgenden = true;
+  for (int k = 0; k < 5; ++k) {
+    const bool an = CheckVersicherung[k]->isChecked();
+    if (k > 0) alleFolgenden = alleFolgenden && an;
+    Faerbe(Versicherung[BestaetigtesLabel[k]], !an);
+    Versicherung[BestaetigtesLabel[k]]->SetzeBlinken(!an);
+  }
+  for (int i : {1, 2}) {
+    Faerbe(Versicherung[i], !alleFolgenden);
+    Versicherung[i]->SetzeBlinken(!alleFolgenden);
+  }
+  SchalterOK->setEnabled(!Versicherung[0]->Blinkt() && !Versicherung[1]->Blinkt());
+}
+
+bool TTransferDialog::eventFilter(QObject* objekt, QEvent* e) {
+  if (objekt == SchalterSetup || objekt == ImageSetup) {
+    if (e->type() == QEvent::MouseButtonPress) {
+      SetzeSetupGedrueckt(true);
+      return true;
+    }
+    if (e->type() == QEvent::MouseButtonRelease) {
+      SetzeSetupGedrueckt(false);
+      SchalterSetupClick();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(objekt, e);
+}
+
+void TTransferDialog::SetzeSetupGedrueckt(bool gedrueckt) {
+  SchalterSetup->setFrameShadow(gedrueckt ? QFrame::Sunken : QFrame::Raised);
+  ImageSetup->move(ImageSetup->pos() + (gedrueckt ? QPoint(2, 2) : QPoint(-2, -2)));
+}
+
+void TTransferDialog::SchalterSetupClick() {
+  QPrintDialog dialog(&m_Drucker, this);
+  dialog.exec();
+  ZeigeDrucker();
+}
+
+void TTransferDialog::SchalterHilfeClick() { ZeigeHilfe(QStringLiteral("Transfer_Dialog")); }
+
+void TTransferDialog::SchalterOKClick() {
+  if (!SchalterOK->isEnabled()) return;
+  setEnabled(false);
+  auto wiederFrei = qScopeGuard([this] { setEnabled(true); });
+  QCoreApplication::processEvents();
+
+  Laufparameter p;
+  p.Bemerkungen = MemoBemerkungen->toPlainText().split(QLatin1Char('\n'));
+  if (MemoBemerkungen->toPlainText().isEmpty()) p.Bemerkungen.clear();
+  for (const Blinklabel* l : Versicherung) p.Versicherungen << l->text();
+  p.Sprache = Programm::Sprache ? Programm::Sprache : 'E';
+  p.Kopien = Kopien->value();
+  p.DruckeMeldebogen = DruckeMeldebogen;
+  p.DruckeMeldeliste = DruckeMeldeliste;
+  p.Zwischendurch = [] { QCoreApplication::processEvents(); };
+
+  Laufergebnis ergebnis;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    ergebnis = FuehreErstellungslaufAus(p);
+  } catch (const std::exception& f) {
+    QGuiApplication::restoreOverrideCursor();
+    wiederFrei.dismiss();
+    setEnabled(true);
+    // The dialog stays open with the remarks as typed, so the user can try again.
+    ZeigeHinweis(Lauffehlertext(f, p.Sprache), 1, 1, KnopfOK, 0, 0, 'E');
+    return;
+  }
+  QGuiApplication::restoreOverrideCursor();
+  if (ZeigeVersand)
+    ZeigeVersand({ergebnis.Archiv, ergebnis.Empfaenger,
+                  NachSprache("Bitte kontrollieren Sie den Ausdruck !", "Please check the printout !",
+                              "Contrôlez l'expression, s.v.p. !")});
+  done(ErgebnisOK);
+}

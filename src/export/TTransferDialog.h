@@ -1,0 +1,89 @@
+#pragma once
+#include <QDialog>
+#include <QPrinter>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+#include "export/Erstellungslauf.h"
+#include "export/Exportdaten.h"
+
+class Blinklabel;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QTextEdit;
+
+// What the shipping dialog needs after a run.
+struct Versandauftrag {
+  QString Archiv;      // the archive to attach
+  QString Empfaenger;  // the organiser's entry address
+  QString Hinweis;     // "Bitte kontrollieren Sie den Ausdruck !" in the chosen language
+};
+
+// The last step of the club's work: summary, remarks, declarations, printer, and
+// the creation run behind OK. Created once, scaled once, relabelled on every
+// language choice.
+class TTransferDialog : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TTransferDialog(QWidget* parent = nullptr);
+
+  void Scalieren();
+  void SetzeSprache();
+
+  // Hooks the program sets once the printouts and the shipping dialog exist;
+  // while empty, the run prints nothing and no shipping dialog opens.
+  Druckfunktion DruckeMeldebogen;
+  Druckfunktion DruckeMeldeliste;
+  std::function<void(const Versandauftrag&)> ZeigeVersand;
+
+  // The printer chosen in the printer box, for the printing hooks.
+  QPrinter& Drucker() { return m_Drucker; }
+
+  // Controls, named as their objectName.
+  QGroupBox* GruppeAngaben;
+  QTextEdit* MemoAngaben;
+  QGroupBox* GruppeDrucker;
+  QLabel* Druckername;
+  QLabel* Label7;
+  QLabel* Label6;
+  QSpinBox* Kopien;
+  QFrame* SchalterSetup;
+  QLabel* ImageSetup;
+  QGroupBox* GruppeBemerkungen;
+  QPlainTextEdit* MemoBemerkungen;
+  std::array<QCheckBox*, 5> CheckVersicherung;
+  std::array<Blinklabel*, 7> Versicherung;
+  QGroupBox* GruppeOK;
+  QPushButton* SchalterOK;
+  QPushButton* SchalterAbbruch;
+  QPushButton* SchalterHilfe;
+
+ public slots:
+  void FormActivate();
+  void MemoBemerkungenChange();
+  void CheckVersicherung1Click();
+  void SchalterSetupClick();
+  void SchalterHilfeClick();
+  void SchalterOKClick();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* objekt, QEvent* e) override;
+
+ private:
+  void ZeigeZusammenfassung();
+  void ZeigeDrucker();
+  void SetzeSetupGedrueckt(bool gedrueckt);
+
+  QPrinter m_Drucker{QPrinter::HighResolution};
+  QStringList m_Zusammenfassung;
+  Meldegelder m_Gelder;
+  bool m_Begrenzen = false;
+  bool m_Skaliert = false;
+};

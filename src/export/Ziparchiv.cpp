@@ -1,0 +1,80 @@
+#include "export/Ziparchiv.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <zip.h>
+
+#include "data/DateiFehler.h"
+
+
+namespace {
+
+bool Gepackt(const QString& name) {
+  static const QStringList endungen{".ZIP", ".LZH", ".ARC", ".ARJ", ".ZOO"};
+  for (const QString& e : endungen)
+    if (name.endsWith(e, Qt::CaseInsensitive)) return true;
+  return false;
+}
+
+using Grund = DateiFehler::Grundtext;
+
+[[noreturn]] void Fehler(const QString& archiv, const Grund& grund) {
+  throw ArchivFehler(archiv, DateiFehler::Operation::Schreiben, grund);
+}
+
+QString ZipText(zip_t* za) { return QString::fromLocal8Bit(zip_strerror(za)); }
+
+}  // namespace
+
+void SchreibeZipArchiv(const QString& archiv, const QStringList& dateien) {
+  int code = 0;
+  zip_t* za = zip_open(QFile::encodeName(archiv).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+  if (!za) {
+    zip_error_t e;
+    zip_error_init_with_code(&e, code);
+    const QString grund = QString::fromLocal8Bit(zip_error_strerror(&e));
+    zip_error_fini(&e);
+    Fehler(archiv, Grund::Aus("Das Archiv konnte nicht zum Schreiben geöffnet werden: %1",
+                              "The archive could not be opened for writing: %1",
+                              "L'archive n'a pas pu être ouverte en écriture : %1", grund));
+  }
+  for (const QString& datei : dateien) {
+    const QString name = QFileInfo(datei).fileName();
+    // libzip reads the files only when the archive is closed; a file that cannot be
+    // read is named here instead of in a general write error.
+    QFile probe(datei);
+    if (!probe.open(QIODevice::ReadOnly)) {
+      zip_discard(za);
+      Fehler(archiv, Grund::Aus("%1 konnte nicht gelesen werden: %2", "%1 could not be read: %2",
+                                "%1 n'a pas pu être lu : %2", name, probe.errorString()));
+    }
+    zip_source_t* quelle = zip_source_file(za, QFile::encodeName(datei).constData(), 0, -1);
+    const zip_int64_t index =
+        quelle ? zip_file_add(za, QFile::encodeName(name).constData(), quelle, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
+    if (index < 0) {
+      const QString grund = ZipText(za);
+      if (quelle) zip_source_free(quelle);
+      zip_discard(za);
+      Fehler(archiv, Grund::Aus("%1 konnte nicht ins Archiv aufgenommen werden: %2",
+                                "%1 could not be added to the archive: %2",
+                                "%1 n'a pas pu être ajouté à l'archive : %2", name, grund));
+    }
+    const bool ok = Gepackt(name) ? zip_set_file_compression(za, index, ZIP_CM_STORE, 0) == 0
+                                  : zip_set_file_compression(za, index, ZIP_CM_DEFLATE, 6) == 0;
+    if (!ok) {
+      const QString grund = ZipText(za);
+      zip_discard(za);
+      Fehler(archiv, Grund::Aus("Die Kompression von %1 konnte nicht eingestellt werden: %2",
+                                "The compression of %1 could not be set: %2",
+                                "La compression de %1 n'a pas pu être réglée : %2", name, grund));
+    }
+  }
+  if (zip_close(za) != 0) {
+    const QString grund = ZipText(za);
+    zip_discard(za);
+    QFile::remove(archiv);
+    Fehler(archiv, Grund::Aus("Das Archiv konnte nicht geschrieben werden: %1",
+                              "The archive could not be written: %1",
+                              "L'archive n'a pas pu être écrite : %1", grund));
+  }
+}

@@ -1,0 +1,101 @@
+#include "Testwettkampf.h"
+
+#include <QDir>
+
+#include "common/Zeiten.h"
+#include "data/Meldedateien.h"
+#include "data/Satzdatei.h"
+#include "export/Bemerkungen.h"
+
+namespace {
+
+QString Zeit(int i) { return ZeitInSatz(QStringLiteral(" %1:%2,%3").arg(1 + i % 5).arg(10 + i % 50).arg(i % 100, 2, 10, QLatin1Char('0')), false); }
+
+template <class T>
+T MitMeldungen(T satz, int anzahl, int wettkaempfe, int start) {
+  for (int k = 0; k < qMin(anzahl, 20); ++k) {
+    satz.Meldungen[k].WkIndex = static_cast<qint16>(1 + (start + k) % wettkaempfe);
+    satz.Meldungen[k].Meldezeit = Zeit(start + k);
+  }
+  return satz;
+}
+
+}  // namespace
+
+void ErstelleTestwettkampf(const QString& ordner, const Testwettkampf& t) {
+  QDir().mkpath(ordner);
+  const QDir d(ordner);
+  auto pfad = [&d](const char* name) { return d.filePath(QString::fromLatin1(name)); };
+
+  TVeranstaltung kopf;
+  kopf.Bezeichnung = QStringLiteral("Internationales Pfingstschwimmen");
+  kopf.Veranstaltungsort = t.Veranstaltungsort;
+  kopf.MaxEinzelmeldungen = 20;
+  ErzeugeDatei(pfad("Veranst.Tit"), kopf);
+
+  QList<TWettkampf> wettkaempfe{TWettkampf{}};
+  QList<TMeldegeld> gelder{TMeldegeld{10.0}};
+  static const char* const lagen[] = {"Freistil", "Brust", "Rücken", "Schmetterling", "Lagen"};
+  for (int i = 1; i <= t.Wettkaempfe; ++i) {
+    TWettkampf w;
+    w.WkNr = QString::number(i);
+    w.BezeichnungD = QStringLiteral("%1 m %2").arg(50 * (1 + i % 4)).arg(QString::fromUtf8(lagen[i % 5]));
+    w.BezeichnungE = w.BezeichnungF = w.BezeichnungD;
+    w.Abschnitt = static_cast<quint8>(1 + (i - 1) * 4 / qMax(1, t.Wettkaempfe));
+    w.Datum = i == t.Wettkaempfe ? t.LetztesDatum : QStringLiteral("12.05.2007");
+    w.Geschlecht = i % 2 ? 'M' : 'W';
+    w.JahrgangVon = QStringLiteral("u.ä.");
+    w.JahrgangBis = QStringLiteral("u.j.");
+    wettkaempfe << w;
+    gelder << TMeldegeld{2.5 + i % 3};
+  }
+  ErsetzeDatei(pfad("WkTitel.Dat"), pfad("WkTitel.neu"), wettkaempfe);
+  ErsetzeDatei(pfad("MeldGeld.Dat"), pfad("MeldGeld.neu"), gelder);
+
+  TVerein veranstalter;
+  veranstalter.Vereinsname = QStringLiteral("SG Veranstalter");
+  veranstalter.Verband = QStringLiteral("#17");
+  veranstalter.eMail = t.VeranstalterMail;
+  TVerein verein;
+  verein.Vereinsname = t.Vereinsname;
+  verein.Verband = QStringLiteral("#17");
+  verein.Ansprechpartner = QStringLiteral("Erika Muster");
+  verein.Ort = QStringLiteral("Musterstadt");
+  verein.eMail = QStringLiteral("verein@musterstadt.example");
+  verein.VereinsID = QStringLiteral("4711");
+  ErsetzeDatei(pfad("m_Verein.dat"), pfad("m_Verein.neu"), QList<TVerein>{veranstalter, verein});
+
+  QList<TEinzelmeldung> schwimmer{VorlageEinzel(false)};
+  for (int i = 1; i <= t.Schwimmer; ++i) {
+    TEinzelmeldung m = VorlageEinzel(false);
+    m.Satznummer = static_cast<qint16>(i);
+    m.Familienname = QStringLiteral("Muster%1").arg(i);
+    m.Vorname = QStringLiteral("Max");
+    m.WkPass = QString::number(100000 + i);
+    m.Jahrgang = QString::number(1990 + i % 15);
+    schwimmer << MitMeldungen(m, t.MeldungenJeMeldung, qMax(1, t.Wettkaempfe), i);
+  }
+  ErsetzeDatei(pfad("EMeldung.Dat"), pfad("EMeldung.neu"), schwimmer);
+
+  QList<TStaffelmeldung> staffeln{VorlageStaffel(false)};
+  for (int i = 1; i <= t.Staffeln; ++i) {
+    TStaffelmeldung m = VorlageStaffel(false);
+    m.Satznummer = static_cast<qint16>(i);
+    m.StaffelNummer = static_cast<quint8>(1 + i % 99);
+    m.Altersklasse = QStringLiteral("Jugend A");
+    staffeln << MitMeldungen(m, t.MeldungenJeMeldung, qMax(1, t.Wettkaempfe), i);
+  }
+  ErsetzeDatei(pfad("SMeldung.Dat"), pfad("SMeldung.neu"), staffeln);
+
+  QList<TKampfrichter> kari{TKampfrichter{}};
+  for (int i = 1; i <= t.Kampfrichter; ++i) {
+    TKampfrichter k;
+    k.Name = QStringLiteral("Kampfrichter %1").arg(i);
+    k.Gruppe = static_cast<quint8>(1 + i % 3);
+    k.Einsaetze[1] = k.Einsaetze[1 + i % 4] = true;
+    kari << k;
+  }
+  ErsetzeDatei(pfad("Kari.Dat"), pfad("Kari.neu"), kari);
+
+  Bemerkungen::Schreibe(pfad("Bemerk.Dat"), t.Bemerkungen);
+}
