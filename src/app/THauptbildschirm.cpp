@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextEdit>
 #include <QThread>
@@ -29,6 +30,7 @@
 #include "common/THinweisTrans.h"
 #include "data/DateiFehler.h"
 #include "data/Wettkampfdaten.h"
+#include "export/TTransferDialog.h"
 #include "officials/TKampfrichterDlg.h"
 
 namespace {
@@ -222,6 +224,7 @@ bool THauptbildschirm::FormActivate() {
 
 void THauptbildschirm::ScaliereAlleFormulare() {
   if (m_Fenster.About) m_Fenster.About->Scalieren();
+  if (m_Fenster.Transfer) m_Fenster.Transfer->Scalieren();
 }
 
 void THauptbildschirm::BildScalieren() {
@@ -265,6 +268,7 @@ void THauptbildschirm::Sprachenwahl() {
       NachSprache(" Meldedatei erstellen ", " Creating Entering-File ", " construire le fichier des inscriptions "));
   // the club, transfer and shipping dialogs relabel themselves here too
   if (m_Fenster.About) m_Fenster.About->SetzeSprache();
+  if (m_Fenster.Transfer) m_Fenster.Transfer->SetzeSprache();
   SetzeSchalter();
   if (PanelMeldungen->isHidden()) {
     ZeigeVereinsdialog();
@@ -307,6 +311,18 @@ void THauptbildschirm::ZeigeKampfrichterdialog() {
   dialog->exec();
 }
 void THauptbildschirm::ImageTransferMouseUp() { ZeigeTransferdialog(); }
+
+void THauptbildschirm::ZeigeTransferdialog() {
+  if (!m_Fenster.Transfer) return;
+  m_Fenster.Transfer->hide();
+  m_Fenster.Transfer->exec();
+}
+
+QStringList THauptbildschirm::Bemerkungen() const {
+  if (!m_Fenster.Transfer) return {};
+  const QString text = m_Fenster.Transfer->MemoBemerkungen->toPlainText();
+  return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
 
 void THauptbildschirm::ImageInfoMouseUp() {
   if (!m_Fenster.About) return;

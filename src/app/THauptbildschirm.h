@@ -10,12 +10,14 @@ class TAboutBoxTrans;
 class TBildknopf;
 class THinweisTrans;
 class TTitelbildschirm;
+class TTransferDialog;
 
 // The long-lived windows the program creates at start, after the main window.
-// The transfer, club, shipping and nation-code dialogs join them as they come.
+// The club, shipping and nation-code dialogs join them as they come.
 struct Langlebige {
   THinweisTrans* Hinweis = nullptr;
   TAboutBoxTrans* About = nullptr;
+  TTransferDialog* Transfer = nullptr;
   TTitelbildschirm* Titel = nullptr;
 };
 
@@ -71,9 +73,9 @@ class THauptbildschirm : public QWidget {
   void ZeigeVereinsdialog() {}
   void ZeigeMeldedialog(bool /*einzelmodus*/) {}
   void ZeigeKampfrichterdialog();
-  void ZeigeTransferdialog() {}
+  void ZeigeTransferdialog();
   // The transfer dialog's remarks memo, saved when Bemerk.Dat is missing.
-  QStringList Bemerkungen() const { return {}; }
+  QStringList Bemerkungen() const;
 
   QString m_Ordner;
   Langlebige m_Fenster;

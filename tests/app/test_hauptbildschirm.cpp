@@ -41,7 +41,7 @@ class TestHauptbildschirm : public QObject {
     TAboutBoxTrans about;
     TTitelbildschirm titel;
     explicit Programm1(const QString& ordner) : haupt(ordner), hinweis(&haupt), about(&haupt) {
-      haupt.SetzeFenster({&hinweis, &about, &titel});
+      haupt.SetzeFenster({.Hinweis = &hinweis, .About = &about, .Titel = &titel});
     }
   };
 

@@ -19,7 +19,7 @@ namespace {
 THauptbildschirm* Hauptbildschirm() {
   auto* haupt = new THauptbildschirm(Programm::Programmordner);
   auto* about = new TAboutBoxTrans(haupt);
-  haupt->SetzeFenster({nullptr, about, nullptr});
+  haupt->SetzeFenster({.About = about});
   haupt->resize(QGuiApplication::primaryScreen()->availableGeometry().size());
   haupt->FormActivate();
   return haupt;
