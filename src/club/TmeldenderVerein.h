@@ -1,0 +1,63 @@
+#pragma once
+#include <QDialog>
+
+#include "club/Vereinsangaben.h"
+#include "data/Saetze.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// The entering club: reads and writes record 1 of the club file. Created once at
+// program start, scaled once, relabelled on every language choice.
+class TmeldenderVerein : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TmeldenderVerein(QWidget* parent = nullptr);
+
+  void Scalieren();
+  void SetzeSprache();
+  // Fills the fields from the club file, then shows the dialog modally.
+  // A damaged club file raises its DateiFehler before anything is shown.
+  int exec() override;
+  // Cancel, Escape and the close box: nothing is saved.
+  void reject() override;
+
+  void FormActivate();
+  void SetzeSchalterOK();
+  // The checks on leaving a field; false puts the focus back into it.
+  bool TelefonExit();
+  bool FaxExit();
+  bool eMailExit();
+  // Shows the error and answers true when the number is not international.
+  bool TelefonInternational(const QString& text);
+  void VerbandChange();
+  void SchalterVerbandClick();
+  void SetzeFINAKuerzel(const QString& code);
+  void SchalterOKClick();
+  void SchalterHilfeClick();
+
+  QGroupBox* GruppeAngaben;
+  QLabel *LabelVerein, *LabelVerband, *Label1, *LabelPartner, *LabelStrasse, *LabelPLZ, *LabelWohnort, *LabelLand,
+      *LabelTelefon, *LabelFax, *LabeleMail;
+  QLineEdit *Vereinsname, *EditID, *Partner, *Strasse, *PLZ, *Ort, *Telefon, *Fax, *eMail;
+  QComboBox *Verband, *Land;
+  QPushButton* SchalterVerband;
+  QGroupBox* GruppeOK;
+  QPushButton *SchalterOK, *SchalterAbbruch, *SchalterHilfe;
+  QListWidget *ListBoxD, *ListBoxE, *ListBoxF;
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+ private:
+  QLineEdit* Textfeld(const char* name, int oben);
+  void WaehleGespeichertenVerband(const QString& code);
+  QString ZuSpeichernderVerband() const;
+  Vereinsangaben::Eingaben Eingaben() const;
+
+  TVerein m_Gelesen;  // record 1 as read (reserved bytes, a code that OK keeps)
+};

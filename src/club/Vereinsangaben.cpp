@@ -1,0 +1,69 @@
+#include "club/Vereinsangaben.h"
+
+#include "common/Texthilfen.h"
+
+namespace Vereinsangaben {
+namespace {
+
+QString Bereinigt(const QString& text) { return EntferneLeerzeichen(text).left(Kapazitaet); }
+
+bool IstErlaubtesMailzeichen(QChar c) {
+  const char16_t u = c.unicode();
+  return u == '-' || u == '.' || u == '@' || u == '_' || (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') ||
+         (u >= 'a' && u <= 'z');
+}
+
+}  // namespace
+
+bool IstVereinsnummer(const QString& id) {
+  if (id.size() != 4 || id == QLatin1String("0000") || id == QLatin1String("9999")) return false;
+  for (QChar c : id)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+  return true;
+}
+
+bool IstAngegeben(const QString& text) {
+  const QString t = EntferneLeerzeichen(text);
+  return !t.isEmpty() && !t.contains(QLatin1Char('?'));
+}
+
+bool OkErlaubt(const Eingaben& e) {
+  if (e.VereinsIDAktiv && !IstVereinsnummer(e.VereinsID)) return false;
+  for (const QString* feld : {&e.Vereinsname, &e.Partner, &e.Strasse, &e.PLZ, &e.Ort, &e.Land, &e.Telefon, &e.eMail})
+    if (!IstAngegeben(*feld)) return false;
+  return !e.Verbandseintrag.isEmpty() && e.Verbandseintrag != QLatin1String("------------------------------");
+}
+
+bool IstInternational(const QString& rufnummer) {
+  return EntferneLeerzeichen(rufnummer.left(Kapazitaet)).startsWith(QLatin1Char('+'));
+}
+
+bool IstEMailAdresse(const QString& adresse) {
+  const QString a = adresse.left(Kapazitaet);
+  const qsizetype at = a.indexOf(QLatin1Char('@'));
+  if (at < 0) return false;
+  for (QChar c : a)
+    if (!IstErlaubtesMailzeichen(c)) return false;
+  const QString domaene = a.mid(at + 1);
+  return !domaene.contains(QLatin1Char('@')) && domaene.contains(QLatin1Char('.'));
+}
+
+TVerein Vereinssatz(const Eingaben& e, const QString& verbandscode, const TVerein& gelesen) {
+  TVerein v;
+  v.Reserviert = gelesen.Reserviert;
+  v.Vereinsname = Bereinigt(e.Vereinsname);
+  v.Verband = verbandscode.isEmpty() ? gelesen.Verband : verbandscode;
+  v.Ansprechpartner = Bereinigt(e.Partner);
+  v.Strasse = Bereinigt(e.Strasse);
+  v.PLZ = Bereinigt(e.PLZ);
+  v.Ort = Bereinigt(e.Ort);
+  v.Land = Bereinigt(e.Land);
+  v.Telefon = Bereinigt(e.Telefon);
+  v.Fax = Bereinigt(e.Fax);
+  if (v.Fax.isEmpty()) v.Fax = QStringLiteral("???");
+  v.eMail = Bereinigt(e.eMail);
+  v.VereinsID = e.VereinsID.left(4);
+  return v;
+}
+
+}  // namespace Vereinsangaben
