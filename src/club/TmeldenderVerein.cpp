@@ -316,9 +316,10 @@ bool TmeldenderVerein::eMailExit() {
 bool TmeldenderVerein::eventFilter(QObject* objekt, QEvent* ereignis) {
   if (ereignis->type() == QEvent::FocusOut) {
     const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
-    // Only a move to another control of this dialog is a leaving of the field;
-    // a message box or a popup taking the focus is not.
-    if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) {
+    // Only the user moving to another control leaves the field: not a message box
+    // or popup taking the focus, nor a check putting it back into another field.
+    if (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason || grund == Qt::MouseFocusReason ||
+        grund == Qt::ShortcutFocusReason) {
       QTimer::singleShot(0, this, [this, objekt] {
         if (!isVisible()) return;
         if (objekt == Telefon) TelefonExit();

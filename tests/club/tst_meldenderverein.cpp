@@ -262,6 +262,24 @@ class TestMeldenderVerein : public QObject {
     QVERIFY(HinweisTest::Verlauf().isEmpty());
   }
 
+  // Moving on to another field runs the field's check; a message box taking the focus
+  // or a check putting it back does not (two wrong fields never pass it to and fro).
+  void verlassenPrueft() {
+    TmeldenderVerein& d = Oeffne();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    d.Telefon->setFocus(Qt::TabFocusReason);
+    d.Telefon->setText(QStringLiteral("0221 1"));
+    d.Fax->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(HinweisTest::Verlauf().size(), 1);
+    QTRY_COMPARE(QApplication::focusWidget(), d.Telefon);
+    d.Telefon->setText(QStringLiteral("+49 1"));
+    d.eMail->setText(QStringLiteral("eva@"));
+    d.eMail->setFocus(Qt::MouseFocusReason);
+    d.Ort->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), d.eMail);
+    QCOMPARE(HinweisTest::Verlauf().size(), 1);
+  }
+
   // NRW: stored as "#16", selected again on the next opening, printed with its own number 17.
   void nordrheinWestfalenGespeichertUndWiedergewaehlt() {
     TmeldenderVerein& d = Oeffne();
@@ -460,8 +478,16 @@ class TestMeldenderVerein : public QObject {
     QCOMPARE(d.Land->currentText(), QString());
   }
 
+  void beschaedigteDatei_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::newRow("not whole records") << Satz0() + QByteArray(100, 'x');
+    QByteArray langerName = Satz1{}.Bytes();
+    langerName[2] = char(41);
+    QTest::newRow("name longer than its field") << Satz0() + langerName;
+  }
   void beschaedigteDatei() {
-    LegeDateiAn(Satz0() + QByteArray(100, 'x'));
+    QFETCH(QByteArray, inhalt);
+    LegeDateiAn(inhalt);
     try {
       m_Dlg->exec();
       QFAIL("no file error");
