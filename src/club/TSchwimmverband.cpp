@@ -13,7 +13,7 @@
 
 TSchwimmverband::TSchwimmverband(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  setObjectName(QStringLiteral("Schwimmverband"));
+  setObjectName(QStringLiteral("TSchwimmverband"));
   setWindowTitle(QStringLiteral("FINA"));
   setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
   resize(298, 173);

@@ -84,7 +84,7 @@ void BeschraenkeEingabe(QLineEdit* feld, QObject* eltern) {
 
 TmeldenderVerein::TmeldenderVerein(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-  setObjectName(QStringLiteral("meldenderVerein"));
+  setObjectName(QStringLiteral("TmeldenderVerein"));
   setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
   resize(369, 393);
 

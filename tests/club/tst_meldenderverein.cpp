@@ -340,8 +340,8 @@ class TestMeldenderVerein : public QObject {
     QVERIFY(!d.EditID->isEnabled());
     QVERIFY(d.SchalterOK->isEnabled());
 
-    d.Verband->setCurrentIndex(3);
-    emit d.Verband->activated(3);
+    QTest::keyClick(d.Verband, Qt::Key_Home);
+    QCOMPARE(d.Verband->currentIndex(), 0);
     QCOMPARE(d.EditID->displayText(), QStringLiteral("????"));
     QVERIFY(d.EditID->isEnabled());
     QVERIFY(!d.SchalterOK->isEnabled());
