@@ -1,5 +1,6 @@
 #include "club/TSchwimmverband.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -58,6 +59,7 @@ bool TSchwimmverband::FormClose() const { return EntferneLeerzeichen(EditFina->t
 void TSchwimmverband::done(int ergebnis) {
   // Escape and Enter end here as well as OK: nothing closes without a whole code.
   if (FormClose()) QDialog::done(ergebnis);
+  else QApplication::beep();
 }
 
 void TSchwimmverband::showEvent(QShowEvent* e) {
@@ -66,6 +68,10 @@ void TSchwimmverband::showEvent(QShowEvent* e) {
 }
 
 void TSchwimmverband::closeEvent(QCloseEvent* e) {
-  if (FormClose()) QDialog::closeEvent(e);
-  else e->ignore();
+  if (FormClose()) {
+    QDialog::closeEvent(e);
+  } else {
+    QApplication::beep();
+    e->ignore();
+  }
 }
