@@ -30,6 +30,7 @@
 #include "common/THinweisTrans.h"
 #include "data/DateiFehler.h"
 #include "data/Wettkampfdaten.h"
+#include "club/TmeldenderVerein.h"
 #include "export/TTransferDialog.h"
 #include "officials/TKampfrichterDlg.h"
 
@@ -224,6 +225,7 @@ bool THauptbildschirm::FormActivate() {
 
 void THauptbildschirm::ScaliereAlleFormulare() {
   if (m_Fenster.About) m_Fenster.About->Scalieren();
+  if (m_Fenster.Verein) m_Fenster.Verein->Scalieren();
   if (m_Fenster.Transfer) m_Fenster.Transfer->Scalieren();
 }
 
@@ -267,6 +269,7 @@ void THauptbildschirm::Sprachenwahl() {
   PanelTransfer->Bild->setToolTip(
       NachSprache(" Meldedatei erstellen ", " Creating Entering-File ", " construire le fichier des inscriptions "));
   // the club, transfer and shipping dialogs relabel themselves here too
+  if (m_Fenster.Verein) m_Fenster.Verein->SetzeSprache();
   if (m_Fenster.About) m_Fenster.About->SetzeSprache();
   if (m_Fenster.Transfer) m_Fenster.Transfer->SetzeSprache();
   SetzeSchalter();
@@ -299,6 +302,12 @@ void THauptbildschirm::ImageMeldungenMouseUp() {
 void THauptbildschirm::ImageStaffelMouseUp() {
   ZeigeMeldedialog(false);
   SetzeSchalter();
+}
+
+void THauptbildschirm::ZeigeVereinsdialog() {
+  if (!m_Fenster.Verein) return;
+  m_Fenster.Verein->hide();
+  m_Fenster.Verein->exec();
 }
 
 void THauptbildschirm::ImageKariMouseUp() { ZeigeKampfrichterdialog(); }

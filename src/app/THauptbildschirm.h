@@ -11,13 +11,15 @@ class TBildknopf;
 class THinweisTrans;
 class TTitelbildschirm;
 class TTransferDialog;
+class TmeldenderVerein;
 
 // The long-lived windows the program creates at start, after the main window.
-// The club, shipping and nation-code dialogs join them as they come.
+// The shipping dialog joins them when it is built.
 struct Langlebige {
   THinweisTrans* Hinweis = nullptr;
   TAboutBoxTrans* About = nullptr;
   TTransferDialog* Transfer = nullptr;
+  TmeldenderVerein* Verein = nullptr;
   TTitelbildschirm* Titel = nullptr;
 };
 
@@ -70,7 +72,7 @@ class THauptbildschirm : public QWidget {
 
   // The dialogs of the club, entries, officials and transfer are wired in here as
   // they are built; until then these open nothing.
-  void ZeigeVereinsdialog() {}
+  void ZeigeVereinsdialog();
   void ZeigeMeldedialog(bool /*einzelmodus*/) {}
   void ZeigeKampfrichterdialog();
   void ZeigeTransferdialog();
