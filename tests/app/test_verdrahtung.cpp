@@ -1,0 +1,145 @@
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "Wettkampfbeschreibung.h"
+#include "app/TAboutBoxTrans.h"
+#include "app/TBildknopf.h"
+#include "app/THauptbildschirm.h"
+#include "app/TTitelbildschirm.h"
+#include "club/TmeldenderVerein.h"
+#include "common/Hilfe.h"
+#include "common/Hinweis.h"
+#include "common/Programmzustand.h"
+#include "common/THinweisTrans.h"
+#include "data/Satzdatei.h"
+#include "export/TTransferDialog.h"
+#include "officials/TKampfrichterDlg.h"
+
+// The main screen with every long-lived window, as the program builds it.
+struct Programmfenster {
+  THauptbildschirm haupt;
+  THinweisTrans hinweis{&haupt};
+  TAboutBoxTrans about{&haupt};
+  TTransferDialog transfer{&haupt};
+  TmeldenderVerein verein{&haupt};
+  TTitelbildschirm titel;
+  explicit Programmfenster(const QString& ordner) : haupt(ordner) {
+    haupt.SetzeFenster(
+        {.Hinweis = &hinweis, .About = &about, .Transfer = &transfer, .Verein = &verein, .Titel = &titel});
+  }
+};
+
+// Watches for the next modal dialog of type Dialog and runs `schritt` on it once.
+// Polls, because the main screen lets pending events run before it opens one.
+template <class Dialog>
+class Dialogwaechter {
+ public:
+  explicit Dialogwaechter(std::function<void(Dialog&)> schritt) : m_Schritt(std::move(schritt)) {
+    QObject::connect(&m_Uhr, &QTimer::timeout, [this] {
+      if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+        m_Uhr.stop();
+        gesehen = true;
+        m_Schritt(*d);
+      }
+    });
+    m_Uhr.start(10);
+  }
+  bool gesehen = false;
+
+ private:
+  std::function<void(Dialog&)> m_Schritt;
+  QTimer m_Uhr;
+};
+
+class TestVerdrahtung : public QObject {
+  Q_OBJECT
+  QTemporaryDir m_Einstellungen;
+
+  static QString Demo(const QTemporaryDir& ordner, const char* beschreibung) {
+    ErstelleWettkampf(LeseBeschreibung(QStringLiteral(QEL_QUELLE_DEMO "/") + QLatin1String(beschreibung)), ordner.path());
+    return ordner.path();
+  }
+
+ private slots:
+  void initTestCase() {
+    qputenv("QEL_SPLASH_MS", "0");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_Einstellungen.path());
+    HinweisTest::Aktivieren();
+    HilfeTest::Aktivieren();
+  }
+
+  // A first start opens the club dialog after the flag click; saving the club
+  // shows the entry, relay and officials buttons.
+  void ErsterStartFuehrtDurchDenVereinsdialog() {
+    QTemporaryDir ordner;
+    Programmfenster p(Demo(ordner, "demo.json"));
+    QVERIFY(p.haupt.FormActivate());
+    Dialogwaechter<TmeldenderVerein> verein([](TmeldenderVerein& d) {
+      d.Vereinsname->setText(QStringLiteral("SV Poseidon"));
+      d.Partner->setText(QStringLiteral("Eva Meier"));
+      d.Strasse->setText(QStringLiteral("Hafenweg 3"));
+      d.PLZ->setText(QStringLiteral("50667"));
+      d.Ort->setText(QStringLiteral("Köln"));
+      d.Telefon->setText(QStringLiteral("+49 221 1234567"));
+      d.eMail->setText(QStringLiteral("eva@poseidon.de"));
+      d.EditID->setText(QStringLiteral("4711"));
+      d.SetzeSchalterOK();
+      d.SchalterOK->click();
+    });
+    p.haupt.DeutschClick();
+    QVERIFY(verein.gesehen);
+    QCOMPARE(SatzAnzahl<TVerein>(Programm::Pfade.Verein), qint64(2));
+    QCOMPARE(LeseSatz<TVerein>(Programm::Pfade.Verein, 1).Vereinsname, QStringLiteral("SV Poseidon"));
+    for (QWidget* w : {p.haupt.PanelMeldungen, p.haupt.PanelStaffel, p.haupt.PanelKari})
+      QVERIFY2(!w->isHidden(), qPrintable(w->objectName()));
+    QVERIFY(p.haupt.PanelTransfer->isHidden());
+
+    // a later flag click does not open it again
+    Dialogwaechter<TmeldenderVerein> nochmal([](TmeldenderVerein& d) { d.reject(); });
+    p.haupt.EnglischClick();
+    QTest::qWait(50);
+    QVERIFY(!nochmal.gesehen);
+  }
+
+  // With a club and entries every button opens its dialog.
+  void KnoepfeOeffnenIhreDialoge() {
+    QTemporaryDir ordner;
+    Programmfenster p(Demo(ordner, "demo-mit-meldungen.json"));
+    QVERIFY(p.haupt.FormActivate());
+    p.haupt.EnglischClick();
+    QVERIFY(!p.haupt.PanelTransfer->isHidden());
+
+    QString abbruch;
+    Dialogwaechter<TTransferDialog> transfer([&abbruch](TTransferDialog& d) {
+      abbruch = d.SchalterAbbruch->text();
+      d.SchalterAbbruch->click();
+    });
+    QTest::mouseClick(p.haupt.PanelTransfer->Bild, Qt::LeftButton);
+    QVERIFY(transfer.gesehen);
+    QCOMPARE(abbruch, QStringLiteral("Cancel"));
+
+    Dialogwaechter<TKampfrichterDlg> kari([](TKampfrichterDlg& d) { d.reject(); });
+    QTest::mouseClick(p.haupt.PanelKari->Bild, Qt::LeftButton);
+    QVERIFY(kari.gesehen);
+
+    QString verein;
+    Dialogwaechter<TmeldenderVerein> vereinsdialog([&verein](TmeldenderVerein& d) {
+      verein = d.Vereinsname->text();
+      d.reject();
+    });
+    QTest::mouseClick(p.haupt.PanelVerein->Bild, Qt::LeftButton);
+    QVERIFY(vereinsdialog.gesehen);
+    QCOMPARE(verein, QStringLiteral("SG Neptun Düsseldorf"));
+  }
+};
+
+QTEST_MAIN(TestVerdrahtung)
+#include "test_verdrahtung.moc"
