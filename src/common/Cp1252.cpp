@@ -37,25 +37,33 @@ bool Darstellbar(const QString& text) {
 }
 
 QString ZuUnicode(const QByteArray& bytes) {
-  QString text;
-  text.reserve(bytes.size());
-  for (char b : bytes) text.append(Zeichen(static_cast<unsigned char>(b)));
+  QString text(bytes.size(), Qt::Uninitialized);
+  QChar* ziel = text.data();
+  for (char b : bytes) *ziel++ = Zeichen(static_cast<unsigned char>(b));
   return text;
+}
+
+void HaengeAnsiAn(QByteArray& ziel, QStringView text) {
+  const qsizetype anfang = ziel.size();
+  ziel.resize(anfang + text.size());
+  char* z = ziel.data() + anfang;
+  for (QChar c : text) {
+    const char16_t u = c.unicode();
+    const int code = u < 0x80 || (u >= 0xA0 && u <= 0xFF) ? u : Code(c);
+    if (code < 0) {
+      ziel.resize(anfang);
+      throw std::invalid_argument(QStringLiteral("Windows-1252 cannot hold the character \"%1\" (U+%2)")
+                                      .arg(c)
+                                      .arg(c.unicode(), 4, 16, QLatin1Char('0'))
+                                      .toStdString());
+    }
+    *z++ = static_cast<char>(code);
+  }
 }
 
 QByteArray ZuAnsi(const QString& text) {
   QByteArray bytes;
-  bytes.reserve(text.size());
-  for (QChar c : text) {
-    const int code = Code(c);
-    if (code < 0)
-      throw std::invalid_argument(
-          QStringLiteral("Windows-1252 cannot hold the character \"%1\" (U+%2)")
-              .arg(c)
-              .arg(c.unicode(), 4, 16, QLatin1Char('0'))
-              .toStdString());
-    bytes.append(static_cast<char>(code));
-  }
+  HaengeAnsiAn(bytes, text);
   return bytes;
 }
 

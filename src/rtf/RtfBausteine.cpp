@@ -33,12 +33,25 @@ QString Buchstabe(Ausrichtung a) {
   return QStringLiteral("l");
 }
 
-// The picture data: lower-case hex, 254 digits a line; the last line also carries `schluss`.
+// The picture data as lines of lower-case hex, 254 digits a line. Every page of
+// the list carries the logo twice, so the lines are made once.
+const QStringList& Bildzeilen() {
+  static const QStringList zeilen = [] {
+    const QString hex = QString::fromLatin1(LogoMetafile().toHex());
+    QStringList z;
+    qsizetype i = 0;
+    for (; hex.size() - i > 254; i += 254) z.append(hex.mid(i, 254));
+    z.append(hex.mid(i));
+    return z;
+  }();
+  return zeilen;
+}
+
+// The last line also carries `schluss`.
 void Bilddaten(RtfAusgabe& aus, const QString& schluss) {
-  const QString hex = QString::fromLatin1(LogoMetafile().toHex());
-  qsizetype i = 0;
-  for (; hex.size() - i > 254; i += 254) aus.Zeile(hex.mid(i, 254));
-  aus.Zeile(hex.mid(i) + schluss);
+  const QStringList& zeilen = Bildzeilen();
+  for (qsizetype i = 0; i + 1 < zeilen.size(); ++i) aus.Zeile(zeilen[i]);
+  aus.Zeile(zeilen.last() + schluss);
 }
 
 }  // namespace
