@@ -14,10 +14,11 @@ Textausgabe::Textausgabe(const QString& pfad) : m_Datei(pfad) {
 
 Textausgabe::~Textausgabe() { m_Datei.close(); }
 
-void Textausgabe::Zeile(QStringView text) {
+void Textausgabe::Zeile(QStringView anfang, QStringView rest) {
   m_Zeile.resize(0);  // keeps the capacity: one allocation for all lines
   try {
-    Cp1252::HaengeAnsiAn(m_Zeile, text);
+    Cp1252::HaengeAnsiAn(m_Zeile, anfang);
+    Cp1252::HaengeAnsiAn(m_Zeile, rest);
   } catch (const std::invalid_argument& e) {
     throw DateiFehler(m_Datei.fileName(), Op::Schreiben, QString::fromStdString(e.what()));
   }

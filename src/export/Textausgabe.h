@@ -14,7 +14,9 @@ class Textausgabe {
   Textausgabe(const Textausgabe&) = delete;
   Textausgabe& operator=(const Textausgabe&) = delete;
 
-  void Zeile(QStringView text);
+  void Zeile(QStringView text) { Zeile(text, {}); }
+  // The line `anfang` + `rest`, without joining the two first.
+  void Zeile(QStringView anfang, QStringView rest);
   // Writes everything out and closes the file.
   void Schliesse();
 

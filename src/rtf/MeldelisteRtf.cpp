@@ -1,5 +1,6 @@
 #include "rtf/MeldelisteRtf.h"
 
+#include <QStringBuilder>
 #include <memory>
 
 #include "common/Programmzustand.h"
@@ -190,8 +191,8 @@ class Meldeliste {
         zeile = Laufanfang + QStringLiteral("\\tab \\ul0 \\tab \\ul0 \\tab ");
       }
       const TWettkampf& w = SatzAn(m_Wettkaempfe, slot.WkIndex, Programm::Pfade.Wettkampf);
-      m_Aus->Lauf(zeile + QStringLiteral("\\tab ") + RtfText(w.WkNr) + QStringLiteral("\\tab ") +
-                  RtfText(ZeitAusSatz(slot.Meldezeit)) + QStringLiteral("\\par"));
+      m_Aus->Lauf(zeile % QStringLiteral("\\tab ") % RtfText(w.WkNr) % QStringLiteral("\\tab ") %
+                  RtfText(ZeitAusSatz(slot.Meldezeit)) % QStringLiteral("\\par"));
       m_Position += ProZeile;
       ersteZeile = false;
       if (Pruefe() && k < 19 && meldungen[k + 1].WkIndex > 0) {
