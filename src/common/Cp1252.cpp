@@ -37,25 +37,41 @@ bool Darstellbar(const QString& text) {
 }
 
 QString ZuUnicode(const QByteArray& bytes) {
-  QString text;
-  text.reserve(bytes.size());
-  for (char b : bytes) text.append(Zeichen(static_cast<unsigned char>(b)));
+  QString text(bytes.size(), Qt::Uninitialized);
+  QChar* ziel = text.data();
+  for (char b : bytes) *ziel++ = Zeichen(static_cast<unsigned char>(b));
   return text;
+}
+
+void HaengeAnsiAn(QByteArray& ziel, QStringView text) {
+  const qsizetype anfang = ziel.size();
+  ziel.resize(anfang + text.size());
+  char* z = ziel.data() + anfang;
+  // ASCII and U+00A0..U+00FF are their own codes: a plain narrowing pass without
+  // branches, and a second pass only for a text that holds anything else.
+  const char16_t* q = text.utf16();
+  bool andere = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    andere |= char16_t(q[i] - 0x80) < 0x20 || q[i] > 0xFF;
+    z[i] = static_cast<char>(q[i]);
+  }
+  if (!andere) return;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const int code = Code(text[i]);
+    if (code < 0) {
+      ziel.resize(anfang);
+      throw std::invalid_argument(QStringLiteral("Windows-1252 cannot hold the character \"%1\" (U+%2)")
+                                      .arg(text[i])
+                                      .arg(text[i].unicode(), 4, 16, QLatin1Char('0'))
+                                      .toStdString());
+    }
+    z[i] = static_cast<char>(code);
+  }
 }
 
 QByteArray ZuAnsi(const QString& text) {
   QByteArray bytes;
-  bytes.reserve(text.size());
-  for (QChar c : text) {
-    const int code = Code(c);
-    if (code < 0)
-      throw std::invalid_argument(
-          QStringLiteral("Windows-1252 cannot hold the character \"%1\" (U+%2)")
-              .arg(c)
-              .arg(c.unicode(), 4, 16, QLatin1Char('0'))
-              .toStdString());
-    bytes.append(static_cast<char>(code));
-  }
+  HaengeAnsiAn(bytes, text);
   return bytes;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 // Windows-1252 <-> Unicode. Files hold Windows-1252, the screen shows Unicode.
 // The five bytes that 1252 leaves undefined map to U+0081 etc., so every byte
@@ -14,5 +15,8 @@ bool Darstellbar(const QString& text);
 QString ZuUnicode(const QByteArray& bytes);
 // Throws std::invalid_argument naming the first character 1252 cannot hold.
 QByteArray ZuAnsi(const QString& text);
+// Appends text in 1252 to ziel; on a character 1252 cannot hold, ziel is left as
+// it was and std::invalid_argument is thrown as by ZuAnsi.
+void HaengeAnsiAn(QByteArray& ziel, QStringView text);
 
 }  // namespace Cp1252

@@ -14,15 +14,16 @@ Textausgabe::Textausgabe(const QString& pfad) : m_Datei(pfad) {
 
 Textausgabe::~Textausgabe() { m_Datei.close(); }
 
-void Textausgabe::Zeile(const QString& text) {
-  QByteArray bytes;
+void Textausgabe::Zeile(QStringView anfang, QStringView rest) {
+  m_Zeile.resize(0);  // keeps the capacity: one allocation for all lines
   try {
-    bytes = Cp1252::ZuAnsi(text);
+    Cp1252::HaengeAnsiAn(m_Zeile, anfang);
+    Cp1252::HaengeAnsiAn(m_Zeile, rest);
   } catch (const std::invalid_argument& e) {
     throw DateiFehler(m_Datei.fileName(), Op::Schreiben, QString::fromStdString(e.what()));
   }
-  bytes.append("\r\n");
-  if (m_Datei.write(bytes) != bytes.size()) throw DateiFehler(m_Datei.fileName(), Op::Schreiben, m_Datei.errorString());
+  m_Zeile.append("\r\n", 2);
+  if (m_Datei.write(m_Zeile) != m_Zeile.size()) throw DateiFehler(m_Datei.fileName(), Op::Schreiben, m_Datei.errorString());
 }
 
 void Textausgabe::Schliesse() {

@@ -4,6 +4,10 @@
 #include <QFileInfo>
 #include <zip.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "data/DateiFehler.h"
 
 
@@ -24,9 +28,21 @@ using Grund = DateiFehler::Grundtext;
 
 QString ZipText(zip_t* za) { return QString::fromLocal8Bit(zip_strerror(za)); }
 
+// zlib allocates about 400 KiB of deflate state for every file and frees it after
+// the file. glibc would return that memory to the system each time and fault it
+// in again for the next file, which made up a third of the archive step; keeping
+// up to 8 MiB of free heap lets the files reuse it.
+void BehalteFreienSpeicher() {
+#ifdef __GLIBC__
+  static const int einmal = mallopt(M_TRIM_THRESHOLD, 8 << 20);
+  Q_UNUSED(einmal);
+#endif
+}
+
 }  // namespace
 
 void SchreibeZipArchiv(const QString& archiv, const QStringList& dateien) {
+  BehalteFreienSpeicher();
   int code = 0;
   zip_t* za = zip_open(QFile::encodeName(archiv).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
   if (!za) {

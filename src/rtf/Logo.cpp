@@ -90,5 +90,7 @@ QByteArray LogoMetafile() {
 }
 
 QString LogoKennung() {
-  return QString::fromLatin1(QCryptographicHash::hash(LogoMetafile(), QCryptographicHash::Md5).toHex());
+  static const QString kennung =
+      QString::fromLatin1(QCryptographicHash::hash(LogoMetafile(), QCryptographicHash::Md5).toHex());
+  return kennung;
 }

@@ -1,5 +1,6 @@
 #include "rtf/MeldelisteRtf.h"
 
+#include <QStringBuilder>
 #include <memory>
 
 #include "common/Programmzustand.h"
@@ -30,10 +31,16 @@ QString Unterstrichen(const QString& text) {
 
 class Meldeliste {
  public:
+  // The club and competition cells are the same on every page: built once here.
   explicit Meldeliste(Exportdaten& daten) : m_Daten(daten) {
-    m_Kopf = LeseVeranstaltung(Programm::Pfade.Veranstaltung);
+    const TVeranstaltung kopf = LeseVeranstaltung(Programm::Pfade.Veranstaltung);
     m_Wettkaempfe = LeseAlleSaetze<TWettkampf>(Programm::Pfade.Wettkampf);
-    m_Verein = LeseSatz<TVerein>(Programm::Pfade.Verein, 1);
+    const TVerein verein = LeseSatz<TVerein>(Programm::Pfade.Verein, 1);
+    m_Anschrift = QList<Absatz>{Datenabsatz(verein.Vereinsname), Datenabsatz(verein.Ansprechpartner),
+                                Datenabsatz(verein.Strasse)} +
+                  OrtUndLand(verein);
+    m_Kontakt = Kontakt(verein, 44) + QList<Absatz>{Leer(), Verbandszeile(verein)};
+    m_Veranstaltung = Veranstaltung(kopf, m_Wettkaempfe);
   }
 
   void Schreibe() {
@@ -75,10 +82,8 @@ class Meldeliste {
     QList<Zelle> verein{zelle(0, Oben | Links, erste),     zelle(1, 0, weiter, false), zelle(2, 0, weiter, false),
                         zelle(3, 0, weiter, false),        zelle(4, Oben | Links | Rechts, erste),
                         zelle(5, 0, weiter, false),        zelle(6, Rechts, weiter, false)};
-    verein[0].absaetze = QList<Absatz>{Datenabsatz(m_Verein.Vereinsname), Datenabsatz(m_Verein.Ansprechpartner),
-                                       Datenabsatz(m_Verein.Strasse)} +
-                         OrtUndLand(m_Verein);
-    verein[4].absaetze = Kontakt(m_Verein, 44) + QList<Absatz>{Leer(), Verbandszeile(m_Verein)};
+    verein[0].absaetze = m_Anschrift;
+    verein[4].absaetze = m_Kontakt;
     aus.Tabellenzeile(99, verein);
 
     QList<Zelle> veranstaltung{zelle(0, Oben | Links, erste),  zelle(1, 0, weiter, false),
@@ -87,7 +92,7 @@ class Meldeliste {
                                zelle(6, Rechts, weiter, false)};
     veranstaltung[0].absaetze = {Normal(QStringLiteral("Veranstaltung")), Klein(QStringLiteral("Competition")),
                                  Klein(QStringLiteral("Organisation"))};
-    veranstaltung[3].absaetze = Veranstaltung(m_Kopf, m_Wettkaempfe);
+    veranstaltung[3].absaetze = m_Veranstaltung;
     aus.Tabellenzeile(99, veranstaltung);
 
     QList<Zelle> seite;
@@ -186,8 +191,8 @@ class Meldeliste {
         zeile = Laufanfang + QStringLiteral("\\tab \\ul0 \\tab \\ul0 \\tab ");
       }
       const TWettkampf& w = SatzAn(m_Wettkaempfe, slot.WkIndex, Programm::Pfade.Wettkampf);
-      m_Aus->Lauf(zeile + QStringLiteral("\\tab ") + RtfText(w.WkNr) + QStringLiteral("\\tab ") +
-                  RtfText(ZeitAusSatz(slot.Meldezeit)) + QStringLiteral("\\par"));
+      m_Aus->Lauf(zeile % QStringLiteral("\\tab ") % RtfText(w.WkNr) % QStringLiteral("\\tab ") %
+                  RtfText(ZeitAusSatz(slot.Meldezeit)) % QStringLiteral("\\par"));
       m_Position += ProZeile;
       ersteZeile = false;
       if (Pruefe() && k < 19 && meldungen[k + 1].WkIndex > 0) {
@@ -227,9 +232,8 @@ class Meldeliste {
   }
 
   Exportdaten& m_Daten;
-  TVeranstaltung m_Kopf;
   QList<TWettkampf> m_Wettkaempfe;
-  TVerein m_Verein;
+  QList<Absatz> m_Anschrift, m_Kontakt, m_Veranstaltung;
   std::unique_ptr<RtfAusgabe> m_Aus;
   int m_Seite = 0;
   int m_Position = 0;

@@ -1,5 +1,7 @@
 #include "rtf/RtfBausteine.h"
 
+#include <QStringBuilder>
+
 #include "common/Texthilfen.h"
 #include "rtf/Logo.h"
 
@@ -33,19 +35,35 @@ QString Buchstabe(Ausrichtung a) {
   return QStringLiteral("l");
 }
 
-// The picture data: lower-case hex, 254 digits a line; the last line also carries `schluss`.
+// The picture data as lines of lower-case hex, 254 digits a line. Every page of
+// the list carries the logo twice, so the lines are made once.
+const QStringList& Bildzeilen() {
+  static const QStringList zeilen = [] {
+    const QString hex = QString::fromLatin1(LogoMetafile().toHex());
+    QStringList z;
+    qsizetype i = 0;
+    for (; hex.size() - i > 254; i += 254) z.append(hex.mid(i, 254));
+    z.append(hex.mid(i));
+    return z;
+  }();
+  return zeilen;
+}
+
+// The last line also carries `schluss`.
 void Bilddaten(RtfAusgabe& aus, const QString& schluss) {
-  const QString hex = QString::fromLatin1(LogoMetafile().toHex());
-  qsizetype i = 0;
-  for (; hex.size() - i > 254; i += 254) aus.Zeile(hex.mid(i, 254));
-  aus.Zeile(hex.mid(i) + schluss);
+  const QStringList& zeilen = Bildzeilen();
+  for (qsizetype i = 0; i + 1 < zeilen.size(); ++i) aus.Zeile(zeilen[i]);
+  aus.Zeile(zeilen.last() + schluss);
 }
 
 }  // namespace
 
 QString RtfText(const QString& text) {
+  const QString quelle = WandleZeichensatz('R', text);
+  if (!quelle.contains(QLatin1Char('\\')) && !quelle.contains(QLatin1Char('{')) && !quelle.contains(QLatin1Char('}')))
+    return quelle;
   QString t;
-  for (QChar c : WandleZeichensatz('R', text)) {
+  for (QChar c : quelle) {
     if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}')) t += QLatin1Char('\\');
     t += c;
   }
@@ -141,7 +159,7 @@ void RtfAusgabe::Logo() {
 }
 
 void RtfAusgabe::Oeffner(const QString& text) {
-  m_Datei.Zeile(m_LaufOffen ? QLatin1Char('}') + text : text);
+  m_Datei.Zeile(m_LaufOffen ? u"}" : u"", text);
   m_LaufOffen = false;
 }
 
@@ -161,12 +179,10 @@ void RtfAusgabe::Tabellenzeile(int abstand, const QList<Zelle>& zellen) {
       const Absatz& a = absaetze[i];
       const bool letzter = i == absaetze.size() - 1;
       const int sa = a.sa >= 0 ? a.sa : (letzter ? z.sa : 0);
-      Oeffner(QStringLiteral("\\pard \\fs%1\\intbl \\q%2\\fi0\\li0\\ri0\\sb%3\\sa%4\\sl240\\slmult1")
-                  .arg(a.fs)
-                  .arg(Buchstabe(z.ausrichtung))
-                  .arg(i == 0 ? 81 : 0)
-                  .arg(sa));
-      Lauf(a.anfang + (letzter ? a.zuletzt : a.weiter), !letzter);
+      Oeffner(QStringLiteral("\\pard \\fs") % QString::number(a.fs) % QStringLiteral("\\intbl \\q") %
+              Buchstabe(z.ausrichtung) % QStringLiteral("\\fi0\\li0\\ri0\\sb") % QString::number(i == 0 ? 81 : 0) %
+              QStringLiteral("\\sa") % QString::number(sa) % QStringLiteral("\\sl240\\slmult1"));
+      Lauf(a.anfang % (letzter ? a.zuletzt : a.weiter), !letzter);
     }
     // A centred or right-aligned cell is announced at the end of the cell before it.
     QString ende = QStringLiteral("\\cell \\pard \\intbl");

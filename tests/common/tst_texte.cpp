@@ -56,10 +56,17 @@ class TestTexte : public QObject {
     QFETCH(QString, text);
     QFETCH(bool, darstellbar);
     QCOMPARE(Cp1252::Darstellbar(text), darstellbar);
-    if (darstellbar)
+    QByteArray zeile("vorher;");
+    if (darstellbar) {
       QCOMPARE(Cp1252::ZuUnicode(Cp1252::ZuAnsi(text)), text);
-    else
+      Cp1252::HaengeAnsiAn(zeile, text);
+      QCOMPARE(zeile, "vorher;" + Cp1252::ZuAnsi(text));
+    } else {
       QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Cp1252::ZuAnsi(text));
+      // a failed line leaves what was there before
+      QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Cp1252::HaengeAnsiAn(zeile, text));
+      QCOMPARE(zeile, QByteArray("vorher;"));
+    }
   }
 
   void entferneLeerzeichen_data() {
