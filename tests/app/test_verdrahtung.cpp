@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "Vereinsfelder.h"
 #include "Wettkampfbeschreibung.h"
 #include "app/TAboutBoxTrans.h"
 #include "app/TBildknopf.h"
@@ -83,14 +84,7 @@ class TestVerdrahtung : public QObject {
     Programmfenster p(Demo(ordner, "demo.json"));
     QVERIFY(p.haupt.FormActivate());
     Dialogwaechter<TmeldenderVerein> verein([](TmeldenderVerein& d) {
-      d.Vereinsname->setText(QStringLiteral("SV Poseidon"));
-      d.Partner->setText(QStringLiteral("Eva Meier"));
-      d.Strasse->setText(QStringLiteral("Hafenweg 3"));
-      d.PLZ->setText(QStringLiteral("50667"));
-      d.Ort->setText(QStringLiteral("Köln"));
-      d.Telefon->setText(QStringLiteral("+49 221 1234567"));
-      d.eMail->setText(QStringLiteral("eva@poseidon.de"));
-      d.EditID->setText(QStringLiteral("4711"));
+      FuelleGueltigenVerein(d);
       d.SetzeSchalterOK();
       d.SchalterOK->click();
     });

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "Vereinsfelder.h"
 #include "club/TSchwimmverband.h"
 #include "club/TmeldenderVerein.h"
 #include "club/Verbaende.h"
@@ -87,16 +88,6 @@ class TestMeldenderVerein : public QObject {
     m_Dlg->FormActivate();
     m_Dlg->show();
     return *m_Dlg;
-  }
-  void FuelleGueltig(TmeldenderVerein& d) {
-    d.Vereinsname->setText(QStringLiteral("SV Poseidon"));
-    d.Partner->setText(QStringLiteral("Eva Meier"));
-    d.Strasse->setText(QStringLiteral("Hafenweg 3"));
-    d.PLZ->setText(QStringLiteral("50667"));
-    d.Ort->setText(QStringLiteral("Köln"));
-    d.Telefon->setText(QStringLiteral("+49 221 1234567"));
-    d.eMail->setText(QStringLiteral("eva@poseidon.de"));
-    d.EditID->setText(QStringLiteral("4711"));
   }
   void Waehle(TmeldenderVerein& d, int position) {
     d.Verband->setCurrentIndex(position);
@@ -191,7 +182,7 @@ class TestMeldenderVerein : public QObject {
     QFETCH(int, verband);
     QFETCH(bool, ok);
     TmeldenderVerein& d = Oeffne();
-    FuelleGueltig(d);
+    FuelleGueltigenVerein(d);
     Waehle(d, verband);
     if (feld == QLatin1String("Land")) d.Land->setEditText(wert);
     else if (!feld.isEmpty()) d.findChild<QLineEdit*>(feld)->setText(wert);
@@ -283,7 +274,7 @@ class TestMeldenderVerein : public QObject {
   // NRW: stored as "#16", selected again on the next opening, printed with its own number 17.
   void nordrheinWestfalenGespeichertUndWiedergewaehlt() {
     TmeldenderVerein& d = Oeffne();
-    FuelleGueltig(d);
+    FuelleGueltigenVerein(d);
     d.Telefon->setText(QStringLiteral("   +49 221 1234567"));
     d.Fax->setText(QString());
     d.SchalterOK->click();
@@ -302,7 +293,7 @@ class TestMeldenderVerein : public QObject {
 
   void auswahlmannschaft() {
     TmeldenderVerein& d = Oeffne();
-    FuelleGueltig(d);
+    FuelleGueltigenVerein(d);
     Waehle(d, 18);
     QCOMPARE(d.EditID->displayText(), QStringLiteral("9999"));
     QVERIFY(!d.EditID->isEnabled());
@@ -318,7 +309,7 @@ class TestMeldenderVerein : public QObject {
 
   void trennlinie() {
     TmeldenderVerein& d = Oeffne('F');
-    FuelleGueltig(d);
+    FuelleGueltigenVerein(d);
     Waehle(d, 19);
     QCOMPARE(HinweisTest::Verlauf().size(), 1);
     QCOMPARE(HinweisTest::Verlauf().first().text, QStringLiteral("Ne peut pas être choisi !"));
@@ -331,7 +322,7 @@ class TestMeldenderVerein : public QObject {
   // "0000" becomes "????", so a real number must be typed again.
   void gelisteteNationUndZurueck() {
     TmeldenderVerein& d = Oeffne();
-    FuelleGueltig(d);
+    FuelleGueltigenVerein(d);
     GibKuerzelEin(QStringLiteral("aut"));
     d.SchalterVerbandClick();
     QCOMPARE(d.Verband->currentText(), QStringLiteral("Österreich   ( AUT )"));
@@ -350,7 +341,7 @@ class TestMeldenderVerein : public QObject {
   // An unlisted code is appended in the language's words; the next one replaces it.
   void unbekannteNationAngehaengtUndErsetzt() {
     TmeldenderVerein& d = Oeffne('E');
-    FuelleGueltig(d);
+    FuelleGueltigenVerein(d);
     GibKuerzelEin(QStringLiteral("usa"));
     d.SchalterVerbandClick();
     QCOMPARE(d.Verband->count(), 70);
@@ -457,7 +448,7 @@ class TestMeldenderVerein : public QObject {
 
   void okPrueftDasFeldImFokus() {
     TmeldenderVerein& d = Oeffne();
-    FuelleGueltig(d);
+    FuelleGueltigenVerein(d);
     d.eMail->setText(QStringLiteral("eva@poseidon"));
     d.SchalterOKClick();
     QVERIFY(d.isVisible());
