@@ -13,4 +13,4 @@ echo "Installing: ${fehlend[*]}"
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 $SUDO apt-get update -qq
-$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${fehlend[@]}"
