@@ -9,14 +9,14 @@ QString VorgangText(DateiFehler::Operation op, char sprache) {
   struct Texte { const char* d; const char* e; const char* f; };
   Texte t{};
   switch (op) {
-    case Op::Oeffnen: t = {"geöffnet", "opened", "ouvert"}; break;
-    case Op::Lesen: t = {"gelesen", "read", "lu"}; break;
-    case Op::Schreiben: t = {"geschrieben", "written", "écrit"}; break;
-    case Op::Erzeugen: t = {"angelegt", "created", "créé"}; break;
-    case Op::Loeschen: t = {"gelöscht", "deleted", "effacé"}; break;
-    case Op::Umbenennen: t = {"umbenannt", "renamed", "renommé"}; break;
-    case Op::Beschaedigt: t = {"gelesen (die Datei ist beschädigt)", "read (the file is damaged)",
-                               "lu (le fichier est endommagé)"}; break;
+    case Op::Oeffnen: t = {"geöffnet werden", "opened", "ouvert"}; break;
+    case Op::Lesen: t = {"gelesen werden", "read", "lu"}; break;
+    case Op::Schreiben: t = {"geschrieben werden", "written", "écrit"}; break;
+    case Op::Erzeugen: t = {"angelegt werden", "created", "créé"}; break;
+    case Op::Loeschen: t = {"gelöscht werden", "deleted", "effacé"}; break;
+    case Op::Umbenennen: t = {"umbenannt werden", "renamed", "renommé"}; break;
+    case Op::Beschaedigt: t = {"gelesen werden, weil sie beschädigt ist", "read because it is damaged",
+                               "lu parce qu'il est endommagé"}; break;
   }
   return QString::fromUtf8(sprache == 'D' ? t.d : sprache == 'F' ? t.f : t.e);
 }
@@ -40,7 +40,7 @@ QString DateiFehler::Meldung(char sprache) const {
   const QString vorgang = VorgangText(m_Operation, sprache);
   const QString grund = Grund(sprache);
   if (sprache == 'D')
-    return QStringLiteral("Die Datei\n%1\nkonnte nicht %2 werden.\n\nGrund: %3").arg(datei, vorgang, grund);
+    return QStringLiteral("Die Datei\n%1\nkonnte nicht %2.\n\nGrund: %3").arg(datei, vorgang, grund);
   if (sprache == 'F')
     return QStringLiteral("Le fichier\n%1\nn'a pas pu être %2.\n\nRaison : %3").arg(datei, vorgang, grund);
   return QStringLiteral("The file\n%1\ncould not be %2.\n\nReason: %3").arg(datei, vorgang, grund);
