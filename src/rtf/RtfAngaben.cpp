@@ -9,8 +9,9 @@ QString T(const QString& text) { return EntferneLeerzeichen(text); }
 
 Absatz Datenabsatz(const QString& text) { return Normal(RtfText(T(text))); }
 
+// Each field is trimmed, the line itself is not: without a postcode the town keeps its blank in front.
 QList<Absatz> OrtUndLand(const TVerein& v) {
-  return {Fett(RtfText(T(T(v.PLZ) + QLatin1Char(' ') + T(v.Ort)))), Fett(RtfText(T(v.Land)))};
+  return {Fett(RtfText(T(v.PLZ) + QLatin1Char(' ') + T(v.Ort))), Fett(RtfText(T(v.Land)))};
 }
 
 QList<Absatz> Kontakt(const TVerein& v, int sa) {

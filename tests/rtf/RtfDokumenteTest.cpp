@@ -50,6 +50,19 @@ class RtfDokumenteTest : public QObject {
     QVERIFY(rtf.endsWith("\\cell \\pard \\intbl \\row\r\n\\pard }\r\n"));
   }
 
+  void OrtOhnePostleitzahl() {
+    Fixtur f;
+    f.veranstalter.PLZ = "";
+    f.verein.PLZ = " 54321 ";
+    const Exportdaten d = SchreibeDokumente(f);
+    const QByteArray formular = Inhalt(d.Exportordner + "/MeldeBog.rtf");
+    QVERIFY(formular.contains("\r\n{\\plain \\fs18 \\b\\f1\\fs18  Musterstadt}{\\plain \\fs18 \\f1\\fs18 \\par\r\n"));
+    QVERIFY(formular.contains("\r\n{\\plain \\fs18 \\b\\f1\\fs18 54321 Musterstadt}{\\plain \\fs18 \\f1\\fs18 \\par\r\n"));
+    f.verein.PLZ = "";
+    const QByteArray liste = Inhalt(SchreibeDokumente(f).Exportordner + "/List-001.rtf");
+    QVERIFY(liste.contains("\r\n{\\plain \\fs18 \\b\\f1\\fs18  Musterstadt}{\\plain \\fs18 \\f1\\fs18 \\par\r\n"));
+  }
+
   void SiebenBemerkungsabsaetze() {
     Fixtur f;
     const QByteArray rtf = Inhalt(SchreibeDokumente(f).Exportordner + "/MeldeBog.rtf");
