@@ -119,8 +119,8 @@ class DsvDateiTest : public QObject {
                       "KARIMELDUNG: Abcdefghijklmnopqrstuvwxyzabcd; 3; ABSCHNITTE: 2; 255;\r\n")
         << QByteArray();
     QTest::newRow("Name mit 41 Zeichen")
-        << Aenderung([](Fixtur& f) { f.schwimmer[1].Familienname = "Abcdefghijklmnopqrstuvwxy"; f.schwimmer[1].Vorname = "von#Maximilia"; })
-        << QByteArray("\r\nPNMELDUNG: Abcdefghijklmnopqrstuvwxy, von#Maximilia;         123456; M; 1995; ;\r\n")
+        << Aenderung([](Fixtur& f) { f.schwimmer[1].Familienname = "Abcdefghijklmnopqrstuvwxy"; f.schwimmer[1].Vorname = "von#Maximilian"; })
+        << QByteArray("\r\nPNMELDUNG: Abcdefghijklmnopqrstuvwxy, von#Maximilian;         123456; M; 1995; ;\r\n")
         << QByteArray();
     QTest::newRow("Auswahlmannschaft 9999")
         << Aenderung([](Fixtur& f) { f.verein.VereinsID = "9999"; f.verein.Verband = "#98"; })
