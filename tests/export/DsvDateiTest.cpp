@@ -85,6 +85,12 @@ class DsvDateiTest : public QObject {
            })
         << QByteArray("ABSCHNITT:  2; 13.05.2007; 00:00;\r\nABSCHNITT:  1; 12.05.2007; 00:00;\r\nWETTKAMPF:")
         << QByteArray();
+    QTest::newRow("Veranstaltung wie gespeichert")
+        << Aenderung([](Fixtur& f) { f.kopf.Bezeichnung = " Pokal "; f.kopf.Veranstaltungsort = "Musterstadt "; })
+        << QByteArray("\r\nVERANSTALTUNG:  Pokal ; Musterstadt ;\r\n") << QByteArray();
+    QTest::newRow("WkNr mit Blank dahinter")
+        << Aenderung([=](Fixtur& f) { zeile(f, 3).WkNr = "12 "; })
+        << QByteArray("\r\nSTARTS:   3;  1:12,45; 12 ;  0:31,50;\r\n") << QByteArray("WETTKAMPF:  12 ;");
     QTest::newRow("Abschnitt 12")
         << Aenderung([=](Fixtur& f) { zeile(f, 3).Abschnitt = 12; })
         << QByteArray("\r\nABSCHNITT: 12; 13.05.2007; 00:00;\r\n") << QByteArray();
