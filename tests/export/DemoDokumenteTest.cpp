@@ -3,6 +3,7 @@
 
 #include "Wettkampfbeschreibung.h"
 #include "data/Wettkampfdaten.h"
+#include "export/Meldegelder.h"
 #include "rtf/RtfPruefung.h"
 
 // The demo competition with entries, through all three writers.
@@ -22,6 +23,12 @@ class DemoDokumenteTest : public QObject {
     d.Exportname = "170418-Koeln-Me-SGNeptunDuesseldorf";
     d.Vereinsteil = "SGNeptunDuesseldorf";
     d.Gelder = BerechneMeldegelder();
+    // added up by hand from the demo: 29 individual starts, 3 relay starts, flat fee 15.00
+    QCOMPARE(d.Gelder.AnzahlEinzelstarts, 29);
+    QCOMPARE(d.Gelder.AnzahlStaffelstarts, 3);
+    QCOMPARE(d.Gelder.MeldegeldEinzel, 165.5);
+    QCOMPARE(d.Gelder.MeldegeldStaffel, 27.0);
+    QCOMPARE(Betragstext(d.Gelder.MeldegeldGesamt), QStringLiteral("    207.50"));
     SchreibeDsvDatei(d);
     SchreibeMeldebogenRtf(d);
     SchreibeMeldelisteRtf(d);
@@ -49,12 +56,15 @@ class DemoDokumenteTest : public QObject {
         if (z.startsWith(anfang)) art = a;
       arten += art;
     }
-    QVERIFY2(QRegularExpression("^kkkkkk-vfab{4}w+cprr(ns){8}(ts){2}e$").match(QString::fromLatin1(arten)).hasMatch(),
+    QVERIFY2(QRegularExpression("^kkkkkk-vfab{4}w{34}cprr(ns){8}(ts){2}e$").match(QString::fromLatin1(arten)).hasMatch(),
              arten.constData());
     // lines written by hand from the demo's description
     for (const QByteArray& z :
          {QByteArray("VERANSTALTUNG: 35. Internationales Fr\xfchjahrsschwimmfest; K\xf6ln;"),
           QByteArray("WETTKAMPF:    1; 1;     200 L W; (* 200 m Lagen, weiblich *)"),
+          QByteArray("WETTKAMPF:   27; 3; 4 x 100 L W; (* 4 x 100 m Lagen, weiblich *)"),
+          QByteArray("ANSPRECHPARTNER: K\xe4the Sch\xfc\xdfler; Am Wehrhahn 12; 40211; D\xfcsseldorf; Deutschland; "
+                     "+49 211 5551234;???; meldewart@sg-neptun.example;"),
           QByteArray("VEREIN: SG Neptun D\xfcsseldorf; VNKENNZAHL: 2345; LSV: 17; NATION: GER;"),
           QByteArray("KARIMELDUNG: Ursula Wei\xdf                   ; 3; ABSCHNITTE: 3; 4;"),
           QByteArray("PNMELDUNG: Meie, rAnna                             ;         123457; W; 2008; ;"),

@@ -158,6 +158,10 @@ class TransferDialogTest : public QObject {
     bemerk.close();
     Programm::SetzeProgrammordner(demo);
     m_Dlg->show();
+    // counted and added up by hand from the demo: flat fee 15.00, starts 165.50 and 27.00
+    QCOMPARE(Zusammenfassung()[2], QStringLiteral("29 Einzelmeldungen"));
+    QCOMPARE(Zusammenfassung()[3], QStringLiteral("3 Staffelmeldungen"));
+    QCOMPARE(Zusammenfassung()[5], QStringLiteral("Meldegeld:       207,50 Euro"));
     AlleAnkreuzen();
     QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
     QVERIFY(HinweisTest::Verlauf().isEmpty());
