@@ -9,6 +9,7 @@
 
 #include "common/Einstellungen.h"
 #include "common/Programmzustand.h"
+#include "common/Zeichenpruefer.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ TEinstellungsdialog::TEinstellungsdialog(QWidget* eltern) : QDialog(eltern) {
   EditDanksagungen->setPlainText(Einstellungen::Danksagungen().join(QLatin1Char('\n')));
   EditDanksagungen->setFixedHeight(80);
   EditWebadresse = Feld<QLineEdit>("EditWebadresse");
+  // it goes into the entry file, which holds Windows-1252 only
+  EditWebadresse->setValidator(new Zeichenpruefer(EditWebadresse));
   EditWebadresse->setText(Einstellungen::Webadresse());
   EditSmtpServer = Feld<QLineEdit>("EditSmtpServer");
   EditSmtpServer->setText(Einstellungen::SmtpServer());
