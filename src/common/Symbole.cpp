@@ -16,6 +16,14 @@ void Zeichen(QPainter& p, const QRectF& r, const QString& text, const QColor& fa
   p.drawText(r, Qt::AlignCenter, text);
 }
 
+// A filled, ringed circle with a white sign in it.
+void Kreiszeichen(QPainter& p, const QRectF& kreis, const QColor& fuellung, const QColor& rand, const QString& text) {
+  p.setBrush(fuellung);
+  p.setPen(QPen(rand, 3));
+  p.drawEllipse(kreis);
+  Zeichen(p, kreis, text, Qt::white);
+}
+
 void Hand(QPainter& p, const QRectF& kreis) {
   p.setBrush(QColor(200, 0, 0));
   p.setPen(QPen(QColor(120, 0, 0), 3));
@@ -48,16 +56,10 @@ QPixmap ZeichneSymbol(Symbol symbol) {
       Hand(p, kreis);
       break;
     case Symbol::Auskunft:
-      p.setBrush(QColor(0, 70, 200));
-      p.setPen(QPen(QColor(0, 30, 120), 3));
-      p.drawEllipse(kreis);
-      Zeichen(p, kreis, QStringLiteral("i"), Qt::white);
+      Kreiszeichen(p, kreis, QColor(0, 70, 200), QColor(0, 30, 120), QStringLiteral("i"));
       break;
     case Symbol::Fragezeichen:
-      p.setBrush(QColor(51, 204, 102));
-      p.setPen(QPen(QColor(0, 100, 40), 3));
-      p.drawEllipse(kreis);
-      Zeichen(p, kreis, QStringLiteral("?"), Qt::white);
+      Kreiszeichen(p, kreis, QColor(51, 204, 102), QColor(0, 100, 40), QStringLiteral("?"));
       break;
     case Symbol::Ausrufezeichen: {
       const QPolygonF dreieck({{Breite / 2.0, kreis.top()}, {kreis.right(), kreis.bottom()}, {kreis.left(), kreis.bottom()}});
