@@ -5,4 +5,4 @@ cd "$(dirname "$0")"
 scripts/installiere.sh
 scripts/baue.sh
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"
+ctest --test-dir build --output-on-failure --parallel "${QEL_JOBS:-$(nproc)}" --timeout 600 "$@"
