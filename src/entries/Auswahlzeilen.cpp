@@ -2,7 +2,6 @@
 
 #include <QCollator>
 #include <algorithm>
-#include <vector>
 
 #include "common/Programmzustand.h"
 #include "common/Texthilfen.h"
@@ -41,17 +40,12 @@ QList<Auswahlzeile> LeseAuswahl(const QString& pfad, QString (*zeile)(const T&, 
                                                     "L'enregistrement à la position %1 porte le numéro %2.", p, nummer));
     zeilen.append({zeile(saetze[p], p), p});
   }
-  // sort keys once per line: the chooser of a big club is refilled at every switch
   QCollator collator;
   collator.setCaseSensitivity(Qt::CaseInsensitive);
-  std::vector<std::pair<QCollatorSortKey, qsizetype>> schluessel;
-  schluessel.reserve(zeilen.size());
-  for (qsizetype i = 0; i < zeilen.size(); ++i) schluessel.emplace_back(collator.sortKey(zeilen[i].Zeile), i);
-  std::stable_sort(schluessel.begin(), schluessel.end(),
-                   [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+  std::stable_sort(zeilen.begin(), zeilen.end(),
+                   [&](const Auswahlzeile& a, const Auswahlzeile& b) { return collator.compare(a.Zeile, b.Zeile) < 0; });
   QList<Auswahlzeile> sortiert{{NeuerNameZeile(), 0}};
-  sortiert.reserve(zeilen.size() + 1);
-  for (const auto& s : schluessel) sortiert.append(zeilen[s.second]);
+  sortiert.append(zeilen);
   return sortiert;
 }
 

@@ -108,7 +108,7 @@ TMeldeDialog::TMeldeDialog(QWidget* parent) : QDialog(parent) {
   Geschlecht = Erzeuge<QComboBox>(g, "Geschlecht", 235, 98, 89, 21);
   WkPass = Namensfeld(g, "WkPass", 419, 145, 25, 98);
 
-  LabelWk = Erzeuge<QLabel>(g, "LabelWk", 16, 137, 76, 14);
+  LabelWk = Erzeuge<QLabel>(g, "LabelWk", 0, 137, 92, 14);
   LabelWk->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   LabelMeldezeit = Erzeuge<QLabel>(g, "LabelMeldezeit", 112, 137, 120, 14);
 
@@ -323,9 +323,7 @@ void TMeldeDialog::FuelleComboAktiver() {
   }
   modell->insertColumn(0, eintraege);
   const QSignalBlocker still(ComboAktiver);
-  QAbstractItemModel* alt = ComboAktiver->model();
-  ComboAktiver->setModel(modell);
-  if (alt->parent() == ComboAktiver) delete alt;
+  ComboAktiver->setModel(modell);  // deletes the model it owned before
 }
 
 int TMeldeDialog::ZeileVon(qint64 position) const {
