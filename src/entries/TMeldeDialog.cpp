@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -20,6 +21,7 @@
 #include <QStringListModel>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
@@ -62,8 +64,6 @@ QLineEdit* Namensfeld(QWidget* eltern, const char* name, int links, int breite, 
 QString Nummeriert(const char* stamm, int k) {
   return QLatin1String(stamm) + QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
 }
-
-void Melde(const QString& text, char art = 'E') { ZeigeHinweis(text, 1, 1, KnopfOK, 0, 0, art); }
 
 }  // namespace
 
@@ -247,6 +247,8 @@ void TMeldeDialog::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (m_Aktiviert) return;
   m_Aktiviert = true;
+  // sees a mouse press before it moves the focus (see eventFilter)
+  if (QWindow* fenster = windowHandle()) fenster->installEventFilter(this);
   FormActivate();
 }
 
@@ -355,8 +357,14 @@ void TMeldeDialog::ComboAktiverChange(int index) {
   }
   ZeigePersonenfelder();
   LadeSatz(SatznummerAusZeile(ComboAktiver->itemData(ComboAktiver->currentIndex(), ZeileRolle).toString()));
-  if (Einzelmodus) Familienname->setFocus();
-  else StaffelNummer->setFocus();
+  // focused with its text selected, so that typing replaces the template's "???"
+  if (Einzelmodus) {
+    Familienname->setFocus();
+    Familienname->selectAll();
+  } else {
+    StaffelNummer->setFocus();
+    StaffelNummer->selectAll();
+  }
 }
 
 void TMeldeDialog::ZeigePersonenfelder() {
@@ -528,17 +536,45 @@ void TMeldeDialog::keyPressEvent(QKeyEvent* e) {
   QDialog::keyPressEvent(e);
 }
 
+void TMeldeDialog::Melde(const QString& text, char art) {
+  ++m_Meldungen;
+  ZeigeHinweis(text, 1, 1, KnopfOK, 0, 0, art);
+}
+
+bool TMeldeDialog::FeldVerlassen(QObject* feld) {
+  const int vorher = m_Meldungen;
+  if (feld == Jahrgang) JahrgangExit();
+  else if (feld == Namenzusatz) NamenzusatzExit();
+  else ZeigeScrollBox();
+  return m_Meldungen == vorher;
+}
+
+bool TMeldeDialog::MausVerlaesstFeld(const QPoint& position) {
+  m_MausGeprueft = nullptr;
+  QWidget* feld = focusWidget();
+  if (AktiverSatz < 0 || !(feld == Familienname || feld == Vorname || feld == Jahrgang || feld == Namenzusatz)) return true;
+  // the widget the press would give the focus to, found as the platform finds it
+  QWidget* ziel = childAt(position);
+  while (ziel && !(ziel->focusPolicy() & Qt::ClickFocus)) ziel = ziel->parentWidget();
+  if (!ziel || ziel == this || ziel == feld) return true;
+  m_MausGeprueft = feld;
+  return FeldVerlassen(feld);
+}
+
 bool TMeldeDialog::eventFilter(QObject* objekt, QEvent* ereignis) {
+  // A field is checked when it is left. Left by the mouse, the check runs before the
+  // press is delivered; a press that brought up a message is dropped, so that no
+  // button stays pressed and no list opens behind the message.
+  if (objekt == windowHandle() && ereignis->type() == QEvent::MouseButtonPress)
+    return !MausVerlaesstFeld(static_cast<QMouseEvent*>(ereignis)->position().toPoint());
   if (ereignis->type() == QEvent::FocusOut && AktiverSatz >= 0) {
     // only when the user moves on inside the dialog: a message box taking the
     // focus, or a field hidden by the program, must not run the check again
     const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
-    if (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason || grund == Qt::MouseFocusReason ||
-        grund == Qt::ShortcutFocusReason) {
-      if (objekt == Jahrgang) JahrgangExit();
-      else if (objekt == Namenzusatz) NamenzusatzExit();
-      else ZeigeScrollBox();
-    }
+    if (grund == Qt::MouseFocusReason && m_MausGeprueft == objekt) m_MausGeprueft = nullptr;
+    else if (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason || grund == Qt::MouseFocusReason ||
+             grund == Qt::ShortcutFocusReason)
+      FeldVerlassen(objekt);
   }
   return QDialog::eventFilter(objekt, ereignis);
 }

@@ -118,10 +118,16 @@ class TMeldeDialog : public QDialog {
   bool PersonVollstaendig() const;
   int ZeileVon(qint64 position) const;
   bool SlotSichtbar(int slot) const;
+  void Melde(const QString& text, char art = 'E');
+  // The check of a person field being left; false when it had something to say.
+  bool FeldVerlassen(QObject* feld);
+  bool MausVerlaesstFeld(const QPoint& position);
 
   QStringListModel* m_Wkliste;         // the item list all 20 slot lists share
   QList<TWettkampf> m_Wettkaempfe;     // WkTitel.Dat as read at the last rebuild
   int m_Meldezahl = 0;                 // slot limit, 0 = all 20
+  int m_Meldungen = 0;                 // messages shown so far
+  QObject* m_MausGeprueft = nullptr;   // the field a mouse press has just checked
   bool m_Skaliert = false;
   bool m_Aktiviert = false;
 };

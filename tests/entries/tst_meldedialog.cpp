@@ -209,8 +209,8 @@ class TestMeldeDialog : public QObject {
     auto d = Oeffne();
     QVERIFY(QTest::qWaitForWindowActive(d.get()));
     Waehle(*d, 0);
-    d->Familienname->selectAll();
-    QTest::keyClicks(d->Familienname, "Meier");
+    QTest::keyClicks(d->Familienname, "Meier");  // typed over the template's "???"
+    QCOMPARE(d->Familienname->text(), QStringLiteral("Meier"));
     QTest::keyClick(d->Familienname, Qt::Key_Tab);
     QVERIFY(!Sichtbar(d->ScrollBox1));
     d->Vorname->selectAll();
