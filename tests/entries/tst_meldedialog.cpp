@@ -203,6 +203,35 @@ class TestMeldeDialog : public QObject {
     }
   }
 
+  // Left by the mouse, the year is checked before the press: a refused year keeps
+  // the focus, and the pressed button neither closes the dialog nor stays pressed.
+  void mausVerlaesstJahrgang_data() {
+    QTest::addColumn<QString>("jahr");
+    QTest::addColumn<bool>("gueltig");
+    QTest::newRow("refused") << "19" << false;
+    QTest::newRow("accepted") << "1992" << true;
+  }
+  void mausVerlaesstJahrgang() {
+    QFETCH(QString, jahr);
+    QFETCH(bool, gueltig);
+    Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "2008", 'W')});
+    auto d = Oeffne();
+    QVERIFY(QTest::qWaitForWindowActive(d.get()));
+    Waehle(*d, 1);
+    d->Jahrgang->setFocus();
+    d->Jahrgang->setText(jahr);
+    for (QWidget* ziel : {static_cast<QWidget*>(d->WkPass), static_cast<QWidget*>(d->SchalterEnde)}) {
+      if (!d->isVisible()) break;
+      HinweisTest::Leeren();
+      d->Jahrgang->setFocus();
+      QTest::mouseClick(d->windowHandle(), Qt::LeftButton, {}, ziel->mapTo(d.get(), ziel->rect().center()));
+      QCOMPARE(Texte(), gueltig ? QStringList{} : QStringList{Jahrestext()});
+      QCOMPARE(QApplication::focusWidget() == d->Jahrgang, !gueltig);
+      QVERIFY(!d->SchalterEnde->isDown());
+    }
+    QCOMPARE(d->isVisible(), !gueltig);  // the accepted year lets End close the dialog
+  }
+
   // Completing the new swimmer's fields shows the slots with the events that fit.
   void neuerSchwimmerBisZuDenSlots() {
     Meldeordner o(Grundprogramm());
