@@ -104,12 +104,15 @@ class TestMeldeDialog : public QObject {
   void nurVorlage_data() {
     QTest::addColumn<bool>("einzel");
     QTest::addColumn<QString>("titel");
-    QTest::newRow("individual") << true << "Eingabe von Einzel-Meldungen";
-    QTest::newRow("relay") << false << "Eingabe von Staffel-Meldungen";
+    QTest::addColumn<QString>("hilfe");
+    QTest::newRow("individual") << true << "Eingabe von Einzel-Meldungen" << "Einzelmeldungen";
+    QTest::newRow("relay") << false << "Eingabe von Staffel-Meldungen" << "Staffelmeldungen";
   }
+  // The chooser of a file holding only the template; the help topic of the mode.
   void nurVorlage() {
     QFETCH(bool, einzel);
     QFETCH(QString, titel);
+    QFETCH(QString, hilfe);
     Meldeordner o(Grundprogramm());
     auto d = Oeffne(einzel);
     QCOMPARE(d->windowTitle(), titel);
@@ -122,6 +125,8 @@ class TestMeldeDialog : public QObject {
     QVERIFY(Sichtbar(d->SchalterEnde));
     QCOMPARE(QApplication::focusWidget(), d->ComboAktiver);
     QVERIFY(HinweisTest::Verlauf().isEmpty());
+    d->SchalterHilfe->click();
+    QCOMPARE(HilfeTest::LetztesThema(), hilfe);
   }
 
   // The new-name line loads the template: "???" names, no valid year, the first
@@ -479,21 +484,6 @@ class TestMeldeDialog : public QObject {
     QTest::keyClick(d->Familienname, Qt::Key_Escape);
     QCOMPARE(loeschen.size(), 1);
     QVERIFY(d->isHidden());
-  }
-
-  void hilfe_data() {
-    QTest::addColumn<bool>("einzel");
-    QTest::addColumn<QString>("thema");
-    QTest::newRow("individual") << true << "Einzelmeldungen";
-    QTest::newRow("relay") << false << "Staffelmeldungen";
-  }
-  void hilfe() {
-    QFETCH(bool, einzel);
-    QFETCH(QString, thema);
-    Meldeordner o(Grundprogramm());
-    auto d = Oeffne(einzel);
-    d->SchalterHilfe->click();
-    QCOMPARE(HilfeTest::LetztesThema(), thema);
   }
 
   void sprachen_data() {
