@@ -60,8 +60,9 @@ class TMeldeDialog : public QDialog {
   // description lines of the memo are still to come.
   void SetzeMeldeangaben(int slot);
   // Builds the working record from the controls and saves it. Until the write
-  // path is built there is never anything to save.
-  Speicherergebnis SpeichereAktiven();
+  // path is built there is never anything to save. (Virtual for the tests of
+  // the chooser switch.)
+  virtual Speicherergebnis SpeichereAktiven();
   // Saves the record on screen; false keeps the dialog open.
   bool FormClose();
 

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "Meldeordner.h"
@@ -78,6 +79,19 @@ void TippeJahrgang(TMeldeDialog& d, const QString& jahr) {
 }
 
 bool Sichtbar(const QWidget* w) { return !w->isHidden(); }
+
+// The dialog with a save step that answers as told and may change the file first.
+class Speicherprobe : public TMeldeDialog {
+ public:
+  Speicherergebnis antwort = Speicherergebnis::NichtsZuSpeichern;
+  std::function<void()> vorher;
+  int aufrufe = 0;
+  Speicherergebnis SpeichereAktiven() override {
+    ++aufrufe;
+    if (vorher) vorher();
+    return antwort;
+  }
+};
 
 // Events: 1 men, 2 women, 3 mixed (1990-1995), 4 women, 5 a men's relay.
 QList<TWettkampf> Grundprogramm() {
@@ -206,6 +220,47 @@ class TestMeldeDialog : public QObject {
       QCOMPARE(HinweisTest::Verlauf().first().art, 'E');
       QCOMPARE(QApplication::focusWidget(), d->Jahrgang);
     }
+  }
+
+  // Switching asks the save step first; Cancel keeps the record on screen and its
+  // line in the chooser, and a record renamed by the save is found by its number.
+  void wechsel() {
+    Meldeordner o(Grundprogramm(), {Schwimmer(1, "Abel", "Eva", "1992", 'W'), Schwimmer(2, "Meier", "Anna", "1992", 'W')});
+    Speicherprobe d;
+    d.Scalieren();
+    d.show();
+    Waehle(d, 1);
+    QCOMPARE(d.aufrufe, 0);  // nothing was on screen
+    QCOMPARE(d.Familienname->text(), QStringLiteral("Abel"));
+
+    d.antwort = TMeldeDialog::Speicherergebnis::Abgebrochen;
+    Waehle(d, 2);
+    QCOMPARE(d.aufrufe, 1);
+    QCOMPARE(d.AktiverSatz, 1);
+    QCOMPARE(d.Familienname->text(), QStringLiteral("Abel"));
+    QCOMPARE(d.ComboAktiver->currentText(), QStringLiteral(" Abel, Eva"));
+
+    d.antwort = TMeldeDialog::Speicherergebnis::Gespeichert;
+    d.vorher = [&] { SchreibeSatz(o.Pfad("EMeldung.Dat"), 1, Schwimmer(1, "Zander", "Eva", "1992", 'W')); };
+    Waehle(d, 1);  // " Abel, Eva" again, renamed by this save
+    QCOMPARE(d.AktiverSatz, 1);
+    QCOMPARE(d.Familienname->text(), QStringLiteral("Zander"));
+    QCOMPARE(d.ComboAktiver->currentText(), QStringLiteral(" Zander, Eva"));
+    QCOMPARE(Zeilen(d.ComboAktiver), QStringList({" ### neuer Name ###", " Meier, Anna", " Zander, Eva"}));
+
+    d.vorher = nullptr;
+    Waehle(d, 0);
+    QCOMPARE(d.AktiverSatz, 0);
+    QCOMPARE(d.Familienname->text(), QStringLiteral("???"));
+    d.antwort = TMeldeDialog::Speicherergebnis::Abgebrochen;
+    Waehle(d, 1);
+    QCOMPARE(d.ComboAktiver->currentIndex(), 0);  // the new swimmer's line
+    d.SchalterEnde->click();  // Cancel keeps the dialog open
+    QVERIFY(d.isVisible());
+    d.antwort = TMeldeDialog::Speicherergebnis::NichtGespeichert;
+    d.SchalterEnde->click();
+    QVERIFY(d.isHidden());
+    QVERIFY(HinweisTest::Verlauf().isEmpty());
   }
 
   // Left by the mouse, the year is checked before the press: a refused year keeps
