@@ -1,5 +1,6 @@
 #include "entries/TMeldeDialog.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
@@ -271,6 +272,9 @@ void TMeldeDialog::FormActivate() {
       const QStringList klassen = StaffelAltersklassen(LeseAlleSaetze<TWettkampf>(Programm::Pfade.Wettkampf));
       Altersklasse->clear();
       Altersklasse->addItems(klassen);
+      // the closed box is narrower than a long class name; its list is not
+      QAbstractItemView* liste = Altersklasse->view();
+      liste->setMinimumWidth(liste->sizeHintForColumn(0) + 2 * liste->frameWidth() + 8);
       if (const QStringList lang = ZuLangeAltersklassen(klassen); !lang.isEmpty())
         Melde(NachSprache("Diese Altersklassen sind länger als 20 Zeichen; eine Mannschaft behält nur die ersten 20:\n\n",
                           "These age classes are longer than 20 characters; a team keeps only the first 20:\n\n",

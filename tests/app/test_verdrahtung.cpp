@@ -21,6 +21,7 @@
 #include "common/Programmzustand.h"
 #include "common/THinweisTrans.h"
 #include "data/Satzdatei.h"
+#include "entries/TMeldeDialog.h"
 #include "export/TTransferDialog.h"
 #include "officials/TKampfrichterDlg.h"
 
@@ -123,6 +124,18 @@ class TestVerdrahtung : public QObject {
     Dialogwaechter<TKampfrichterDlg> kari([](TKampfrichterDlg& d) { d.reject(); });
     QTest::mouseClick(p.haupt.PanelKari->Bild, Qt::LeftButton);
     QVERIFY(kari.gesehen);
+
+    for (TBildknopf* knopf : {p.haupt.PanelMeldungen, p.haupt.PanelStaffel}) {
+      QString titel;
+      Dialogwaechter<TMeldeDialog> melden([&titel](TMeldeDialog& d) {
+        titel = d.windowTitle();
+        d.SchalterEnde->click();
+      });
+      QTest::mouseClick(knopf->Bild, Qt::LeftButton);
+      QVERIFY(melden.gesehen);
+      QCOMPARE(titel, knopf == p.haupt.PanelMeldungen ? QStringLiteral("Entering for individual events")
+                                                      : QStringLiteral("Entering for relay-events"));
+    }
 
     QString verein;
     Dialogwaechter<TmeldenderVerein> vereinsdialog([&verein](TmeldenderVerein& d) {
