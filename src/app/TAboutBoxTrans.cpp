@@ -14,7 +14,7 @@
 #include "app/Version.h"
 #include "common/Einstellungen.h"
 #include "common/Hilfe.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
 
 namespace {

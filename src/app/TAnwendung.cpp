@@ -1,7 +1,7 @@
 #include "app/TAnwendung.h"
 
 #include "common/Hinweis.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "data/DateiFehler.h"
 
 namespace {

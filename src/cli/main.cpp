@@ -6,9 +6,9 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "data/DateiFehler.h"
-#include "export/Bemerkungen.h"
+#include "data/Bemerkungen.h"
 #include "export/Erstellungslauf.h"
 #include "export/Versicherungen.h"
 

@@ -8,7 +8,7 @@
 
 #include "common/Hilfedateien.h"
 #include "common/Hinweis.h"
-#include "common/Programmzustand.h"
+#include "common/Sprache.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <QTextLayout>
 
 #include "common/Hinweis.h"
-#include "common/Programmzustand.h"
+#include "common/Sprache.h"
 #include "common/Skalierung.h"
 #include "common/Symbole.h"
 

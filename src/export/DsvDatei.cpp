@@ -1,13 +1,13 @@
 #include "export/DsvDatei.h"
 
 #include "common/Einstellungen.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "common/Texthilfen.h"
 #include "common/Zeiten.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
-#include "export/Nachschlagen.h"
-#include "export/Textausgabe.h"
+#include "output/Nachschlagen.h"
+#include "output/Textausgabe.h"
 
 namespace {
 

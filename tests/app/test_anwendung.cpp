@@ -2,7 +2,7 @@
 
 #include "app/TAnwendung.h"
 #include "common/Hinweis.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "data/DateiFehler.h"
 
 // An object whose handler fails the way a file operation does.

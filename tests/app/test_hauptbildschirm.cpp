@@ -18,7 +18,7 @@
 #include "common/Einstellungen.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
 
 // Catches the addresses the about box hands to the desktop.

@@ -4,6 +4,7 @@
 
 #include "Wettkampfordner.h"
 #include "app/Schalterregeln.h"
+#include "data/Vereinsdateien.h"
 #include "app/Startpruefung.h"
 #include "common/Hilfedateien.h"
 #include "common/Zeiten.h"

@@ -18,7 +18,7 @@
 #include "club/TmeldenderVerein.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "common/THinweisTrans.h"
 #include "data/Satzdatei.h"
 #include "export/TTransferDialog.h"

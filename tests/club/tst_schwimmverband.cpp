@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "club/TSchwimmverband.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 
 class TestSchwimmverband : public QObject {
   Q_OBJECT

@@ -4,7 +4,7 @@
 
 #include "common/Hilfe.h"
 #include "common/Hilfedateien.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 
 class TestHilfe : public QObject {
   Q_OBJECT

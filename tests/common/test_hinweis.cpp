@@ -8,7 +8,7 @@
 
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
 #include "common/THinweisTrans.h"
 #include "common/Zeiten.h"

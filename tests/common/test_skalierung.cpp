@@ -1,7 +1,7 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
 
 class TestSkalierung : public QObject {

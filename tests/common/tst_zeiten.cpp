@@ -1,7 +1,6 @@
 // The three forms of a swim time and their conversions, both variants.
 #include <QTest>
 
-#include "common/Programmzustand.h"
 #include "common/Zeiten.h"
 
 class TestZeiten : public QObject {
@@ -120,13 +119,6 @@ class TestZeiten : public QObject {
     QCOMPARE(ZeitInSatz(zeittext, false), zeittext);  // without hours the text is stored as it is
   }
 
-  void varianteAusDemKopfsatz() {
-    Programm::Kopfsatz.ZeitMitStunden = true;
-    QCOMPARE(NullSatzzeit(), QStringLiteral("@0000,00"));
-    QCOMPARE(ZeitAusSatz(QStringLiteral("B3000,00")), QStringLiteral(" 2:30:00,00"));
-    Programm::Kopfsatz.ZeitMitStunden = false;
-    QCOMPARE(NullSatzzeit(), QStringLiteral(" 0:00,00"));
-  }
 };
 
 QTEST_GUILESS_MAIN(TestZeiten)

@@ -3,7 +3,7 @@
 
 #include "Wettkampfbeschreibung.h"
 #include "data/Wettkampfdaten.h"
-#include "export/Meldegelder.h"
+#include "output/Meldegelder.h"
 #include "rtf/RtfPruefung.h"
 
 // The demo competition with entries, through all three writers.

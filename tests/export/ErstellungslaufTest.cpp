@@ -5,7 +5,7 @@
 
 #include "Testwettkampf.h"
 #include "Werkzeug.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "data/DateiFehler.h"
 #include "export/DsvDatei.h"
 #include "export/Erstellungslauf.h"

@@ -5,11 +5,11 @@
 #include <initializer_list>
 #include <utility>
 
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "common/Zeiten.h"
 #include "data/Meldedateien.h"
 #include "data/Satzdatei.h"
-#include "export/Exportdaten.h"
+#include "output/Exportdaten.h"
 
 inline TWettkampf Wettkampf(const QString& nr, const QString& titel, int abschnitt, const QString& datum,
                             char geschlecht, bool nichtMeldbar = false) {

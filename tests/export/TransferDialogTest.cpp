@@ -18,7 +18,8 @@
 #include "common/Blinklabel.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
-#include "common/Programmzustand.h"
+#include "common/Skalierung.h"
+#include "data/Programmzustand.h"
 #include "export/Erstellungslauf.h"
 #include "export/TTransferDialog.h"
 

@@ -2,7 +2,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "data/Saetze.h"
 #include "data/Satzdatei.h"
 #include "officials/Kampfrichterdatei.h"

@@ -12,6 +12,7 @@
 #include "Kampfrichterordner.h"
 #include "Wettkampfbeschreibung.h"
 #include "common/Hilfe.h"
+#include "common/Skalierung.h"
 #include "common/Hinweis.h"
 #include "officials/TKampfrichterDlg.h"
 #include "officials/TTabListBox.h"

@@ -5,7 +5,7 @@
 
 #include "export/DsvDatei.h"
 #include "export/Fixtur.h"
-#include "export/Meldegelder.h"
+#include "output/Meldegelder.h"
 #include "rtf/MeldebogenRtf.h"
 #include "rtf/MeldelisteRtf.h"
 

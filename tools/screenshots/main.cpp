@@ -16,7 +16,7 @@
 #include "app/TAnwendung.h"
 #include "common/Einstellungen.h"
 #include "common/Hinweis.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
 #include "data/Wettkampfdaten.h"
 

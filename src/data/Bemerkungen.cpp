@@ -1,4 +1,4 @@
-#include "export/Bemerkungen.h"
+#include "data/Bemerkungen.h"
 
 #include <QFile>
 #include <QSaveFile>

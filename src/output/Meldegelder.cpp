@@ -1,10 +1,10 @@
-#include "export/Meldegelder.h"
+#include "output/Meldegelder.h"
 
 #include <cmath>
 
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
-#include "export/Nachschlagen.h"
+#include "output/Nachschlagen.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "data/DateiFehler.h"
 #include "export/Fixtur.h"
-#include "export/Meldegelder.h"
+#include "output/Meldegelder.h"
 
 class MeldegelderTest : public QObject {
   Q_OBJECT
@@ -80,4 +80,4 @@ class MeldegelderTest : public QObject {
 };
 
 QTEST_GUILESS_MAIN(MeldegelderTest)
-#include "MeldegelderTest.moc"
+#include "test_meldegelder.moc"

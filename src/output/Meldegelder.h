@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "export/Exportdaten.h"
+#include "output/Exportdaten.h"
 
 // Counts the used entry slots of EMeldung.Dat and SMeldung.Dat and adds up their
 // fees from MeldGeld.Dat (paths of Programm::Pfade). The flat fee (record 0) is

@@ -1,4 +1,4 @@
-#include "export/Textausgabe.h"
+#include "output/Textausgabe.h"
 
 #include <stdexcept>
 
