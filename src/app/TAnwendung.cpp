@@ -15,6 +15,7 @@ void Melde(const QString& text) {
 
 TAnwendung::TAnwendung(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("QEL-Transfer"));
+  VerbindeSyntaxmeldung();
 }
 
 bool TAnwendung::notify(QObject* empfaenger, QEvent* ereignis) {

@@ -35,6 +35,6 @@ QString ZeitAusSatz(const QString& satzzeit, bool mitStunden);
 QString Zeitmaske(bool mitStunden);
 
 // Shows "Syntax-Error !" with the converted time, then the help topic "Zeiteingabe".
-// The message dialog installs the real one; without it nothing is shown.
+// VerbindeSyntaxmeldung (Hinweis.h) installs the real one; without it nothing is shown.
 using Syntaxmeldung = std::function<void(const QString& meldung)>;
 void SetzeSyntaxmeldung(Syntaxmeldung meldung);

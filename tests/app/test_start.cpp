@@ -2,6 +2,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "Testumgebung.h"
+
 #include "Wettkampfordner.h"
 #include "app/Schalterregeln.h"
 #include "data/Vereinsdateien.h"
@@ -160,5 +162,5 @@ class TestStart : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestStart)
+QEL_KERNTEST_MAIN(TestStart)
 #include "test_start.moc"

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include "Oberflaechentest.h"
 #include <functional>
 
 #include "Vereinsfelder.h"
@@ -60,7 +62,7 @@ class Dialogwaechter {
   QTimer m_Uhr;
 };
 
-class TestVerdrahtung : public QObject {
+class TestVerdrahtung : public Oberflaechentest {
   Q_OBJECT
   QTemporaryDir m_Einstellungen;
 
@@ -73,8 +75,6 @@ class TestVerdrahtung : public QObject {
   void initTestCase() {
     qputenv("QEL_SPLASH_MS", "0");
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_Einstellungen.path());
-    HinweisTest::Aktivieren();
-    HilfeTest::Aktivieren();
   }
 
   // A first start opens the club dialog after the flag click; saving the club
@@ -135,5 +135,5 @@ class TestVerdrahtung : public QObject {
   }
 };
 
-QTEST_MAIN(TestVerdrahtung)
+QEL_OBERFLAECHENTEST_MAIN(TestVerdrahtung)
 #include "test_verdrahtung.moc"

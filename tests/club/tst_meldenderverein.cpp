@@ -1,4 +1,6 @@
 #include <QtTest>
+
+#include "Oberflaechentest.h"
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -65,7 +67,7 @@ QByteArray Satz0() {
 
 }  // namespace
 
-class TestMeldenderVerein : public QObject {
+class TestMeldenderVerein : public Oberflaechentest {
   Q_OBJECT
 
   QTemporaryDir m_Ordner;
@@ -105,14 +107,12 @@ class TestMeldenderVerein : public QObject {
 
  private slots:
   void initTestCase() {
-    HinweisTest::Aktivieren();
-    HilfeTest::Aktivieren();
     m_Datei = m_Ordner.filePath(QStringLiteral("m_Verein.dat"));
   }
   void init() {
     LegeDateiAn(Satz0());
     Programm::SetzeProgrammordner(m_Ordner.path());
-    HinweisTest::Leeren();
+    m_Hinweise.Leeren();
     m_Dlg = std::make_unique<TmeldenderVerein>();
     m_Dlg->Scalieren();
   }
@@ -183,6 +183,7 @@ class TestMeldenderVerein : public QObject {
     QFETCH(bool, ok);
     TmeldenderVerein& d = Oeffne();
     FuelleGueltigenVerein(d);
+    if (verband == 19) m_Hinweise.Antworten({ErgebnisOK});  // the separator cannot be chosen
     Waehle(d, verband);
     if (feld == QLatin1String("Land")) d.Land->setEditText(wert);
     else if (!feld.isEmpty()) d.findChild<QLineEdit*>(feld)->setText(wert);
@@ -213,11 +214,12 @@ class TestMeldenderVerein : public QObject {
     auto* f = d.findChild<QLineEdit*>(feld);
     f->setText(wert);
     d.Vereinsname->setFocus();
+    if (!angenommen) m_Hinweise.Antworten({ErgebnisOK});
     QCOMPARE(feld == QLatin1String("Telefon") ? d.TelefonExit() : d.FaxExit(), angenommen);
     QCOMPARE(f->text(), danach);
-    QCOMPARE(HinweisTest::Verlauf().size(), angenommen ? 0 : 1);
+    QCOMPARE(m_Hinweise.Verlauf().size(), angenommen ? 0 : 1);
     if (!angenommen) {
-      const HinweisTest::Meldung& m = HinweisTest::Verlauf().first();
+      const HinweisNaht::Meldung& m = m_Hinweise.Verlauf().first();
       QCOMPARE(m.text, QStringLiteral("Please enter the phone-number\nin international way of writing !\n\n"
                                       "i.e.:    +44 171 1234567\n( +44 for UK, 171 for London )"));
       QCOMPARE(m.art, 'E');
@@ -250,7 +252,7 @@ class TestMeldenderVerein : public QObject {
     QCOMPARE(d.eMailExit(), gueltig);
     QCOMPARE(d.eMail->text(), danach);
     QCOMPARE(d.focusWidget(), gueltig ? d.Vereinsname : d.eMail);
-    QVERIFY(HinweisTest::Verlauf().isEmpty());
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
   }
 
   // Moving on to another field runs the field's check; a message box taking the focus
@@ -260,15 +262,16 @@ class TestMeldenderVerein : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&d));
     d.Telefon->setFocus(Qt::TabFocusReason);
     d.Telefon->setText(QStringLiteral("0221 1"));
+    m_Hinweise.Antworten({ErgebnisOK});
     d.Fax->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(HinweisTest::Verlauf().size(), 1);
+    QTRY_COMPARE(m_Hinweise.Verlauf().size(), 1);
     QTRY_COMPARE(QApplication::focusWidget(), d.Telefon);
     d.Telefon->setText(QStringLiteral("+49 1"));
     d.eMail->setText(QStringLiteral("eva@"));
     d.eMail->setFocus(Qt::MouseFocusReason);
     d.Ort->setFocus(Qt::MouseFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), d.eMail);
-    QCOMPARE(HinweisTest::Verlauf().size(), 1);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
   }
 
   // NRW: stored as "#16", selected again on the next opening, printed with its own number 17.
@@ -310,10 +313,11 @@ class TestMeldenderVerein : public QObject {
   void trennlinie() {
     TmeldenderVerein& d = Oeffne('F');
     FuelleGueltigenVerein(d);
+    m_Hinweise.Antworten({ErgebnisOK});
     Waehle(d, 19);
-    QCOMPARE(HinweisTest::Verlauf().size(), 1);
-    QCOMPARE(HinweisTest::Verlauf().first().text, QStringLiteral("Ne peut pas être choisi !"));
-    QCOMPARE(HinweisTest::Verlauf().first().art, 'E');
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QCOMPARE(m_Hinweise.Verlauf().first().text, QStringLiteral("Ne peut pas être choisi !"));
+    QCOMPARE(m_Hinweise.Verlauf().first().art, 'E');
     QCOMPARE(d.focusWidget(), d.Verband);
     QVERIFY(!d.SchalterOK->isEnabled());
   }
@@ -374,13 +378,14 @@ class TestMeldenderVerein : public QObject {
     QFETCH(QString, code);
     TmeldenderVerein& d = Oeffne('E');
     GibKuerzelEin(code);
+    m_Hinweise.Antworten({ErgebnisOK});
     d.SchalterVerbandClick();
     QCOMPARE(d.Verband->currentIndex(), 0);
     QCOMPARE(d.Verband->count(), 69);
-    QCOMPARE(HinweisTest::Verlauf().size(), 1);
-    QCOMPARE(HinweisTest::Verlauf().first().text,
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QCOMPARE(m_Hinweise.Verlauf().first().text,
              QStringLiteral("Please, select the concerning German national swimming Federation !\n(   DSV - ???   )"));
-    QCOMPARE(HinweisTest::Verlauf().first().art, 'I');
+    QCOMPARE(m_Hinweise.Verlauf().first().art, 'I');
     QVERIFY(d.EditID->isEnabled());
   }
 
@@ -412,7 +417,7 @@ class TestMeldenderVerein : public QObject {
     } else {
       QVERIFY(d.SchalterOK->isEnabled());
     }
-    QVERIFY(HinweisTest::Verlauf().isEmpty());
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
   }
 
   void abbruchSpeichertNichts() {
@@ -491,10 +496,10 @@ class TestMeldenderVerein : public QObject {
   void hilfe() {
     TmeldenderVerein& d = Oeffne();
     d.SchalterHilfe->click();
-    QCOMPARE(HilfeTest::LetztesThema(), QStringLiteral("meldender_Verein"));
+    QCOMPARE(m_Hilfe.LetztesThema(), QStringLiteral("meldender_Verein"));
     QVERIFY(d.isVisible());
   }
 };
 
-QTEST_MAIN(TestMeldenderVerein)
+QEL_OBERFLAECHENTEST_MAIN(TestMeldenderVerein)
 #include "tst_meldenderverein.moc"

@@ -1,4 +1,6 @@
 #include <QtTest>
+
+#include "Oberflaechentest.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -6,7 +8,7 @@
 #include "club/TSchwimmverband.h"
 #include "data/Programmzustand.h"
 
-class TestSchwimmverband : public QObject {
+class TestSchwimmverband : public Oberflaechentest {
   Q_OBJECT
  private slots:
   // Neither OK, Enter, Escape nor closing the window ends it before three letters.
@@ -33,5 +35,5 @@ class TestSchwimmverband : public QObject {
   }
 };
 
-QTEST_MAIN(TestSchwimmverband)
+QEL_OBERFLAECHENTEST_MAIN(TestSchwimmverband)
 #include "tst_schwimmverband.moc"

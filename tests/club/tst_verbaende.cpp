@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "Testumgebung.h"
+
 #include "club/Verbaende.h"
 
 class TestVerbaende : public QObject {
@@ -64,5 +66,5 @@ class TestVerbaende : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestVerbaende)
+QEL_KERNTEST_MAIN(TestVerbaende)
 #include "tst_verbaende.moc"

@@ -1,6 +1,8 @@
 // Windows-1252 at the widget boundary and the common text helpers.
 #include <QTest>
 
+#include "Testumgebung.h"
+
 #include "common/Cp1252.h"
 #include "common/Texthilfen.h"
 
@@ -93,5 +95,5 @@ class TestTexte : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestTexte)
+QEL_KERNTEST_MAIN(TestTexte)
 #include "tst_texte.moc"

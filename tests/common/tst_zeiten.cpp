@@ -1,6 +1,8 @@
 // The three forms of a swim time and their conversions, both variants.
 #include <QTest>
 
+#include "Testumgebung.h"
+
 #include "common/Zeiten.h"
 
 class TestZeiten : public QObject {
@@ -121,5 +123,5 @@ class TestZeiten : public QObject {
 
 };
 
-QTEST_GUILESS_MAIN(TestZeiten)
+QEL_KERNTEST_MAIN(TestZeiten)
 #include "tst_zeiten.moc"

@@ -2,9 +2,11 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "Oberflaechentest.h"
+
 #include "common/Zeiten.h"
 
-class TestZeitmaske : public QObject {
+class TestZeitmaske : public Oberflaechentest {
   Q_OBJECT
 
  private slots:
@@ -63,5 +65,5 @@ class TestZeitmaske : public QObject {
   }
 };
 
-QTEST_MAIN(TestZeitmaske)
+QEL_OBERFLAECHENTEST_MAIN(TestZeitmaske)
 #include "tst_zeitmaske.moc"

@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "Testumgebung.h"
+
 #include "Testhilfen.h"
 #include "data/Meldedateien.h"
 
@@ -188,5 +190,5 @@ class TestMeldedateien : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestMeldedateien)
+QEL_KERNTEST_MAIN(TestMeldedateien)
 #include "tst_meldedateien.moc"

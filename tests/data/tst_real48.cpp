@@ -1,5 +1,7 @@
 // The 6-byte real of the fee file, against bytes worked out by hand.
 #include <QTest>
+
+#include "Testumgebung.h"
 #include <cmath>
 
 #include "Testhilfen.h"
@@ -63,5 +65,5 @@ class TestReal48 : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestReal48)
+QEL_KERNTEST_MAIN(TestReal48)
 #include "tst_real48.moc"

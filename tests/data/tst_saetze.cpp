@@ -1,6 +1,8 @@
 // Every record type against bytes written by hand from its layout.
 #include <QTest>
 
+#include "Testumgebung.h"
+
 #include "Testhilfen.h"
 #include "data/Saetze.h"
 #include "data/Satzpuffer.h"
@@ -209,5 +211,5 @@ class TestSaetze : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestSaetze)
+QEL_KERNTEST_MAIN(TestSaetze)
 #include "tst_saetze.moc"

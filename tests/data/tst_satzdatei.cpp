@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "Testumgebung.h"
+
 #include "Testhilfen.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
@@ -147,5 +149,5 @@ class TestSatzdatei : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestSatzdatei)
+QEL_KERNTEST_MAIN(TestSatzdatei)
 #include "tst_satzdatei.moc"

@@ -2,6 +2,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "Testumgebung.h"
+
 #include "Testhilfen.h"
 #include "data/Dateipfade.h"
 #include "data/Satzdatei.h"
@@ -73,5 +75,5 @@ class TestWettkampfdaten : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestWettkampfdaten)
+QEL_KERNTEST_MAIN(TestWettkampfdaten)
 #include "tst_wettkampfdaten.moc"

@@ -1,6 +1,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "Testumgebung.h"
+
 #include "Wettkampfbeschreibung.h"
 #include "data/Wettkampfdaten.h"
 #include "output/Meldegelder.h"
@@ -79,5 +81,5 @@ class DemoDokumenteTest : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(DemoDokumenteTest)
+QEL_KERNTEST_MAIN(DemoDokumenteTest)
 #include "DemoDokumenteTest.moc"

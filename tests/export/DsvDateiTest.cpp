@@ -1,4 +1,6 @@
 #include <QtTest>
+
+#include "Testumgebung.h"
 #include <functional>
 
 #include "common/Einstellungen.h"
@@ -207,5 +209,5 @@ class DsvDateiTest : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(DsvDateiTest)
+QEL_KERNTEST_MAIN(DsvDateiTest)
 #include "DsvDateiTest.moc"

@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "Testumgebung.h"
+
 #include "Testwettkampf.h"
 #include "Werkzeug.h"
 #include "data/Programmzustand.h"
@@ -161,5 +163,5 @@ class ErstellungslaufTest : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(ErstellungslaufTest)
+QEL_KERNTEST_MAIN(ErstellungslaufTest)
 #include "ErstellungslaufTest.moc"

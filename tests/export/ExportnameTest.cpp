@@ -1,6 +1,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "Testumgebung.h"
+
 #include "export/Exportname.h"
 
 class ExportnameTest : public QObject {
@@ -52,5 +54,5 @@ class ExportnameTest : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(ExportnameTest)
+QEL_KERNTEST_MAIN(ExportnameTest)
 #include "ExportnameTest.moc"

@@ -2,6 +2,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "Testumgebung.h"
+
 #include "Testwettkampf.h"
 #include "Werkzeug.h"
 
@@ -113,5 +115,5 @@ class TransferCliTest : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TransferCliTest)
+QEL_KERNTEST_MAIN(TransferCliTest)
 #include "TransferCliTest.moc"

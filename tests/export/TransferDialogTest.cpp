@@ -10,6 +10,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "Oberflaechentest.h"
 #include <QTextEdit>
 
 #include "Testwettkampf.h"
@@ -27,7 +29,7 @@ namespace {
 const QString Name = QStringLiteral("070513-Koeln-Me-SVBlau-WeissMusterstadt");
 }
 
-class TransferDialogTest : public QObject {
+class TransferDialogTest : public Oberflaechentest {
   Q_OBJECT
   QTemporaryDir* m_Dir = nullptr;
   TTransferDialog* m_Dlg = nullptr;
@@ -41,12 +43,8 @@ class TransferDialogTest : public QObject {
   QStringList Zusammenfassung() const { return m_Dlg->MemoAngaben->toPlainText().split('\n'); }
 
  private slots:
-  void initTestCase() {
-    HinweisTest::Aktivieren();
-    HilfeTest::Aktivieren();
-  }
   void init() {
-    HinweisTest::Leeren();
+    m_Hinweise.Leeren();
     m_Versand.clear();
     m_Dir = new QTemporaryDir;
     ErstelleTestwettkampf(Ordner(), Testwettkampf{});
@@ -73,7 +71,7 @@ class TransferDialogTest : public QObject {
     QCOMPARE(m_Dlg->Kopien->minimum(), 1);
     QCOMPARE(m_Dlg->Kopien->maximum(), 999);
     QCOMPARE(m_Dlg->Kopien->value(), 1);
-    QVERIFY(HinweisTest::Verlauf().isEmpty());
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
   }
 
   // OK only with all five boxes ticked; the labels of boxes not ticked blink.
@@ -138,7 +136,7 @@ class TransferDialogTest : public QObject {
     QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
     QCOMPARE(m_Dlg->result(), 1);
     QVERIFY(m_Dlg->isEnabled());
-    QVERIFY(HinweisTest::Verlauf().isEmpty());
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
     QCOMPARE(Inhalt(Export()), QStringList{Name + ".Zip"});
     QCOMPARE(Starte("unzip", {"-tq", Export() + "/" + Name + ".Zip"}), 0);
     QCOMPARE(Bytes(Programm::Pfade.Bemerk), QByteArray("Bemerkung eins\r\nzwei\r\n"));
@@ -165,7 +163,7 @@ class TransferDialogTest : public QObject {
     QCOMPARE(Zusammenfassung()[5], QStringLiteral("Meldegeld:       207,50 Euro"));
     AlleAnkreuzen();
     QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
-    QVERIFY(HinweisTest::Verlauf().isEmpty());
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
     const QString zip = demo + "/Export/270418-Koeln-Me-SGNeptunDuesseldorf.Zip";
     QCOMPARE(Inhalt(demo + "/Export"), QStringList{QFileInfo(zip).fileName()});
     QCOMPARE(Starte("unzip", {"-tq", zip}), 0);
@@ -184,9 +182,10 @@ class TransferDialogTest : public QObject {
     };
     m_Dlg->MemoBemerkungen->setPlainText(QStringLiteral("nicht verlieren"));
     AlleAnkreuzen();
+    m_Hinweise.Antworten({ErgebnisOK});
     QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
-    QCOMPARE(HinweisTest::Verlauf().size(), 1);
-    const HinweisTest::Meldung& m = HinweisTest::Verlauf()[0];
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    const HinweisNaht::Meldung& m = m_Hinweise.Verlauf()[0];
     QCOMPARE(m.art, 'E');
     QVERIFY(m.text.contains(Name + ".Zip"));
     QVERIFY(m.text.contains("Ordner Export"));
@@ -204,9 +203,10 @@ class TransferDialogTest : public QObject {
   void BemerkungenFehlen() {
     m_Dlg->hide();
     QFile::remove(Programm::Pfade.Bemerk);
+    m_Hinweise.Antworten({ErgebnisOK});
     m_Dlg->show();
-    QCOMPARE(HinweisTest::Verlauf().size(), 1);
-    QVERIFY(HinweisTest::Verlauf()[0].text.contains("Bemerk.Dat"));
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QVERIFY(m_Hinweise.Verlauf()[0].text.contains("Bemerk.Dat"));
     QCOMPARE(Zusammenfassung()[2], QStringLiteral("6 Einzelmeldungen"));
     AlleAnkreuzen();
     QVERIFY(m_Dlg->SchalterOK->isEnabled());
@@ -232,7 +232,7 @@ class TransferDialogTest : public QObject {
     QVERIFY2(QRegularExpression("^Entering-Fee:   \\s*\\d+\\.\\d\\d Euro$").match(Zusammenfassung()[5]).hasMatch(),
              qPrintable(Zusammenfassung()[5]));
     QTest::mouseClick(m_Dlg->SchalterHilfe, Qt::LeftButton);
-    QCOMPARE(HilfeTest::LetztesThema(), QStringLiteral("Transfer_Dialog"));
+    QCOMPARE(m_Hilfe.LetztesThema(), QStringLiteral("Transfer_Dialog"));
   }
 
   // Scaled once from the design geometry, truncated.
@@ -248,5 +248,5 @@ class TransferDialogTest : public QObject {
   }
 };
 
-QTEST_MAIN(TransferDialogTest)
+QEL_OBERFLAECHENTEST_MAIN(TransferDialogTest)
 #include "TransferDialogTest.moc"

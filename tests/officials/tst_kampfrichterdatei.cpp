@@ -1,5 +1,7 @@
 #include <QTest>
 
+#include "Testumgebung.h"
+
 #include "Kampfrichterordner.h"
 #include "officials/Abschnittsliste.h"
 
@@ -50,5 +52,5 @@ class TestKampfrichterdatei : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestKampfrichterdatei)
+QEL_KERNTEST_MAIN(TestKampfrichterdatei)
 #include "tst_kampfrichterdatei.moc"

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include "Oberflaechentest.h"
 #include <QTimer>
 #include <memory>
 
@@ -76,24 +78,20 @@ QList<int> Ausgewaehlt(const TTabListBox* l) {
   return a;
 }
 
-QStringList Texte() {
+QStringList Texte(const HinweisNaht& hinweise) {
   QStringList t;
-  for (const auto& m : HinweisTest::Verlauf()) t.append(m.text);
+  for (const auto& m : hinweise.Verlauf()) t.append(m.text);
   return t;
 }
 
 }  // namespace
 
-class TestKampfrichterDlg : public QObject {
+class TestKampfrichterDlg : public Oberflaechentest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    HinweisTest::Aktivieren();
-    HilfeTest::Aktivieren();
-  }
   void init() {
-    HinweisTest::Leeren();
+    m_Hinweise.Leeren();
     Programm::Sprache = 'D';
     Programm::SkalierZaehler = Programm::SkalierNenner = 640;
   }
@@ -114,7 +112,7 @@ class TestKampfrichterDlg : public QObject {
     QVERIFY(!d->SchalterLoeschen->isEnabled());
     QCOMPARE(d->AbschnittLabel->text(), QStringLiteral("0 von 3\nAbschnitt(en) ausgewählt"));
     QVERIFY(d->close());  // nothing changed: closes without a question
-    QVERIFY(HinweisTest::Verlauf().isEmpty());
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
   }
 
   void abschnittsliste_data() {
@@ -194,14 +192,14 @@ class TestKampfrichterDlg : public QObject {
     Waehle(*d, kPlatzhalter);
     Tippe(*d, getippt);
     Klicke(*d, 1);
-    HinweisTest::Antworten({ErgebnisJa});
+    m_Hinweise.Antworten(fehler.isEmpty() ? QList<int>{ErgebnisJa} : QList<int>{ErgebnisJa, ErgebnisOK});
     Waehle(*d, kPlatzhalter);
     if (fehler.isEmpty()) {
-      QCOMPARE(Texte(), QStringList{kFrage});
+      QCOMPARE(Texte(m_Hinweise), QStringList{kFrage});
       QCOMPARE(o.Kari(), PlatzhalterBytes() + Satzbytes(gespeichert, 1, {2}));
     } else {
-      QCOMPARE(Texte(), (QStringList{kFrage, fehler}));
-      QCOMPARE(HinweisTest::Verlauf().last().art, 'E');
+      QCOMPARE(Texte(m_Hinweise), (QStringList{kFrage, fehler}));
+      QCOMPARE(m_Hinweise.Verlauf().last().art, 'E');
       QCOMPARE(o.Kari(), PlatzhalterBytes());
     }
   }
@@ -217,7 +215,7 @@ class TestKampfrichterDlg : public QObject {
     Klicke(*d, 0);
     Klicke(*d, 2);
     QCOMPARE(d->AbschnittLabel->text(), QStringLiteral("2 von 3\nAbschnitt(en) ausgewählt"));
-    HinweisTest::Antworten({ErgebnisJa});
+    m_Hinweise.Antworten({ErgebnisJa});
     Waehle(*d, kPlatzhalter);
     QCOMPARE(o.Kari(), vorher + Satzbytes("Meier, Eva", 2, {1, 3}));
     // sorted without regard to case, the placeholder first
@@ -229,7 +227,7 @@ class TestKampfrichterDlg : public QObject {
     QCOMPARE(d->EditName->text(), QStringLiteral("Meier, Eva"));
     QCOMPARE(d->ComboGruppe->currentIndex(), 1);
     QCOMPARE(Ausgewaehlt(d->Einsaetze), (QList<int>{0, 2}));
-    QCOMPARE(HinweisTest::Verlauf().size(), 1);  // loading is no change
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);  // loading is no change
   }
 
   // A changed official is written back to its own record.
@@ -239,7 +237,7 @@ class TestKampfrichterDlg : public QObject {
     Waehle(*d, "Kurz");
     Tippe(*d, "Kurz, Anna");
     Klicke(*d, 0);
-    HinweisTest::Antworten({ErgebnisJa});
+    m_Hinweise.Antworten({ErgebnisJa});
     QVERIFY(d->close());
     QCOMPARE(o.Kari(), PlatzhalterBytes() + Satzbytes("Huber", 1, {1}) + Satzbytes("Kurz, Anna", 2, {1, 2}));
   }
@@ -252,7 +250,7 @@ class TestKampfrichterDlg : public QObject {
     QCOMPARE(d->ComboGruppe->currentIndex(), 0);
     QCOMPARE(Ausgewaehlt(d->Einsaetze), QList<int>{0});
     Klicke(*d, 1);
-    HinweisTest::Antworten({ErgebnisJa});
+    m_Hinweise.Antworten({ErgebnisJa});
     QVERIFY(d->close());
     QCOMPARE(o.Kari(), PlatzhalterBytes() + Satzbytes("Huber", 1, {1, 2}) + Satzbytes("Huber", 3, {2}));
   }
@@ -278,10 +276,10 @@ class TestKampfrichterDlg : public QObject {
     auto d = Oeffne();
     Waehle(*d, geloescht);
     Tippe(*d, "verworfen");  // a pending change is dropped, not asked about
-    HinweisTest::Antworten({antwort});
+    m_Hinweise.Antworten({antwort});
     QTest::mouseClick(d->SchalterLoeschen, Qt::LeftButton);
 
-    QCOMPARE(Texte(), QStringList{"Soll dieser Kampfrichter gelöscht werden ?"});
+    QCOMPARE(Texte(m_Hinweise), QStringList{"Soll dieser Kampfrichter gelöscht werden ?"});
     QByteArray erwartet = PlatzhalterBytes();
     for (const QString& n : bleiben) erwartet += Satzbytes(n.toLatin1(), 1, {1});
     QCOMPARE(o.Kari(), erwartet);
@@ -299,9 +297,9 @@ class TestKampfrichterDlg : public QObject {
     Waehle(*d, "A");
     Tippe(*d, "Anders");
     Klicke(*d, 1);
-    HinweisTest::Antworten({ErgebnisNein});
+    m_Hinweise.Antworten({ErgebnisNein});
     Waehle(*d, "B");
-    QCOMPARE(Texte(), QStringList{kFrage});
+    QCOMPARE(Texte(m_Hinweise), QStringList{kFrage});
     QCOMPARE(o.Kari(), vorher);
     QCOMPARE(d->EditName->text(), QStringLiteral("B"));
     QCOMPARE(Ausgewaehlt(d->Einsaetze), QList<int>{1});
@@ -313,21 +311,21 @@ class TestKampfrichterDlg : public QObject {
     auto d = Oeffne();
     Waehle(*d, kPlatzhalter);
     Tippe(*d, "Neu");
-    HinweisTest::Antworten({ErgebnisJa});
+    m_Hinweise.Antworten({ErgebnisJa, ErgebnisOK});
     Waehle(*d, "A");
-    QCOMPARE(Texte(), (QStringList{kFrage, kKeinAbschnitt}));
+    QCOMPARE(Texte(m_Hinweise), (QStringList{kFrage, kKeinAbschnitt}));
     QCOMPARE(d->ComboKampfrichter->currentIndex(), 0);
     QCOMPARE(d->EditName->text(), QStringLiteral("Neu"));
 
     // closing asks again and refuses while the data cannot be saved
-    HinweisTest::Leeren();
-    HinweisTest::Antworten({ErgebnisJa});
+    m_Hinweise.Leeren();
+    m_Hinweise.Antworten({ErgebnisJa, ErgebnisOK});
     QVERIFY(!d->close());
     QVERIFY(d->isVisible());
-    QCOMPARE(Texte(), (QStringList{kFrage, kKeinAbschnitt}));
+    QCOMPARE(Texte(m_Hinweise), (QStringList{kFrage, kKeinAbschnitt}));
     QCOMPARE(o.Kari(), vorher);
 
-    HinweisTest::Antworten({ErgebnisNein});  // dropping the changes lets it close
+    m_Hinweise.Antworten({ErgebnisNein});  // dropping the changes lets it close
     QVERIFY(d->close());
     QCOMPARE(o.Kari(), vorher);
   }
@@ -341,7 +339,7 @@ class TestKampfrichterDlg : public QObject {
       Waehle(*d, kPlatzhalter);
       Tippe(*d, "Lang, Uwe");
       Klicke(*d, 0);
-      HinweisTest::Antworten({ErgebnisJa});
+      m_Hinweise.Antworten({ErgebnisJa});
       QTest::mouseClick(d->SchalterOK, Qt::LeftButton);
     });
     d->exec();
@@ -358,10 +356,10 @@ class TestKampfrichterDlg : public QObject {
     auto d = Oeffne();
     Waehle(*d, kPlatzhalter);
     Tippe(*d, "Flink");
-    HinweisTest::Antworten({ErgebnisJa});
+    m_Hinweise.Antworten({ErgebnisJa, ErgebnisOK});
     QTest::keyClick(d.get(), Qt::Key_Escape);
     QVERIFY(d->isVisible());
-    QCOMPARE(Texte(), (QStringList{kFrage, kKeinAbschnitt}));
+    QCOMPARE(Texte(m_Hinweise), (QStringList{kFrage, kKeinAbschnitt}));
   }
 
   void beschaedigteGroesse() {
@@ -401,7 +399,7 @@ class TestKampfrichterDlg : public QObject {
     Tippe(*d, "Alle");
     d->Einsaetze->selectAll();
     QCOMPARE(d->AbschnittLabel->text(), QStringLiteral("255 von 255\nAbschnitt(en) ausgewählt"));
-    HinweisTest::Antworten({ErgebnisJa});
+    m_Hinweise.Antworten({ErgebnisJa});
     QVERIFY(d->close());
     QCOMPARE(o.Kari(), PlatzhalterBytes() + Satzbytes("Alle", 1, abschnitte));
   }
@@ -441,9 +439,9 @@ class TestKampfrichterDlg : public QObject {
     QCOMPARE(d->EditName->text(), name);
     Klicke(*d, 0);
     QCOMPARE(d->AbschnittLabel->text(), zahl);
-    HinweisTest::Antworten({ErgebnisNein});
+    m_Hinweise.Antworten({ErgebnisNein});
     QVERIFY(d->close());
-    QCOMPARE(Texte(), QStringList{frage});
+    QCOMPARE(Texte(m_Hinweise), QStringList{frage});
   }
 
   // Added, changed and deleted on the demo competition, each opening reading what the last one left.
@@ -460,7 +458,7 @@ class TestKampfrichterDlg : public QObject {
       Waehle(*d, kPlatzhalter);
       Tippe(*d, "Zoë Brandt");
       Klicke(*d, 1);
-      HinweisTest::Antworten({ErgebnisJa});
+      m_Hinweise.Antworten({ErgebnisJa});
       QVERIFY(d->close());
     }
     {
@@ -469,9 +467,9 @@ class TestKampfrichterDlg : public QObject {
       Klicke(*d, 0);
       d->ComboGruppe->setCurrentIndex(1);
       emit d->ComboGruppe->activated(1);
-      HinweisTest::Antworten({ErgebnisJa});
+      m_Hinweise.Antworten({ErgebnisJa});
       Waehle(*d, "Heinz-Günter Bäcker");
-      HinweisTest::Antworten({ErgebnisJa});
+      m_Hinweise.Antworten({ErgebnisJa});
       QTest::mouseClick(d->SchalterLoeschen, Qt::LeftButton);
       QVERIFY(d->close());
     }
@@ -487,7 +485,7 @@ class TestKampfrichterDlg : public QObject {
     Kampfrichterordner o({1});
     auto d = Oeffne();
     QTest::mouseClick(d->HelpBtn, Qt::LeftButton);
-    QCOMPARE(HilfeTest::LetztesThema(), QStringLiteral("Kampfrichter"));
+    QCOMPARE(m_Hilfe.LetztesThema(), QStringLiteral("Kampfrichter"));
   }
 
   // Scaled from the design size once, however often Scalieren is called.
@@ -504,5 +502,5 @@ class TestKampfrichterDlg : public QObject {
   }
 };
 
-QTEST_MAIN(TestKampfrichterDlg)
+QEL_OBERFLAECHENTEST_MAIN(TestKampfrichterDlg)
 #include "tst_kampfrichterdlg.moc"

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "Testumgebung.h"
+
 #include "data/DateiFehler.h"
 #include "export/Fixtur.h"
 #include "output/Meldegelder.h"
@@ -79,5 +81,5 @@ class MeldegelderTest : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(MeldegelderTest)
+QEL_KERNTEST_MAIN(MeldegelderTest)
 #include "test_meldegelder.moc"

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "Testumgebung.h"
+
 #include "data/DateiFehler.h"
 #include "rtf/Logo.h"
 #include "rtf/RtfBausteine.h"
@@ -187,5 +189,5 @@ class RtfDokumenteTest : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(RtfDokumenteTest)
+QEL_KERNTEST_MAIN(RtfDokumenteTest)
 #include "RtfDokumenteTest.moc"

@@ -2,6 +2,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include "Testumgebung.h"
+
 #include "common/Cp1252.h"
 #include "rtf/RtfPruefung.h"
 
@@ -62,5 +64,5 @@ class RtfLibreOfficeTest : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(RtfLibreOfficeTest)
+QEL_KERNTEST_MAIN(RtfLibreOfficeTest)
 #include "RtfLibreOfficeTest.moc"

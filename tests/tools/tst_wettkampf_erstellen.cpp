@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "Testumgebung.h"
 #include <set>
 
 #include "Testhilfen.h"
@@ -236,5 +238,5 @@ class TestWettkampfErstellen : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestWettkampfErstellen)
+QEL_KERNTEST_MAIN(TestWettkampfErstellen)
 #include "tst_wettkampf_erstellen.moc"
