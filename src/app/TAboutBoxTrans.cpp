@@ -11,7 +11,7 @@
 
 #include "app/Bilder.h"
 #include "app/TEinstellungsdialog.h"
-#include "app/Version.h"
+#include "common/Version.h"
 #include "common/Einstellungen.h"
 #include "common/Hilfe.h"
 #include "data/Programmzustand.h"
@@ -150,7 +150,7 @@ void TAboutBoxTrans::LadeEinstellungen() {
 
 void TAboutBoxTrans::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  Version->setText(QStringLiteral("Version ") + Versionstext());
+  Version->setText(QStringLiteral("Version ") + QLatin1String(QelVersionstext));
   PageControl1->setCurrentWidget(TabSheet1);
   SchalterOK->setFocus();
 }

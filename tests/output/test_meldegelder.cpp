@@ -3,10 +3,10 @@
 #include "Testumgebung.h"
 
 #include "data/DateiFehler.h"
-#include "export/Fixtur.h"
+#include "Wettkampfordner.h"
 #include "output/Meldegelder.h"
 
-class MeldegelderTest : public QObject {
+class TestMeldegelder : public QObject {
   Q_OBJECT
 
  private slots:
@@ -81,5 +81,5 @@ class MeldegelderTest : public QObject {
   }
 };
 
-QEL_KERNTEST_MAIN(MeldegelderTest)
+QEL_KERNTEST_MAIN(TestMeldegelder)
 #include "test_meldegelder.moc"

@@ -16,7 +16,7 @@
 
 #include "Testwettkampf.h"
 #include "Wettkampfbeschreibung.h"
-#include "Werkzeug.h"
+#include "Testhilfen.h"
 #include "common/Blinklabel.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
@@ -29,7 +29,7 @@ namespace {
 const QString Name = QStringLiteral("070513-Koeln-Me-SVBlau-WeissMusterstadt");
 }
 
-class TransferDialogTest : public Oberflaechentest {
+class TestTransferDialog : public Oberflaechentest {
   Q_OBJECT
   QTemporaryDir* m_Dir = nullptr;
   TTransferDialog* m_Dlg = nullptr;
@@ -119,12 +119,12 @@ class TransferDialogTest : public Oberflaechentest {
 
   // Cancel saves nothing and makes nothing.
   void AbbruchLaesstAllesStehen() {
-    const QByteArray vorher = Bytes(Programm::Pfade.Bemerk);
+    const QByteArray vorher = LeseBytes(Programm::Pfade.Bemerk);
     m_Dlg->MemoBemerkungen->setPlainText(QStringLiteral("neu getippt"));
     AlleAnkreuzen();
     QTest::mouseClick(m_Dlg->SchalterAbbruch, Qt::LeftButton);
     QCOMPARE(m_Dlg->result(), int(QDialog::Rejected));
-    QCOMPARE(Bytes(Programm::Pfade.Bemerk), vorher);
+    QCOMPARE(LeseBytes(Programm::Pfade.Bemerk), vorher);
     QVERIFY(!QFileInfo::exists(Export()));
     QVERIFY(m_Versand.isEmpty());
   }
@@ -137,9 +137,9 @@ class TransferDialogTest : public Oberflaechentest {
     QCOMPARE(m_Dlg->result(), 1);
     QVERIFY(m_Dlg->isEnabled());
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
-    QCOMPARE(Inhalt(Export()), QStringList{Name + ".Zip"});
+    QCOMPARE(Ordnerinhalt(Export()), QStringList{Name + ".Zip"});
     QCOMPARE(Starte("unzip", {"-tq", Export() + "/" + Name + ".Zip"}), 0);
-    QCOMPARE(Bytes(Programm::Pfade.Bemerk), QByteArray("Bemerkung eins\r\nzwei\r\n"));
+    QCOMPARE(LeseBytes(Programm::Pfade.Bemerk), QByteArray("Bemerkung eins\r\nzwei\r\n"));
     QCOMPARE(m_Versand.size(), 1);
     QCOMPARE(m_Versand[0].Archiv, Export() + "/" + Name + ".Zip");
     QCOMPARE(m_Versand[0].Empfaenger, QStringLiteral("meldung@veranstalter.example"));
@@ -165,7 +165,7 @@ class TransferDialogTest : public Oberflaechentest {
     QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
     const QString zip = demo + "/Export/270418-Koeln-Me-SGNeptunDuesseldorf.Zip";
-    QCOMPARE(Inhalt(demo + "/Export"), QStringList{QFileInfo(zip).fileName()});
+    QCOMPARE(Ordnerinhalt(demo + "/Export"), QStringList{QFileInfo(zip).fileName()});
     QCOMPARE(Starte("unzip", {"-tq", zip}), 0);
     QCOMPARE(ArchivEintraege(zip), (QStringList{"Defl:N 270418-Koeln-Me-SGNeptunDuesseldorf.DSV",
                                                 "Defl:N Meldebogen_-_SGNeptunDuesseldorf.rtf",
@@ -176,7 +176,7 @@ class TransferDialogTest : public Oberflaechentest {
   // A failing archive: the user is told which one and why, the documents stay,
   // no shipping opens, and the dialog stays open and usable with the remarks.
   void ArchivFehler() {
-    const QByteArray vorher = Bytes(Programm::Pfade.Bemerk);
+    const QByteArray vorher = LeseBytes(Programm::Pfade.Bemerk);
     m_Dlg->DruckeMeldeliste = [this](const Exportdaten&, int, int) {
       QDir().mkpath(Export() + "/" + Name + ".Zip/besetzt");
     };
@@ -193,9 +193,9 @@ class TransferDialogTest : public Oberflaechentest {
     QVERIFY(m_Dlg->isEnabled());
     QVERIFY(m_Dlg->isVisible());
     QCOMPARE(m_Dlg->MemoBemerkungen->toPlainText(), QStringLiteral("nicht verlieren"));
-    QCOMPARE(Bytes(Programm::Pfade.Bemerk), vorher);
-    QVERIFY(Inhalt(Export()).contains(Name + ".DSV"));
-    QVERIFY(Inhalt(Export()).contains(MeldebogenName("SVBlau-WeissMusterstadt")));
+    QCOMPARE(LeseBytes(Programm::Pfade.Bemerk), vorher);
+    QVERIFY(Ordnerinhalt(Export()).contains(Name + ".DSV"));
+    QVERIFY(Ordnerinhalt(Export()).contains(MeldebogenName("SVBlau-WeissMusterstadt")));
   }
 
   // A missing Bemerk.Dat at activation is reported; the dialog stays usable
@@ -248,5 +248,5 @@ class TransferDialogTest : public Oberflaechentest {
   }
 };
 
-QEL_OBERFLAECHENTEST_MAIN(TransferDialogTest)
-#include "TransferDialogTest.moc"
+QEL_OBERFLAECHENTEST_MAIN(TestTransferDialog)
+#include "test_transferdialog.moc"

@@ -9,7 +9,7 @@
 
 // Opens the written documents with LibreOffice, as the organiser would, and reads
 // back their text. One conversion run for all files: LibreOffice is slow to start.
-class RtfLibreOfficeTest : public QObject {
+class TestRtfLibreOffice : public QObject {
   Q_OBJECT
 
   Fixtur m_Fixtur;
@@ -64,5 +64,5 @@ class RtfLibreOfficeTest : public QObject {
   }
 };
 
-QEL_KERNTEST_MAIN(RtfLibreOfficeTest)
-#include "RtfLibreOfficeTest.moc"
+QEL_KERNTEST_MAIN(TestRtfLibreOffice)
+#include "test_rtflibreoffice.moc"

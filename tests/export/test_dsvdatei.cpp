@@ -6,7 +6,7 @@
 #include "common/Einstellungen.h"
 #include "data/DateiFehler.h"
 #include "export/DsvDatei.h"
-#include "export/Fixtur.h"
+#include "Wettkampfordner.h"
 
 using Aenderung = std::function<void(Fixtur&)>;
 Q_DECLARE_METATYPE(Aenderung)
@@ -24,7 +24,7 @@ QByteArray Schreibe(Fixtur& f, Exportdaten* ergebnis = nullptr) {
 
 }  // namespace
 
-class DsvDateiTest : public QObject {
+class TestDsvDatei : public QObject {
   Q_OBJECT
 
  private slots:
@@ -209,5 +209,5 @@ class DsvDateiTest : public QObject {
   }
 };
 
-QEL_KERNTEST_MAIN(DsvDateiTest)
-#include "DsvDateiTest.moc"
+QEL_KERNTEST_MAIN(TestDsvDatei)
+#include "test_dsvdatei.moc"

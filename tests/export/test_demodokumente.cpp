@@ -9,7 +9,7 @@
 #include "rtf/RtfPruefung.h"
 
 // The demo competition with entries, through all three writers.
-class DemoDokumenteTest : public QObject {
+class TestDemoDokumente : public QObject {
   Q_OBJECT
 
  private slots:
@@ -38,7 +38,7 @@ class DemoDokumenteTest : public QObject {
     QCOMPARE(d.AnzahlMeldebloecke, 10);
     QCOMPARE(d.AnzahlListen, 1);
 
-    const QByteArray dsv = Inhalt(d.Exportordner + "/" + d.Exportname + ".DSV");
+    const QByteArray dsv = LeseBytes(d.Exportordner + "/" + d.Exportname + ".DSV");
     QVERIFY(dsv.endsWith("\r\nDATEIENDE\r\n"));
     QList<QByteArray> zeilen = dsv.split('\n');
     zeilen.removeLast();
@@ -77,9 +77,9 @@ class DemoDokumenteTest : public QObject {
       QVERIFY2(zeilen.contains(z), z.constData());
 
     for (const QString& name : QStringList{"MeldeBog.rtf", "List-001.rtf"})
-      QCOMPARE(OffeneGruppen(Inhalt(d.Exportordner + "/" + name)), 0);
+      QCOMPARE(OffeneGruppen(LeseBytes(d.Exportordner + "/" + name)), 0);
   }
 };
 
-QEL_KERNTEST_MAIN(DemoDokumenteTest)
-#include "DemoDokumenteTest.moc"
+QEL_KERNTEST_MAIN(TestDemoDokumente)
+#include "test_demodokumente.moc"

@@ -191,4 +191,4 @@ class TestMeldedateien : public QObject {
 };
 
 QEL_KERNTEST_MAIN(TestMeldedateien)
-#include "tst_meldedateien.moc"
+#include "test_meldedateien.moc"

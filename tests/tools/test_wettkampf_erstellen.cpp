@@ -239,4 +239,4 @@ class TestWettkampfErstellen : public QObject {
 };
 
 QEL_KERNTEST_MAIN(TestWettkampfErstellen)
-#include "tst_wettkampf_erstellen.moc"
+#include "test_wettkampf_erstellen.moc"

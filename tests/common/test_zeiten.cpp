@@ -124,4 +124,4 @@ class TestZeiten : public QObject {
 };
 
 QEL_KERNTEST_MAIN(TestZeiten)
-#include "tst_zeiten.moc"
+#include "test_zeiten.moc"

@@ -96,4 +96,4 @@ class TestTexte : public QObject {
 };
 
 QEL_KERNTEST_MAIN(TestTexte)
-#include "tst_texte.moc"
+#include "test_texte.moc"

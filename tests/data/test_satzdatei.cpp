@@ -150,4 +150,4 @@ class TestSatzdatei : public QObject {
 };
 
 QEL_KERNTEST_MAIN(TestSatzdatei)
-#include "tst_satzdatei.moc"
+#include "test_satzdatei.moc"

@@ -66,4 +66,4 @@ class TestZeitmaske : public Oberflaechentest {
 };
 
 QEL_OBERFLAECHENTEST_MAIN(TestZeitmaske)
-#include "tst_zeitmaske.moc"
+#include "test_zeitmaske.moc"

@@ -6,7 +6,7 @@
 #include "Testumgebung.h"
 
 #include "Testwettkampf.h"
-#include "Werkzeug.h"
+#include "Testhilfen.h"
 #include "data/Programmzustand.h"
 #include "data/DateiFehler.h"
 #include "export/DsvDatei.h"
@@ -30,7 +30,7 @@ Laufparameter Parameter() {
 
 }  // namespace
 
-class ErstellungslaufTest : public QObject {
+class TestErstellungslauf : public QObject {
   Q_OBJECT
   QTemporaryDir* m_Dir = nullptr;
   QString Ordner() const { return m_Dir->path() + "/wk"; }
@@ -50,7 +50,7 @@ class ErstellungslaufTest : public QObject {
     const Laufergebnis e = FuehreErstellungslaufAus(Parameter());
     QCOMPARE(e.Archiv, Export() + "/" + Name + ".Zip");
     QCOMPARE(e.Empfaenger, QStringLiteral("meldung@veranstalter.example"));
-    QCOMPARE(Inhalt(Export()), QStringList{Name + ".Zip"});
+    QCOMPARE(Ordnerinhalt(Export()), QStringList{Name + ".Zip"});
     QCOMPARE(Starte("unzip", {"-tq", e.Archiv}), 0);
 
     QStringList erwartet{"Defl:N " + Name + ".DSV", "Defl:N " + MeldebogenName(Teil)};
@@ -70,11 +70,11 @@ class ErstellungslaufTest : public QObject {
     SchreibeDsvDatei(d);
     SchreibeMeldebogenRtf(d);
     SchreibeMeldelisteRtf(d);
-    QCOMPARE(Entpackt(e.Archiv, Name + ".DSV"), Bytes(vergleich.filePath(Name + ".DSV")));
-    QCOMPARE(Entpackt(e.Archiv, MeldebogenName(Teil)), Bytes(vergleich.filePath("MeldeBog.rtf")));
-    QCOMPARE(Entpackt(e.Archiv, ListenName(Teil, 1)), Bytes(vergleich.filePath("List-001.rtf")));
+    QCOMPARE(Entpackt(e.Archiv, Name + ".DSV"), LeseBytes(vergleich.filePath(Name + ".DSV")));
+    QCOMPARE(Entpackt(e.Archiv, MeldebogenName(Teil)), LeseBytes(vergleich.filePath("MeldeBog.rtf")));
+    QCOMPARE(Entpackt(e.Archiv, ListenName(Teil, 1)), LeseBytes(vergleich.filePath("List-001.rtf")));
 
-    QCOMPARE(Bytes(Programm::Pfade.Bemerk), QByteArray("Gr\xFC\xDF" "e aus K\xF6ln\r\n\r\ndritte Zeile\r\n"));
+    QCOMPARE(LeseBytes(Programm::Pfade.Bemerk), QByteArray("Gr\xFC\xDF" "e aus K\xF6ln\r\n\r\ndritte Zeile\r\n"));
   }
 
   // An old archive of the same name is replaced, and a document left under its
@@ -95,13 +95,13 @@ class ErstellungslaufTest : public QObject {
     const QByteArray gepackt = Entpackt(e.Archiv, MeldebogenName(Teil));
     QVERIFY(!gepackt.isEmpty());
     QVERIFY(!gepackt.contains("ALTER MELDEBOGEN"));
-    QCOMPARE(Inhalt(Export()), QStringList{Name + ".Zip"});
+    QCOMPARE(Ordnerinhalt(Export()), QStringList{Name + ".Zip"});
   }
 
   // An archive that cannot be written ends the run before anything is lost: the
   // documents stay, the remarks are not saved, and the message names the archive.
   void ArchivFehlerBehaeltDokumente() {
-    const QByteArray bemerkungen = Bytes(Programm::Pfade.Bemerk);
+    const QByteArray bemerkungen = LeseBytes(Programm::Pfade.Bemerk);
     Laufparameter p = Parameter();
     // Something in the archive's place that no one can replace, not even root.
     p.DruckeMeldeliste = [this](const Exportdaten&, int, int) {
@@ -114,11 +114,11 @@ class ErstellungslaufTest : public QObject {
       QCOMPARE(f.Datei(), Export() + "/" + Name + ".Zip");
       QVERIFY(Lauffehlertext(f, 'E').contains("stay in the Export folder"));
     }
-    const QStringList inhalt = Inhalt(Export());
+    const QStringList inhalt = Ordnerinhalt(Export());
     QVERIFY(inhalt.contains(Name + ".DSV"));
     QVERIFY(inhalt.contains(MeldebogenName(Teil)));
     QVERIFY(inhalt.contains(ListenName(Teil, 1)));
-    QCOMPARE(Bytes(Programm::Pfade.Bemerk), bemerkungen);
+    QCOMPARE(LeseBytes(Programm::Pfade.Bemerk), bemerkungen);
   }
 
   // Stored kinds keep their bytes as they are; the packed names carry no folders.
@@ -147,7 +147,7 @@ class ErstellungslaufTest : public QObject {
   void Dateifehler() {
     QFETCH(QString, verdorben);
     QFETCH(QString, genannt);
-    const QByteArray bemerkungen = Bytes(Programm::Pfade.Bemerk);
+    const QByteArray bemerkungen = LeseBytes(Programm::Pfade.Bemerk);
     QFile f(Ordner() + "/" + verdorben);
     QVERIFY(f.open(QIODevice::Append));
     f.write("xyz");  // a file in the folder's place, or a size that is no whole number of records
@@ -158,10 +158,10 @@ class ErstellungslaufTest : public QObject {
     } catch (const DateiFehler& e) {
       QCOMPARE(QFileInfo(e.Datei()).fileName(), genannt);
     }
-    QCOMPARE(Bytes(Programm::Pfade.Bemerk), bemerkungen);
+    QCOMPARE(LeseBytes(Programm::Pfade.Bemerk), bemerkungen);
     QVERIFY(!QFileInfo::exists(Export() + "/" + Name + ".Zip"));
   }
 };
 
-QEL_KERNTEST_MAIN(ErstellungslaufTest)
-#include "ErstellungslaufTest.moc"
+QEL_KERNTEST_MAIN(TestErstellungslauf)
+#include "test_erstellungslauf.moc"

@@ -212,4 +212,4 @@ class TestSaetze : public QObject {
 };
 
 QEL_KERNTEST_MAIN(TestSaetze)
-#include "tst_saetze.moc"
+#include "test_saetze.moc"

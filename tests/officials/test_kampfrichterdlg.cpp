@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "Kampfrichterordner.h"
+#include "Wettkampfordner.h"
 #include "Wettkampfbeschreibung.h"
 #include "common/Hilfe.h"
 #include "common/Skalierung.h"
@@ -503,4 +503,4 @@ class TestKampfrichterDlg : public Oberflaechentest {
 };
 
 QEL_OBERFLAECHENTEST_MAIN(TestKampfrichterDlg)
-#include "tst_kampfrichterdlg.moc"
+#include "test_kampfrichterdlg.moc"

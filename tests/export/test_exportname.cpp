@@ -5,7 +5,7 @@
 
 #include "export/Exportname.h"
 
-class ExportnameTest : public QObject {
+class TestExportname : public QObject {
   Q_OBJECT
  private slots:
   void Basisname_data() {
@@ -54,5 +54,5 @@ class ExportnameTest : public QObject {
   }
 };
 
-QEL_KERNTEST_MAIN(ExportnameTest)
-#include "ExportnameTest.moc"
+QEL_KERNTEST_MAIN(TestExportname)
+#include "test_exportname.moc"

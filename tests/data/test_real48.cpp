@@ -66,4 +66,4 @@ class TestReal48 : public QObject {
 };
 
 QEL_KERNTEST_MAIN(TestReal48)
-#include "tst_real48.moc"
+#include "test_real48.moc"

@@ -18,7 +18,7 @@ void FuelleBis(Fixtur& f, int zeilen) {
 
 }  // namespace
 
-class RtfDokumenteTest : public QObject {
+class TestRtfDokumente : public QObject {
   Q_OBJECT
 
  private slots:
@@ -29,7 +29,7 @@ class RtfDokumenteTest : public QObject {
     QStringList dateien = Listenseiten(d);
     dateien.prepend("MeldeBog.rtf");
     for (const QString& name : dateien) {
-      const QByteArray rtf = Inhalt(d.Exportordner + "/" + name);
+      const QByteArray rtf = LeseBytes(d.Exportordner + "/" + name);
       QVERIFY2(rtf.startsWith("{\\rtf1\\ansi \\deflang1031\\deff0{\\fonttbl\r\n"), qPrintable(name));
       QCOMPARE(OffeneGruppen(rtf), 0);
       QCOMPARE(rtf.count("\r\n"), rtf.count('\n'));
@@ -41,7 +41,7 @@ class RtfDokumenteTest : public QObject {
   void MeldebogenAngaben() {
     Fixtur f;
     const Exportdaten d = SchreibeDokumente(f);
-    const QByteArray rtf = Inhalt(d.Exportordner + "/MeldeBog.rtf");
+    const QByteArray rtf = LeseBytes(d.Exportordner + "/MeldeBog.rtf");
     QVERIFY(rtf.contains("\r\n{\\plain \\fs18 \\f1\\fs18 DSV - W\xfcrttemberg [18]   ID: 4711}\r\n"));
     QVERIFY(rtf.contains("\r\n{\\plain \\fs18 \\f1\\fs18 12.05.2007  -  13.05.2007\\par\r\n"));
     QVERIFY(rtf.contains("{\\plain \\fs18 \\f1\\fs18      15.00 Euro}"));  // the swimmer: 5 + 10
@@ -57,17 +57,17 @@ class RtfDokumenteTest : public QObject {
     f.veranstalter.PLZ = "";
     f.verein.PLZ = " 54321 ";
     const Exportdaten d = SchreibeDokumente(f);
-    const QByteArray formular = Inhalt(d.Exportordner + "/MeldeBog.rtf");
+    const QByteArray formular = LeseBytes(d.Exportordner + "/MeldeBog.rtf");
     QVERIFY(formular.contains("\r\n{\\plain \\fs18 \\b\\f1\\fs18  Musterstadt}{\\plain \\fs18 \\f1\\fs18 \\par\r\n"));
     QVERIFY(formular.contains("\r\n{\\plain \\fs18 \\b\\f1\\fs18 54321 Musterstadt}{\\plain \\fs18 \\f1\\fs18 \\par\r\n"));
     f.verein.PLZ = "";
-    const QByteArray liste = Inhalt(SchreibeDokumente(f).Exportordner + "/List-001.rtf");
+    const QByteArray liste = LeseBytes(SchreibeDokumente(f).Exportordner + "/List-001.rtf");
     QVERIFY(liste.contains("\r\n{\\plain \\fs18 \\b\\f1\\fs18  Musterstadt}{\\plain \\fs18 \\f1\\fs18 \\par\r\n"));
   }
 
   void SiebenBemerkungsabsaetze() {
     Fixtur f;
-    const QByteArray rtf = Inhalt(SchreibeDokumente(f).Exportordner + "/MeldeBog.rtf");
+    const QByteArray rtf = LeseBytes(SchreibeDokumente(f).Exportordner + "/MeldeBog.rtf");
     // the remarks row: its cell's paragraphs up to the first declaration
     const qsizetype anfang = rtf.indexOf("Remarques");
     const qsizetype ende = rtf.indexOf("Versicherungen gem");
@@ -115,7 +115,7 @@ class RtfDokumenteTest : public QObject {
     const Exportdaten d = SchreibeDokumente(f);
     QCOMPARE(d.AnzahlListen, 2);
     QCOMPARE(Listenseiten(d), QStringList({"List-001.rtf", "List-002.rtf"}));
-    QVERIFY(Inhalt(d.Exportordner + "/List-002.rtf").contains("{\\plain \\fs36 \\f1\\fs36 2}"));
+    QVERIFY(LeseBytes(d.Exportordner + "/List-002.rtf").contains("{\\plain \\fs36 \\f1\\fs36 2}"));
   }
 
   void UmbruchWiederholtKopf() {
@@ -127,8 +127,8 @@ class RtfDokumenteTest : public QObject {
     f.schwimmer.insert(13, lang);  // starts near the end of page 1
     const Exportdaten d = SchreibeDokumente(f);
     QCOMPARE(d.AnzahlListen, 2);
-    const QByteArray seite1 = Inhalt(d.Exportordner + "/List-001.rtf");
-    const QByteArray seite2 = Inhalt(d.Exportordner + "/List-002.rtf");
+    const QByteArray seite1 = LeseBytes(d.Exportordner + "/List-001.rtf");
+    const QByteArray seite2 = LeseBytes(d.Exportordner + "/List-002.rtf");
     const QByteArray kopf = "{\\plain \\fs18 \\f1\\fs18 \\tab Lang, Lena\\ul0 \\tab (1999)\\ul0 \\tab ";
     QVERIFY(seite1.contains(kopf + "ID: A-77\\tab 3\\tab  1:11,11\\par\r\n"));
     QVERIFY(seite2.contains("Meldungen / Entries / Annonces"));
@@ -149,7 +149,7 @@ class RtfDokumenteTest : public QObject {
     f.schwimmer.append(weg);
     f.schwimmer.append(Schwimmer("Leer", "Lea", "", "2000", 'W', {}));
     const Exportdaten d = SchreibeDokumente(f);
-    const QByteArray rtf = Inhalt(d.Exportordner + "/List-001.rtf");
+    const QByteArray rtf = LeseBytes(d.Exportordner + "/List-001.rtf");
     QVERIFY(rtf.contains("\\tab Muster, Erika\\ul0 \\tab ( Gruppe 1 )\\ul0 \\tab Abschnitte: 1, 3\\par\r\n"));
     QVERIFY(rtf.contains("\\tab Ohne, Abschnitt\\ul0 \\tab ( Gruppe 3 )\\ul0 \\tab Abschnitte:   \\par\r\n"));
     QVERIFY(rtf.contains("\\tab Mannschaft / Team / \xc9quipe 12\\ul0 \\tab (Jugend A)                \\tab 5\\tab  2:10,00\\par\r\n"));
@@ -166,7 +166,7 @@ class RtfDokumenteTest : public QObject {
     QVERIFY(wmf.endsWith(QByteArray("\x03\x00\x00\x00\x00\x00", 6)));
     QCOMPARE(LogoKennung().size(), 32);
     Fixtur f;
-    const QByteArray rtf = Inhalt(SchreibeDokumente(f).Exportordner + "/MeldeBog.rtf");
+    const QByteArray rtf = LeseBytes(SchreibeDokumente(f).Exportordner + "/MeldeBog.rtf");
     const QByteArray hex = wmf.toHex();
     QVERIFY(rtf.contains("\\wmetafile8\r\n" + hex.left(254) + "\r\n"));
     QVERIFY(rtf.contains("\r\n" + hex.mid(hex.size() - hex.size() % 254) + "}\\pard \\fs24\\qj\r\n\\par\r\n}}\\pard \\fs18\\qc\r\n"));
@@ -189,5 +189,5 @@ class RtfDokumenteTest : public QObject {
   }
 };
 
-QEL_KERNTEST_MAIN(RtfDokumenteTest)
-#include "RtfDokumenteTest.moc"
+QEL_KERNTEST_MAIN(TestRtfDokumente)
+#include "test_rtfdokumente.moc"

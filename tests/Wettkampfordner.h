@@ -1,15 +1,65 @@
 #pragma once
-// A small competition folder built from records, for the writer tests.
+// The tests' competition folders, built from records: a small one for the start and
+// the main screen, the worked example of the writers (Fixtur), and one for the officials.
 #include <QDir>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <initializer_list>
 #include <utility>
 
-#include "data/Programmzustand.h"
+#include "Testhilfen.h"
 #include "common/Zeiten.h"
 #include "data/Meldedateien.h"
+#include "data/Programmzustand.h"
+#include "data/Saetze.h"
 #include "data/Satzdatei.h"
+#include "data/Vereinsdateien.h"
 #include "output/Exportdaten.h"
+
+// A small competition folder: the organiser's four files, one event per date,
+// and the club file with `vereine` records (1: only the organiser's address).
+inline void LegeWettkampfAn(const QString& ordner, const QStringList& daten = {QStringLiteral("01.06.2024")},
+                            int vereine = 1) {
+  const QDir d(ordner);
+  TVeranstaltung kopf;
+  kopf.Bezeichnung = QStringLiteral("Pfingstschwimmfest");
+  kopf.Veranstaltungsort = QStringLiteral("Stadtbad Süd");
+  ErzeugeDatei(d.filePath(QStringLiteral("Veranst.Tit")), kopf);
+
+  QList<TWettkampf> wettkaempfe{TWettkampf{}};
+  QList<TMeldegeld> gelder{TMeldegeld{10.0}};
+  for (int i = 0; i < daten.size(); ++i) {
+    TWettkampf w;
+    w.WkNr = QString::number(i + 1);
+    w.BezeichnungD = QStringLiteral("100 m Freistil");
+    w.Datum = daten[i];
+    w.JahrgangVon = QStringLiteral("u.ä.");
+    w.JahrgangBis = QStringLiteral("u.j.");
+    wettkaempfe.append(w);
+    gelder.append(TMeldegeld{4.5});
+  }
+  ErsetzeDatei(d.filePath(QStringLiteral("WkTitel.Dat")), d.filePath(QStringLiteral("WkTitel.tmp")), wettkaempfe);
+  ErsetzeDatei(d.filePath(QStringLiteral("MeldGeld.Dat")), d.filePath(QStringLiteral("MeldGeld.tmp")), gelder);
+
+  QList<TVerein> vereinsliste;
+  for (int i = 0; i < vereine; ++i) {
+    TVerein v;
+    v.Vereinsname = i == 0 ? QStringLiteral("Ausrichter SV") : QStringLiteral("SC Delphin");
+    v.eMail = QStringLiteral("meldung@example.org");
+    vereinsliste.append(v);
+  }
+  ErsetzeDatei(d.filePath(QStringLiteral("m_Verein.dat")), d.filePath(QStringLiteral("m_Verein.tmp")), vereinsliste);
+}
+
+inline TKampfrichter Kampfrichter(const QString& name, int gruppe, const QList<int>& einsaetze) {
+  TKampfrichter k;
+  k.Name = name;
+  k.Gruppe = static_cast<quint8>(gruppe);
+  for (int i : einsaetze) k.Einsaetze[i] = true;
+  return k;
+}
+
+
 
 inline TWettkampf Wettkampf(const QString& nr, const QString& titel, int abschnitt, const QString& datum,
                             char geschlecht, bool nichtMeldbar = false) {
@@ -54,14 +104,6 @@ inline TStaffelmeldung Staffel(int nummer, const QString& altersklasse, Belegung
   return s;
 }
 
-inline TKampfrichter Kampfrichter(const QString& name, int gruppe, std::initializer_list<int> abschnitte) {
-  TKampfrichter k;
-  k.Name = name;
-  k.Gruppe = static_cast<quint8>(gruppe);
-  for (int a : abschnitte) k.Einsaetze[a] = true;
-  return k;
-}
-
 inline TVerein Verein(const QString& name, const QString& verband, const QString& id) {
   TVerein v;
   v.Vereinsname = name;
@@ -100,7 +142,7 @@ struct Fixtur {
                    Wettkampf(QStringLiteral("5"), QStringLiteral("4x100 m Freistil"), 1, QStringLiteral("12.05.2007"), 'm'),
                    Wettkampf(QStringLiteral("12"), QStringLiteral("4x50 m Lagen"), 2, QStringLiteral("13.05.2007"), 'x')};
     gebuehren = {20.0, 5.0, 12.5, 10.0};
-    kampfrichter = {Kampfrichter(QString(30, QLatin1Char(' ')), 0, {}),
+    kampfrichter = {PlatzhalterKampfrichter(),
                     Kampfrichter(QStringLiteral("Muster, Erika"), 1, {1, 3})};
     schwimmer = {VorlageEinzel(false),
                  Schwimmer(QStringLiteral("Muster"), QStringLiteral("Max"), QStringLiteral("123456"),
@@ -130,3 +172,47 @@ struct Fixtur {
     return d;
   }
 };
+
+// A program folder with WkTitel.Dat (one event per given section number, the
+// section's date "dd.05.2027") and Kari.Dat (the placeholder and the given officials).
+struct Kampfrichterordner {
+  QTemporaryDir ordner;
+
+  explicit Kampfrichterordner(const QList<int>& abschnitte, const QList<TKampfrichter>& kampfrichter = {}) {
+    QList<TWettkampf> wettkaempfe{TWettkampf{}};
+    for (int a : abschnitte) {
+      TWettkampf w;
+      w.WkNr = QString::number(wettkaempfe.size());
+      w.Abschnitt = static_cast<quint8>(a);
+      w.Datum = QStringLiteral("%1.05.2027").arg(a, 2, 10, QLatin1Char('0'));
+      wettkaempfe.append(w);
+    }
+    ErsetzeDatei(Pfad("WkTitel.Dat"), Pfad("WkTitel.neu"), wettkaempfe);
+    QList<TKampfrichter> kari{PlatzhalterKampfrichter()};
+    kari.append(kampfrichter);
+    ErsetzeDatei(Pfad("Kari.Dat"), Pfad("Kari.tmp"), kari);
+    Programm::SetzeProgrammordner(ordner.path());
+  }
+
+  QString Pfad(const char* name) const { return ordner.filePath(QLatin1String(name)); }
+
+  QByteArray Kari() const { return LeseBytes(Pfad("Kari.Dat")); }
+};
+
+// The 288 bytes of a record, laid out by hand: length byte and name (ASCII),
+// group at 31, section flags from 32.
+inline QByteArray Satzbytes(const QByteArray& name, int gruppe, const QList<int>& einsaetze) {
+  QByteArray b(288, '\0');
+  b[0] = static_cast<char>(name.size());
+  b.replace(1, name.size(), name);
+  b[31] = static_cast<char>(gruppe);
+  for (int i : einsaetze) b[32 + i] = 1;
+  return b;
+}
+
+inline QByteArray PlatzhalterBytes() {
+  QByteArray b(288, '\0');
+  b[0] = 30;
+  b.replace(1, 30, QByteArray(30, ' '));
+  return b;
+}

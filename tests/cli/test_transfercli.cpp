@@ -5,14 +5,14 @@
 #include "Testumgebung.h"
 
 #include "Testwettkampf.h"
-#include "Werkzeug.h"
+#include "Testhilfen.h"
 
 namespace {
 const QString Name = QStringLiteral("070513-Koeln-Me-SVBlau-WeissMusterstadt");
 QString Cli() { return qEnvironmentVariable("QEL_BIN") + "/qel-transfer-cli"; }
 }  // namespace
 
-class TransferCliTest : public QObject {
+class TestTransferCli : public QObject {
   Q_OBJECT
   QTemporaryDir m_Dir;
   QString Ordner() const { return m_Dir.path() + "/wk"; }
@@ -25,16 +25,16 @@ class TransferCliTest : public QObject {
 
   // The run makes the archive and prints its path, nothing else; Bemerk.Dat stays as it is.
   void Export() {
-    const QByteArray bemerkungen = Bytes(Ordner() + "/Bemerk.Dat");
+    const QByteArray bemerkungen = LeseBytes(Ordner() + "/Bemerk.Dat");
     QByteArray aus, fehler;
     QCOMPARE(Starte(Cli(), {"export", Ordner(), "--declarations-confirmed", "--no-print"}, &aus, &fehler), 0);
     const QString archiv = Ordner() + "/Export/" + Name + ".Zip";
     QCOMPARE(QString::fromLocal8Bit(aus), archiv + "\n");
     QVERIFY2(fehler.isEmpty(), fehler.constData());
-    QCOMPARE(Inhalt(Ordner() + "/Export"), QStringList{Name + ".Zip"});
+    QCOMPARE(Ordnerinhalt(Ordner() + "/Export"), QStringList{Name + ".Zip"});
     QCOMPARE(Starte("unzip", {"-tq", archiv}), 0);
     QVERIFY(ArchivEintraege(archiv).contains("Defl:N " + Name + ".DSV"));
-    QCOMPARE(Bytes(Ordner() + "/Bemerk.Dat"), bemerkungen);
+    QCOMPARE(LeseBytes(Ordner() + "/Bemerk.Dat"), bemerkungen);
 
     // Without --no-print the run goes on and says that nothing was printed.
     QCOMPARE(Starte(Cli(), {"export", Ordner(), "--declarations-confirmed", "--copies", "3"}, &aus, &fehler), 0);
@@ -54,7 +54,7 @@ class TransferCliTest : public QObject {
     QVERIFY(!QFileInfo::exists(demo + "/Export"));
     QCOMPARE(Starte(Cli(), {"export", demo, "--declarations-confirmed", "--no-print"}, &aus, &fehler), 0);
     const QString zip = QStringLiteral("270418-Koeln-Me-SGNeptunDuesseldorf.Zip");
-    QCOMPARE(Inhalt(demo + "/Export"), QStringList{zip});
+    QCOMPARE(Ordnerinhalt(demo + "/Export"), QStringList{zip});
     QCOMPARE(Starte("unzip", {"-tq", demo + "/Export/" + zip}), 0);
     const QStringList eintraege = ArchivEintraege(demo + "/Export/" + zip);
     QVERIFY(eintraege.size() >= 3);
@@ -113,7 +113,20 @@ class TransferCliTest : public QObject {
     for (const char* teil : {"export FOLDER", "--declarations-confirmed", "--language", "--copies", "--no-print"})
       QVERIFY(aus.contains(teil));
   }
+
+  // Both programs print the version of the entry file's header, the desktop one without a screen.
+  void Version_data() {
+    QTest::addColumn<QString>("programm");
+    QTest::newRow("cli") << "qel-transfer-cli";
+    QTest::newRow("desktop") << "qel-transfer";
+  }
+  void Version() {
+    QFETCH(QString, programm);
+    QByteArray aus;
+    QCOMPARE(Starte(qEnvironmentVariable("QEL_BIN") + "/" + programm, {"--version"}, &aus), 0);
+    QCOMPARE(QString::fromLocal8Bit(aus), programm + " 4.2.00\n");
+  }
 };
 
-QEL_KERNTEST_MAIN(TransferCliTest)
-#include "TransferCliTest.moc"
+QEL_KERNTEST_MAIN(TestTransferCli)
+#include "test_transfercli.moc"

@@ -2,7 +2,8 @@
 
 #include "Testumgebung.h"
 
-#include "Kampfrichterordner.h"
+#include "Wettkampfordner.h"
+#include "officials/Kampfrichterdatei.h"
 #include "officials/Abschnittsliste.h"
 
 class TestKampfrichterdatei : public QObject {
@@ -53,4 +54,4 @@ class TestKampfrichterdatei : public QObject {
 };
 
 QEL_KERNTEST_MAIN(TestKampfrichterdatei)
-#include "tst_kampfrichterdatei.moc"
+#include "test_kampfrichterdatei.moc"

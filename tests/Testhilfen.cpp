@@ -1,9 +1,33 @@
-#include "Werkzeug.h"
+#include "Testhilfen.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+
+QByteArray Goldbytes(int groesse, std::initializer_list<std::pair<int, const char*>> teile) {
+  QByteArray b(groesse, '\0');
+  for (const auto& [offset, hex] : teile) {
+    const QByteArray stueck = QByteArray::fromHex(QByteArray(hex).replace(' ', ""));
+    b.replace(offset, stueck.size(), stueck);
+  }
+  return b;
+}
+
+QByteArray LeseBytes(const QString& pfad) {
+  QFile f(pfad);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void SchreibeBytes(const QString& pfad, const QByteArray& bytes) {
+  QFile f(pfad);
+  QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(pfad));
+  QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QStringList Ordnerinhalt(const QString& ordner) {
+  return QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+}
 
 int Starte(const QString& programm, const QStringList& argumente, QByteArray* aus, QByteArray* fehler) {
   QProcess p;
@@ -12,10 +36,6 @@ int Starte(const QString& programm, const QStringList& argumente, QByteArray* au
   if (aus) *aus = p.readAllStandardOutput();
   if (fehler) *fehler = p.readAllStandardError();
   return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-}
-
-QStringList Inhalt(const QString& ordner) {
-  return QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 QByteArray Entpackt(const QString& archiv, const QString& eintrag) {
@@ -36,9 +56,4 @@ QStringList ArchivEintraege(const QString& archiv) {
     if (m.hasMatch()) eintraege << m.captured(1) + QLatin1Char(' ') + m.captured(2).trimmed();
   }
   return eintraege;
-}
-
-QByteArray Bytes(const QString& pfad) {
-  QFile f(pfad);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }

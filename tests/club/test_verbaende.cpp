@@ -67,4 +67,4 @@ class TestVerbaende : public QObject {
 };
 
 QEL_KERNTEST_MAIN(TestVerbaende)
-#include "tst_verbaende.moc"
+#include "test_verbaende.moc"

@@ -502,4 +502,4 @@ class TestMeldenderVerein : public Oberflaechentest {
 };
 
 QEL_OBERFLAECHENTEST_MAIN(TestMeldenderVerein)
-#include "tst_meldenderverein.moc"
+#include "test_meldenderverein.moc"

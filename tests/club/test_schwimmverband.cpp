@@ -36,4 +36,4 @@ class TestSchwimmverband : public Oberflaechentest {
 };
 
 QEL_OBERFLAECHENTEST_MAIN(TestSchwimmverband)
-#include "tst_schwimmverband.moc"
+#include "test_schwimmverband.moc"

@@ -76,4 +76,4 @@ class TestWettkampfdaten : public QObject {
 };
 
 QEL_KERNTEST_MAIN(TestWettkampfdaten)
-#include "tst_wettkampfdaten.moc"
+#include "test_wettkampfdaten.moc"
