@@ -35,7 +35,6 @@ class Adressfaenger : public QObject {
 class TestHauptbildschirm : public Oberflaechentest {
   Q_OBJECT
 
-  QTemporaryDir m_Einstellungen;
 
   struct Programm1 {
     THauptbildschirm haupt;
@@ -50,10 +49,6 @@ class TestHauptbildschirm : public Oberflaechentest {
   static QStringList Zeilen(const QTextEdit* memo) { return memo->toPlainText().split(QLatin1Char('\n')); }
 
  private slots:
-  void initTestCase() {
-    qputenv("QEL_SPLASH_MS", "0");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_Einstellungen.path());
-  }
   void init() {
     m_Hinweise.Leeren();
     Programm::Sprache = 0;

@@ -64,7 +64,6 @@ class Dialogwaechter {
 
 class TestVerdrahtung : public Oberflaechentest {
   Q_OBJECT
-  QTemporaryDir m_Einstellungen;
 
   static QString Demo(const QTemporaryDir& ordner, const char* beschreibung) {
     ErstelleWettkampf(LeseBeschreibung(QStringLiteral(QEL_QUELLE_DEMO "/") + QLatin1String(beschreibung)), ordner.path());
@@ -72,10 +71,6 @@ class TestVerdrahtung : public Oberflaechentest {
   }
 
  private slots:
-  void initTestCase() {
-    qputenv("QEL_SPLASH_MS", "0");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_Einstellungen.path());
-  }
 
   // A first start opens the club dialog after the flag click; saving the club
   // shows the entry, relay and officials buttons.
