@@ -3,7 +3,7 @@
 #include <QCollator>
 #include <algorithm>
 
-#include "common/Programmzustand.h"
+#include "common/Sprache.h"
 #include "common/Texthilfen.h"
 #include "data/DateiFehler.h"
 #include "data/Satzdatei.h"

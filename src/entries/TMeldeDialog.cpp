@@ -26,13 +26,13 @@
 
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
-#include "common/Programmzustand.h"
 #include "common/Skalierung.h"
 #include "common/Texthilfen.h"
 #include "common/Zeichenpruefer.h"
 #include "common/Zeiten.h"
 #include "data/DateiFehler.h"
 #include "data/Meldedateien.h"
+#include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
 #include "entries/Auswahlzeilen.h"
 #include "entries/Personenangaben.h"
@@ -473,7 +473,7 @@ void TMeldeDialog::MarkiereMeldeWK(int slot) {
   int item = 0;
   if (meldung.WkIndex < 0 || meldung.WkIndex >= m_Wettkaempfe.size()) {
     // the organiser's event file has no such event (any more): the entry goes
-    meldung = TMeldung{0, NullSatzzeit()};
+    meldung = TMeldung{0, NullSatzzeit(Programm::Kopfsatz.ZeitMitStunden)};
     item = -1;
   } else if (meldung.WkIndex > 0) {
     item = liste->findText(Slottext(m_Wettkaempfe[meldung.WkIndex].WkNr), Qt::MatchFixedString);
@@ -491,11 +491,11 @@ void TMeldeDialog::SetzeMeldeangaben(int slot) {
   QLineEdit* zeit = MaskEdit[slot - 1];
   Memo[slot - 1]->clear();
   if (ComboWk[slot - 1]->currentIndex() <= 0) {
-    zeit->setText(NullZeittext());
+    zeit->setText(NullZeittext(Programm::Kopfsatz.ZeitMitStunden));
     zeit->hide();
     return;
   }
-  zeit->setText(ZeitAusSatz(Meldungen()[slot - 1].Meldezeit));
+  zeit->setText(ZeitAusSatz(Meldungen()[slot - 1].Meldezeit, Programm::Kopfsatz.ZeitMitStunden));
   zeit->setVisible(SlotSichtbar(slot));
 }
 

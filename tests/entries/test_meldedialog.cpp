@@ -15,9 +15,9 @@
 #include <functional>
 #include <memory>
 
-#include "Meldeordner.h"
-#include "common/Hilfe.h"
-#include "common/Hinweis.h"
+#include "Oberflaechentest.h"
+#include "Wettkampfordner.h"
+#include "common/Skalierung.h"
 #include "entries/TMeldeDialog.h"
 
 namespace {
@@ -58,9 +58,9 @@ QStringList Slots(const TMeldeDialog& d, int anzahl = 20) {
   return s;
 }
 
-QStringList Texte() {
+QStringList Texte(const HinweisNaht& hinweise) {
   QStringList t;
-  for (const auto& m : HinweisTest::Verlauf()) t.append(m.text);
+  for (const auto& m : hinweise.Verlauf()) t.append(m.text);
   return t;
 }
 
@@ -101,16 +101,12 @@ QList<TWettkampf> Grundprogramm() {
 
 }  // namespace
 
-class TestMeldeDialog : public QObject {
+class TestMeldeDialog : public Oberflaechentest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    HinweisTest::Aktivieren();
-    HilfeTest::Aktivieren();
-  }
   void init() {
-    HinweisTest::Leeren();
+    m_Hinweise.Leeren();
     Programm::Sprache = 'D';
     Programm::SkalierZaehler = Programm::SkalierNenner = 640;
   }
@@ -138,9 +134,9 @@ class TestMeldeDialog : public QObject {
       QVERIFY2(!Sichtbar(w), qPrintable(w->objectName()));
     QVERIFY(Sichtbar(d->SchalterEnde));
     QCOMPARE(QApplication::focusWidget(), d->ComboAktiver);
-    QVERIFY(HinweisTest::Verlauf().isEmpty());
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
     d->SchalterHilfe->click();
-    QCOMPARE(HilfeTest::LetztesThema(), hilfe);
+    QCOMPARE(m_Hilfe.LetztesThema(), hilfe);
   }
 
   // The new-name line loads the template: "???" names, no valid year, the first
@@ -162,7 +158,7 @@ class TestMeldeDialog : public QObject {
     QVERIFY(Sichtbar(d->Familienname) && Sichtbar(d->WkPass) && !Sichtbar(d->StaffelNummer) && !Sichtbar(d->Altersklasse));
     QVERIFY(!Sichtbar(d->ScrollBox1) && !Sichtbar(d->SchalterOK) && !Sichtbar(d->LabelWk));
     QCOMPARE(QApplication::focusWidget(), d->Familienname);
-    QVERIFY(HinweisTest::Verlauf().isEmpty());
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
   }
 
   void namenzusatz_data() {
@@ -210,14 +206,15 @@ class TestMeldeDialog : public QObject {
     auto d = Oeffne();
     QVERIFY(QTest::qWaitForWindowActive(d.get()));
     Waehle(*d, 1);
+    if (!gueltig) m_Hinweise.Antworten({ErgebnisOK});
     TippeJahrgang(*d, jahr);
     if (gueltig) {
-      QVERIFY(HinweisTest::Verlauf().isEmpty());
+      QVERIFY(m_Hinweise.Verlauf().isEmpty());
       QCOMPARE(QApplication::focusWidget(), d->Geschlecht);
       QVERIFY(Sichtbar(d->ScrollBox1));
     } else {
-      QCOMPARE(Texte(), QStringList{Jahrestext()});
-      QCOMPARE(HinweisTest::Verlauf().first().art, 'E');
+      QCOMPARE(Texte(m_Hinweise), QStringList{Jahrestext()});
+      QCOMPARE(m_Hinweise.Verlauf().first().art, 'E');
       QCOMPARE(QApplication::focusWidget(), d->Jahrgang);
     }
   }
@@ -260,7 +257,7 @@ class TestMeldeDialog : public QObject {
     d.antwort = TMeldeDialog::Speicherergebnis::NichtGespeichert;
     d.SchalterEnde->click();
     QVERIFY(d.isHidden());
-    QVERIFY(HinweisTest::Verlauf().isEmpty());
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
   }
 
   // Left by the mouse, the year is checked before the press: a refused year keeps
@@ -282,10 +279,11 @@ class TestMeldeDialog : public QObject {
     d->Jahrgang->setText(jahr);
     for (QWidget* ziel : {static_cast<QWidget*>(d->WkPass), static_cast<QWidget*>(d->SchalterEnde)}) {
       if (!d->isVisible()) break;
-      HinweisTest::Leeren();
+      m_Hinweise.Leeren();
       d->Jahrgang->setFocus();
+      if (!gueltig) m_Hinweise.Antworten({ErgebnisOK});
       QTest::mouseClick(d->windowHandle(), Qt::LeftButton, {}, ziel->mapTo(d.get(), ziel->rect().center()));
-      QCOMPARE(Texte(), gueltig ? QStringList{} : QStringList{Jahrestext()});
+      QCOMPARE(Texte(m_Hinweise), gueltig ? QStringList{} : QStringList{Jahrestext()});
       QCOMPARE(QApplication::focusWidget() == d->Jahrgang, !gueltig);
       QVERIFY(!d->SchalterEnde->isDown());
     }
@@ -311,7 +309,7 @@ class TestMeldeDialog : public QObject {
     QCOMPARE(Zeilen(d->ComboWk[0]), QStringList({"   0", "   1", "   3"}));
     WaehleGeschlecht(*d, 1);
     QCOMPARE(Zeilen(d->ComboWk[19]), QStringList({"   0", "   2", "   3", "   4"}));
-    QVERIFY(HinweisTest::Verlauf().isEmpty());
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
   }
 
   // A tab, a line break or a character Windows-1252 lacks never gets into a name.
@@ -375,15 +373,15 @@ class TestMeldeDialog : public QObject {
     const QString lang = QStringLiteral("Masters Klasse 80 bis 84");
     Meldeordner o({Wettkampf("1", 'm', "u.ä.", "u.j.", {"Jugend A", lang})}, {},
                   {Staffel(1, 1, lang.left(20), 'M', {1})});
-    HinweisTest::Antworten({ErgebnisOK});
+    m_Hinweise.Antworten({ErgebnisOK});
     auto d = Oeffne(false);
-    QCOMPARE(HinweisTest::Verlauf().size(), 1);
-    QCOMPARE(HinweisTest::Verlauf().first().art, 'W');
-    QVERIFY(Texte().first().contains(lang));
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QCOMPARE(m_Hinweise.Verlauf().first().art, 'W');
+    QVERIFY(Texte(m_Hinweise).first().contains(lang));
     Waehle(*d, 1);
     QCOMPARE(d->Altersklasse->currentText(), lang);
     QCOMPARE(Slots(*d, 2), QStringList({"   1", "   0"}));
-    QCOMPARE(HinweisTest::Verlauf().size(), 1);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
   }
 
   // Changing the sex drops each entry that no longer fits, one message per slot,
@@ -393,26 +391,26 @@ class TestMeldeDialog : public QObject {
     auto d = Oeffne();
     Waehle(*d, 1);
     QCOMPARE(Slots(*d, 4), QStringList({"   2", "   3", "   4", "   0"}));
-    QVERIFY(HinweisTest::Verlauf().isEmpty());
-    HinweisTest::Antworten({ErgebnisOK, ErgebnisOK});
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
+    m_Hinweise.Antworten({ErgebnisOK, ErgebnisOK});
     WaehleGeschlecht(*d, 0);
-    QCOMPARE(Texte(), QStringList({kGeloescht, kGeloescht}));
+    QCOMPARE(Texte(m_Hinweise), QStringList({kGeloescht, kGeloescht}));
     QCOMPARE(Slots(*d, 4), QStringList({"   0", "   3", "   0", "   0"}));
     QVERIFY(!Sichtbar(d->MaskEdit[0]) && Sichtbar(d->MaskEdit[1]));
-    HinweisTest::Leeren();
-    HinweisTest::Antworten({ErgebnisOK, ErgebnisOK});
+    m_Hinweise.Leeren();
+    m_Hinweise.Antworten({ErgebnisOK, ErgebnisOK});
     d->ZeigeScrollBox();
-    QCOMPARE(Texte(), QStringList({kGeloescht, kGeloescht}));
+    QCOMPARE(Texte(m_Hinweise), QStringList({kGeloescht, kGeloescht}));
   }
 
   // An event index the event file does not have (the organiser took an event out):
   // one message, that slot emptied, the others loaded.
   void wkIndexJenseitsDerWettkaempfe() {
     Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2, 9, 3, -4, 6})});
-    HinweisTest::Antworten({ErgebnisOK, ErgebnisOK, ErgebnisOK});
+    m_Hinweise.Antworten({ErgebnisOK, ErgebnisOK, ErgebnisOK});
     auto d = Oeffne();
     Waehle(*d, 1);
-    QCOMPARE(Texte(), QStringList({kGeloescht, kGeloescht, kGeloescht}));
+    QCOMPARE(Texte(m_Hinweise), QStringList({kGeloescht, kGeloescht, kGeloescht}));
     QCOMPARE(Slots(*d, 6), QStringList({"   2", "   0", "   3", "   0", "   0", "   0"}));
     QCOMPARE(d->Einzelsatz.Meldungen[1].WkIndex, 0);
     QCOMPARE(d->Einzelsatz.Meldungen[3].WkIndex, 0);
@@ -436,11 +434,11 @@ class TestMeldeDialog : public QObject {
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray vorher = f.readAll();
     f.close();
-    HinweisTest::Antworten({ErgebnisOK});
+    m_Hinweise.Antworten({ErgebnisOK});
     auto d = Oeffne(einzel);
-    QCOMPARE(HinweisTest::Verlauf().size(), 1);
-    QCOMPARE(HinweisTest::Verlauf().first().art, 'E');
-    QVERIFY2(Texte().first().contains(QLatin1String(datei)), qPrintable(Texte().first()));
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QCOMPARE(m_Hinweise.Verlauf().first().art, 'E');
+    QVERIFY2(Texte(m_Hinweise).first().contains(QLatin1String(datei)), qPrintable(Texte(m_Hinweise).first()));
     QTRY_VERIFY(d->isHidden());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), vorher);
@@ -492,7 +490,7 @@ class TestMeldeDialog : public QObject {
     Waehle(*d, 1);
     QCOMPARE(Slots(*d, 3), QStringList({"   2", "   3", "   4"}));
     QVERIFY(!Sichtbar(d->ComboWk[2]) && !Sichtbar(d->MaskEdit[2]));
-    QVERIFY(HinweisTest::Verlauf().isEmpty());
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
   }
 
   void tabReihenfolge_data() {
@@ -519,7 +517,7 @@ class TestMeldeDialog : public QObject {
       ist.append(QApplication::focusWidget()->objectName());
     }
     QCOMPARE(ist, reihe);
-    QVERIFY(HinweisTest::Verlauf().isEmpty());
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
     // from the last slot on to the buttons
     d->ComboWk[19]->setFocus();
     QTest::keyClick(d->ComboWk[19], Qt::Key_Tab);
@@ -563,5 +561,5 @@ class TestMeldeDialog : public QObject {
   }
 };
 
-QTEST_MAIN(TestMeldeDialog)
-#include "tst_meldedialog.moc"
+QEL_OBERFLAECHENTEST_MAIN(TestMeldeDialog)
+#include "test_meldedialog.moc"

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "Testumgebung.h"
 #include "entries/Personenangaben.h"
 #include "entries/Wettkampfeignung.h"
 
@@ -219,5 +220,5 @@ class TestWettkampfeignung : public QObject {
   }
 };
 
-QTEST_APPLESS_MAIN(TestWettkampfeignung)
-#include "tst_wettkampfeignung.moc"
+QEL_KERNTEST_MAIN(TestWettkampfeignung)
+#include "test_wettkampfeignung.moc"

@@ -1,6 +1,7 @@
 #include <QTest>
 
-#include "Meldeordner.h"
+#include "Testumgebung.h"
+#include "Wettkampfordner.h"
 #include "data/DateiFehler.h"
 #include "entries/Auswahlzeilen.h"
 
@@ -151,5 +152,5 @@ class TestAuswahlzeilen : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestAuswahlzeilen)
-#include "tst_auswahlzeilen.moc"
+QEL_KERNTEST_MAIN(TestAuswahlzeilen)
+#include "test_auswahlzeilen.moc"
