@@ -51,6 +51,7 @@ class TmeldenderVerein : public QDialog {
   QListWidget *ListBoxD, *ListBoxE, *ListBoxF;
 
  protected:
+  void showEvent(QShowEvent* e) override;  // centred over the main screen
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:

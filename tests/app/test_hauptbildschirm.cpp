@@ -88,6 +88,40 @@ class TestHauptbildschirm : public QObject {
     QVERIFY(!QFile::exists(ordner.filePath("EMeldung.Dat")));
   }
 
+  // Full screen at a fixed size, also where no window manager maximises it.
+  void HauptfensterBehaeltSeineGroesse() {
+    QTemporaryDir ordner;
+    LegeWettkampfAn(ordner.path());
+    Programm1 p(ordner.path());
+    p.haupt.ZeigeMaximiert();
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(p.haupt.frameGeometry(), frei);
+    QCOMPARE(p.haupt.minimumSize(), p.haupt.maximumSize());
+    p.haupt.showNormal();
+    p.haupt.resize(632, 418);
+    QCOMPARE(p.haupt.frameGeometry(), frei);
+  }
+
+  // Return presses the focused button: Tab from OK to help opens help, the box stays.
+  void AboutBoxReturnAufDemFokus() {
+    Programm::Sprache = 'D';
+    TAboutBoxTrans about;
+    ZeigeHilfe(QString());
+    bool offen = false;
+    QTimer::singleShot(0, &about, [&] {
+      about.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&about));
+      QTest::keyClick(about.windowHandle(), Qt::Key_Tab);
+      QTest::keyClick(about.windowHandle(), Qt::Key_Return);
+      offen = about.isVisible();
+      QTest::keyClick(about.windowHandle(), Qt::Key_Backtab);
+      QTest::keyClick(about.windowHandle(), Qt::Key_Return);
+    });
+    QCOMPARE(about.exec(), int(QDialog::Accepted));
+    QVERIFY(offen);
+    QCOMPARE(HilfeTest::LetztesThema(), QStringLiteral("Uebersicht"));
+  }
+
   void StartAbbruch_data() {
     QTest::addColumn<QString>("schaden");
     QTest::addColumn<QString>("genannt");

@@ -467,6 +467,15 @@ class TestMeldenderVerein : public QObject {
     d.Land->lineEdit()->clear();
     Tippe(d.Land->lineEdit(), QStringLiteral("Ελλάδα"));
     QCOMPARE(d.Land->currentText(), QString());
+    // ";" separates the entry file's fields: refused in every field, with a beep
+    for (QLineEdit* feld : {d.Vereinsname, d.Partner, d.Strasse, d.PLZ, d.Ort, d.Land->lineEdit(), d.Telefon, d.Fax,
+                            d.eMail}) {
+      feld->clear();
+      QSignalSpy abgewiesen(feld, &QLineEdit::inputRejected);
+      Tippe(feld, QStringLiteral("a;b"));
+      QCOMPARE(feld->text(), QStringLiteral("ab"));
+      QCOMPARE(abgewiesen.size(), 1);
+    }
   }
 
   void beschaedigteDatei_data() {
