@@ -95,7 +95,7 @@ TEinstellungsdialog::TEinstellungsdialog(QWidget* eltern) : QDialog(eltern) {
 void TEinstellungsdialog::Scalieren() {
   SkaliereFormular(this);
   for (QPlainTextEdit* memo : {EditHersteller, EditDanksagungen}) memo->setFixedHeight(Skaliere(MemoHoehe));
-  resize(width(), qMax(height(), sizeHint().height()));
+  resize(width(), sizeHint().height());
 }
 
 void TEinstellungsdialog::showEvent(QShowEvent* e) {

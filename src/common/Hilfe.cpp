@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QScreen>
+#include <QShortcut>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
@@ -41,6 +42,8 @@ QWidget* Fenster() {
     auto* layout = new QVBoxLayout(f);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);
+    // Escape closes it, also where no window manager gives it a close box
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), f), &QShortcut::activated, f, &QWidget::close);
     Z().fenster = f;
   } else if (besitzer && f->parentWidget() != besitzer) {
     f->setParent(besitzer, f->windowFlags());  // this hides it

@@ -78,6 +78,7 @@ class TestHilfe : public QObject {
     QWidget* besitzer = nullptr;
     QRect rahmen;
     int angekommen = -1;
+    bool geschlossen = false;
     QTimer::singleShot(0, &dialog, [&] {
       ZeigeHilfe(QStringLiteral("Kampfrichter"));
       QWidget* hilfe = Browser()->window();
@@ -87,12 +88,14 @@ class TestHilfe : public QObject {
       // through the window system, which drops input to windows a modal dialog blocks
       QTest::keyClick(hilfe->windowHandle(), Qt::Key_Down);
       angekommen = zaehler.tasten;
-      hilfe->close();
+      QTest::keyClick(hilfe->windowHandle(), Qt::Key_Escape);
+      geschlossen = !hilfe->isVisible();
       dialog.accept();
     });
     dialog.exec();
     QCOMPARE(besitzer, &dialog);
     QVERIFY(angekommen > 0);
+    QVERIFY(geschlossen);  // by Escape, where no window manager offers a close box
     const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY2(frei.contains(rahmen), qPrintable(QStringLiteral("%1x%2").arg(rahmen.width()).arg(rahmen.height())));
   }
