@@ -186,7 +186,7 @@ void THauptbildschirm::Abbruch(const QString& meldung) {
 bool THauptbildschirm::FormActivate() {
   if (m_Gestartet) return true;
   m_Gestartet = true;
-  BerechneSkalierung();
+  BestimmeSkalierung();
   const QString ordner = QDir::cleanPath(QFileInfo(m_Ordner).absoluteFilePath());
   if (!PruefeOrdner(ordner)) return false;
   QElapsedTimer uhr;
@@ -199,9 +199,9 @@ bool THauptbildschirm::FormActivate() {
   return true;
 }
 
-void THauptbildschirm::BerechneSkalierung() {
+void THauptbildschirm::BestimmeSkalierung() {
   const QRect bildschirm = QGuiApplication::primaryScreen()->geometry();
-  ::BerechneSkalierung(bildschirm.width(), bildschirm.height(), Programm::SkalierZaehler, Programm::SkalierNenner);
+  BerechneSkalierung(bildschirm.width(), bildschirm.height(), Programm::SkalierZaehler, Programm::SkalierNenner);
   if (m_Fenster.Hinweis) m_Fenster.Hinweis->Scalieren();
   QApplication::processEvents();
 }

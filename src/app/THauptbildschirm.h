@@ -67,7 +67,7 @@ class THauptbildschirm : public QWidget {
  private:
   void FuelleBildschirm();
   // The steps of the start-up, in their order.
-  void BerechneSkalierung();
+  void BestimmeSkalierung();
   bool PruefeOrdner(const QString& ordner);
   void ZeigeStartbild();
   bool LadeVeranstaltung(const QString& ordner);
