@@ -51,7 +51,7 @@ class TmeldenderVerein : public QDialog {
   QListWidget *ListBoxD, *ListBoxE, *ListBoxF;
 
  protected:
-  void showEvent(QShowEvent* e) override;  // centred over the main screen
+  void showEvent(QShowEvent* e) override;  // centred over its parent
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:

@@ -80,7 +80,7 @@ class TTransferDialog : public QDialog {
   void SchalterOKClick();
 
  protected:
-  void showEvent(QShowEvent* e) override;  // centred over the main screen
+  void showEvent(QShowEvent* e) override;  // centred over its parent
   bool eventFilter(QObject* objekt, QEvent* e) override;
 
  private:
