@@ -11,6 +11,7 @@
 
 #include "Wettkampfordner.h"
 #include "app/TAboutBoxTrans.h"
+#include "app/TEinstellungsdialog.h"
 #include "app/TBildknopf.h"
 #include "app/THauptbildschirm.h"
 #include "app/TTitelbildschirm.h"
@@ -120,6 +121,34 @@ class TestHauptbildschirm : public QObject {
     QCOMPARE(about.exec(), int(QDialog::Accepted));
     QVERIFY(offen);
     QCOMPARE(HilfeTest::LetztesThema(), QStringLiteral("Uebersicht"));
+  }
+
+  // The options dialog is scaled in the program's font and named as the button that opens it.
+  void Optionsdialog_data() {
+    QTest::addColumn<char>("sprache");
+    QTest::addColumn<QString>("titel");
+    QTest::newRow("D") << 'D' << "Optionen";
+    QTest::newRow("E") << 'E' << "Options";
+    QTest::newRow("F") << 'F' << "Options";
+  }
+  void Optionsdialog() {
+    QFETCH(char, sprache);
+    QFETCH(QString, titel);
+    Programm::Sprache = sprache;
+    TAboutBoxTrans about;
+    QCOMPARE(about.SchalterEinstellungen->text(), titel);
+    const int zaehler = Programm::SkalierZaehler, nenner = Programm::SkalierNenner;
+    Programm::SkalierZaehler = 5;
+    Programm::SkalierNenner = 4;
+    TEinstellungsdialog optionen;
+    optionen.Scalieren();
+    Programm::SkalierZaehler = zaehler;
+    Programm::SkalierNenner = nenner;
+    QCOMPARE(optionen.windowTitle(), titel);
+    QCOMPARE(optionen.font().family(), QStringLiteral("Arial"));
+    QVERIFY(optionen.font().bold());
+    QCOMPARE(optionen.font().pointSize(), 10);  // 8 points at 5/4
+    QCOMPARE(optionen.EditHersteller->height(), 100);
   }
 
   void StartAbbruch_data() {
