@@ -429,6 +429,19 @@ class TestMeldenderVerein : public QObject {
     QCOMPARE(Dateiinhalt(), vorher);
   }
 
+  // Return presses the button that has the focus, not the default OK.
+  void returnDruecktDenKnopfMitFokus() {
+    TmeldenderVerein& d = Oeffne();
+    FuelleGueltigenVerein(d);
+    d.SetzeSchalterOK();
+    QVERIFY(d.SchalterOK->isDefault());
+    d.SchalterAbbruch->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(d.SchalterAbbruch, Qt::Key_Return);
+    QVERIFY(!d.isVisible());
+    QCOMPARE(d.result(), int(ErgebnisAbbruch));
+    QCOMPARE(Dateiinhalt(), Satz0());
+  }
+
   // Saving again replaces record 1 only, keeps its reserved bytes and writes
   // nothing of the old text behind the new lengths.
   void erneutSpeichern() {
