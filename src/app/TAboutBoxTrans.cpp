@@ -11,11 +11,11 @@
 
 #include "app/Bilder.h"
 #include "app/TEinstellungsdialog.h"
-#include "app/Version.h"
+#include "common/Version.h"
 #include "common/Einstellungen.h"
 #include "common/Fensterlage.h"
 #include "common/Hilfe.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
 
 namespace {
@@ -150,7 +150,7 @@ void TAboutBoxTrans::LadeEinstellungen() {
 void TAboutBoxTrans::showEvent(QShowEvent* e) {
   ZentriereUeberEltern(this);
   QDialog::showEvent(e);
-  Version->setText(QStringLiteral("Version ") + Versionstext());
+  Version->setText(QStringLiteral("Version ") + QLatin1String(QelVersionstext));
   PageControl1->setCurrentWidget(TabSheet1);
   SchalterOK->setFocus();
 }

@@ -9,8 +9,8 @@
 
 #include "common/Einstellungen.h"
 #include "common/Fensterlage.h"
-#include "common/Programmzustand.h"
 #include "common/Skalierung.h"
+#include "data/Programmzustand.h"
 #include "common/Zeichenpruefer.h"
 
 namespace {

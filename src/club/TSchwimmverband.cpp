@@ -9,7 +9,7 @@
 #include <QStyle>
 
 #include "common/Fensterlage.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
 #include "common/Texthilfen.h"
 

@@ -1,13 +1,15 @@
-#include <QFile>
 #include <QDialog>
+#include <QFile>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 
+#include "Oberflaechentest.h"
+
 #include "common/Hilfe.h"
 #include "common/Hilfedateien.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 
 // Counts the key presses that reach a window's widgets.
 struct Tastenzaehler : QObject {
@@ -23,8 +25,11 @@ struct Tastenzaehler : QObject {
   QWidget* m_Fenster;
 };
 
+// The real help window: only messages go through their seam.
 class TestHilfe : public QObject {
   Q_OBJECT
+
+  HinweisNaht m_Hinweise{HinweisFehlschlag};
 
   static QTextBrowser* Browser() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -101,5 +106,5 @@ class TestHilfe : public QObject {
   }
 };
 
-QTEST_MAIN(TestHilfe)
+QEL_OBERFLAECHENTEST_MAIN(TestHilfe)
 #include "test_hilfe.moc"
