@@ -7,14 +7,12 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -24,6 +22,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "common/Fensterlage.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
 #include "common/Skalierung.h"
@@ -58,7 +57,7 @@ QLabel* Beschriftung(QWidget* eltern, const char* name, int links, int oben, int
 QLineEdit* Namensfeld(QWidget* eltern, const char* name, int links, int breite, int laenge, int oben = 58) {
   auto* feld = Erzeuge<QLineEdit>(eltern, name, links, oben, breite, 21);
   feld->setMaxLength(laenge);
-  feld->setValidator(new Zeichenpruefer(feld));
+  PruefeZeichen(feld);
   return feld;
 }
 
@@ -199,11 +198,6 @@ void TMeldeDialog::Scalieren() {
   // no system menu and no close box: the dialog is left through "Ende"
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   SkaliereFormular(this);
-  if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
-    QRect r = geometry();
-    r.moveCenter(bildschirm->availableGeometry().center());
-    setGeometry(r);
-  }
   SetzeSprache();
 }
 
@@ -245,6 +239,7 @@ void TMeldeDialog::SetzeSprache() {
 }
 
 void TMeldeDialog::showEvent(QShowEvent* e) {
+  ZentriereUeberEltern(this);
   QDialog::showEvent(e);
   if (m_Aktiviert) return;
   m_Aktiviert = true;
@@ -535,6 +530,13 @@ void TMeldeDialog::keyPressEvent(QKeyEvent* e) {
     // Delete is the cancel button while it is shown
     if (SchalterLoeschen->isVisible() && SchalterLoeschen->isEnabled()) SchalterLoeschen->click();
     else close();
+    return;
+  }
+  // no button is the default (Return in a field saves or deletes nothing):
+  // Return presses the button that has the focus, and only that one
+  const bool eingabe = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  if (auto* knopf = qobject_cast<QPushButton*>(focusWidget()); eingabe && knopf) {
+    if (knopf->isEnabled()) knopf->click();
     return;
   }
   QDialog::keyPressEvent(e);

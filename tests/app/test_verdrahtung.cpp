@@ -164,6 +164,8 @@ class TestVerdrahtung : public Oberflaechentest {
     QTest::mouseClick(p.haupt.PanelKari->Bild, Qt::LeftButton);
     Dialogwaechter<TmeldenderVerein> verein(schliesse);
     QTest::mouseClick(p.haupt.PanelVerein->Bild, Qt::LeftButton);
+    Dialogwaechter<TMeldeDialog> melden(schliesse);
+    QTest::mouseClick(p.haupt.PanelMeldungen->Bild, Qt::LeftButton);
     Dialogwaechter<TAboutBoxTrans> about([&](TAboutBoxTrans& d) {
       miss(d);
       Dialogwaechter<TEinstellungsdialog> optionen(schliesse);
@@ -172,8 +174,8 @@ class TestVerdrahtung : public Oberflaechentest {
     });
     QTest::mouseClick(p.haupt.PanelInfo->Bild, Qt::LeftButton);
 
-    QCOMPARE(versatz.keys(), (QStringList{"AboutBoxTrans", "Einstellungsdialog", "KampfrichterDlg", "TTransferDialog",
-                                          "TmeldenderVerein"}));
+    QCOMPARE(versatz.keys(), (QStringList{"AboutBoxTrans", "Einstellungsdialog", "KampfrichterDlg", "MeldeDialog",
+                                          "TTransferDialog", "TmeldenderVerein"}));
     for (auto i = versatz.cbegin(); i != versatz.cend(); ++i)
       QVERIFY2(i.value().manhattanLength() <= 2, qPrintable(QStringLiteral("%1 off by %2, %3")
                                                                 .arg(i.key())

@@ -318,6 +318,7 @@ class TestMeldeDialog : public Oberflaechentest {
     QTest::newRow("tab") << "Meier\tAnna";
     QTest::newRow("line feed") << "Meier\nAnna";
     QTest::newRow("not in 1252") << QString::fromUtf8("Łucja");
+    QTest::newRow("field separator of the entry file") << "Meier;Anna";
   }
   void namenOhneSteuerzeichen() {
     QFETCH(QString, eingefuegt);
@@ -522,6 +523,24 @@ class TestMeldeDialog : public Oberflaechentest {
     d->ComboWk[19]->setFocus();
     QTest::keyClick(d->ComboWk[19], Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), d->SchalterOK);
+  }
+
+  // Return presses the focused button and nothing else: in a field it neither saves nor deletes.
+  void returnDruecktNurDenFokussiertenKnopf() {
+    Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2})});
+    auto d = Oeffne();
+    Waehle(*d, 1);
+    QSignalSpy ok(d->SchalterOK, &QPushButton::clicked);
+    QSignalSpy loeschen(d->SchalterLoeschen, &QPushButton::clicked);
+    QTest::keyClick(d->Familienname, Qt::Key_Return);
+    QCOMPARE(ok.size() + loeschen.size(), 0);
+    d->SchalterLoeschen->setFocus();
+    QTest::keyClick(d->SchalterLoeschen, Qt::Key_Return);
+    QCOMPARE(loeschen.size(), 1);
+    QCOMPARE(ok.size(), 0);
+    d->SchalterEnde->setFocus();
+    QTest::keyClick(d->SchalterEnde, Qt::Key_Return);
+    QVERIFY(d->isHidden());
   }
 
   // Escape presses Delete while it is shown, and closes the dialog otherwise.
