@@ -25,6 +25,7 @@
 #include "common/Fensterlage.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
+#include "common/Knopftasten.h"
 #include "common/Skalierung.h"
 #include "common/Texthilfen.h"
 #include "common/Zeichenpruefer.h"
@@ -532,14 +533,7 @@ void TMeldeDialog::keyPressEvent(QKeyEvent* e) {
     else close();
     return;
   }
-  // no button is the default (Return in a field saves or deletes nothing):
-  // Return presses the button that has the focus, and only that one
-  const bool eingabe = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-  if (auto* knopf = qobject_cast<QPushButton*>(focusWidget()); eingabe && knopf) {
-    if (knopf->isEnabled()) knopf->click();
-    return;
-  }
-  QDialog::keyPressEvent(e);
+  if (!DrueckeFokussiertenKnopf(this, e)) QDialog::keyPressEvent(e);
 }
 
 void TMeldeDialog::Melde(const QString& text, char art) {

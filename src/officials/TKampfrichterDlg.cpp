@@ -17,6 +17,7 @@
 #include "common/Fensterlage.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
+#include "common/Knopftasten.h"
 #include "data/Programmzustand.h"
 #include "common/Skalierung.h"
 #include "common/Texthilfen.h"
@@ -286,14 +287,7 @@ bool TKampfrichterDlg::FormClose() {
 }
 
 void TKampfrichterDlg::keyPressEvent(QKeyEvent* e) {
-  // No button here is the default (Return in a field must not delete or close):
-  // Return presses the button that has the focus, and only that one.
-  const bool eingabe = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-  if (auto* knopf = qobject_cast<QPushButton*>(focusWidget()); eingabe && knopf) {
-    if (knopf->isEnabled()) knopf->click();
-    return;
-  }
-  QDialog::keyPressEvent(e);
+  if (!DrueckeFokussiertenKnopf(this, e)) QDialog::keyPressEvent(e);
 }
 
 void TKampfrichterDlg::reject() {
