@@ -51,8 +51,8 @@ W* Erzeuge(QWidget* eltern, const char* name, int links, int oben, int breite, i
   return w;
 }
 
-QLabel* Beschriftung(QWidget* eltern, const char* name, int links, int oben, int breite = 145) {
-  return Erzeuge<QLabel>(eltern, name, links, oben, breite, 14);
+QLabel* Beschriftung(QWidget* eltern, const char* name, int links, int oben) {
+  return Erzeuge<QLabel>(eltern, name, links, oben, 145, 14);
 }
 
 QLineEdit* Namensfeld(QWidget* eltern, const char* name, int links, int breite, int laenge, int oben = 58) {

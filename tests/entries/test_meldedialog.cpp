@@ -417,20 +417,31 @@ class TestMeldeDialog : public Oberflaechentest {
     QVERIFY(Sichtbar(d->ScrollBox1));
   }
 
-  // A live record whose number is not its position: the error names the file, the
-  // dialog closes and writes nothing.
+  // A live record whose number is not its position, or a name whose length byte is
+  // above its field: the error names the file, the dialog closes and writes nothing.
   void beschaedigteDatei_data() {
     QTest::addColumn<bool>("einzel");
-    QTest::newRow("individual") << true;
-    QTest::newRow("relay") << false;
+    QTest::addColumn<bool>("laengenbyte");
+    QTest::newRow("individual, number") << true << false;
+    QTest::newRow("relay, number") << false << false;
+    QTest::newRow("individual, length byte") << true << true;
+    QTest::newRow("relay, length byte") << false << true;
   }
   void beschaedigteDatei() {
     QFETCH(bool, einzel);
-    Meldeordner o(Grundprogramm(), {Schwimmer(1, "Abel", "Jan", "2009", 'M'), Schwimmer(7, "Meier", "Anna", "2008", 'W')},
-                  {Staffel(3, 1, "Offene Klasse", 'M')});
+    QFETCH(bool, laengenbyte);
+    const int falsch = laengenbyte ? 2 : 7;
+    Meldeordner o(Grundprogramm(), {Schwimmer(1, "Abel", "Jan", "2009", 'M'), Schwimmer(falsch, "Meier", "Anna", "2008", 'W')},
+                  {Staffel(1, 1, "Jugend", 'M'), Staffel(falsch, 1, "Offene Klasse", 'M')});
     const char* datei = einzel ? "EMeldung.Dat" : "SMeldung.Dat";
     QFile f(o.Pfad(datei));
-    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    if (laengenbyte) {
+      // record 2: the family name (25) claims 26 characters, the age class (20) 21
+      f.seek(einzel ? 2 * 306 + 2 : 2 * 245 + 3);
+      f.write(QByteArray(1, char(einzel ? 26 : 21)));
+      f.seek(0);
+    }
     const QByteArray vorher = f.readAll();
     f.close();
     m_Hinweise.Antworten({ErgebnisOK});
