@@ -228,15 +228,6 @@ void TMeldeDialog::SetzeSprache() {
                      .arg(jahr);
   TextMeldungGeloescht = NachSprache("Eine fehlerhafte Meldung wird gelöscht.", "A wrong entry will be deleted.",
                                      "Une inscription fausse sera annuete.");
-  TextLoeschfrage = NachSprache("Soll dieser Name mit allen Meldungen gelöscht werden ?",
-                                "Do you want to delete this name with all applications ?",
-                                "Le nom doit être annulé aves toutes les annonces ?");
-  TextSpeicherfrage = NachSprache("Datensatz wurde geändert.\n\nDatensatz speichern ?", "Data has been chanched.\n\nSave data ?",
-                                  "Les dates ont été changées.\n\nEntreposer les dates ?");
-  TextGleicherName = NachSprache(
-      "Es existiert ein gleicher Name;\ndas kann zu Verwechslungen führen.\n\nDatensatz speichern ?",
-      "There is an equal name;\nthat can force difficulties.\n\nSave data ?",
-      "Il existe un même nom;\nça peut donner des confusions.\n\nEntreposer les dates ?");
 }
 
 void TMeldeDialog::showEvent(QShowEvent* e) {

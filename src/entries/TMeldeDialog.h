@@ -72,8 +72,9 @@ class TMeldeDialog : public QDialog {
   TEinzelmeldung Einzelsatz;   // working record, individual mode
   TStaffelmeldung Staffelsatz;  // working record, relay mode
   TWettkampf Wettkampfpuffer;   // the event last found by SucheWkNrNum
-  // The message texts of the language (set by SetzeSprache).
-  QString TextJahrgang, TextMeldungGeloescht, TextLoeschfrage, TextSpeicherfrage, TextGleicherName;
+  // The messages of this dialog's checks in the language (set by SetzeSprache); the
+  // questions of saving and deleting belong to the write path.
+  QString TextJahrgang, TextMeldungGeloescht;
 
   QGroupBox* GruppeAktiver;
   QLabel* LabelNamenwahl;
