@@ -69,11 +69,10 @@ QList<Schwimmerangaben> LeseSchwimmer(const QString& emeldungPfad) {
   return liste;
 }
 
-QList<bool> FuegeSchwimmerHinzu(const QString& emeldungPfad, const QString& tmpPfad,
-                                const QList<Schwimmerangaben>& neue, bool schreiben) {
-  QList<TEinzelmeldung> alle = LeseAlleSaetze<TEinzelmeldung>(emeldungPfad);
+QList<bool> PlatziereSchwimmer(QList<TEinzelmeldung>& alle, const QList<Schwimmerangaben>& neue,
+                               const QString& pfad) {
   if (alle.isEmpty())
-    throw DateiFehler(emeldungPfad, DateiFehler::Operation::Beschaedigt,
+    throw DateiFehler(pfad, DateiFehler::Operation::Beschaedigt,
                       DateiFehler::Grundtext::Aus("Die Datei enthält keine Vorlage (Satz 0).",
                                                   "The file holds no template (record 0).",
                                                   "Le fichier ne contient pas de modèle (enregistrement 0)."));
@@ -88,22 +87,19 @@ QList<bool> FuegeSchwimmerHinzu(const QString& emeldungPfad, const QString& tmpP
   qint64 frei = 1;  // positions below it are live: placing only ever fills them
   for (const Schwimmerangaben& s : neue) {
     const QString id = Identitaet(s);
-    if (vorhanden.contains(id)) {
-      hinzugefuegt.append(false);
-      continue;
-    }
+    const bool neu = !vorhanden.contains(id);
+    hinzugefuegt.append(neu);
+    if (!neu) continue;
     vorhanden.insert(id);
-    hinzugefuegt.append(true);
     TEinzelmeldung satz = vorlage;
     satz.Familienname = EntferneLeerzeichen(s.Familienname);
     satz.Vorname = GespeicherterVorname(s);
     satz.Jahrgang = EntferneLeerzeichen(s.Jahrgang);
     satz.WkPass = EntferneLeerzeichen(s.WkPass);
     satz.Geschlecht = s.Geschlecht;
-    // The first free position from 1 up (Satznummer < 1), else appended.
     while (frei < alle.size() && alle[frei].Satznummer >= 1) ++frei;
     if (frei > MaxPosition)
-      throw DateiFehler(emeldungPfad, DateiFehler::Operation::Schreiben,
+      throw DateiFehler(pfad, DateiFehler::Operation::Schreiben,
                         DateiFehler::Grundtext::Aus("Die Datei enthält schon die größte mögliche Zahl von Sätzen (%1).",
                                                     "The file already holds the most records it can (%1).",
                                                     "Le fichier contient déjà le nombre maximal d'enregistrements (%1).",
@@ -114,6 +110,13 @@ QList<bool> FuegeSchwimmerHinzu(const QString& emeldungPfad, const QString& tmpP
     else
       alle.append(satz);
   }
+  return hinzugefuegt;
+}
+
+QList<bool> FuegeSchwimmerHinzu(const QString& emeldungPfad, const QString& tmpPfad,
+                                const QList<Schwimmerangaben>& neue, bool schreiben) {
+  QList<TEinzelmeldung> alle = LeseAlleSaetze<TEinzelmeldung>(emeldungPfad);
+  const QList<bool> hinzugefuegt = PlatziereSchwimmer(alle, neue, emeldungPfad);
   if (schreiben && hinzugefuegt.contains(true)) {
     ErsetzeDatei(emeldungPfad, tmpPfad, alle);
     SortiereEinzelmeldungen(emeldungPfad, tmpPfad);

@@ -27,10 +27,15 @@ void SortiereWieAuswahl(QList<Schwimmerangaben>& liste);
 // missing file raises DateiFehler naming it.
 QList<Schwimmerangaben> LeseSchwimmer(const QString& emeldungPfad);
 
-// Adds every swimmer whose identity is neither in the file nor earlier in `neue`
-// as a new record without entries (this file's template with the person fields),
-// placed as the dialog places a new record, then sorts the file. All or nothing:
-// the new file is written whole through `tmpPfad`, so a file error leaves the file
-// as it was. Returns, for each of `neue`, whether it was added.
+// Adds every swimmer whose identity is neither in `alle` (an entry file's records,
+// the template first) nor earlier in `neue` as a new record without entries (the
+// template with the person fields), placed as the dialog places a new record: the
+// first free position from 1 up, else appended. Returns, for each of `neue`,
+// whether it was added; a full file raises DateiFehler naming `pfad`.
+QList<bool> PlatziereSchwimmer(QList<TEinzelmeldung>& alle, const QList<Schwimmerangaben>& neue,
+                               const QString& pfad);
+// The same on the entry file at `emeldungPfad`, which is then sorted. All or
+// nothing: the new file is written whole through `tmpPfad`, so a file error leaves
+// the file as it was. `schreiben` false only tells what would be added.
 QList<bool> FuegeSchwimmerHinzu(const QString& emeldungPfad, const QString& tmpPfad,
                                 const QList<Schwimmerangaben>& neue, bool schreiben = true);
