@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "common/Fensterlage.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
 #include "common/Ordnerwahl.h"
@@ -44,6 +45,7 @@ constexpr int ZeileLaenge = 30;  // a column's caption in the chooser, however l
 
 TSchwimmerImport::TSchwimmerImport(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("SchwimmerImport"));
+  setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
   resize(560, 420);
   SchalterOrdner = Erzeuge<QPushButton>(this, "SchalterOrdner", 10, 10, 200, 25);
   SchalterCsv = Erzeuge<QPushButton>(this, "SchalterCsv", 220, 10, 200, 25);
@@ -96,6 +98,11 @@ TSchwimmerImport::TSchwimmerImport(QWidget* parent) : QDialog(parent) {
     ZeigeFehler(f);
   }
   SetzeSprache();
+}
+
+void TSchwimmerImport::showEvent(QShowEvent* e) {
+  ZentriereUeberEltern(this);
+  QDialog::showEvent(e);
 }
 
 void TSchwimmerImport::Scalieren() {
@@ -261,11 +268,13 @@ void TSchwimmerImport::SetzeAlle(bool angehakt) {
 }
 
 void TSchwimmerImport::ZeigeAnzahl() {
-  int gewaehlt = 0;
-  for (int i = 0; i < ListeSchwimmer->count(); ++i) gewaehlt += ListeSchwimmer->item(i)->checkState() == Qt::Checked;
-  LabelAnzahl->setText(NachSprache("%1 von %2 gewählt", "%1 of %2 chosen", "%1 sur %2 choisis")
-                           .arg(gewaehlt)
-                           .arg(ListeSchwimmer->count()));
+  int gewaehlt = 0, waehlbar = 0;  // swimmers already entered count for neither
+  for (int i = 0; i < ListeSchwimmer->count(); ++i) {
+    gewaehlt += ListeSchwimmer->item(i)->checkState() == Qt::Checked;
+    waehlbar += bool(ListeSchwimmer->item(i)->flags() & Qt::ItemIsUserCheckable);
+  }
+  LabelAnzahl->setText(
+      NachSprache("%1 von %2 gewählt", "%1 of %2 chosen", "%1 sur %2 choisis").arg(gewaehlt).arg(waehlbar));
   SchalterOK->setEnabled(gewaehlt > 0);
 }
 

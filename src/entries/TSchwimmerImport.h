@@ -50,6 +50,9 @@ class TSchwimmerImport : public QDialog {
   QPlainTextEdit* MemoAbgelehnt;
   QPushButton *SchalterOK, *SchalterAbbruch, *SchalterHilfe;
 
+ protected:
+  void showEvent(QShowEvent* e) override;  // centred over its parent
+
  private:
   void ZeigeListe(QList<Schwimmerangaben> liste);
   void ZeigeAnzahl();

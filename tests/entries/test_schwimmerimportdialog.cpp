@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -91,6 +92,7 @@ class TestSchwimmerimportdialog : public Oberflaechentest {
     QListWidgetItem* anna = d.ListeSchwimmer->item(4);
     QVERIFY(!(anna->flags() & Qt::ItemIsUserCheckable));
     QVERIFY(!d.SchalterOK->isEnabled());
+    QCOMPARE(d.LabelAnzahl->text(), QStringLiteral("0 von 7 gewählt"));
 
     QTest::keyClicks(d.EditFilter, QStringLiteral("mei"));
     QCOMPARE(Zeilen(d.ListeSchwimmer, true),
