@@ -8,12 +8,6 @@
 #include "data/DateiFehler.h"
 #include "data/Meldedateien.h"
 
-namespace {
-
-constexpr qint64 MaxPosition = 32767;  // Satznummer is 16-bit
-
-}  // namespace
-
 Schwimmerangaben AngabenAusSatz(const TEinzelmeldung& satz) {
   Schwimmerangaben s;
   s.Familienname = EntferneLeerzeichen(satz.Familienname);
@@ -98,12 +92,7 @@ QList<bool> PlatziereSchwimmer(QList<TEinzelmeldung>& alle, const QList<Schwimme
     satz.WkPass = EntferneLeerzeichen(s.WkPass);
     satz.Geschlecht = s.Geschlecht;
     while (frei < alle.size() && alle[frei].Satznummer >= 1) ++frei;
-    if (frei > MaxPosition)
-      throw DateiFehler(pfad, DateiFehler::Operation::Schreiben,
-                        DateiFehler::Grundtext::Aus("Die Datei enthält schon die größte mögliche Zahl von Sätzen (%1).",
-                                                    "The file already holds the most records it can (%1).",
-                                                    "Le fichier contient déjà le nombre maximal d'enregistrements (%1).",
-                                                    MaxPosition));
+    if (frei > Einzelmeldedatei::MaxPosition) throw Einzelmeldedatei::Voll(pfad);
     satz.Satznummer = static_cast<qint16>(frei);
     if (frei < alle.size())
       alle[frei] = satz;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "common/Bauhilfe.h"
 #include "common/Fensterlage.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
@@ -28,14 +29,6 @@ using Mitgliederliste::Feld;
 using Mitgliederliste::FeldAnzahl;
 
 namespace {
-
-template <class W>
-W* Erzeuge(QWidget* eltern, const char* name, int links, int oben, int breite, int hoehe) {
-  W* w = new W(eltern);
-  w->setObjectName(QLatin1String(name));
-  w->setGeometry(links, oben, breite, hoehe);
-  return w;
-}
 
 void ZeigeFehler(const DateiFehler& f) { ZeigeHinweis(f.Meldung(Programm::Sprache), 1, 1, KnopfOK, 0, 0, 'E'); }
 

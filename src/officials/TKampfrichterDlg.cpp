@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "common/Bauhilfe.h"
 #include "common/Fensterlage.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
@@ -32,14 +33,6 @@
 namespace {
 
 constexpr const char* kPlatzhalter[3] = {" ### neuer Name ###", " ### new name ###", " ### nom nouveau ###"};
-
-template <class W>
-W* Erzeuge(QWidget* eltern, const char* name, int links, int oben, int breite, int hoehe) {
-  W* w = new W(eltern);
-  w->setObjectName(QLatin1String(name));
-  w->setGeometry(links, oben, breite, hoehe);
-  return w;
-}
 
 bool IstPlatzhalter(const QString& text) {
   return std::any_of(std::begin(kPlatzhalter), std::end(kPlatzhalter),

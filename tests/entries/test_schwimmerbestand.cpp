@@ -142,6 +142,21 @@ class TestSchwimmerbestand : public QObject {
     QCOMPARE(LeseBytes(EMeldung()), vorher);
   }
 
+  // A file with no free position left refuses the import as a whole.
+  void VolleDatei() {
+    QList<TEinzelmeldung> alle{VorlageEinzel(false)};
+    for (int p = 1; p <= 32767; ++p) {
+      TEinzelmeldung s = VorlageEinzel(false);
+      s.Satznummer = qint16(p);
+      alle.append(s);
+    }
+    QVERIFY_THROWS_EXCEPTION(DateiFehler,
+                             PlatziereSchwimmer(alle, {Angaben("Ott", "Max", "", "2007", 'M')}, EMeldung()));
+    alle.removeLast();
+    QCOMPARE(PlatziereSchwimmer(alle, {Angaben("Ott", "Max", "", "2007", 'M')}, EMeldung()), QList<bool>{true});
+    QCOMPARE(alle.last().Satznummer, qint16(32767));
+  }
+
   // A damaged or missing earlier file is a file error that names it.
   void Dateifehler_data() {
     QTest::addColumn<QByteArray>("inhalt");
