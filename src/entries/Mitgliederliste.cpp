@@ -17,7 +17,12 @@ QString Nach(char sprache, const char* d, const char* e, const char* f) {
   return QString::fromUtf8(sprache == 'D' ? d : sprache == 'F' ? f : e);
 }
 
+// UTF-8 with or without BOM, else Windows-1252; UTF-16 by its BOM (a spreadsheet's
+// "Unicode text").
 QString Dekodiere(QByteArray bytes, bool& utf8) {
+  utf8 = true;
+  if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+    return QStringDecoder(bytes.startsWith("\xFF") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE)(bytes.mid(2));
   if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
   QStringDecoder dekoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString text = dekoder(bytes);

@@ -53,6 +53,12 @@ class TestMitgliederliste : public QObject {
         << QByteArray("Nom\tPr\xE9nom\tParticule\tAnn\xE9\x65\tSexe\r\n"
                       "M\xFCller\tZo\xEB\t\t2010\tfemme\r\nStrau\xDF\tJ\xF6rg\tvon\t2009\thomme\r\n")
         << muellerZoe;
+    // Every character as two bytes, low byte first, after the BOM FF FE.
+    QByteArray utf16("\xFF\xFE");
+    for (const QChar c : QStringLiteral("Name\tVorname\tZusatz\tJahrgang\tGeschlecht\r\nMüller\tZoë\t\t2010\tW\r\n"
+                                        "Strauß\tJörg\tvon\t2009\tM\r\n"))
+      utf16 += char(c.unicode() & 0xff) + QByteArray(1, char(c.unicode() >> 8));
+    QTest::newRow("UTF-16 mit BOM, Tab") << utf16 << muellerZoe;
     QTest::newRow("Spalten in anderer Reihenfolge, ohne Zusatz, Anführungszeichen")
         << QByteArray("Geschlecht;Jahrgang;Vorname;Nachname;Verein\n"
                       "F;2010;\"Zo\xC3\xAB\";\"M\xC3\xBCller\";\"SV \"\"Blau\"\"; Weiß\"\n")
@@ -124,8 +130,11 @@ class TestMitgliederliste : public QObject {
     QVERIFY(!t.Utf8);
     const Ergebnis e = Werte(t, ErkenneKopfzeile(t.Zeilen[0]), 1, Jahr, 'D');
     QCOMPARE(Gute(e).last(), QStringLiteral("Ott|Max||2008|M@%1").arg(t.Nummern.last()));
-    for (const Zeile& z : e.Gute)
-      for (const QChar c : Identitaet(z.Schwimmer).remove(QChar(0x1f))) QVERIFY(c.category() != QChar::Other_Control);
+    for (const Zeile& z : e.Gute) {
+      const Schwimmerangaben& a = z.Schwimmer;
+      for (const QChar c : a.Familienname + a.Vorname + a.Namenzusatz + a.Jahrgang)
+        QVERIFY(c.category() != QChar::Other_Control);
+    }
   }
 
   // A row of a megabyte is one refused row.
