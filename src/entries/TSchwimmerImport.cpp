@@ -93,6 +93,12 @@ TSchwimmerImport::TSchwimmerImport(QWidget* parent) : QDialog(parent) {
   SetzeSprache();
 }
 
+int TSchwimmerImport::Oeffne(QWidget* eltern) {
+  TSchwimmerImport dialog(eltern);
+  dialog.Scalieren();
+  return dialog.exec() == QDialog::Accepted ? dialog.Hinzugefuegt() : 0;
+}
+
 void TSchwimmerImport::showEvent(QShowEvent* e) {
   ZentriereUeberEltern(this);
   QDialog::showEvent(e);

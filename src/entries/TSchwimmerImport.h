@@ -23,6 +23,9 @@ class TSchwimmerImport : public QDialog {
   Q_OBJECT
  public:
   explicit TSchwimmerImport(QWidget* parent = nullptr);
+  // The entry dialog's "Übernehmen …": creates, scales and shows the dialog
+  // modally over `eltern`; returns how many swimmers were added (0 on Cancel).
+  static int Oeffne(QWidget* eltern);
 
   void Scalieren();
   void SetzeSprache();

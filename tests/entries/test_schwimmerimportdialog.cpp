@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include "Oberflaechentest.h"
@@ -158,6 +159,18 @@ class TestSchwimmerimportdialog : public Oberflaechentest {
     d.SchalterAlle->click();
     d.SchalterOK->click();
     QCOMPARE(Namen(Programm::Pfade.EMeldung), (QStringList{"Meier/Anna", "Müller/Zoë"}));
+  }
+
+  // Opened modally as the entry dialog opens it; Escape adds nothing.
+  void Oeffne() {
+    const QByteArray vorher = LeseBytes(Programm::Pfade.EMeldung);
+    QTimer::singleShot(0, [] {
+      QWidget* d = QApplication::activeModalWidget();
+      QVERIFY(qobject_cast<TSchwimmerImport*>(d));
+      QTest::keyClick(d, Qt::Key_Escape);
+    });
+    QCOMPARE(TSchwimmerImport::Oeffne(nullptr), 0);
+    QCOMPARE(LeseBytes(Programm::Pfade.EMeldung), vorher);
   }
 
   void Hilfe() {
