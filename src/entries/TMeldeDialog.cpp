@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "common/Bauhilfe.h"
 #include "common/Fensterlage.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
@@ -42,14 +43,6 @@ namespace {
 constexpr int ZeileRolle = Qt::UserRole;  // a chooser item's whole line, with its record number
 constexpr int Slotabstand = 58;
 constexpr int SlotOben = 12;  // slot 1's list below the top of the scrolled area
-
-template <class W>
-W* Erzeuge(QWidget* eltern, const char* name, int links, int oben, int breite, int hoehe) {
-  W* w = new W(eltern);
-  w->setObjectName(QLatin1String(name));
-  w->setGeometry(links, oben, breite, hoehe);
-  return w;
-}
 
 QLabel* Beschriftung(QWidget* eltern, const char* name, int links, int oben) {
   return Erzeuge<QLabel>(eltern, name, links, oben, 145, 14);
