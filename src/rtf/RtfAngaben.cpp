@@ -1,6 +1,7 @@
 #include "rtf/RtfAngaben.h"
 
 #include "club/Verbaende.h"
+#include "data/Wettkampfdaten.h"
 #include "common/Texthilfen.h"
 
 namespace {
@@ -27,7 +28,6 @@ Absatz Verbandszeile(const TVerein& v) {
 }
 
 QList<Absatz> Veranstaltung(const TVeranstaltung& kopf, const QList<TWettkampf>& wettkaempfe) {
-  QStringList daten;
-  for (qsizetype i = 1; i < wettkaempfe.size(); ++i) daten.append(wettkaempfe[i].Datum);
-  return {Datenabsatz(kopf.Bezeichnung), Normal(RtfText(Datumsbereich(daten))), Datenabsatz(kopf.Veranstaltungsort)};
+  return {Datenabsatz(kopf.Bezeichnung), Normal(RtfText(Datumsbereich(wettkaempfe))),
+          Datenabsatz(kopf.Veranstaltungsort)};
 }

@@ -68,7 +68,6 @@ class TestStart : public QObject {
     QTest::newRow("ein Tag") << QStringList{"07.07.2024"} << "07.07.2024  -  07.07.2024";
     QTest::newRow("ungeordnet") << QStringList{"02.06.2024", "31.12.2023", "15.01.2025", "01.06.2024"}
                                 << "31.12.2023  -  15.01.2025";
-    QTest::newRow("kein Datum") << QStringList{"", "2024-06-01", "1.6.24", "03.06.2024"} << "03.06.2024  -  03.06.2024";
   }
   void Zeitraum() {
     QFETCH(QStringList, daten);

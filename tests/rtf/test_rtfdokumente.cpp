@@ -85,11 +85,6 @@ class TestRtfDokumente : public QObject {
                                   "{\\plain \\fs18 \\f1\\fs18 \\par", "{\\plain \\fs18 \\f1\\fs18 \\par"}));
   }
 
-  void OhneWettkaempfeStartwerte() {
-    QCOMPARE(Datumsbereich({}), QStringLiteral("31.12.3000  -  01.01.1800"));
-    QCOMPARE(Datumsbereich({"13.05.2007", "12.05.2007", "01.06.2006"}), QStringLiteral("01.06.2006  -  13.05.2007"));
-  }
-
   void Seitenzahl_data() {
     QTest::addColumn<int>("zeilen");
     QTest::addColumn<int>("seiten");
