@@ -28,6 +28,7 @@
 #include "common/Hinweis.h"
 #include "data/Programmzustand.h"
 #include "common/Skalierung.h"
+#include "common/Wartecursor.h"
 #include "common/THinweisTrans.h"
 #include "data/DateiFehler.h"
 #include "data/Wettkampfdaten.h"
@@ -152,8 +153,6 @@ void THauptbildschirm::closeEvent(QCloseEvent* e) {
 }
 
 void THauptbildschirm::Abbruch(const QString& meldung) {
-  QGuiApplication::restoreOverrideCursor();
-  unsetCursor();
   if (m_Fenster.Titel) m_Fenster.Titel->close();
   Programm::Sprache = 'E';
   QApplication::beep();
@@ -190,7 +189,7 @@ bool THauptbildschirm::FormActivate() {
   uhr.start();
   if (m_Fenster.Titel) ZeigeTitel(m_Fenster.Titel);
   QApplication::processEvents();
-  setCursor(Qt::WaitCursor);
+  Wartecursor warten;
   for (QFrame* b : Emblem) b->show();
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
@@ -200,6 +199,7 @@ bool THauptbildschirm::FormActivate() {
     Programm::Kopfsatz = LeseVeranstaltung(Programm::Pfade.Veranstaltung);
     zeitraum = Start::Zeitraum(Programm::Pfade.Wettkampf);
   } catch (const DateiFehler& f) {
+    warten.Ende();
     Abbruch(f.Meldung('E'));
     return false;
   }
@@ -219,7 +219,7 @@ bool THauptbildschirm::FormActivate() {
   for (QWidget* w : std::initializer_list<QWidget*>{PanelExit, PanelDeutsch, PanelEnglisch, PanelFranzoesisch,
                                                     LabelDeutsch, LabelEnglisch, LabelFranzoesisch})
     w->show();
-  unsetCursor();
+  warten.Ende();
   BildScalieren();
   return true;
 }

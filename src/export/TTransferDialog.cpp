@@ -22,6 +22,7 @@
 #include "common/Hinweis.h"
 #include "data/Programmzustand.h"
 #include "common/Skalierung.h"
+#include "common/Wartecursor.h"
 #include "data/DateiFehler.h"
 #include "data/Bemerkungen.h"
 #include "output/Meldegelder.h"
@@ -216,7 +217,7 @@ void TTransferDialog::showEvent(QShowEvent* e) {
 }
 
 void TTransferDialog::FormActivate() {
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  Wartecursor warten;
   QString fehler;
   try {
     MemoBemerkungen->setPlainText(Bemerkungen::Lese(Programm::Pfade.Bemerk).join(QLatin1Char('\n')));
@@ -244,7 +245,7 @@ void TTransferDialog::FormActivate() {
     c->setChecked(false);
   }
   CheckVersicherung1Click();
-  QGuiApplication::restoreOverrideCursor();
+  warten.Ende();
   if (!fehler.isEmpty()) ZeigeHinweis(fehler, 1, 1, KnopfOK, 0, 0, 'E');
 }
 
@@ -322,18 +323,18 @@ void TTransferDialog::SchalterOKClick() {
   p.Zwischendurch = [] { QCoreApplication::processEvents(); };
 
   Laufergebnis ergebnis;
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  Wartecursor warten;
   try {
     ergebnis = FuehreErstellungslaufAus(p);
   } catch (const std::exception& f) {
-    QGuiApplication::restoreOverrideCursor();
+    warten.Ende();
     wiederFrei.dismiss();
     setEnabled(true);
     // The dialog stays open with the remarks as typed, so the user can try again.
     ZeigeHinweis(Lauffehlertext(f, p.Sprache), 1, 1, KnopfOK, 0, 0, 'E');
     return;
   }
-  QGuiApplication::restoreOverrideCursor();
+  warten.Ende();
   if (ZeigeVersand)
     ZeigeVersand({ergebnis.Archiv, ergebnis.Empfaenger,
                   NachSprache("Bitte kontrollieren Sie den Ausdruck !", "Please check the printout !",

@@ -122,6 +122,7 @@ class TestHauptbildschirm : public Oberflaechentest {
     QCOMPARE(m.knoepfe[0], int(KnopfOK));
     QVERIFY2(m.text.contains(genannt), qPrintable(m.text));
     QCOMPARE(Programm::Sprache, 'E');
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);  // no wait cursor left behind
     QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), vorher);
     QVERIFY(p.haupt.PanelDeutsch->isHidden());
   }

@@ -190,6 +190,7 @@ class TestTransferDialog : public Oberflaechentest {
     QVERIFY(m.text.contains(Name + ".Zip"));
     QVERIFY(m.text.contains("Ordner Export"));
     QVERIFY(m_Versand.isEmpty());
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QVERIFY(m_Dlg->isEnabled());
     QVERIFY(m_Dlg->isVisible());
     QCOMPARE(m_Dlg->MemoBemerkungen->toPlainText(), QStringLiteral("nicht verlieren"));
