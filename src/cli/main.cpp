@@ -90,8 +90,9 @@ int main(int argc, char** argv) {
       } else {
         bool ok = false;
         kopien = wert.toInt(&ok);
-        if (!ok || kopien < 1 || kopien > 999)
-          return Fehler("--copies must be a number from 1 to 999, not \"" + wert + "\"", Aufruffehler);
+        if (!ok || kopien < 1 || kopien > MaxKopien)
+          return Fehler(QStringLiteral("--copies must be a number from 1 to %1, not \"").arg(MaxKopien) + wert + "\"",
+                        Aufruffehler);
       }
     } else if (a.startsWith(QLatin1String("-"))) {
       return Fehler("unknown option " + a + " (see --help)", Aufruffehler);

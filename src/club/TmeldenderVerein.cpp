@@ -26,7 +26,7 @@
 
 namespace {
 
-const QString kPlatzhalter = QStringLiteral("???");
+const QString kPlatzhalter = QLatin1String(Vereinsangaben::Platzhalter);
 constexpr int kVorgabeVerband = 9;  // "DSV - Nordrhein-Westfalen" in every language
 
 const char* const kLaender[] = {
@@ -341,10 +341,12 @@ void TmeldenderVerein::VerbandChange() {
   }
   if (position < Verbaende::Auswahlposition) {
     const QString id = EditID->displayText();
-    if (id == QLatin1String("0000") || id == QLatin1String("9999")) EditID->setText(QString());
+    if (id == QLatin1String(Vereinsangaben::NationNummer) || id == QLatin1String(Vereinsangaben::AuswahlNummer))
+      EditID->setText(QString());
     EditID->setEnabled(true);
   } else {
-    EditID->setText(position == Verbaende::Auswahlposition ? QStringLiteral("9999") : QStringLiteral("0000"));
+    EditID->setText(QLatin1String(position == Verbaende::Auswahlposition ? Vereinsangaben::AuswahlNummer
+                                                                          : Vereinsangaben::NationNummer));
     EditID->setEnabled(false);
   }
   SetzeSchalterOK();

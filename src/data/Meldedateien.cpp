@@ -38,8 +38,8 @@ void Sortiere(const QString& pfad, const QString& tmpPfad) {
 
 TEinzelmeldung VorlageEinzel(bool mitStunden) {
   TEinzelmeldung v;
-  v.Familienname = v.Vorname = QStringLiteral("???");
-  v.Jahrgang = QStringLiteral("????");
+  v.Familienname = v.Vorname = QLatin1String(VorlageName);
+  v.Jahrgang = QLatin1String(VorlageJahr);
   v.Geschlecht = 'M';
   return MitLeerenMeldungen(v, mitStunden);
 }
@@ -47,7 +47,7 @@ TEinzelmeldung VorlageEinzel(bool mitStunden) {
 TStaffelmeldung VorlageStaffel(bool mitStunden) {
   TStaffelmeldung v;
   v.StaffelNummer = 1;
-  v.Altersklasse = QStringLiteral("????");
+  v.Altersklasse = QLatin1String(VorlageJahr);
   v.Geschlecht = 'M';
   return MitLeerenMeldungen(v, mitStunden);
 }

@@ -1,10 +1,12 @@
 #include "export/DsvDatei.h"
 
+#include "club/Vereinsangaben.h"
 #include "common/Einstellungen.h"
 #include "data/Programmzustand.h"
 #include "common/Texthilfen.h"
 #include "common/Version.h"
 #include "common/Zeiten.h"
+#include "data/Meldedateien.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
 #include "output/Nachschlagen.h"
@@ -96,9 +98,9 @@ void SchreibeKampfrichter(Textausgabe& aus, Exportdaten& daten) {
   const QList<TKampfrichter> kampfrichter = LeseAlleSaetze<TKampfrichter>(Programm::Pfade.Kari);
   for (qsizetype k = 1; k < kampfrichter.size(); ++k) {
     const TKampfrichter& kr = kampfrichter[k];
-    QString zeile = QStringLiteral("KARIMELDUNG: ") + Getrimmt(kr.Name).leftJustified(30, Blank, true) +
+    QString zeile = QStringLiteral("KARIMELDUNG: ") + Getrimmt(kr.Name).leftJustified(TKampfrichter::NamensLaenge, Blank, true) +
                     QStringLiteral("; ") + QString::number(kr.Gruppe) + QStringLiteral("; ABSCHNITTE:");
-    for (int i = 1; i <= 255; ++i)
+    for (int i = 1; i <= TKampfrichter::MaxAbschnitte; ++i)
       if (kr.Einsaetze[i]) zeile += QStringLiteral(" %1;").arg(i);
     aus.Zeile(zeile);
     ++daten.AnzahlKampfrichter;
@@ -119,8 +121,8 @@ QString Startszeile(const TMeldungen& meldungen, const QList<TWettkampf>& wettka
 
 QString Registriernummer(const TEinzelmeldung& s, const QString& vereinsID) {
   QString nummer = EntferneLeerzeichen(s.WkPass).left(25);
-  if (vereinsID == QStringLiteral("9999")) nummer = QStringLiteral("999999");
-  if (vereinsID == QStringLiteral("0000")) nummer = QStringLiteral("000000");
+  if (vereinsID == QLatin1String(Vereinsangaben::AuswahlNummer)) nummer = QStringLiteral("999999");
+  if (vereinsID == QLatin1String(Vereinsangaben::NationNummer)) nummer = QStringLiteral("000000");
   nummer = EntferneLeerzeichen(nummer).left(25);
   if (nummer.isEmpty()) nummer = QStringLiteral("000000");
   return Feld(nummer).rightJustified(15, Blank);
@@ -131,7 +133,7 @@ void SchreibeSchwimmer(Textausgabe& aus, Exportdaten& daten, const QList<TWettka
   const QList<TEinzelmeldung> schwimmer = LeseAlleSaetze<TEinzelmeldung>(Programm::Pfade.EMeldung);
   for (qsizetype i = 1; i < schwimmer.size(); ++i) {
     const TEinzelmeldung& s = schwimmer[i];
-    if (s.Familienname == QStringLiteral("???")) continue;
+    if (s.Familienname == QLatin1String(VorlageName)) continue;
     const QString name = (Getrimmt(s.Familienname) + QStringLiteral(", ") + Getrimmt(s.Vorname)).leftJustified(40, Blank);
     aus.Zeile(QStringLiteral("PNMELDUNG: ") + name + QLatin1Char(';') + Registriernummer(s, vereinsID) +
               QStringLiteral("; ") + QLatin1Char(s.Geschlecht) + QStringLiteral("; ") + Feld(s.Jahrgang) +
@@ -145,7 +147,7 @@ void SchreibeStaffeln(Textausgabe& aus, Exportdaten& daten, const QList<TWettkam
   const QList<TStaffelmeldung> staffeln = LeseAlleSaetze<TStaffelmeldung>(Programm::Pfade.SMeldung);
   for (qsizetype i = 1; i < staffeln.size(); ++i) {
     const TStaffelmeldung& st = staffeln[i];
-    if (st.Altersklasse == QStringLiteral("????")) continue;
+    if (st.Altersklasse == QLatin1String(VorlageJahr)) continue;
     const QChar ziffer = QString::number(st.StaffelNummer).at(0);
     aus.Zeile(QStringLiteral("STMELDUNG: ") + (ziffer >= QLatin1Char('1') && ziffer <= QLatin1Char('9') ? ziffer : QLatin1Char('1')) +
               QStringLiteral("; ") + Getrimmt(st.Altersklasse) + QLatin1Char(';'));

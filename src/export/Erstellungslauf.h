@@ -15,11 +15,13 @@
 // Prints copy `kopie` of `kopien` of the entry form or the entry list.
 using Druckfunktion = std::function<void(const Exportdaten& daten, int kopie, int kopien)>;
 
+inline constexpr int MaxKopien = 999;  // copies of each printout at most
+
 struct Laufparameter {
   QStringList Bemerkungen;     // the remarks memo's lines
   QStringList Versicherungen;  // Versicherung0 .. Versicherung6 as shown
   char Sprache = 'D';
-  int Kopien = 1;
+  int Kopien = 1;  // 1..MaxKopien
   bool BemerkungenSpeichern = true;  // write Bemerkungen to Bemerk.Dat after the archive
   // Printing hooks: empty ones are skipped (no printouts in this build yet).
   Druckfunktion DruckeMeldebogen;

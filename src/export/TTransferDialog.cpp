@@ -108,7 +108,7 @@ TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
   Druckername->setFont(Normal(schrift));
   Label6 = Neu<QLabel>(GruppeDrucker, "Label6", {8, 69, 90, 17});
   Kopien = Neu<QSpinBox>(GruppeDrucker, "Kopien", {104, 67, 65, 21});
-  Kopien->setRange(1, 999);
+  Kopien->setRange(1, MaxKopien);
   Kopien->setValue(1);
   SchalterSetup = Neu<QFrame>(GruppeDrucker, "SchalterSetup", {192, 56, 60, 42});
   SchalterSetup->setFrameStyle(QFrame::Panel | QFrame::Raised);

@@ -84,7 +84,7 @@ TKampfrichterDlg::TKampfrichterDlg(QWidget* parent) : QDialog(parent) {
   GruppeAngaben->hide();
   Label1 = Erzeuge<QLabel>(GruppeAngaben, "Label1", 12, 20, 250, 14);
   EditName = Erzeuge<QLineEdit>(GruppeAngaben, "EditName", 12, 35, 250, 21);
-  EditName->setMaxLength(30);
+  EditName->setMaxLength(TKampfrichter::NamensLaenge);
   EditName->setValidator(new Zeichenpruefer(EditName));
   Label2 = Erzeuge<QLabel>(GruppeAngaben, "Label2", 12, 64, 250, 14);
   ComboGruppe = Erzeuge<QComboBox>(GruppeAngaben, "ComboGruppe", 12, 79, 250, 21);
@@ -192,7 +192,7 @@ void TKampfrichterDlg::FormActivate() {
 }
 
 void TKampfrichterDlg::ComboKampfrichterChange() {
-  const QString gewaehlt = ComboKampfrichter->currentText().left(30);
+  const QString gewaehlt = ComboKampfrichter->currentText().left(TKampfrichter::NamensLaenge);
   if (m_Geaendert && !AngabenSpeichern()) {
     ComboKampfrichter->setCurrentIndex(m_LetzteWahl);
     return;
@@ -227,7 +227,7 @@ void TKampfrichterDlg::SetzeKampfrichterAngaben() {
     EditName->setText(k.Name);
     // a group outside 1..3 (a damaged record) shows as the first group
     ComboGruppe->setCurrentIndex(k.Gruppe >= 1 && k.Gruppe <= 3 ? k.Gruppe - 1 : 0);
-    for (int i = 1; i <= 255 && i <= Einsaetze->count(); ++i) Einsaetze->item(i - 1)->setSelected(k.Einsaetze[i]);
+    for (int i = 1; i <= TKampfrichter::MaxAbschnitte && i <= Einsaetze->count(); ++i) Einsaetze->item(i - 1)->setSelected(k.Einsaetze[i]);
     SchalterLoeschen->setEnabled(true);
   }
   ZeigeZahlEinsaetze();
@@ -249,7 +249,7 @@ bool TKampfrichterDlg::AngabenSpeichern() {
     return true;
 
   TKampfrichter satz;
-  satz.Name = EntferneLeerzeichen(EditName->text()).left(30);
+  satz.Name = EntferneLeerzeichen(EditName->text()).left(TKampfrichter::NamensLaenge);
   satz.Gruppe = static_cast<quint8>(ComboGruppe->currentIndex() + 1);
   satz.Einsaetze = EinsaetzeAusZeilen(Einsaetze->Auswahl());
   switch (PruefeKampfrichter(satz)) {

@@ -24,6 +24,7 @@ const QString Laufanfang = QStringLiteral("{\\plain \\fs18 \\f1\\fs18 ");
 constexpr int NachKopf = 1045;
 constexpr int ProZeile = 45;
 constexpr int Seitengrenze = 3215;
+constexpr int ZeilenJeSeite = 50;  // lines of a list page, as its page count reckons them
 
 QString Unterstrichen(const QString& text) {
   return QStringLiteral("{\\plain \\fs18 \\b\\ul\\f1\\fs18 ") + text + QStringLiteral("}{\\plain \\fs18 \\f1\\fs18 \\par");
@@ -47,7 +48,7 @@ class Meldeliste {
   void Schreibe() {
     const int zeilen = m_Daten.AnzahlMeldebloecke + m_Daten.Gelder.AnzahlEinzelstarts +
                        m_Daten.Gelder.AnzahlStaffelstarts + m_Daten.AnzahlKampfrichter + 4;
-    m_Daten.AnzahlListen = (zeilen + 49) / 50;
+    m_Daten.AnzahlListen = (zeilen + ZeilenJeSeite - 1) / ZeilenJeSeite;
     NeueSeite();
     Kampfrichter();
     Einzelmeldungen();
@@ -156,7 +157,7 @@ class Meldeliste {
     for (qsizetype k = 1; k < kampfrichter.size(); ++k) {
       const TKampfrichter& kr = kampfrichter[k];
       QString abschnitte = QStringLiteral("  ");
-      for (int i = 1; i <= 255; ++i)
+      for (int i = 1; i <= TKampfrichter::MaxAbschnitte; ++i)
         if (kr.Einsaetze[i])
           abschnitte = abschnitte == QStringLiteral("  ") ? QString::number(i) : abschnitte + QStringLiteral(", %1").arg(i);
       m_Aus->Oeffner(QStringLiteral("\\pard \\fs18\\qj\\fi-4537\\li4537\\tx285\\tx3120\\tx4537 "));
@@ -184,7 +185,7 @@ class Meldeliste {
     m_Aus->Oeffner(Eintragsabsatz);
     QString zeile = kopf;
     bool ersteZeile = true;
-    for (int k = 0; k < 20; ++k) {
+    for (int k = 0; k < AnzahlMeldungen; ++k) {
       const TMeldung& slot = meldungen[k];
       if (slot.WkIndex <= 0) continue;
       if (!ersteZeile) {
