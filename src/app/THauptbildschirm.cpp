@@ -18,6 +18,7 @@
 
 #include "app/Bilder.h"
 #include "app/Schalterregeln.h"
+#include "data/Bemerkungen.h"
 #include "data/Vereinsdateien.h"
 #include "app/Startpruefung.h"
 #include "app/TAboutBoxTrans.h"
@@ -330,8 +331,7 @@ void THauptbildschirm::ZeigeTransferdialog() {
 
 QStringList THauptbildschirm::Bemerkungen() const {
   if (!m_Fenster.Transfer) return {};
-  const QString text = m_Fenster.Transfer->MemoBemerkungen->toPlainText();
-  return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+  return Bemerkungen::AusMemo(m_Fenster.Transfer->MemoBemerkungen->toPlainText());
 }
 
 void THauptbildschirm::ImageInfoMouseUp() {

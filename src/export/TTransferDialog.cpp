@@ -17,7 +17,6 @@
 #include <QTextEdit>
 
 #include "common/Blinklabel.h"
-#include "common/Cp1252.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
 #include "data/Programmzustand.h"
@@ -69,14 +68,6 @@ QPixmap Druckerbild() {
 
 // The declaration label that each of the five check boxes confirms.
 constexpr int BestaetigtesLabel[5] = {0, 3, 4, 5, 6};
-
-// Keeps only what Windows-1252 can hold (and no CR), within the remarks limits.
-QStringList Zulaessig(const QString& text) {
-  QString gefiltert;
-  for (const QChar c : text)
-    if (c == QLatin1Char('\n') || (c != QLatin1Char('\r') && Cp1252::Code(c) >= 0)) gefiltert += c;
-  return Bemerkungen::Begrenze(gefiltert.split(QLatin1Char('\n')));
-}
 
 }  // namespace
 
@@ -252,7 +243,7 @@ void TTransferDialog::FormActivate() {
 void TTransferDialog::MemoBemerkungenChange() {
   if (m_Begrenzen) return;
   const QString text = MemoBemerkungen->toPlainText();
-  const QString erlaubt = Zulaessig(text).join(QLatin1Char('\n'));
+  const QString erlaubt = Bemerkungen::Zulaessig(text).join(QLatin1Char('\n'));
   if (erlaubt == text) return;
   const QScopedValueRollback<bool> sperre(m_Begrenzen, true);
   const int stelle = MemoBemerkungen->textCursor().position();
@@ -313,8 +304,7 @@ void TTransferDialog::SchalterOKClick() {
   QCoreApplication::processEvents();
 
   Laufparameter p;
-  p.Bemerkungen = MemoBemerkungen->toPlainText().split(QLatin1Char('\n'));
-  if (MemoBemerkungen->toPlainText().isEmpty()) p.Bemerkungen.clear();
+  p.Bemerkungen = Bemerkungen::AusMemo(MemoBemerkungen->toPlainText());
   for (const Blinklabel* l : Versicherung) p.Versicherungen << l->text();
   p.Sprache = Programm::Sprache ? Programm::Sprache : 'E';
   p.Kopien = Kopien->value();
