@@ -339,16 +339,10 @@ void TmeldenderVerein::VerbandChange() {
                  1, 1, KnopfOK, 0, 0, 'E');
     Verband->setFocus();
   }
-  if (position < Verbaende::Auswahlposition) {
-    const QString id = EditID->displayText();
-    if (id == QLatin1String(Vereinsangaben::NationNummer) || id == QLatin1String(Vereinsangaben::AuswahlNummer))
-      EditID->setText(QString());
-    EditID->setEnabled(true);
-  } else {
-    EditID->setText(QLatin1String(position == Verbaende::Auswahlposition ? Vereinsangaben::AuswahlNummer
-                                                                          : Vereinsangaben::NationNummer));
-    EditID->setEnabled(false);
-  }
+  const QString id = EditID->displayText();
+  const Vereinsangaben::Vereinsnummer nummer = Vereinsangaben::NummerNachVerband(position, id);
+  if (nummer.id != id) EditID->setText(nummer.id);
+  EditID->setEnabled(nummer.eintippbar);
   SetzeSchalterOK();
 }
 

@@ -50,6 +50,13 @@ bool IstEMailAdresse(const QString& adresse) {
   return !domaene.contains(QLatin1Char('@')) && domaene.contains(QLatin1Char('.'));
 }
 
+Vereinsnummer NummerNachVerband(int position, const QString& id) {
+  if (position >= Verbaende::Auswahlposition)
+    return {QLatin1String(position == Verbaende::Auswahlposition ? AuswahlNummer : NationNummer), false};
+  if (id == QLatin1String(NationNummer) || id == QLatin1String(AuswahlNummer)) return {QString(), true};
+  return {id, true};
+}
+
 TVerein Vereinssatz(const Eingaben& e, const QString& verbandscode, const TVerein& gelesen) {
   TVerein v;
   v.Reserviert = gelesen.Reserviert;

@@ -33,6 +33,16 @@ bool IstInternational(const QString& rufnummer);
 // at-sign no other one and at least one dot.
 bool IstEMailAdresse(const QString& adresse);
 
+// The club number after federation `position` was chosen (Verbaende positions): the
+// selection team and a nation fix theirs and take no typed one; back to a regional
+// federation a fixed number is cleared, a typed one kept. `eintippbar` tells which.
+struct Vereinsnummer {
+  QString id;
+  bool eintippbar = true;
+  bool operator==(const Vereinsnummer&) const = default;
+};
+Vereinsnummer NummerNachVerband(int position, const QString& id);
+
 // Record 1 from the fields: texts trimmed and cut to 40, an empty fax as "???",
 // the club number cut to 4. `verbandscode` empty keeps the code read; the
 // reserved bytes are always those read.
