@@ -129,6 +129,7 @@ int main(int argc, char** argv) {
 
   Programm::SetzeProgrammordner(absolut);
   Laufparameter p;
+  p.Pfade = Programm::Pfade;
   p.Versicherungen = versicherungen;
   p.Sprache = sprache;
   p.Kopien = kopien;

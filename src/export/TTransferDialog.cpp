@@ -219,7 +219,7 @@ void TTransferDialog::FormActivate() {
   MemoBemerkungen->moveCursor(QTextCursor::Start);
   m_Gelder = Meldegelder{};
   try {
-    m_Gelder = BerechneMeldegelder();
+    m_Gelder = BerechneMeldegelder(Programm::Pfade);
   } catch (const DateiFehler& f) {
     if (fehler.isEmpty()) fehler = f.Meldung(Programm::Sprache);
   }
@@ -306,6 +306,7 @@ void TTransferDialog::SchalterOKClick() {
   Laufparameter p;
   p.Bemerkungen = Bemerkungen::AusMemo(MemoBemerkungen->toPlainText());
   for (const Blinklabel* l : Versicherung) p.Versicherungen << l->text();
+  p.Pfade = Programm::Pfade;
   p.Sprache = Programm::Sprache ? Programm::Sprache : 'E';
   p.Kopien = Kopien->value();
   p.DruckeMeldebogen = DruckeMeldebogen;

@@ -4,9 +4,9 @@
 #include "output/Exportdaten.h"
 
 // Counts the used entry slots of EMeldung.Dat and SMeldung.Dat and adds up their
-// fees from MeldGeld.Dat (paths of Programm::Pfade). The flat fee (record 0) is
-// charged once, with or without entries. Failures are DateiFehler.
-Meldegelder BerechneMeldegelder();
+// fees from MeldGeld.Dat. The flat fee (record 0) is charged once, with or without
+// entries. Failures are DateiFehler.
+Meldegelder BerechneMeldegelder(const Dateipfade& pfade);
 
 // The amount with two decimals and a point, right-aligned in 10 characters
 // (longer numbers are not cut): the printed and RTF entry forms.

@@ -14,8 +14,7 @@ class TestMeldegelder : public QObject {
     Fixtur f;
     f.schwimmer.append(Schwimmer("Doppel", "Dora", "", "1990", 'W', {{1, " 1:00,00"}, {1, " 1:00,00"}}));
     f.schwimmer.append(VorlageEinzel(false));  // marked deleted: adds nothing
-    f.Schreibe();
-    const Meldegelder g = BerechneMeldegelder();
+    const Meldegelder g = BerechneMeldegelder(f.Schreibe().Pfade);
     QCOMPARE(g.AnzahlEinzelstarts, 4);  // the same event twice is two starts
     QCOMPARE(g.AnzahlStaffelstarts, 1);
     QCOMPARE(g.MeldegeldEinzel, 5.0 + 10.0 + 5.0 + 5.0);
@@ -27,8 +26,7 @@ class TestMeldegelder : public QObject {
     Fixtur f;
     f.schwimmer = {VorlageEinzel(false)};
     f.staffeln = {VorlageStaffel(false)};
-    f.Schreibe();
-    const Meldegelder g = BerechneMeldegelder();
+    const Meldegelder g = BerechneMeldegelder(f.Schreibe().Pfade);
     QCOMPARE(g.AnzahlEinzelstarts + g.AnzahlStaffelstarts, 0);
     QCOMPARE(g.MeldegeldEinzel + g.MeldegeldStaffel, 0.0);
     QCOMPARE(g.MeldegeldGesamt, 20.0);
@@ -37,8 +35,7 @@ class TestMeldegelder : public QObject {
   void PauschaleNull() {
     Fixtur f;
     f.gebuehren[0] = 0.0;
-    f.Schreibe();
-    const Meldegelder g = BerechneMeldegelder();
+    const Meldegelder g = BerechneMeldegelder(f.Schreibe().Pfade);
     QCOMPARE(g.MeldegeldGesamt, 27.5);
     QCOMPARE(Betragstext(g.MeldegeldGesamt - g.MeldegeldEinzel - g.MeldegeldStaffel), QStringLiteral("      0.00"));
   }
@@ -46,12 +43,12 @@ class TestMeldegelder : public QObject {
   void WkIndexHinterDerGebuehrentabelle() {
     Fixtur f;
     f.gebuehren = {20.0, 5.0};  // event 3 has no fee record
-    f.Schreibe();
+    const Dateipfade pfade = f.Schreibe().Pfade;
     try {
-      BerechneMeldegelder();
+      BerechneMeldegelder(pfade);
       QFAIL("no error");
     } catch (const DateiFehler& e) {
-      QCOMPARE(e.Datei(), Programm::Pfade.Meldegeld);
+      QCOMPARE(e.Datei(), f.ordner.filePath("MeldGeld.Dat"));
     }
   }
 

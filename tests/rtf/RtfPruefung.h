@@ -29,7 +29,7 @@ inline int OffeneGruppen(const QByteArray& rtf) {
 // The whole creation run of the documents, as the transfer dialog does it.
 inline Exportdaten SchreibeDokumente(Fixtur& f) {
   Exportdaten d = f.Schreibe();
-  d.Gelder = BerechneMeldegelder();
+  d.Gelder = BerechneMeldegelder(d.Pfade);
   d.Bemerkungen = {QStringLiteral("Bitte zwei Bahnen"), QStringLiteral("Anreise am Vortag"),
                    QStringLiteral("Rückfragen an Erika")};
   d.Versicherungen = {QStringLiteral("Ich bin zur Erstellung und Abgabe der Meldungen ausdrücklich ermächtigt."),

@@ -182,12 +182,12 @@ class TestRtfDokumente : public QObject {
   void FehlendeDateiNenntSie() {
     Fixtur f;
     Exportdaten d = f.Schreibe();
-    QFile::remove(Programm::Pfade.Kari);
+    QFile::remove(d.Pfade.Kari);
     try {
       SchreibeMeldelisteRtf(d);
       QFAIL("no error");
     } catch (const DateiFehler& e) {
-      QCOMPARE(e.Datei(), Programm::Pfade.Kari);
+      QCOMPARE(e.Datei(), f.ordner.filePath("Kari.Dat"));
     }
     f.staffeln[1].Meldungen[0].WkIndex = 9;
     d = f.Schreibe();
