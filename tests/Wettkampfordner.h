@@ -7,7 +7,6 @@
 #include <initializer_list>
 #include <utility>
 
-#include "Testhilfen.h"
 #include "common/Zeiten.h"
 #include "data/Meldedateien.h"
 #include "data/Programmzustand.h"
@@ -15,6 +14,7 @@
 #include "data/Satzdatei.h"
 #include "data/Vereinsdateien.h"
 #include "output/Exportdaten.h"
+#include "Testhilfen.h"
 
 // A small competition folder: the organiser's four files, one event per date,
 // and the club file with `vereine` records (1: only the organiser's address).

@@ -11,11 +11,11 @@
 
 #include "app/Bilder.h"
 #include "app/TEinstellungsdialog.h"
-#include "common/Version.h"
 #include "common/Einstellungen.h"
 #include "common/Hilfe.h"
-#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
+#include "common/Version.h"
+#include "data/Programmzustand.h"
 
 namespace {
 

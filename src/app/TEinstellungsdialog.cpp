@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "common/Einstellungen.h"
-#include "data/Programmzustand.h"
 #include "common/Zeichenpruefer.h"
+#include "data/Programmzustand.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "data/Programmzustand.h"
-#include "data/DateiFehler.h"
+#include "common/Version.h"
 #include "data/Bemerkungen.h"
+#include "data/DateiFehler.h"
+#include "data/Programmzustand.h"
 #include "export/Erstellungslauf.h"
 #include "export/Versicherungen.h"
-#include "common/Version.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include "club/Verbaende.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
-#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
 #include "common/Texthilfen.h"
 #include "common/Zeichenpruefer.h"
+#include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "common/HilfeNaht.h"
 #include "common/Hilfedateien.h"
+#include "common/HilfeNaht.h"
 #include "common/Hinweis.h"
 #include "common/Sprache.h"
 

@@ -13,8 +13,8 @@
 #include <QTextLayout>
 
 #include "common/Hinweis.h"
-#include "common/Sprache.h"
 #include "common/Skalierung.h"
+#include "common/Sprache.h"
 #include "common/Symbole.h"
 
 namespace {

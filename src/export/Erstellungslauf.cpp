@@ -5,14 +5,14 @@
 #include <QFileInfo>
 
 #include "common/Texthilfen.h"
+#include "data/Bemerkungen.h"
 #include "data/DateiFehler.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
-#include "data/Bemerkungen.h"
 #include "export/DsvDatei.h"
 #include "export/Exportname.h"
-#include "output/Meldegelder.h"
 #include "export/Ziparchiv.h"
+#include "output/Meldegelder.h"
 #include "rtf/MeldebogenRtf.h"
 #include "rtf/MeldelisteRtf.h"
 

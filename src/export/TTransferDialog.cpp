@@ -19,13 +19,13 @@
 #include "common/Blinklabel.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
-#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
 #include "common/Wartecursor.h"
-#include "data/DateiFehler.h"
 #include "data/Bemerkungen.h"
-#include "output/Meldegelder.h"
+#include "data/DateiFehler.h"
+#include "data/Programmzustand.h"
 #include "export/Versicherungen.h"
+#include "output/Meldegelder.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "officials/TKampfrichterDlg.h"
 
 #include <QAbstractItemView>
-#include <QCollator>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -16,10 +15,11 @@
 
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
-#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
+#include "common/Sortierung.h"
 #include "common/Texthilfen.h"
 #include "common/Zeichenpruefer.h"
+#include "data/Programmzustand.h"
 #include "officials/Abschnittsliste.h"
 #include "officials/TTabListBox.h"
 
@@ -162,10 +162,7 @@ void TKampfrichterDlg::SetzeSprache() {
 
 void TKampfrichterDlg::SetzeComboKampfrichter() {
   QStringList namen = Datei().Namen();
-  QCollator collator;
-  collator.setCaseSensitivity(Qt::CaseInsensitive);
-  std::stable_sort(namen.begin(), namen.end(),
-                   [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+  SortiereKollationiert(namen, [](const QString& n) { return n; });
   // the placeholder begins with a blank and always comes first
   namen.prepend(NachSprache(kPlatzhalter[0], kPlatzhalter[1], kPlatzhalter[2]));
   ComboKampfrichter->clear();

@@ -1,8 +1,8 @@
 #include "rtf/RtfAngaben.h"
 
 #include "club/Verbaende.h"
-#include "data/Wettkampfdaten.h"
 #include "common/Texthilfen.h"
+#include "data/Wettkampfdaten.h"
 
 namespace {
 QString T(const QString& text) { return EntferneLeerzeichen(text); }

@@ -3,9 +3,9 @@
 
 #include "app/TAnwendung.h"
 #include "common/Hinweis.h"
-#include "Oberflaechentest.h"
-#include "data/Programmzustand.h"
 #include "data/DateiFehler.h"
+#include "data/Programmzustand.h"
+#include "Oberflaechentest.h"
 
 // An object whose handler fails the way a file operation does.
 class Stoerer : public QObject {

@@ -11,17 +11,17 @@
 
 #include "Oberflaechentest.h"
 
-#include "Wettkampfordner.h"
 #include "app/TAboutBoxTrans.h"
 #include "app/TBildknopf.h"
 #include "app/THauptbildschirm.h"
 #include "app/TTitelbildschirm.h"
-#include "common/THinweisTrans.h"
 #include "common/Einstellungen.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
-#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
+#include "common/THinweisTrans.h"
+#include "data/Programmzustand.h"
+#include "Wettkampfordner.h"
 
 // Catches the addresses the about box hands to the desktop.
 class Adressfaenger : public QObject {

@@ -4,13 +4,13 @@
 
 #include "Testumgebung.h"
 
-#include "Wettkampfordner.h"
 #include "app/Schalterregeln.h"
-#include "data/Vereinsdateien.h"
 #include "app/Startpruefung.h"
 #include "common/Hilfedateien.h"
 #include "common/Zeiten.h"
 #include "data/Meldedateien.h"
+#include "data/Vereinsdateien.h"
+#include "Wettkampfordner.h"
 
 class TestStart : public QObject {
   Q_OBJECT

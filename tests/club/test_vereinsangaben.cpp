@@ -1,9 +1,9 @@
 // The club dialog's rules without a screen.
 #include <QTest>
 
-#include "Testumgebung.h"
 #include "club/Verbaende.h"
 #include "club/Vereinsangaben.h"
+#include "Testumgebung.h"
 
 using Vereinsangaben::Eingaben;
 

@@ -1,8 +1,8 @@
 // The remarks: the memo's lines and what the memo may hold.
 #include <QTest>
 
-#include "Testumgebung.h"
 #include "data/Bemerkungen.h"
+#include "Testumgebung.h"
 
 class TestBemerkungen : public QObject {
   Q_OBJECT

@@ -4,10 +4,10 @@
 
 #include "Testumgebung.h"
 
-#include "Testhilfen.h"
 #include "data/Dateipfade.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
+#include "Testhilfen.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include "Testumgebung.h"
 
-#include "Wettkampfbeschreibung.h"
 #include "data/Wettkampfdaten.h"
 #include "output/Meldegelder.h"
 #include "rtf/RtfPruefung.h"
+#include "Wettkampfbeschreibung.h"
 
 // The demo competition with entries, through all three writers.
 class TestDemoDokumente : public QObject {

@@ -5,16 +5,16 @@
 
 #include "Testumgebung.h"
 
-#include "Testwettkampf.h"
-#include "Testhilfen.h"
-#include "data/Programmzustand.h"
 #include "data/DateiFehler.h"
+#include "data/Programmzustand.h"
 #include "export/DsvDatei.h"
 #include "export/Erstellungslauf.h"
 #include "export/Versicherungen.h"
 #include "export/Ziparchiv.h"
 #include "rtf/MeldebogenRtf.h"
 #include "rtf/MeldelisteRtf.h"
+#include "Testhilfen.h"
+#include "Testwettkampf.h"
 
 namespace {
 

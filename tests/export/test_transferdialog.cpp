@@ -14,9 +14,6 @@
 #include "Oberflaechentest.h"
 #include <QTextEdit>
 
-#include "Testwettkampf.h"
-#include "Wettkampfbeschreibung.h"
-#include "Testhilfen.h"
 #include "common/Blinklabel.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
@@ -24,6 +21,9 @@
 #include "data/Programmzustand.h"
 #include "export/Erstellungslauf.h"
 #include "export/TTransferDialog.h"
+#include "Testhilfen.h"
+#include "Testwettkampf.h"
+#include "Wettkampfbeschreibung.h"
 
 namespace {
 const QString Name = QStringLiteral("070513-Koeln-Me-SVBlau-WeissMusterstadt");

@@ -3,8 +3,8 @@
 #include "Testumgebung.h"
 
 #include "data/DateiFehler.h"
-#include "Wettkampfordner.h"
 #include "output/Meldegelder.h"
+#include "Wettkampfordner.h"
 
 class TestMeldegelder : public QObject {
   Q_OBJECT

@@ -3,9 +3,9 @@
 #include <QDir>
 
 #include "common/Zeiten.h"
+#include "data/Bemerkungen.h"
 #include "data/Meldedateien.h"
 #include "data/Satzdatei.h"
-#include "data/Bemerkungen.h"
 #include "data/Vereinsdateien.h"
 
 namespace {

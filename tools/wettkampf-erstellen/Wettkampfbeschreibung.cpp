@@ -15,8 +15,8 @@
 #include "data/Dateipfade.h"
 #include "data/Meldedateien.h"
 #include "data/Satzdatei.h"
-#include "data/Wettkampfdaten.h"
 #include "data/Vereinsdateien.h"
+#include "data/Wettkampfdaten.h"
 
 namespace {
 
