@@ -239,12 +239,7 @@ bool TTransferDialog::FormActivate() {
   } catch (const DateiFehler& f) {
     fehler << f.Meldung(Programm::Sprache);
   }
-  m_Zusammenfassung[2] = QString::number(m_Gelder.AnzahlEinzelstarts) +
-                         NachSprache(" Einzelmeldungen", " individual entries", " inscriptions particulaires");
-  m_Zusammenfassung[3] = QString::number(m_Gelder.AnzahlStaffelstarts) +
-                         NachSprache(" Staffelmeldungen", " relay-entries", " inscriptions des relais");
-  m_Zusammenfassung[5] = NachSprache("Meldegeld:   ", "Entering-Fee:   ", "Droits d'annonces:   ") +
-                         BetragstextZusammenfassung(m_Gelder.MeldegeldGesamt, Programm::Sprache ? Programm::Sprache : 'E') + QStringLiteral(" Euro");
+  m_Zusammenfassung = Zusammenfassung(m_Gelder, Programm::Sprache);
   ZeigeZusammenfassung();
   ZeigeDrucker();
   for (QCheckBox* c : CheckVersicherung) {

@@ -45,3 +45,18 @@ QString BetragstextZusammenfassung(double betrag, char sprache) {
   if (sprache == 'D' || sprache == 'F') text.replace(QLatin1Char('.'), QLatin1Char(','));
   return text;
 }
+
+QStringList Zusammenfassung(const Meldegelder& g, char sprache) {
+  const auto text = [sprache](const char* d, const char* e, const char* f) {
+    return QString::fromUtf8(sprache == 'D' ? d : sprache == 'F' ? f : e);
+  };
+  return {text("Die Meldedatei wird erstellt für", "The Entering-File will be created for",
+               "le fichier des inscriptions est aménaget pour"),
+          QString(),
+          QString::number(g.AnzahlEinzelstarts) +
+              text(" Einzelmeldungen", " individual entries", " inscriptions particulaires"),
+          QString::number(g.AnzahlStaffelstarts) + text(" Staffelmeldungen", " relay-entries", " inscriptions des relais"),
+          QString(),
+          text("Meldegeld:   ", "Entering-Fee:   ", "Droits d'annonces:   ") +
+              BetragstextZusammenfassung(g.MeldegeldGesamt, sprache) + QStringLiteral(" Euro")};
+}

@@ -76,6 +76,32 @@ class TestMeldegelder : public QObject {
     QCOMPARE(BetragstextZusammenfassung(betrag, 'F'), deutsch);
     QCOMPARE(BetragstextZusammenfassung(betrag, 'E'), englisch);
   }
+
+  void Zusammenfassung_data() {
+    QTest::addColumn<char>("sprache");
+    QTest::addColumn<QStringList>("zeilen");
+    QTest::newRow("D") << 'D'
+                       << QStringList{"Die Meldedatei wird erstellt für", "", "29 Einzelmeldungen", "3 Staffelmeldungen", "",
+                                      "Meldegeld:       207,50 Euro"};
+    QTest::newRow("E") << 'E'
+                       << QStringList{"The Entering-File will be created for", "", "29 individual entries", "3 relay-entries",
+                                      "", "Entering-Fee:       207.50 Euro"};
+    QTest::newRow("F") << 'F'
+                       << QStringList{"le fichier des inscriptions est aménaget pour", "", "29 inscriptions particulaires",
+                                      "3 inscriptions des relais", "", "Droits d'annonces:       207,50 Euro"};
+    QTest::newRow("none chosen: English") << '\0'
+                                          << QStringList{"The Entering-File will be created for", "", "29 individual entries",
+                                                         "3 relay-entries", "", "Entering-Fee:       207.50 Euro"};
+  }
+  void Zusammenfassung() {
+    QFETCH(char, sprache);
+    QFETCH(QStringList, zeilen);
+    Meldegelder g;
+    g.AnzahlEinzelstarts = 29;
+    g.AnzahlStaffelstarts = 3;
+    g.MeldegeldGesamt = 207.5;
+    QCOMPARE(::Zusammenfassung(g, sprache), zeilen);
+  }
 };
 
 QEL_KERNTEST_MAIN(TestMeldegelder)
