@@ -24,6 +24,7 @@
 #include "app/TBildknopf.h"
 #include "app/TTitelbildschirm.h"
 #include "club/TmeldenderVerein.h"
+#include "common/Bauteile.h"
 #include "common/Hilfe.h"
 #include "common/Hilfedateien.h"
 #include "common/Hinweis.h"
@@ -41,9 +42,8 @@
 namespace {
 
 QLabel* Aufforderung(QWidget* eltern, const char* name, const QRect& r, const char* text) {
-  auto* l = new QLabel(QString::fromUtf8(text), eltern);
-  l->setObjectName(QLatin1String(name));
-  l->setGeometry(r);
+  auto* l = Neu<QLabel>(eltern, name, r);
+  l->setText(QString::fromUtf8(text));
   l->setAlignment(Qt::AlignCenter);
   l->setWordWrap(true);
   l->setStyleSheet(QStringLiteral("color: yellow;"));

@@ -14,6 +14,7 @@
 
 #include "club/TSchwimmverband.h"
 #include "club/Verbaende.h"
+#include "common/Bauteile.h"
 #include "common/Fensterlage.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
@@ -38,9 +39,7 @@ const char* const kLaender[] = {
 };
 
 QLabel* Beschriftung(QWidget* eltern, const char* name, int oben, bool pflicht) {
-  auto* l = new QLabel(eltern);
-  l->setObjectName(QLatin1String(name));
-  l->setGeometry(8, oben, 112, 22);
+  auto* l = Neu<QLabel>(eltern, name, {8, oben, 112, 22});
   if (pflicht) {
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, Qt::red);

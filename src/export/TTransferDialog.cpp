@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QTextEdit>
 
+#include "common/Bauteile.h"
 #include "common/Blinklabel.h"
 #include "common/Fensterlage.h"
 #include "common/Hilfe.h"
@@ -30,14 +31,6 @@
 #include "output/Meldegelder.h"
 
 namespace {
-
-template <class W>
-W* Neu(QWidget* eltern, const char* name, const QRect& rect) {
-  auto* w = new W(eltern);
-  w->setObjectName(QString::fromLatin1(name));
-  w->setGeometry(rect);
-  return w;
-}
 
 void Faerbe(QWidget* w, bool rot) {
   QPalette p = w->palette();

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "common/Bauteile.h"
 #include "common/Fensterlage.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
@@ -27,14 +28,6 @@
 namespace {
 
 constexpr const char* kPlatzhalter[3] = {" ### neuer Name ###", " ### new name ###", " ### nom nouveau ###"};
-
-template <class W>
-W* Erzeuge(QWidget* eltern, const char* name, int links, int oben, int breite, int hoehe) {
-  W* w = new W(eltern);
-  w->setObjectName(QLatin1String(name));
-  w->setGeometry(links, oben, breite, hoehe);
-  return w;
-}
 
 bool IstPlatzhalter(const QString& text) {
   return std::any_of(std::begin(kPlatzhalter), std::end(kPlatzhalter),
@@ -66,10 +59,10 @@ TKampfrichterDlg::TKampfrichterDlg(QWidget* parent) : QDialog(parent) {
   schrift.setBold(true);
   setFont(schrift);
 
-  GruppeKampfrichter = Erzeuge<QGroupBox>(this, "GruppeKampfrichter", 8, 8, 273, 57);
-  ComboKampfrichter = Erzeuge<QComboBox>(GruppeKampfrichter, "ComboKampfrichter", 10, 24, 253, 21);
+  GruppeKampfrichter = Neu<QGroupBox>(this, "GruppeKampfrichter", {8, 8, 273, 57});
+  ComboKampfrichter = Neu<QComboBox>(GruppeKampfrichter, "ComboKampfrichter", {10, 24, 253, 21});
 
-  PanelHinweis = Erzeuge<QFrame>(this, "PanelHinweis", 289, 8, 269, 57);
+  PanelHinweis = Neu<QFrame>(this, "PanelHinweis", {289, 8, 269, 57});
   PanelHinweis->setFrameStyle(QFrame::Panel | QFrame::Raised);
   PanelHinweis->setLineWidth(2);
   QPalette rot = PanelHinweis->palette();
@@ -78,28 +71,28 @@ TKampfrichterDlg::TKampfrichterDlg(QWidget* parent) : QDialog(parent) {
   PanelHinweis->setPalette(rot);
   PanelHinweis->setAutoFillBackground(true);
   PanelHinweis->hide();
-  MemoHinweis = Erzeuge<QLabel>(PanelHinweis, "MemoHinweis", 4, 4, 261, 49);
+  MemoHinweis = Neu<QLabel>(PanelHinweis, "MemoHinweis", {4, 4, 261, 49});
   MemoHinweis->setAlignment(Qt::AlignCenter);
 
-  GruppeAngaben = Erzeuge<QGroupBox>(this, "GruppeAngaben", 8, 72, 550, 166);
+  GruppeAngaben = Neu<QGroupBox>(this, "GruppeAngaben", {8, 72, 550, 166});
   GruppeAngaben->hide();
-  Label1 = Erzeuge<QLabel>(GruppeAngaben, "Label1", 12, 20, 250, 14);
-  EditName = Erzeuge<QLineEdit>(GruppeAngaben, "EditName", 12, 35, 250, 21);
+  Label1 = Neu<QLabel>(GruppeAngaben, "Label1", {12, 20, 250, 14});
+  EditName = Neu<QLineEdit>(GruppeAngaben, "EditName", {12, 35, 250, 21});
   EditName->setMaxLength(TKampfrichter::NamensLaenge);
   PruefeZeichen(EditName);
-  Label2 = Erzeuge<QLabel>(GruppeAngaben, "Label2", 12, 64, 250, 14);
-  ComboGruppe = Erzeuge<QComboBox>(GruppeAngaben, "ComboGruppe", 12, 79, 250, 21);
-  SchalterLoeschen = Erzeuge<QPushButton>(GruppeAngaben, "SchalterLoeschen", 12, 124, 100, 27);
-  Label3 = Erzeuge<QLabel>(GruppeAngaben, "Label3", 286, 20, 252, 14);
-  Einsaetze = Erzeuge<TTabListBox>(GruppeAngaben, "Einsaetze", 286, 35, 252, 86);
-  AbschnittLabel = Erzeuge<QLabel>(GruppeAngaben, "AbschnittLabel", 286, 125, 252, 32);
+  Label2 = Neu<QLabel>(GruppeAngaben, "Label2", {12, 64, 250, 14});
+  ComboGruppe = Neu<QComboBox>(GruppeAngaben, "ComboGruppe", {12, 79, 250, 21});
+  SchalterLoeschen = Neu<QPushButton>(GruppeAngaben, "SchalterLoeschen", {12, 124, 100, 27});
+  Label3 = Neu<QLabel>(GruppeAngaben, "Label3", {286, 20, 252, 14});
+  Einsaetze = Neu<TTabListBox>(GruppeAngaben, "Einsaetze", {286, 35, 252, 86});
+  AbschnittLabel = Neu<QLabel>(GruppeAngaben, "AbschnittLabel", {286, 125, 252, 32});
   AbschnittLabel->setAlignment(Qt::AlignCenter);
   AbschnittLabel->setWordWrap(true);
 
-  GruppeOK = Erzeuge<QGroupBox>(this, "GruppeOK", 8, 244, 550, 43);
-  SchalterOK = Erzeuge<QPushButton>(GruppeOK, "SchalterOK", 370, 11, 80, 25);
+  GruppeOK = Neu<QGroupBox>(this, "GruppeOK", {8, 244, 550, 43});
+  SchalterOK = Neu<QPushButton>(GruppeOK, "SchalterOK", {370, 11, 80, 25});
   SchalterOK->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-  HelpBtn = Erzeuge<QPushButton>(GruppeOK, "HelpBtn", 458, 11, 80, 25);
+  HelpBtn = Neu<QPushButton>(GruppeOK, "HelpBtn", {458, 11, 80, 25});
   HelpBtn->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
   for (QPushButton* b : {SchalterOK, HelpBtn, SchalterLoeschen}) b->setAutoDefault(false);
 
