@@ -24,7 +24,7 @@
 #include "app/TBildknopf.h"
 #include "app/TTitelbildschirm.h"
 #include "club/TmeldenderVerein.h"
-#include "common/Bauteile.h"
+#include "common/Bauhilfe.h"
 #include "common/Hilfe.h"
 #include "common/Hilfedateien.h"
 #include "common/Hinweis.h"
@@ -42,7 +42,7 @@
 namespace {
 
 QLabel* Aufforderung(QWidget* eltern, const char* name, const QRect& r, const char* text) {
-  auto* l = Neu<QLabel>(eltern, name, r);
+  auto* l = Erzeuge<QLabel>(eltern, name, r);
   l->setText(QString::fromUtf8(text));
   l->setAlignment(Qt::AlignCenter);
   l->setWordWrap(true);

@@ -17,7 +17,7 @@
 #include <QStyle>
 #include <QTextEdit>
 
-#include "common/Bauteile.h"
+#include "common/Bauhilfe.h"
 #include "common/Blinklabel.h"
 #include "common/Fensterlage.h"
 #include "common/Hilfe.h"
@@ -74,10 +74,10 @@ TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
   setFont(schrift);
   resize(513, 402);
 
-  GruppeAngaben = Neu<QGroupBox>(this, "GruppeAngaben", {16, 8, 209, 105});
+  GruppeAngaben = Erzeuge<QGroupBox>(this, "GruppeAngaben", {16, 8, 209, 105});
   // The group has no caption, so the summary takes all of it: a long first line
   // (French) wraps and still leaves room for the other five.
-  MemoAngaben = Neu<QTextEdit>(GruppeAngaben, "MemoAngaben", {4, 8, 201, 93});
+  MemoAngaben = Erzeuge<QTextEdit>(GruppeAngaben, "MemoAngaben", {4, 8, 201, 93});
   MemoAngaben->document()->setDocumentMargin(2);
   MemoAngaben->setReadOnly(true);
   MemoAngaben->setFrameStyle(QFrame::NoFrame);
@@ -86,27 +86,27 @@ TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
   MemoAngaben->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   MemoAngaben->viewport()->setAutoFillBackground(false);
 
-  GruppeDrucker = Neu<QGroupBox>(this, "GruppeDrucker", {232, 8, 265, 105});
-  Label7 = Neu<QLabel>(GruppeDrucker, "Label7", {8, 20, 90, 30});
-  Druckername = Neu<QLabel>(GruppeDrucker, "Druckername", {104, 20, 153, 34});
+  GruppeDrucker = Erzeuge<QGroupBox>(this, "GruppeDrucker", {232, 8, 265, 105});
+  Label7 = Erzeuge<QLabel>(GruppeDrucker, "Label7", {8, 20, 90, 30});
+  Druckername = Erzeuge<QLabel>(GruppeDrucker, "Druckername", {104, 20, 153, 34});
   Druckername->setWordWrap(true);
   Druckername->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Druckername->setFont(Normal(schrift));
-  Label6 = Neu<QLabel>(GruppeDrucker, "Label6", {8, 69, 90, 17});
-  Kopien = Neu<QSpinBox>(GruppeDrucker, "Kopien", {104, 67, 65, 21});
+  Label6 = Erzeuge<QLabel>(GruppeDrucker, "Label6", {8, 69, 90, 17});
+  Kopien = Erzeuge<QSpinBox>(GruppeDrucker, "Kopien", {104, 67, 65, 21});
   Kopien->setRange(1, MaxKopien);
   Kopien->setValue(1);
-  SchalterSetup = Neu<QFrame>(GruppeDrucker, "SchalterSetup", {192, 56, 60, 42});
+  SchalterSetup = Erzeuge<QFrame>(GruppeDrucker, "SchalterSetup", {192, 56, 60, 42});
   SchalterSetup->setFrameStyle(QFrame::Panel | QFrame::Raised);
   SchalterSetup->setLineWidth(2);
   SchalterSetup->setCursor(Qt::PointingHandCursor);
-  ImageSetup = Neu<QLabel>(SchalterSetup, "ImageSetup", {10, 6, 40, 30});
+  ImageSetup = Erzeuge<QLabel>(SchalterSetup, "ImageSetup", {10, 6, 40, 30});
   ImageSetup->setPixmap(Druckerbild());
   SchalterSetup->installEventFilter(this);
   ImageSetup->installEventFilter(this);
 
-  GruppeBemerkungen = Neu<QGroupBox>(this, "GruppeBemerkungen", {16, 120, 481, 209});
-  MemoBemerkungen = Neu<QPlainTextEdit>(GruppeBemerkungen, "MemoBemerkungen", {8, 16, 465, 73});
+  GruppeBemerkungen = Erzeuge<QGroupBox>(this, "GruppeBemerkungen", {16, 120, 481, 209});
+  MemoBemerkungen = Erzeuge<QPlainTextEdit>(GruppeBemerkungen, "MemoBemerkungen", {8, 16, 465, 73});
   MemoBemerkungen->setFrameStyle(QFrame::NoFrame);
   MemoBemerkungen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   MemoBemerkungen->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -130,10 +130,10 @@ TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
     connect(CheckVersicherung[k], &QCheckBox::toggled, this, &TTransferDialog::CheckVersicherung1Click);
   }
 
-  GruppeOK = Neu<QGroupBox>(this, "GruppeOK", {116, 332, 281, 61});
-  SchalterOK = Neu<QPushButton>(GruppeOK, "SchalterOK", {24, 18, 73, 33});
-  SchalterAbbruch = Neu<QPushButton>(GruppeOK, "SchalterAbbruch", {104, 18, 73, 33});
-  SchalterHilfe = Neu<QPushButton>(GruppeOK, "SchalterHilfe", {184, 18, 73, 33});
+  GruppeOK = Erzeuge<QGroupBox>(this, "GruppeOK", {116, 332, 281, 61});
+  SchalterOK = Erzeuge<QPushButton>(GruppeOK, "SchalterOK", {24, 18, 73, 33});
+  SchalterAbbruch = Erzeuge<QPushButton>(GruppeOK, "SchalterAbbruch", {104, 18, 73, 33});
+  SchalterHilfe = Erzeuge<QPushButton>(GruppeOK, "SchalterHilfe", {184, 18, 73, 33});
   SchalterOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
   SchalterAbbruch->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
   SchalterHilfe->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
