@@ -1,5 +1,7 @@
 #include "entries/Meldungsspeicher.h"
 
+#include <cstring>
+
 #include "common/Hinweis.h"
 #include "entries/Meldungssatz.h"
 
@@ -17,11 +19,32 @@ void PruefePosition(const Meldedatei<T>& datei, qint64 position, qint64 anzahl) 
                                                   position));
 }
 
+// The short string that tells most records apart: Familienname of a swimmer,
+// Altersklasse of a team. The search for a namesake compares its bytes first and
+// decodes only the records that agree in it, which keeps a large club's save quick.
 template <class T>
-bool AndererGleicher(const QList<T>& alle, const T& satz) {
-  for (qsizetype p = 1; p < alle.size(); ++p)
-    if (alle[p].Satznummer >= 1 && alle[p].Satznummer != satz.Satznummer && GleicheIdentitaet(alle[p], satz))
+constexpr int Erkennungsfeld = 0;
+template <>
+constexpr int Erkennungsfeld<TEinzelmeldung> = 2;
+template <>
+constexpr int Erkennungsfeld<TStaffelmeldung> = 3;
+
+bool GleicherKurzstring(const QByteArray& a, const QByteArray& b, int offset) {
+  const int laenge = static_cast<unsigned char>(a.at(offset));
+  if (offset + 1 + laenge > a.size()) return true;  // damaged: decoding reports it
+  return laenge == static_cast<unsigned char>(b.at(offset)) &&
+         std::memcmp(a.constData() + offset + 1, b.constData() + offset + 1, laenge) == 0;
+}
+
+template <class T>
+bool AndererGleicher(const QString& pfad, const QList<QByteArray>& roh, const T& satz) {
+  const QByteArray gesucht = Satzdatei::Verschluesseln(pfad, satz);
+  for (qsizetype p = 1; p < roh.size(); ++p) {
+    if (!GleicherKurzstring(roh[p], gesucht, Erkennungsfeld<T>)) continue;
+    const T anderer = Satzdatei::Entschluesseln<T>(pfad, roh[p]);
+    if (anderer.Satznummer >= 1 && anderer.Satznummer != satz.Satznummer && GleicheIdentitaet(anderer, satz))
       return true;
+  }
   return false;
 }
 
@@ -29,9 +52,9 @@ template <class T>
 Speicherergebnis Speichere(const Meldedatei<T>& datei, T& satz, Satzanzeige anzeige, const Rueckfrage& frage) {
   if (anzeige == Satzanzeige::NichtsGewaehlt) return Speicherergebnis::NichtsZuSpeichern;
   if (satz.Satznummer < 0) satz.Satznummer = 0;
-  const QList<T> alle = LeseAlleSaetze<T>(datei.Pfad());
-  PruefePosition(datei, satz.Satznummer, alle.size());
-  const bool gleich = GleicherInhalt(satz, alle.at(satz.Satznummer));
+  const QList<QByteArray> roh = Satzdatei::LeseAlle(datei.Pfad(), T::Groesse);
+  PruefePosition(datei, satz.Satznummer, roh.size());
+  const bool gleich = GleicherInhalt(satz, Satzdatei::Entschluesseln<T>(datei.Pfad(), roh.at(satz.Satznummer)));
 
   if (anzeige == Satzanzeige::Unvollstaendig) {
     if (gleich) return Speicherergebnis::NichtsZuSpeichern;
@@ -44,7 +67,7 @@ Speicherergebnis Speichere(const Meldedatei<T>& datei, T& satz, Satzanzeige anze
     case ErgebnisNein: return Speicherergebnis::NichtGespeichert;
     default: return Speicherergebnis::Abgebrochen;
   }
-  if (AndererGleicher(alle, satz) && frage(Meldungsfrage::GleicherName) != ErgebnisJa)
+  if (AndererGleicher(datei.Pfad(), roh, satz) && frage(Meldungsfrage::GleicherName) != ErgebnisJa)
     return Speicherergebnis::NichtGespeichert;
   if (satz.Satznummer == 0)
     datei.PlatziereNeu(satz);
