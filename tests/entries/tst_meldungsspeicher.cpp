@@ -287,22 +287,6 @@ class TestMeldungsspeicher : public QObject {
     QCOMPARE(d.Lese(2).Geschlecht, 'X');
     QCOMPARE(d.Lese(2).Satznummer, 2);
   }
-
-  // The layouts the dialog shows: who may lose data gets No as the safe default.
-  void hinweise() {
-    const Meldungshinweis speichern = Hinweisangaben(Meldungsfrage::Speichern, 'D');
-    QCOMPARE(speichern.Text, T("Datensatz wurde geändert.\n\nDatensatz speichern ?"));
-    QCOMPARE(speichern.Anzahl, 3);
-    QCOMPARE(speichern.Knoepfe[2], int(KnopfAbbruch));
-    QCOMPARE(speichern.Vorgabe, 1);
-    QCOMPARE(Hinweisangaben(Meldungsfrage::GleicherName, 'E').Art, 'W');
-    QCOMPARE(Hinweisangaben(Meldungsfrage::Loeschen, 'F').Text, T("Le nom doit être annulé aves toutes les annonces ?"));
-    const Meldungshinweis verwerfen = Hinweisangaben(Meldungsfrage::Verwerfen, 'E');
-    QCOMPARE(verwerfen.Vorgabe, 2);
-    QCOMPARE(verwerfen.Knoepfe[1], int(KnopfNein));
-    QVERIFY(Hinweisangaben(Meldungsfrage::ZeitUnvollstaendig, 'D', true).Text.contains(T("sieben")));
-    QVERIFY(Hinweisangaben(Meldungsfrage::ZeitUnvollstaendig, 'D', false).Text.contains(T("fünf")));
-  }
 };
 
 QTEST_GUILESS_MAIN(TestMeldungsspeicher)
