@@ -43,3 +43,8 @@ Slotanzeige ZeigeSlot(const TMeldung& slot, const TWettkampf* w, double meldegel
   if (!w) return {false, NullZeittext(mitStunden), {}};
   return {true, ZeitAusSatz(slot.Meldezeit, mitStunden), Meldeangaben(*w, meldegeld, einzelmodus, s)};
 }
+
+int NaechsterSlot(int slot, int meldezahl) {
+  const int letzter = meldezahl >= 1 && meldezahl < 20 ? meldezahl : 20;
+  return slot >= 1 && slot < letzter ? slot + 1 : 1;
+}

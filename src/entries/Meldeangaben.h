@@ -32,3 +32,7 @@ struct Slotanzeige {
 // working record's slot, whose time stays when another event is picked.
 Slotanzeige ZeigeSlot(const TMeldung& slot, const TWettkampf* wettkampf, double meldegeld, bool einzelmodus,
                       char sprache, bool mitStunden);
+
+// Enter in slot k's time field moves to the next visible slot's list, from the last
+// visible one (slot 20, or the slot limit `meldezahl`; 0 means all 20) to slot 1.
+int NaechsterSlot(int slot, int meldezahl);

@@ -87,6 +87,11 @@ bool Loesche(const Meldedatei<T>& datei, qint16 satznummer, const Rueckfrage& fr
 
 }  // namespace
 
+Satzanzeige AnzeigeVon(int aktiverSatz, bool slotsSichtbar) {
+  if (aktiverSatz < 0) return Satzanzeige::NichtsGewaehlt;
+  return slotsSichtbar ? Satzanzeige::Vollstaendig : Satzanzeige::Unvollstaendig;
+}
+
 Speicherergebnis SpeichereEinzelmeldung(const Einzelmeldedatei& datei, TEinzelmeldung& satz, Satzanzeige anzeige,
                                         const Rueckfrage& frage) {
   return Speichere(datei, satz, anzeige, frage);

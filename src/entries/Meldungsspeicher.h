@@ -20,6 +20,8 @@ enum class Speicherergebnis {
 // What the dialog shows: nothing chosen, a record whose slots are hidden (the
 // person data are incomplete), or a record with its slots.
 enum class Satzanzeige { NichtsGewaehlt, Unvollstaendig, Vollstaendig };
+// In both modes: AktiverSatz -1 is nothing chosen; otherwise the visible slots decide.
+Satzanzeige AnzeigeVon(int aktiverSatz, bool slotsSichtbar);
 
 // `satz` is the record built for saving (BaueEinzelsatz, BaueStaffelsatz). It is
 // compared with the record at its Satznummer (0: the template); when it differs and

@@ -98,6 +98,25 @@ class TestMeldeangaben : public QObject {
     QCOMPARE(a.Zeittext, zeittext);
     QCOMPARE(a.Memo.size(), mitWettkampf ? 3 : 0);
   }
+
+  void naechsterSlot_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("meldezahl");
+    QTest::addColumn<int>("naechster");
+    QTest::newRow("1 weiter") << 1 << 0 << 2;
+    QTest::newRow("20 zu 1") << 20 << 0 << 1;
+    QTest::newRow("Grenze 5") << 5 << 5 << 1;
+    QTest::newRow("vor der Grenze") << 4 << 5 << 5;
+    QTest::newRow("Grenze 1") << 1 << 1 << 1;
+    QTest::newRow("Grenze 20") << 19 << 20 << 20;
+    QTest::newRow("Grenze ueber 20") << 20 << 255 << 1;
+  }
+
+  void naechsterSlot() {
+    QFETCH(int, slot);
+    QFETCH(int, meldezahl);
+    QTEST(NaechsterSlot(slot, meldezahl), "naechster");
+  }
 };
 
 QTEST_GUILESS_MAIN(TestMeldeangaben)
