@@ -124,14 +124,23 @@ class TestMeldungsspeicher : public QObject {
   void neuerSchwimmerWirdGefragtUndPlatziert() {
     const Einzelmeldedatei d = Datei({Schwimmer("A", "x"), Schwimmer("B", "x"), Schwimmer("C", "x")});
     d.MarkiereGeloescht(2);
-    TEinzelmeldung satz = Gebaut(d.LeseVorlage(), {T("Neu"), T("Nora"), {}, T("2010"), {}, 1});
+    TEinzelmeldung arbeit = d.LeseVorlage();
+    arbeit.Meldungen[2] = {9, T(" 1:23,45")};
+    Slotwettkaempfe listen{};
+    listen[2] = 9;
+    TEinzelmeldung satz = BaueEinzelsatz(arbeit, {T("Neu"), T("Nora "), T("de"), T("2010"), {}, 1}, listen, false);
     Fragen f{{ErgebnisJa}};
     QCOMPARE(SpeichereEinzelmeldung(d, satz, Satzanzeige::Vollstaendig, f()), Speicherergebnis::Gespeichert);
     QCOMPARE(f.gestellt, QList<Meldungsfrage>{Meldungsfrage::Speichern});
     QCOMPARE(satz.Satznummer, 2);
-    QCOMPARE(d.Lese(2).Familienname, T("Neu"));
-    QCOMPARE(d.Lese(2).Satznummer, 2);
     QCOMPARE(d.Anzahl(), 4);
+    // Record 2 as written: number, names, year, sex and the entry moved to slot 1.
+    const QByteArray b = LeseBytes(m_Pfad).mid(2 * 306, 306);
+    QCOMPARE_BYTES(b.left(2), QByteArray::fromHex("0200"));
+    QCOMPARE_BYTES(b.mid(2, 4), QByteArray::fromHex("03 4e 65 75"));  // 3 "Neu"
+    QCOMPARE_BYTES(b.mid(28, 8), QByteArray::fromHex("07 64 65 23 4e 6f 72 61"));  // 7 "de#Nora"
+    QCOMPARE_BYTES(b.mid(80, 6), QByteArray::fromHex("04 32 30 31 30 57"));  // 4 "2010" "W"
+    QCOMPARE_BYTES(b.mid(86, 11), QByteArray::fromHex("09 00 08 20 31 3a 32 33 2c 34 35"));
   }
 
   void gleicheIdentitaet_data() {
