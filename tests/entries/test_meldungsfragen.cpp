@@ -1,16 +1,15 @@
 // The entry dialog's questions as the message dialog gets them, in each language.
 #include <QTest>
 
-#include "common/Hinweis.h"
-#include "common/Programmzustand.h"
+#include "Oberflaechentest.h"
+#include "data/Programmzustand.h"
 #include "entries/Meldungsfragen.h"
 
-class TestMeldungsfragen : public QObject {
+class TestMeldungsfragen : public Oberflaechentest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { HinweisTest::Aktivieren(); }
-  void init() { HinweisTest::Leeren(); }
+  void init() { m_Hinweise.Leeren(); }
 
   void fragen_data() {
     QTest::addColumn<char>("sprache");
@@ -43,10 +42,11 @@ class TestMeldungsfragen : public QObject {
     QFETCH(int, frage);
     QFETCH(QList<int>, knoepfe);
     Programm::Sprache = sprache;
-    HinweisTest::Antworten({ErgebnisNein});
-    QCOMPARE(Meldungsfragen()(static_cast<Meldungsfrage>(frage)), int(ErgebnisNein));
-    QCOMPARE(HinweisTest::Verlauf().size(), 1);
-    const HinweisTest::Meldung& m = HinweisTest::Verlauf().first();
+    const int antwort = ErgebnisVon(knoepfe.first());
+    m_Hinweise.Antworten({antwort});
+    QCOMPARE(Meldungsfragen()(static_cast<Meldungsfrage>(frage)), antwort);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    const HinweisNaht::Meldung& m = m_Hinweise.Verlauf().first();
     QTEST(m.text, "text");
     QCOMPARE(QList<int>(std::begin(m.knoepfe), std::end(m.knoepfe)), knoepfe);
     QCOMPARE(m.anzahl, int(knoepfe.size() - knoepfe.count(0)));
@@ -57,11 +57,12 @@ class TestMeldungsfragen : public QObject {
   void zeitMitStunden() {
     Programm::Sprache = 'F';
     Programm::Kopfsatz.ZeitMitStunden = true;
+    m_Hinweise.Antworten({ErgebnisOK});
     StelleMeldungsfrage(Meldungsfrage::ZeitUnvollstaendig);
     Programm::Kopfsatz.ZeitMitStunden = false;
-    QVERIFY(HinweisTest::Verlauf().first().text.contains(QStringLiteral("les heures")));
+    QVERIFY(m_Hinweise.Verlauf().first().text.contains(QStringLiteral("les heures")));
   }
 };
 
-QTEST_MAIN(TestMeldungsfragen)
+QEL_OBERFLAECHENTEST_MAIN(TestMeldungsfragen)
 #include "test_meldungsfragen.moc"

@@ -2,6 +2,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "Testumgebung.h"
+
 #include "Testhilfen.h"
 #include "common/Hinweis.h"
 #include "entries/Meldungssatz.h"
@@ -298,5 +300,5 @@ class TestMeldungsspeicher : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestMeldungsspeicher)
-#include "tst_meldungsspeicher.moc"
+QEL_KERNTEST_MAIN(TestMeldungsspeicher)
+#include "test_meldungsspeicher.moc"

@@ -1,6 +1,8 @@
 // A slot's memo lines and its time field's text.
 #include <QTest>
 
+#include "Testumgebung.h"
+
 #include "entries/Meldeangaben.h"
 
 namespace {
@@ -119,5 +121,5 @@ class TestMeldeangaben : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestMeldeangaben)
-#include "tst_meldeangaben.moc"
+QEL_KERNTEST_MAIN(TestMeldeangaben)
+#include "test_meldeangaben.moc"

@@ -2,6 +2,8 @@
 // comparing it, the name capacities and the check of a time field.
 #include <QTest>
 
+#include "Testumgebung.h"
+
 #include "common/Zeiten.h"
 #include "data/Meldedateien.h"
 #include "entries/Meldungssatz.h"
@@ -257,5 +259,5 @@ class TestMeldungssatz : public QObject {
   QStringList m_Syntaxmeldungen;
 };
 
-QTEST_GUILESS_MAIN(TestMeldungssatz)
-#include "tst_meldungssatz.moc"
+QEL_KERNTEST_MAIN(TestMeldungssatz)
+#include "test_meldungssatz.moc"
