@@ -1,8 +1,6 @@
 #include "entries/Auswahlzeilen.h"
 
-#include <QCollator>
-#include <algorithm>
-
+#include "common/Sortierung.h"
 #include "common/Sprache.h"
 #include "common/Texthilfen.h"
 #include "data/DateiFehler.h"
@@ -40,10 +38,7 @@ QList<Auswahlzeile> LeseAuswahl(const QString& pfad, QString (*zeile)(const T&, 
                                                     "L'enregistrement à la position %1 porte le numéro %2.", p, nummer));
     zeilen.append({zeile(saetze[p], p), p});
   }
-  QCollator collator;
-  collator.setCaseSensitivity(Qt::CaseInsensitive);
-  std::stable_sort(zeilen.begin(), zeilen.end(),
-                   [&](const Auswahlzeile& a, const Auswahlzeile& b) { return collator.compare(a.Zeile, b.Zeile) < 0; });
+  SortiereKollationiert(zeilen, [](const Auswahlzeile& z) -> const QString& { return z.Zeile; });
   QList<Auswahlzeile> sortiert{{NeuerNameZeile(), 0}};
   sortiert.append(zeilen);
   return sortiert;

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "data/Saetze.h"
+#include "entries/Meldungsspeicher.h"
 #include "entries/Wettkampfeignung.h"
 
 class QComboBox;
@@ -28,7 +29,7 @@ class TMeldeDialog : public QDialog {
   explicit TMeldeDialog(QWidget* parent = nullptr);
 
   // How a save attempt ended, as the chooser, OK and closing use it.
-  enum class Speicherergebnis { NichtsZuSpeichern, Gespeichert, NichtGespeichert, Abgebrochen };
+  using Speicherergebnis = ::Speicherergebnis;
 
   void Scalieren();
   void SetzeSprache();
