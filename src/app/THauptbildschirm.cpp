@@ -17,10 +17,12 @@
 #include <memory>
 
 #include "app/Bilder.h"
+#include "app/Ordnerwahl.h"
 #include "app/Schalterregeln.h"
 #include "app/Startpruefung.h"
 #include "app/TAboutBoxTrans.h"
 #include "app/TBildknopf.h"
+#include "app/TOrdnerwahl.h"
 #include "app/TTitelbildschirm.h"
 #include "common/Hilfe.h"
 #include "common/Hilfedateien.h"
@@ -150,13 +152,17 @@ void THauptbildschirm::closeEvent(QCloseEvent* e) {
   emit Programmende(0);
 }
 
-void THauptbildschirm::Abbruch(const QString& meldung) {
+void THauptbildschirm::Startfehler(const QString& meldung) {
   QGuiApplication::restoreOverrideCursor();
   unsetCursor();
   if (m_Fenster.Titel) m_Fenster.Titel->close();
   Programm::Sprache = 'E';
   QApplication::beep();
   ZeigeHinweis(meldung, 1, 1, KnopfOK, 0, 0, 'E');
+}
+
+void THauptbildschirm::Abbruch(const QString& meldung) {
+  Startfehler(meldung);
   emit Programmende(1);
 }
 
@@ -169,15 +175,15 @@ bool THauptbildschirm::FormActivate() {
   if (m_Fenster.Hinweis) m_Fenster.Hinweis->Scalieren();
   QApplication::processEvents();
 
-  const QString ordner = QDir::cleanPath(QFileInfo(m_Ordner).absoluteFilePath());
-  const QString fehlend = Start::FehlendeDateien(ordner, Hilfeordner());
-  if (!fehlend.isEmpty()) {
-    Abbruch(Start::OrdnerMeldung(ordner, fehlend));
-    return false;
-  }
-  if (Start::PfadZuLang(ordner)) {
-    Abbruch(Start::PfadMeldung(ordner));
-    return false;
+  QString ordner = Ordnerwahl::AlsOrdner(m_Ordner);
+  if (const QString fehler = Ordnerwahl::Pruefe(ordner); !fehler.isEmpty()) {
+    // a launcher starts in the home folder: offer the competitions instead of ending
+    Startfehler(fehler);
+    ordner = Ordnerwahl::HilfeVollstaendig() ? TOrdnerwahl::Waehle(ordner, this) : QString();
+    if (ordner.isEmpty()) {
+      emit Programmende(1);
+      return false;
+    }
   }
   if (!Start::SchriftGenuegt(QFontInfo(QFont(QStringLiteral("Arial"))).family())) {
     if (m_Fenster.Titel) m_Fenster.Titel->close();
@@ -202,6 +208,7 @@ bool THauptbildschirm::FormActivate() {
     Abbruch(f.Meldung('E'));
     return false;
   }
+  Ordnerwahl::Merke(ordner);
   AnzeigeVeranstaltung->clear();
   AnzeigeVeranstaltung->setPlainText(
       QStringList{Programm::Kopfsatz.Bezeichnung, zeitraum, Programm::Kopfsatz.Veranstaltungsort}.join('\n'));

@@ -60,7 +60,8 @@ class THauptbildschirm : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  void Abbruch(const QString& meldung);
+  void Startfehler(const QString& meldung);  // the start-up's message, in English
+  void Abbruch(const QString& meldung);     // the message, then the end
   void WaehleSprache(char sprache, TBildknopf* flagge);
   void ImageVereinMouseUp();
   void ImageMeldungenMouseUp();

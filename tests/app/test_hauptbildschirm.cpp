@@ -9,10 +9,12 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "Dialogwaechter.h"
 #include "Wettkampfordner.h"
 #include "app/TAboutBoxTrans.h"
 #include "app/TBildknopf.h"
 #include "app/THauptbildschirm.h"
+#include "app/TOrdnerwahl.h"
 #include "app/TTitelbildschirm.h"
 #include "common/THinweisTrans.h"
 #include "common/Einstellungen.h"
@@ -117,7 +119,10 @@ class TestHauptbildschirm : public QObject {
 
     Programm1 p(ordner.path());
     QSignalSpy ende(&p.haupt, &THauptbildschirm::Programmende);
+    // the folder fails the check: the folder chooser comes, and Cancel ends
+    Dialogwaechter<TOrdnerwahl> wahl([](TOrdnerwahl& d) { d.SchalterAbbruch->click(); });
     QVERIFY(!p.haupt.FormActivate());
+    QCOMPARE(wahl.gesehen, schaden == QLatin1String("leer"));
     QCOMPARE(ende.size(), 1);
     QCOMPARE(ende.first().first().toInt(), 1);
     QCOMPARE(HinweisTest::Verlauf().size(), 1);
@@ -143,7 +148,9 @@ class TestHauptbildschirm : public QObject {
     QVERIFY(QDir().mkpath(ordner));
     LegeWettkampfAn(ordner);
     Programm1 p(ordner);
+    Dialogwaechter<TOrdnerwahl> wahl([](TOrdnerwahl& d) { d.SchalterAbbruch->click(); });
     QCOMPARE(p.haupt.FormActivate(), laenge <= 68);
+    QCOMPARE(wahl.gesehen, laenge > 68);
     if (laenge > 68) {
       QCOMPARE(HinweisTest::Verlauf().size(), 1);
       QCOMPARE(HinweisTest::Verlauf().first().text,
