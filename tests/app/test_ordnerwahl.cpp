@@ -3,12 +3,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "Dialogwaechter.h"
+#include "Oberflaechentest.h"
 #include "Wettkampfordner.h"
 #include "app/Ordnerwahl.h"
 #include "app/TBildknopf.h"
@@ -16,16 +16,13 @@
 #include "app/TOrdnerwahl.h"
 #include "app/TTitelbildschirm.h"
 #include "common/Einstellungen.h"
-#include "common/Hilfe.h"
 #include "common/Hinweis.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "common/THinweisTrans.h"
 
 // The choice of the competition folder when the start-up's folder fails the check.
-class TestOrdnerwahl : public QObject {
+class TestOrdnerwahl : public Oberflaechentest {
   Q_OBJECT
-
-  QTemporaryDir m_Einstellungen;
 
   struct Programm1 {
     THauptbildschirm haupt;
@@ -45,15 +42,9 @@ class TestOrdnerwahl : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    qputenv("QEL_SPLASH_MS", "0");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_Einstellungen.path());
-    HinweisTest::Aktivieren();
-    HilfeTest::Aktivieren();
-  }
   void init() {
     Einstellungen::SetzeWettkampfordner({});
-    HinweisTest::Leeren();
+    m_Hinweise.Leeren();
     Programm::Sprache = 0;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
   }
@@ -140,11 +131,12 @@ class TestOrdnerwahl : public QObject {
     Ordnerwahl::Merke(leer);
     TOrdnerwahl d(basis.path(), 'D');
     QCOMPARE(d.ListeZuletzt->item(0)->text(), leer);  // no title to show
+    m_Hinweise.Antworten({ErgebnisOK});
     d.SchalterOK->click();
     QCOMPARE(d.result(), int(QDialog::Rejected));
-    QCOMPARE(HinweisTest::Verlauf().size(), 1);
-    QCOMPARE(HinweisTest::Verlauf().first().text, Ordnerwahl::Pruefe(leer));
-    QVERIFY(HinweisTest::Verlauf().first().text.startsWith(QStringLiteral("Directory of QEL-TRANSFER")));
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QCOMPARE(m_Hinweise.Verlauf().first().text, Ordnerwahl::Pruefe(leer));
+    QVERIFY(m_Hinweise.Verlauf().first().text.startsWith(QStringLiteral("Directory of QEL-TRANSFER")));
     QCOMPARE(Inhalt(leer), QStringList());
 
     d.ListeZuletzt->setCurrentRow(1);
@@ -163,6 +155,7 @@ class TestOrdnerwahl : public QObject {
     QTemporaryDir basis;
     const QString ordner = gesund ? Wettkampf(basis, QStringLiteral("w")) : basis.path();
     TOrdnerwahl d(QDir::homePath(), 'E');
+    if (!gesund) m_Hinweise.Antworten({ErgebnisOK});
     Dialogwaechter<QFileDialog> suche([&](QFileDialog& f) {
       auto* name = f.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
       QVERIFY(name);
@@ -173,7 +166,7 @@ class TestOrdnerwahl : public QObject {
     QVERIFY(suche.gesehen);
     QCOMPARE(d.result(), gesund ? int(QDialog::Accepted) : int(QDialog::Rejected));
     QCOMPARE(d.Ordner(), gesund ? ordner : QDir::homePath());
-    QCOMPARE(HinweisTest::Verlauf().size(), gesund ? 0 : 1);
+    QCOMPARE(m_Hinweise.Verlauf().size(), gesund ? 0 : 1);
   }
 
   // Started where the organiser's files are missing (a launcher starts in the home
@@ -183,11 +176,12 @@ class TestOrdnerwahl : public QObject {
     const QString wettkampf = Wettkampf(basis, QStringLiteral("Pfingsten"));
     Ordnerwahl::Merke(wettkampf);
     Programm1 p(heim.path());
+    m_Hinweise.Antworten({ErgebnisOK});
     Dialogwaechter<TOrdnerwahl> wahl([](TOrdnerwahl& d) { d.SchalterOK->click(); });
     QVERIFY(p.haupt.FormActivate());
     QVERIFY(wahl.gesehen);
-    QCOMPARE(HinweisTest::Verlauf().size(), 1);
-    QCOMPARE(HinweisTest::Verlauf().first().text, Ordnerwahl::Pruefe(QDir(heim.path()).absolutePath()));
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QCOMPARE(m_Hinweise.Verlauf().first().text, Ordnerwahl::Pruefe(QDir(heim.path()).absolutePath()));
     QCOMPARE(Programm::Programmordner, wettkampf);
     QVERIFY(!p.haupt.PanelDeutsch->isHidden());
     QCOMPARE(Inhalt(heim.path()), QStringList());
@@ -197,6 +191,7 @@ class TestOrdnerwahl : public QObject {
     QTemporaryDir heim;
     Programm1 p(heim.path());
     QSignalSpy ende(&p.haupt, &THauptbildschirm::Programmende);
+    m_Hinweise.Antworten({ErgebnisOK});
     Dialogwaechter<TOrdnerwahl> wahl([](TOrdnerwahl& d) { d.SchalterAbbruch->click(); });
     QVERIFY(!p.haupt.FormActivate());
     QVERIFY(wahl.gesehen);
@@ -214,11 +209,11 @@ class TestOrdnerwahl : public QObject {
     Ordnerwahl::Merke(frueher);
     Programm1 p(QDir(jetzt).filePath(QStringLiteral("WkTitel.Dat")));
     QVERIFY(p.haupt.FormActivate());
-    QVERIFY(HinweisTest::Verlauf().isEmpty());
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
     QCOMPARE(Programm::Programmordner, jetzt);
     QCOMPARE(Ordnerwahl::Zuletzt(), (QStringList{jetzt, frueher}));
   }
 };
 
-QTEST_MAIN(TestOrdnerwahl)
+QEL_OBERFLAECHENTEST_MAIN(TestOrdnerwahl)
 #include "test_ordnerwahl.moc"

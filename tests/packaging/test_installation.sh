@@ -3,7 +3,7 @@
 # the files in their places, the launcher and the AppStream data valid, the icon
 # sizes, the manual pages, both programs' --version, and the desktop program
 # started from the launcher's Exec line in a competition folder (X server needed).
-#   test_installation.sh BUILD SOURCE VERSION
+#   test_installation.sh BUILD SOURCE VERSIONSTEXT
 set -euo pipefail
 BUILD=$1 QUELLE=$2 VERSION=$3
 ID=de.qeltransfer.QELTransfer
@@ -51,8 +51,8 @@ if [ "${1:-}" != --unter-x ]; then
   done
 
   for programm in qel-transfer qel-transfer-cli; do
-    ausgabe=$(QT_QPA_PLATFORM=offscreen timeout 20 "$prefix/bin/$programm" --version) || fehler "$programm --version failed"
-    [[ "$ausgabe" == *"$VERSION"* ]] || fehler "$programm --version: $ausgabe"
+    ausgabe=$(env -u DISPLAY timeout 20 "$prefix/bin/$programm" --version) || fehler "$programm --version failed"
+    [ "$ausgabe" = "$programm $VERSION" ] || fehler "$programm --version: $ausgabe"
   done
 
   exec xvfb-run -a -s "-screen 0 640x480x24" "$0" --unter-x "$prefix" "$desktop" "$QUELLE" "$BUILD"
