@@ -18,17 +18,13 @@ QString AlsOrdner(const QString& pfad) {
 }
 
 QString Pruefe(const QString& ordner) {
-  const QString fehlend = Start::FehlendeDateien(ordner, Hilfeordner());
-  if (!fehlend.isEmpty()) return Start::OrdnerMeldung(ordner, fehlend);
+  const Start::Fehlend fehlend = Start::FehlendeDateien(ordner, Hilfeordner());
+  if (!fehlend.Leer()) return Start::OrdnerMeldung(ordner, Hilfeordner(), fehlend);
   if (Start::PfadZuLang(ordner)) return Start::PfadMeldung(ordner);
   return {};
 }
 
-bool HilfeVollstaendig() {
-  for (char sprache : {'D', 'E', 'F'})
-    if (!QFileInfo(HilfeDatei(sprache)).isFile()) return false;
-  return true;
-}
+bool HilfeVollstaendig() { return Start::FehlendeDateien(Hilfeordner(), Hilfeordner()).Hilfe.isEmpty(); }
 
 QStringList Zuletzt() {
   QStringList da;
