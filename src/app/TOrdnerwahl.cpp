@@ -18,7 +18,7 @@ namespace {
 QPushButton* NeuerKnopf(const char* name, const QString& text, QWidget* eltern) {
   auto* k = new QPushButton(text, eltern);
   k->setObjectName(QLatin1String(name));
-  k->setAutoDefault(false);
+  k->setAutoDefault(true);  // Return presses the button that has the focus
   return k;
 }
 

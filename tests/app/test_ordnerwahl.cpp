@@ -114,6 +114,31 @@ class TestOrdnerwahl : public Oberflaechentest {
     QVERIFY(wahl.gesehen);
   }
 
+  // Return takes the marked competition in the list, and presses a button that has the focus.
+  void ReturnAufDemFokus_data() {
+    QTest::addColumn<QString>("fokus");
+    QTest::addColumn<int>("ergebnis");
+    QTest::newRow("Liste") << "ListeZuletzt" << int(QDialog::Accepted);
+    QTest::newRow("OK") << "SchalterOK" << int(QDialog::Accepted);
+    QTest::newRow("Abbruch") << "SchalterAbbruch" << int(QDialog::Rejected);
+  }
+  void ReturnAufDemFokus() {
+    QFETCH(QString, fokus);
+    QFETCH(int, ergebnis);
+    QTemporaryDir basis;
+    const QString alt = Wettkampf(basis, QStringLiteral("alt")), neu = Wettkampf(basis, QStringLiteral("neu"));
+    Ordnerwahl::Merke(alt);
+    Ordnerwahl::Merke(neu);
+    Dialogwaechter<TOrdnerwahl> wahl([&](TOrdnerwahl& d) {
+      d.ListeZuletzt->setCurrentRow(1);
+      QWidget* ziel = d.findChild<QWidget*>(fokus);
+      ziel->setFocus();
+      QTest::keyClick(ziel, Qt::Key_Return);
+      if (d.isVisible()) d.reject();  // Return did nothing: the test fails below
+    });
+    QCOMPARE(TOrdnerwahl::Waehle(basis.path(), nullptr), ergebnis == QDialog::Accepted ? alt : QString());
+  }
+
   void OhneZuletztBenutzteSuchtReturn() {
     TOrdnerwahl d(QDir::tempPath(), 'D');
     QVERIFY(d.ListeZuletzt->isHidden());
