@@ -37,6 +37,13 @@ class TestOrdnerwahl : public Oberflaechentest {
     LegeWettkampfAn(ordner);
     return ordner;
   }
+  // Two competitions used one after the other: the older and the newer.
+  static std::pair<QString, QString> ZweiBenutzte(const QTemporaryDir& basis) {
+    const QString alt = Wettkampf(basis, QStringLiteral("alt")), neu = Wettkampf(basis, QStringLiteral("neu"));
+    Ordnerwahl::Merke(alt);
+    Ordnerwahl::Merke(neu);
+    return {alt, neu};
+  }
   static QStringList Inhalt(const QString& ordner) {
     return QDir(ordner).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
   }
@@ -96,9 +103,7 @@ class TestOrdnerwahl : public Oberflaechentest {
     QFETCH(QString, suchen);
     QFETCH(QString, abbruch);
     QTemporaryDir basis;
-    const QString alt = Wettkampf(basis, QStringLiteral("alt")), neu = Wettkampf(basis, QStringLiteral("neu"));
-    Ordnerwahl::Merke(alt);
-    Ordnerwahl::Merke(neu);
+    const auto [alt, neu] = ZweiBenutzte(basis);
     QLocale::setDefault(QLocale(sprache));
     Dialogwaechter<TOrdnerwahl> wahl([&](TOrdnerwahl& d) {
       QCOMPARE(d.windowTitle(), titel);
@@ -126,9 +131,7 @@ class TestOrdnerwahl : public Oberflaechentest {
     QFETCH(QString, fokus);
     QFETCH(int, ergebnis);
     QTemporaryDir basis;
-    const QString alt = Wettkampf(basis, QStringLiteral("alt")), neu = Wettkampf(basis, QStringLiteral("neu"));
-    Ordnerwahl::Merke(alt);
-    Ordnerwahl::Merke(neu);
+    const auto [alt, neu] = ZweiBenutzte(basis);
     Dialogwaechter<TOrdnerwahl> wahl([&](TOrdnerwahl& d) {
       d.ListeZuletzt->setCurrentRow(1);
       QWidget* ziel = d.findChild<QWidget*>(fokus);
