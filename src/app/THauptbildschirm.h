@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "common/Wartecursor.h"
+
 class QElapsedTimer;
 class QFrame;
 class QLabel;
@@ -70,7 +72,7 @@ class THauptbildschirm : public QWidget {
   void BestimmeSkalierung();
   bool PruefeOrdner(QString& ordner);  // may put a chosen folder in its place
   void ZeigeStartbild();
-  bool LadeVeranstaltung(const QString& ordner);
+  bool LadeVeranstaltung(const QString& ordner, Wartecursor& warten);
   void SchliesseTitelNachSeinerZeit(const QElapsedTimer& seitAnzeige);
   void ZeigeFahnen();
   void Startfehler(const QString& meldung);  // the start-up's message, in English

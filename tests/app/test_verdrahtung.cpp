@@ -12,8 +12,6 @@
 #include <functional>
 
 #include "Dialogwaechter.h"
-#include "Vereinsfelder.h"
-#include "Wettkampfbeschreibung.h"
 #include "app/TAboutBoxTrans.h"
 #include "app/TEinstellungsdialog.h"
 #include "app/TBildknopf.h"
@@ -22,11 +20,13 @@
 #include "club/TmeldenderVerein.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
-#include "data/Programmzustand.h"
 #include "common/THinweisTrans.h"
+#include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
 #include "export/TTransferDialog.h"
 #include "officials/TKampfrichterDlg.h"
+#include "Vereinsfelder.h"
+#include "Wettkampfbeschreibung.h"
 
 // The main screen with every long-lived window, as the program builds it.
 struct Programmfenster {
