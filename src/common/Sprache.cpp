@@ -5,7 +5,11 @@ char Sprache = 0;
 }  // namespace Programm
 
 QString NachSprache(const char* deutsch, const char* englisch, const char* franzoesisch) {
-  switch (Programm::Sprache) {
+  return NachSprache(Programm::Sprache, deutsch, englisch, franzoesisch);
+}
+
+QString NachSprache(char sprache, const char* deutsch, const char* englisch, const char* franzoesisch) {
+  switch (sprache) {
     case 'D': return QString::fromUtf8(deutsch);
     case 'F': return QString::fromUtf8(franzoesisch);
     default: return QString::fromUtf8(englisch);

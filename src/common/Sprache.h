@@ -7,3 +7,5 @@ extern char Sprache;  // 'D', 'E', 'F'; 0 until the first flag click
 
 // The text of the current language; English where no language is chosen yet.
 QString NachSprache(const char* deutsch, const char* englisch, const char* franzoesisch);
+// The text of the given language 'D', 'E' or 'F'; English for any other.
+QString NachSprache(char sprache, const char* deutsch, const char* englisch, const char* franzoesisch);

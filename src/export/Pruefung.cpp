@@ -6,11 +6,13 @@
 #include <QSet>
 #include <optional>
 
+#include "common/Sprache.h"
 #include "common/Texthilfen.h"
 #include "common/Zeiten.h"
 #include "data/Dateipfade.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
+#include "export/Meldungsnamen.h"
 #include "officials/Abschnittsliste.h"
 
 namespace {
@@ -31,9 +33,7 @@ class Pruefer {
   }
 
  private:
-  QString T(const char* d, const char* e, const char* f) const {
-    return QString::fromUtf8(m_Sprache == 'D' ? d : m_Sprache == 'F' ? f : e);
-  }
+  QString T(const char* d, const char* e, const char* f) const { return NachSprache(m_Sprache, d, e, f); }
 
   static QString Name(const QString& pfad) { return QFileInfo(pfad).fileName(); }
 
@@ -264,9 +264,6 @@ class Pruefer {
     m_Belegt = belegt;
   }
 
-  static bool IstVorlage(const TEinzelmeldung& s) { return s.Familienname == QStringLiteral("???"); }
-  static bool IstVorlage(const TStaffelmeldung& s) { return s.Altersklasse == QStringLiteral("????"); }
-
   // The records of an entry file that the documents take (all but template copies);
   // one whose Satznummer is not its position is an error and skipped, since the
   // entry dialog would take its place for free.
@@ -276,7 +273,7 @@ class Pruefer {
     if (!saetze) return;
     for (qsizetype i = 1; i < saetze->size(); ++i) {
       const auto s = Entschluessele<Satz>(pfad, saetze->at(i), i);
-      if (!s || IstVorlage(*s)) continue;
+      if (!s || IstVorlagekopie(*s)) continue;
       if (s->Satznummer != i) {
         Fehler(pfad, i, SatzOrt(pfad, i),
                T("Satz %1 der Datei %2 trägt die Nummer %3: die Datei ist beschädigt. ",
@@ -296,7 +293,7 @@ class Pruefer {
     const QString dialog = T("im Dialog Einzelmeldungen", "in the individual-entries dialog",
                              "dans le dialogue des inscriptions individuelles");
     PruefeMeldedatei<TEinzelmeldung>(m_Pfade.EMeldung, [&](const TEinzelmeldung& s, qint64 i) {
-      const QString ort = SchwimmerOrt(s);
+      const QString ort = SchwimmerName(s);
       for (const QString& text : {s.Familienname, s.Vorname, s.WkPass, s.Jahrgang})
         PruefeZeichen(m_Pfade.EMeldung, i, ort, text, dialog);
       PruefeMeldungen(m_Pfade.EMeldung, i, ort, s.Meldungen,
@@ -323,20 +320,12 @@ class Pruefer {
     return !(s.Jahrgang < JahrgangVonWert(w)) && !(s.Jahrgang > JahrgangBisWert(w));
   }
 
-  QString SchwimmerOrt(const TEinzelmeldung& s) const {
-    const qsizetype raute = s.Vorname.lastIndexOf(QLatin1Char('#'));
-    QString vorname = EntferneLeerzeichen(s.Vorname.mid(raute + 1));
-    if (raute >= 0) vorname += QLatin1Char(' ') + EntferneLeerzeichen(s.Vorname.left(raute).remove(QLatin1Char('#')));
-    return EntferneLeerzeichen(s.Familienname) + QStringLiteral(", ") + EntferneLeerzeichen(vorname) +
-           QStringLiteral(" (") + EntferneLeerzeichen(s.Jahrgang) + QLatin1Char(')');
-  }
-
   void PruefeStaffelmeldungen() {
     const QString dialog = T("im Dialog Staffelmeldungen", "in the relay-entries dialog",
                              "dans le dialogue des inscriptions de relais");
     QHash<QString, qint64> mannschaften;
     PruefeMeldedatei<TStaffelmeldung>(m_Pfade.SMeldung, [&](const TStaffelmeldung& s, qint64 i) {
-      const QString ort = StaffelOrt(s);
+      const QString ort = MannschaftName(s, m_Sprache);
       PruefeZeichen(m_Pfade.SMeldung, i, ort, s.Altersklasse, dialog);
       PruefeMeldungen(m_Pfade.SMeldung, i, ort, s.Meldungen,
                       [&](const TWettkampf& w) { return PasstStaffel(w, s); }, dialog);
@@ -367,14 +356,6 @@ class Pruefer {
     for (const QString& name : w.Altersklassen)
       if (EntferneLeerzeichen(name) == klasse) return true;
     return false;
-  }
-
-  QString StaffelOrt(const TStaffelmeldung& s) const {
-    const QString geschlecht = s.Geschlecht == 'M'   ? T("männlich", "male", "masculin")
-                               : s.Geschlecht == 'W' ? T("weiblich", "female", "féminin")
-                                                     : QStringLiteral("mixed");
-    return T("Mannschaft ", "team ", "équipe ") + QString::number(s.StaffelNummer) + QStringLiteral(", ") +
-           EntferneLeerzeichen(s.Altersklasse) + QStringLiteral(", ") + geschlecht;
   }
 
   void PruefeKampfrichter() {
