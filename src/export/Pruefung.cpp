@@ -407,28 +407,34 @@ qsizetype AnzahlFehler(const QList<Befund>& befunde) {
 QString Pruefzusammenfassung(const QList<Befund>& befunde, char sprache) {
   const qsizetype fehler = AnzahlFehler(befunde);
   const qsizetype warnungen = befunde.size() - fehler;
-  switch (sprache) {
-    case 'D':
-      return QStringLiteral("Prüfung: %1 Fehler, %2 %3").arg(fehler).arg(warnungen).arg(warnungen == 1 ? "Hinweis" : "Hinweise");
-    case 'F':
-      return QStringLiteral("Contrôle : %1 %2, %3 %4")
-          .arg(fehler)
-          .arg(fehler == 1 ? "erreur" : "erreurs")
-          .arg(warnungen)
-          .arg(warnungen == 1 ? "avertissement" : "avertissements");
-    default:
-      return QStringLiteral("Check: %1 %2, %3 %4")
-          .arg(fehler)
-          .arg(fehler == 1 ? "error" : "errors")
-          .arg(warnungen)
-          .arg(warnungen == 1 ? "warning" : "warnings");
-  }
+  const bool einF = fehler == 1, einW = warnungen == 1;
+  return NachSprache(sprache, "Prüfung: %1 Fehler, %2 %3", einF ? "Check: %1 error, %2 %3" : "Check: %1 errors, %2 %3",
+                     einF ? "Contrôle : %1 erreur, %2 %3" : "Contrôle : %1 erreurs, %2 %3")
+      .arg(fehler)
+      .arg(warnungen)
+      .arg(NachSprache(sprache, einW ? "Hinweis" : "Hinweise", einW ? "warning" : "warnings",
+                       einW ? "avertissement" : "avertissements"));
+}
+
+static QString Artwort(Befund::Art art, char sprache) {
+  return art == Befund::Art::Fehler ? NachSprache(sprache, "Fehler", "Error", "Erreur")
+                                    : NachSprache(sprache, "Hinweis", "Warning", "Avertissement");
 }
 
 QString Befundzeile(const Befund& b, char sprache) {
-  const bool fehler = b.art == Befund::Art::Fehler;
-  const char* art = sprache == 'D'   ? (fehler ? "Fehler" : "Hinweis")
-                    : sprache == 'F' ? (fehler ? "Erreur" : "Avertissement")
-                                     : (fehler ? "Error" : "Warning");
-  return QString::fromUtf8(art) + QStringLiteral(": ") + b.Ort + QStringLiteral(": ") + b.Text;
+  return Artwort(b.art, sprache) + QStringLiteral(": ") + b.Ort + QStringLiteral(": ") + b.Text;
+}
+
+QString BefundeAlsHtml(const QList<Befund>& befunde, const QString& titel, char sprache) {
+  QString html = QStringLiteral("<html><body><h2>%1</h2><p>%2</p><table cellspacing=\"0\" cellpadding=\"3\">")
+                     .arg(titel.toHtmlEscaped(), Pruefzusammenfassung(befunde, sprache).toHtmlEscaped());
+  for (const Befund& b : befunde) {
+    const bool fehler = b.art == Befund::Art::Fehler;
+    html += QStringLiteral("<tr><td valign=\"top\"><b><font color=\"%1\">%2</font></b></td><td valign=\"top\">%3</td>"
+                           "<td valign=\"top\">%4</td></tr>")
+                .arg(fehler ? QStringLiteral("#c00000") : QStringLiteral("#806000"),
+                     Artwort(b.art, sprache),
+                     b.Ort.toHtmlEscaped(), b.Text.toHtmlEscaped());
+  }
+  return html + QStringLiteral("</table></body></html>");
 }

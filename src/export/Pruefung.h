@@ -25,3 +25,6 @@ QString Pruefzusammenfassung(const QList<Befund>& befunde, char sprache);
 QString Befundzeile(const Befund& b, char sprache);
 
 qsizetype AnzahlFehler(const QList<Befund>& befunde);
+
+// The findings as an HTML page for the report window, the printer and PDF.
+QString BefundeAlsHtml(const QList<Befund>& befunde, const QString& titel, char sprache);
