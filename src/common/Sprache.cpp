@@ -4,6 +4,8 @@ namespace Programm {
 char Sprache = 0;
 }  // namespace Programm
 
+char Sprachkennung() { return Programm::Sprache ? Programm::Sprache : 'E'; }
+
 QString NachSprache(const char* deutsch, const char* englisch, const char* franzoesisch) {
   return NachSprache(Programm::Sprache, deutsch, englisch, franzoesisch);
 }

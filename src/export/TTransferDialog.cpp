@@ -24,9 +24,12 @@
 #include "common/Hinweis.h"
 #include "data/Programmzustand.h"
 #include "common/Skalierung.h"
+#include "common/Texthilfen.h"
 #include "data/DateiFehler.h"
 #include "data/Bemerkungen.h"
 #include "output/Meldegelder.h"
+#include "export/TBerichtDialog.h"
+#include "export/Uebersicht.h"
 #include "export/Versicherungen.h"
 
 namespace {
@@ -87,7 +90,7 @@ TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
   QFont schrift(QStringLiteral("Arial"), 8);
   schrift.setBold(true);
   setFont(schrift);
-  resize(513, 402);
+  resize(513, 430);
 
   GruppeAngaben = Neu<QGroupBox>(this, "GruppeAngaben", {16, 8, 209, 105});
   // The group has no caption, so the summary takes all of it: a long first line
@@ -120,7 +123,15 @@ TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
   SchalterSetup->installEventFilter(this);
   ImageSetup->installEventFilter(this);
 
-  GruppeBemerkungen = Neu<QGroupBox>(this, "GruppeBemerkungen", {16, 120, 481, 209});
+  // The check before the declarations, so a problem is seen where it can still be fixed.
+  LabelPruefung = Neu<QLabel>(this, "LabelPruefung", {20, 120, 261, 24});
+  LabelPruefung->setWordWrap(true);
+  SchalterBefunde = Neu<QPushButton>(this, "SchalterBefunde", {288, 119, 101, 25});
+  SchalterUebersicht = Neu<QPushButton>(this, "SchalterUebersicht", {396, 119, 101, 25});
+  connect(SchalterBefunde, &QPushButton::clicked, this, &TTransferDialog::SchalterBefundeClick);
+  connect(SchalterUebersicht, &QPushButton::clicked, this, &TTransferDialog::SchalterUebersichtClick);
+
+  GruppeBemerkungen = Neu<QGroupBox>(this, "GruppeBemerkungen", {16, 148, 481, 209});
   MemoBemerkungen = Neu<QPlainTextEdit>(GruppeBemerkungen, "MemoBemerkungen", {8, 16, 465, 73});
   MemoBemerkungen->setFrameStyle(QFrame::NoFrame);
   MemoBemerkungen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -145,7 +156,7 @@ TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
     connect(CheckVersicherung[k], &QCheckBox::toggled, this, &TTransferDialog::CheckVersicherung1Click);
   }
 
-  GruppeOK = Neu<QGroupBox>(this, "GruppeOK", {116, 332, 281, 61});
+  GruppeOK = Neu<QGroupBox>(this, "GruppeOK", {116, 360, 281, 61});
   SchalterOK = Neu<QPushButton>(GruppeOK, "SchalterOK", {24, 18, 73, 33});
   SchalterAbbruch = Neu<QPushButton>(GruppeOK, "SchalterAbbruch", {104, 18, 73, 33});
   SchalterHilfe = Neu<QPushButton>(GruppeOK, "SchalterHilfe", {184, 18, 73, 33});
@@ -182,6 +193,9 @@ void TTransferDialog::SetzeSprache() {
   SchalterOK->setText(QStringLiteral("OK"));
   SchalterAbbruch->setText(NachSprache("Abbruch", "Cancel", "Arrêter"));
   SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Appui"));
+  SchalterBefunde->setText(NachSprache("Befunde …", "Findings …", "Résultats …"));
+  SchalterUebersicht->setText(NachSprache("Übersicht …", "Overview …", "Aperçu …"));
+  ZeigePruefung();
   const QStringList texte = Versicherungstexte(Programm::Sprache);
   for (int i = 0; i < 7; ++i) Versicherung[i]->setText(texte[i]);
   m_Zusammenfassung = {
@@ -252,9 +266,11 @@ bool TTransferDialog::FormActivate() {
   m_Zusammenfassung[3] = QString::number(m_Gelder.AnzahlStaffelstarts) +
                          NachSprache(" Staffelmeldungen", " relay-entries", " inscriptions des relais");
   m_Zusammenfassung[5] = NachSprache("Meldegeld:   ", "Entering-Fee:   ", "Droits d'annonces:   ") +
-                         BetragstextZusammenfassung(m_Gelder.MeldegeldGesamt, Programm::Sprache ? Programm::Sprache : 'E') + QStringLiteral(" Euro");
+                         BetragstextZusammenfassung(m_Gelder.MeldegeldGesamt, Sprachkennung()) + QStringLiteral(" Euro");
   ZeigeZusammenfassung();
   ZeigeDrucker();
+  m_Befunde = PruefeWettkampf(Programm::Programmordner, Sprachkennung());
+  ZeigePruefung();
   for (QCheckBox* c : CheckVersicherung) {
     const QSignalBlocker still(c);
     c->setChecked(false);
@@ -291,7 +307,50 @@ void TTransferDialog::CheckVersicherung1Click() {
     Faerbe(Versicherung[i], !alleFolgenden);
     Versicherung[i]->SetzeBlinken(!alleFolgenden);
   }
-  SchalterOK->setEnabled(!Versicherung[0]->Blinkt() && !Versicherung[1]->Blinkt());
+  SchalterOK->setEnabled(!Versicherung[0]->Blinkt() && !Versicherung[1]->Blinkt() && AnzahlFehler(m_Befunde) == 0);
+}
+
+void TTransferDialog::ZeigePruefung() {
+  const qsizetype fehler = AnzahlFehler(m_Befunde);
+  QString text = Pruefzusammenfassung(m_Befunde, Sprachkennung());
+  if (fehler > 0)
+    text += NachSprache(" – bitte vor dem Senden beheben", " – please fix them before sending",
+                        " – à corriger avant l'envoi");
+  LabelPruefung->setText(text);
+  QPalette p = LabelPruefung->palette();
+  p.setColor(QPalette::WindowText, fehler > 0            ? QColor(Qt::red)
+                                   : m_Befunde.isEmpty() ? QColor(0, 128, 0)
+                                                         : QColor(160, 96, 0));
+  LabelPruefung->setPalette(p);
+  SchalterBefunde->setEnabled(!m_Befunde.isEmpty());
+  CheckVersicherung1Click();
+}
+
+void TTransferDialog::SchalterBefundeClick() {
+  const QString titel = NachSprache("Prüfung der Meldungen", "Check of the entries", "Contrôle des inscriptions");
+  TBerichtDialog bericht(titel, BefundeAlsHtml(m_Befunde, titel, Sprachkennung()), Sprachkennung(), this);
+  bericht.exec();
+}
+
+void TTransferDialog::SchalterUebersichtClick() {
+  const QString titel = NachSprache("Meldungen nach Wettkämpfen", "Entries by event", "Inscriptions par épreuve");
+  const Uebersicht u = ErstelleUebersicht(Programm::Pfade, Sprachkennung());
+  TBerichtDialog bericht(titel, UebersichtAlsHtml(u, EntferneLeerzeichen(Programm::Kopfsatz.Bezeichnung) + " – " + titel, Sprachkennung()),
+                         Sprachkennung(), this);
+  bericht.exec();
+}
+
+// Warnings do not stop the run, but the user sees them once more and accepts them.
+bool TTransferDialog::HinweiseAngenommen() {
+  if (m_Befunde.isEmpty()) return true;
+  QStringList zeilen;
+  for (qsizetype i = 0; i < m_Befunde.size() && i < 5; ++i) zeilen << Befundzeile(m_Befunde[i], Sprachkennung());
+  if (m_Befunde.size() > 5) zeilen << QStringLiteral("…");
+  const QString frage = Pruefzusammenfassung(m_Befunde, Sprachkennung()) + QStringLiteral("\n\n") +
+                        zeilen.join(QStringLiteral("\n")) + QStringLiteral("\n\n") +
+                        NachSprache("Sollen die Meldungen trotzdem erstellt werden ?",
+                                    "Create the entries all the same ?", "Faut-il créer les inscriptions quand même ?");
+  return ZeigeHinweis(frage, 2, 1, KnopfJa, KnopfNein, 0, 'W') == ErgebnisJa;
 }
 
 bool TTransferDialog::eventFilter(QObject* objekt, QEvent* e) {
@@ -323,7 +382,7 @@ void TTransferDialog::SchalterSetupClick() {
 void TTransferDialog::SchalterHilfeClick() { ZeigeHilfe(QStringLiteral("Transfer_Dialog")); }
 
 void TTransferDialog::SchalterOKClick() {
-  if (!SchalterOK->isEnabled()) return;
+  if (!SchalterOK->isEnabled() || !HinweiseAngenommen()) return;
   setEnabled(false);
   auto wiederFrei = qScopeGuard([this] { setEnabled(true); });
   QCoreApplication::processEvents();
@@ -332,7 +391,7 @@ void TTransferDialog::SchalterOKClick() {
   p.Bemerkungen = MemoBemerkungen->toPlainText().split(QLatin1Char('\n'));
   if (MemoBemerkungen->toPlainText().isEmpty()) p.Bemerkungen.clear();
   for (const Blinklabel* l : Versicherung) p.Versicherungen << l->text();
-  p.Sprache = Programm::Sprache ? Programm::Sprache : 'E';
+  p.Sprache = Sprachkennung();
   p.Kopien = Kopien->value();
   p.DruckeMeldebogen = DruckeMeldebogen;
   p.DruckeMeldeliste = DruckeMeldeliste;
