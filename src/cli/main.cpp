@@ -6,12 +6,13 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "data/Programmzustand.h"
-#include "data/DateiFehler.h"
+#include "cli/SchwimmerImport.h"
+#include "common/Version.h"
 #include "data/Bemerkungen.h"
+#include "data/DateiFehler.h"
+#include "data/Programmzustand.h"
 #include "export/Erstellungslauf.h"
 #include "export/Versicherungen.h"
-#include "common/Version.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ QString EineZeile(QString text) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  if (app.arguments().value(1) == QLatin1String("import-swimmers")) return SchwimmerImport(app.arguments().mid(2));
   const QStringList args = app.arguments().mid(1);
   if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
     QTextStream(stdout) << Hilfe;
@@ -90,8 +92,9 @@ int main(int argc, char** argv) {
       } else {
         bool ok = false;
         kopien = wert.toInt(&ok);
-        if (!ok || kopien < 1 || kopien > 999)
-          return Fehler("--copies must be a number from 1 to 999, not \"" + wert + "\"", Aufruffehler);
+        if (!ok || kopien < 1 || kopien > MaxKopien)
+          return Fehler(QStringLiteral("--copies must be a number from 1 to %1, not \"").arg(MaxKopien) + wert + "\"",
+                        Aufruffehler);
       }
     } else if (a.startsWith(QLatin1String("-"))) {
       return Fehler("unknown option " + a + " (see --help)", Aufruffehler);
@@ -128,6 +131,7 @@ int main(int argc, char** argv) {
 
   Programm::SetzeProgrammordner(absolut);
   Laufparameter p;
+  p.Pfade = Programm::Pfade;
   p.Versicherungen = versicherungen;
   p.Sprache = sprache;
   p.Kopien = kopien;

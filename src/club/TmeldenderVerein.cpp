@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,18 +15,21 @@
 
 #include "club/TSchwimmverband.h"
 #include "club/Verbaende.h"
+#include "common/Bauhilfe.h"
 #include "common/Fensterlage.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
-#include "data/Programmzustand.h"
+#include "common/Ordnerwahl.h"
 #include "common/Skalierung.h"
 #include "common/Texthilfen.h"
 #include "common/Zeichenpruefer.h"
+#include "data/Dateipfade.h"
+#include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
 
 namespace {
 
-const QString kPlatzhalter = QStringLiteral("???");
+const QString kPlatzhalter = QLatin1String(Vereinsangaben::Platzhalter);
 constexpr int kVorgabeVerband = 9;  // "DSV - Nordrhein-Westfalen" in every language
 
 const char* const kLaender[] = {
@@ -38,9 +42,7 @@ const char* const kLaender[] = {
 };
 
 QLabel* Beschriftung(QWidget* eltern, const char* name, int oben, bool pflicht) {
-  auto* l = new QLabel(eltern);
-  l->setObjectName(QLatin1String(name));
-  l->setGeometry(8, oben, 112, 22);
+  auto* l = Erzeuge<QLabel>(eltern, name, {8, oben, 112, 22});
   if (pflicht) {
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, Qt::red);
@@ -50,9 +52,8 @@ QLabel* Beschriftung(QWidget* eltern, const char* name, int oben, bool pflicht) 
 }
 
 QPushButton* Schalter(QWidget* eltern, const char* name, QStyle::StandardPixmap symbol, int links) {
-  auto* k = new QPushButton(eltern->style()->standardIcon(symbol), QString(), eltern);
-  k->setObjectName(QLatin1String(name));
-  k->setGeometry(links, 16, 73, 33);
+  auto* k = Erzeuge<QPushButton>(eltern, name, links, 16, 73, 33);
+  k->setIcon(eltern->style()->standardIcon(symbol));
   // A click does not take the focus, so leaving a field by clicking a button runs
   // no field check; OK runs the checks itself.
   k->setFocusPolicy(Qt::TabFocus);
@@ -86,30 +87,22 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent)
   setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
   resize(369, 393);
 
-  GruppeAngaben = new QGroupBox(this);
-  GruppeAngaben->setObjectName(QStringLiteral("GruppeAngaben"));
-  GruppeAngaben->setGeometry(16, 4, 337, 323);
+  GruppeAngaben = Erzeuge<QGroupBox>(this, "GruppeAngaben", 16, 4, 337, 323);
 
   LabelVerein = Beschriftung(GruppeAngaben, "LabelVerein", 16, true);
   Vereinsname = Textfeld("Vereinsname", 16);
 
   LabelVerband = Beschriftung(GruppeAngaben, "LabelVerband", 42, true);
-  Verband = new QComboBox(GruppeAngaben);
-  Verband->setObjectName(QStringLiteral("Verband"));
-  Verband->setGeometry(124, 42, 201, 22);
+  Verband = Erzeuge<QComboBox>(GruppeAngaben, "Verband", 124, 42, 201, 22);
   Verband->setMaxVisibleItems(20);
 
   Label1 = Beschriftung(GruppeAngaben, "Label1", 70, true);
   Label1->setText(QStringLiteral(" ID"));
-  EditID = new QLineEdit(GruppeAngaben);
-  EditID->setObjectName(QStringLiteral("EditID"));
-  EditID->setGeometry(124, 70, 37, 22);
+  EditID = Erzeuge<QLineEdit>(GruppeAngaben, "EditID", 124, 70, 37, 22);
   // Four digits; a digit not yet typed shows as "?", so the empty field reads "????".
   EditID->setInputMask(QStringLiteral("9999;?"));
 
-  SchalterVerband = new QPushButton(GruppeAngaben);
-  SchalterVerband->setObjectName(QStringLiteral("SchalterVerband"));
-  SchalterVerband->setGeometry(204, 70, 120, 21);
+  SchalterVerband = Erzeuge<QPushButton>(GruppeAngaben, "SchalterVerband", 204, 70, 120, 21);
   SchalterVerband->setFocusPolicy(Qt::TabFocus);
 
   LabelPartner = Beschriftung(GruppeAngaben, "LabelPartner", 118, true);
@@ -122,9 +115,7 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent)
   Ort = Textfeld("Ort", 190);
 
   LabelLand = Beschriftung(GruppeAngaben, "LabelLand", 214, true);
-  Land = new QComboBox(GruppeAngaben);
-  Land->setObjectName(QStringLiteral("Land"));
-  Land->setGeometry(124, 214, 201, 22);
+  Land = Erzeuge<QComboBox>(GruppeAngaben, "Land", 124, 214, 201, 22);
   Land->setEditable(true);
   Land->setInsertPolicy(QComboBox::NoInsert);
   for (const char* land : kLaender) Land->addItem(QLatin1String(land));
@@ -137,12 +128,12 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent)
   LabeleMail = Beschriftung(GruppeAngaben, "LabeleMail", 286, true);
   eMail = Textfeld("eMail", 286);
 
-  GruppeOK = new QGroupBox(this);
-  GruppeOK->setObjectName(QStringLiteral("GruppeOK"));
-  GruppeOK->setGeometry(32, 328, 305, 57);
+  GruppeOK = Erzeuge<QGroupBox>(this, "GruppeOK", 32, 328, 305, 57);
   SchalterOK = Schalter(GruppeOK, "SchalterOK", QStyle::SP_DialogOkButton, 20);
   SchalterAbbruch = Schalter(GruppeOK, "SchalterAbbruch", QStyle::SP_DialogCancelButton, 116);
   SchalterHilfe = Schalter(GruppeOK, "SchalterHilfe", QStyle::SP_DialogHelpButton, 212);
+
+  SchalterUebernehmen = Erzeuge<QPushButton>(this, "SchalterUebernehmen", 16, 392, 337, 25);
 
   ListBoxD = Verbandsliste(this, "ListBoxD", 'D');
   ListBoxE = Verbandsliste(this, "ListBoxE", 'E');
@@ -150,7 +141,8 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent)
   Verband->addItems(Eintraege(ListBoxD));
 
   const QList<QWidget*> reihenfolge{Vereinsname, Verband, EditID, SchalterVerband, Partner, Strasse, PLZ, Ort,
-                                    Land, Telefon, Fax, eMail, SchalterOK, SchalterAbbruch, SchalterHilfe};
+                                    Land, Telefon, Fax, eMail, SchalterOK, SchalterAbbruch, SchalterHilfe,
+                                    SchalterUebernehmen};
   for (qsizetype i = 1; i < reihenfolge.size(); ++i) setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
 
   for (QLineEdit* feld : {Vereinsname, Partner, Strasse, PLZ, Ort, Telefon, eMail, EditID})
@@ -162,6 +154,7 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent)
   connect(SchalterAbbruch, &QPushButton::clicked, this, &TmeldenderVerein::reject);
   for (QLineEdit* feld : {Telefon, Fax, eMail}) feld->installEventFilter(this);
   connect(SchalterHilfe, &QPushButton::clicked, this, &TmeldenderVerein::SchalterHilfeClick);
+  connect(SchalterUebernehmen, &QPushButton::clicked, this, &TmeldenderVerein::SchalterUebernehmenClick);
 
   SetzeSprache();
 }
@@ -195,6 +188,9 @@ void TmeldenderVerein::SetzeSprache() {
   SchalterOK->setText(QStringLiteral("OK"));
   SchalterAbbruch->setText(NachSprache("Abbruch", "Cancel", "Arrêter"));
   SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Appui"));
+  SchalterUebernehmen->setText(NachSprache("Vereinsdaten aus einem früheren Wettkampf übernehmen",
+                                           "Take the club's data from an earlier competition",
+                                           "Reprendre les données du club d'une compétition précédente"));
 
   const QListWidget* liste = Programm::Sprache == 'E' ? ListBoxE : Programm::Sprache == 'F' ? ListBoxF : ListBoxD;
   const int gewaehlt = Verband->currentIndex();
@@ -224,22 +220,54 @@ void TmeldenderVerein::FormActivate() {
   m_Gelesen = TVerein{};
 
   const QString& datei = Programm::Pfade.Verein;
-  if (SatzAnzahl<TVerein>(datei) > 1) {
-    m_Gelesen = LeseSatz<TVerein>(datei, 1);
-    EditID->setText(m_Gelesen.VereinsID);
-    Vereinsname->setText(m_Gelesen.Vereinsname);
-    Partner->setText(m_Gelesen.Ansprechpartner);
-    Strasse->setText(m_Gelesen.Strasse);
-    PLZ->setText(m_Gelesen.PLZ);
-    Ort->setText(m_Gelesen.Ort);
-    Land->setEditText(m_Gelesen.Land);
-    Telefon->setText(m_Gelesen.Telefon);
-    Fax->setText(m_Gelesen.Fax);
-    eMail->setText(m_Gelesen.eMail);
-    WaehleGespeichertenVerband(m_Gelesen.Verband);
-  }
+  const bool gespeichert = SatzAnzahl<TVerein>(datei) > 1;
+  if (gespeichert) ZeigeVerein(LeseSatz<TVerein>(datei, 1));
+  // Offered only while no club is stored; the window grows by the button's row.
+  SchalterUebernehmen->setVisible(!gespeichert);
+  setFixedHeight(Skaliere(gespeichert ? 393 : 423));
 
   VerbandChange();
+  Vereinsname->setFocus();
+  Vereinsname->selectAll();
+}
+
+void TmeldenderVerein::ZeigeVerein(const TVerein& verein) {
+  m_Gelesen = verein;
+  EditID->setText(m_Gelesen.VereinsID);
+  Vereinsname->setText(m_Gelesen.Vereinsname);
+  Partner->setText(m_Gelesen.Ansprechpartner);
+  Strasse->setText(m_Gelesen.Strasse);
+  PLZ->setText(m_Gelesen.PLZ);
+  Ort->setText(m_Gelesen.Ort);
+  Land->setEditText(m_Gelesen.Land);
+  Telefon->setText(m_Gelesen.Telefon);
+  Fax->setText(m_Gelesen.Fax);
+  eMail->setText(m_Gelesen.eMail);
+  WaehleGespeichertenVerband(m_Gelesen.Verband);
+}
+
+// Record 1 of the earlier folder's club file into the fields, for checking; OK
+// writes it as this folder's record 1, record 0 stays as it is.
+void TmeldenderVerein::SchalterUebernehmenClick() {
+  const QString ordner = WaehleOrdner(this, NachSprache("Früherer Wettkampf", "Earlier competition", "Compétition précédente"),
+                                      QFileInfo(Programm::Programmordner).absolutePath());
+  if (ordner.isEmpty()) return;
+  try {
+    const QString datei = FindeDatei(ordner, QStringLiteral("m_Verein.dat"));
+    if (SatzAnzahl<TVerein>(datei) < 2) {
+      ZeigeHinweis(NachSprache("Der gewählte Wettkampf enthält keine Vereinsdaten.",
+                               "The chosen competition holds no club data.",
+                               "La compétition choisie ne contient pas de données du club."),
+                   1, 1, KnopfOK, 0, 0, 'E');
+      return;
+    }
+    ZeigeVerein(LeseSatz<TVerein>(datei, 1));
+  } catch (const DateiFehler& f) {
+    ZeigeHinweis(f.Meldung(Programm::Sprache), 1, 1, KnopfOK, 0, 0, 'E');
+    return;
+  }
+  VerbandChange();
+  SetzeSchalterOK();
   Vereinsname->setFocus();
   Vereinsname->selectAll();
 }
@@ -339,14 +367,10 @@ void TmeldenderVerein::VerbandChange() {
                  1, 1, KnopfOK, 0, 0, 'E');
     Verband->setFocus();
   }
-  if (position < Verbaende::Auswahlposition) {
-    const QString id = EditID->displayText();
-    if (id == QLatin1String("0000") || id == QLatin1String("9999")) EditID->setText(QString());
-    EditID->setEnabled(true);
-  } else {
-    EditID->setText(position == Verbaende::Auswahlposition ? QStringLiteral("9999") : QStringLiteral("0000"));
-    EditID->setEnabled(false);
-  }
+  const QString id = EditID->displayText();
+  const Vereinsangaben::Vereinsnummer nummer = Vereinsangaben::NummerNachVerband(position, id);
+  if (nummer.id != id) EditID->setText(nummer.id);
+  EditID->setEnabled(nummer.eintippbar);
   SetzeSchalterOK();
 }
 

@@ -5,6 +5,10 @@
 #include "data/Satzdatei.h"
 
 // The template records (record 0) of the entry files; `mitStunden` selects the zero time.
+// Their names are VorlageName, their year of birth and age class VorlageJahr; no
+// writer exports them.
+inline constexpr char VorlageName[] = "???";
+inline constexpr char VorlageJahr[] = "????";
 TEinzelmeldung VorlageEinzel(bool mitStunden);
 TStaffelmeldung VorlageStaffel(bool mitStunden);
 
@@ -33,12 +37,7 @@ class Meldedatei {
     const qint64 anzahl = Anzahl();
     qint64 i = 1;
     while (i < anzahl && Lese(i).Satznummer >= 1) ++i;
-    if (i > MaxPosition)
-      throw DateiFehler(m_Pfad, DateiFehler::Operation::Schreiben,
-                        DateiFehler::Grundtext::Aus("Die Datei enthält schon die größte mögliche Zahl von Sätzen (%1).",
-                                                    "The file already holds the most records it can (%1).",
-                                                    "Le fichier contient déjà le nombre maximal d'enregistrements (%1).",
-                                                    MaxPosition));
+    if (i > MaxPosition) throw Voll(m_Pfad);
     satz.Satznummer = static_cast<qint16>(i);
     Schreibe(i, satz);
     return i;
@@ -52,8 +51,17 @@ class Meldedatei {
     Schreibe(position, vorlage);
   }
 
- private:
   static constexpr qint64 MaxPosition = 32767;  // Satznummer is 16-bit
+  // The error of a file that holds MaxPosition records besides the template.
+  static DateiFehler Voll(const QString& pfad) {
+    return DateiFehler(pfad, DateiFehler::Operation::Schreiben,
+                       DateiFehler::Grundtext::Aus("Die Datei enthält schon die größte mögliche Zahl von Sätzen (%1).",
+                                                   "The file already holds the most records it can (%1).",
+                                                   "Le fichier contient déjà le nombre maximal d'enregistrements (%1).",
+                                                   MaxPosition));
+  }
+
+ private:
   QString m_Pfad;
 };
 

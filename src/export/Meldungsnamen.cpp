@@ -2,6 +2,7 @@
 
 #include "common/Sprache.h"
 #include "common/Texthilfen.h"
+#include "data/Meldedateien.h"
 
 QString SchwimmerName(const TEinzelmeldung& s) {
   const qsizetype raute = s.Vorname.lastIndexOf(QLatin1Char('#'));
@@ -19,5 +20,5 @@ QString MannschaftName(const TStaffelmeldung& s, char sprache) {
          QStringLiteral(", ") + EntferneLeerzeichen(s.Altersklasse) + QStringLiteral(", ") + geschlecht;
 }
 
-bool IstVorlagekopie(const TEinzelmeldung& s) { return s.Familienname == QStringLiteral("???"); }
-bool IstVorlagekopie(const TStaffelmeldung& s) { return s.Altersklasse == QStringLiteral("????"); }
+bool IstVorlagekopie(const TEinzelmeldung& s) { return s.Familienname == QLatin1String(VorlageName); }
+bool IstVorlagekopie(const TStaffelmeldung& s) { return s.Altersklasse == QLatin1String(VorlageJahr); }
