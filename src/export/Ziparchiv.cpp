@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <zip.h>
 
 #ifdef __GLIBC__
@@ -28,6 +29,18 @@ using Grund = DateiFehler::Grundtext;
 
 QString ZipText(zip_t* za) { return QString::fromLocal8Bit(zip_strerror(za)); }
 
+// The reason of a failed write in the chosen language: libzip's own text unless
+// the system refused (no space, no permission, ...).
+Grund Schreibgrund(zip_error_t* e, const QString& text) {
+  if (zip_error_system_type(e) != ZIP_ET_SYS) return {text, text, text};
+  return DateiFehler::Systemgrund(zip_error_code_system(e), text, DateiFehler::Operation::Schreiben);
+}
+
+// `muster` in each language with the reason in that language for %1.
+Grund Mit(const char* d, const char* e, const char* f, const Grund& innen) {
+  return {QString::fromUtf8(d).arg(innen.D), QString::fromUtf8(e).arg(innen.E), QString::fromUtf8(f).arg(innen.F)};
+}
+
 // zlib allocates about 400 KiB of deflate state for every file and frees it after
 // the file. glibc would return that memory to the system each time and fault it
 // in again for the next file, which made up a third of the archive step; keeping
@@ -41,6 +54,12 @@ void BehalteFreienSpeicher() {
 
 }  // namespace
 
+bool IstLaufrest(const QString& name) {
+  static const QRegularExpression rest(QStringLiteral(R"(^.+\.(zip|dsv|rtf)\.[A-Za-z0-9]{6}$)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+  return rest.match(name).hasMatch();
+}
+
 void SchreibeZipArchiv(const QString& archiv, const QStringList& dateien) {
   BehalteFreienSpeicher();
   int code = 0;
@@ -48,11 +67,11 @@ void SchreibeZipArchiv(const QString& archiv, const QStringList& dateien) {
   if (!za) {
     zip_error_t e;
     zip_error_init_with_code(&e, code);
-    const QString grund = QString::fromLocal8Bit(zip_error_strerror(&e));
+    const Grund grund = Schreibgrund(&e, QString::fromLocal8Bit(zip_error_strerror(&e)));
     zip_error_fini(&e);
-    Fehler(archiv, Grund::Aus("Das Archiv konnte nicht zum Schreiben geöffnet werden: %1",
-                              "The archive could not be opened for writing: %1",
-                              "L'archive n'a pas pu être ouverte en écriture : %1", grund));
+    Fehler(archiv, Mit("Das Archiv konnte nicht zum Schreiben geöffnet werden: %1",
+                       "The archive could not be opened for writing: %1",
+                       "L'archive n'a pas pu être ouverte en écriture : %1", grund));
   }
   for (const QString& datei : dateien) {
     const QString name = QFileInfo(datei).fileName();
@@ -85,12 +104,11 @@ void SchreibeZipArchiv(const QString& archiv, const QStringList& dateien) {
                                 "La compression de %1 n'a pas pu être réglée : %2", name, grund));
     }
   }
+  // libzip writes the archive under a temporary name and renames it at the end.
   if (zip_close(za) != 0) {
-    const QString grund = ZipText(za);
+    const Grund grund = Schreibgrund(zip_get_error(za), ZipText(za));
     zip_discard(za);
-    QFile::remove(archiv);
-    Fehler(archiv, Grund::Aus("Das Archiv konnte nicht geschrieben werden: %1",
-                              "The archive could not be written: %1",
-                              "L'archive n'a pas pu être écrite : %1", grund));
+    Fehler(archiv, Mit("Das Archiv konnte nicht geschrieben werden: %1", "The archive could not be written: %1",
+                       "L'archive n'a pas pu être écrite : %1", grund));
   }
 }

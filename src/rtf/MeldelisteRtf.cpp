@@ -151,7 +151,7 @@ class Meldeliste {
     m_Aus->Lauf(Unterstrichen(QStringLiteral("Kampfrichter / Officials / Arbitres")));
     m_Aus->Oeffner(Kampfrichterabsatz);
     m_Aus->LeeresLauf();
-    const QList<TKampfrichter> kampfrichter = LeseAlleSaetze<TKampfrichter>(Programm::Pfade.Kari);
+    const QList<TKampfrichter> kampfrichter = LeseAlleSaetzeFallsDa<TKampfrichter>(Programm::Pfade.Kari);
     for (qsizetype k = 1; k < kampfrichter.size(); ++k) {
       const TKampfrichter& kr = kampfrichter[k];
       QString abschnitte = QStringLiteral("  ");
@@ -174,9 +174,10 @@ class Meldeliste {
     Pruefe();
   }
 
-  // One swimmer or team: `kopf` opens the line of the first entry, `wiederholung`
-  // that of the first entry on a new page.
-  void Meldeblock(const TMeldungen& meldungen, const QString& kopf, const QString& wiederholung) {
+  // One swimmer or team, record `satz` of `meldepfad`: `kopf` opens the line of the
+  // first entry, `wiederholung` that of the first entry on a new page.
+  void Meldeblock(const TMeldungen& meldungen, const QString& kopf, const QString& wiederholung,
+                  const QString& meldepfad, qint64 satz) {
     m_Aus->Oeffner(Eintragsabsatz);
     m_Aus->LeeresLauf();
     m_Position += ProZeile;
@@ -190,7 +191,8 @@ class Meldeliste {
         m_Aus->Oeffner(Eintragsabsatz);
         zeile = Laufanfang + QStringLiteral("\\tab \\ul0 \\tab \\ul0 \\tab ");
       }
-      const TWettkampf& w = SatzAn(m_Wettkaempfe, slot.WkIndex, Programm::Pfade.Wettkampf);
+      PruefeWettkampfIndex(slot.WkIndex, m_Wettkaempfe.size(), meldepfad, satz);
+      const TWettkampf& w = m_Wettkaempfe.at(slot.WkIndex);
       m_Aus->Lauf(zeile % QStringLiteral("\\tab ") % RtfText(w.WkNr) % QStringLiteral("\\tab ") %
                   RtfText(ZeitAusSatz(slot.Meldezeit)) % QStringLiteral("\\par"));
       m_Position += ProZeile;
@@ -209,25 +211,26 @@ class Meldeliste {
   }
 
   void Einzelmeldungen() {
-    const QList<TEinzelmeldung> schwimmer = LeseAlleSaetze<TEinzelmeldung>(Programm::Pfade.EMeldung);
+    const QList<TEinzelmeldung> schwimmer = LeseAlleSaetzeFallsDa<TEinzelmeldung>(Programm::Pfade.EMeldung);
     for (qsizetype i = 1; i < schwimmer.size(); ++i) {
       const TEinzelmeldung& s = schwimmer[i];
       if (s.Satznummer < 0 || s.Meldungen[0].WkIndex == 0) continue;
       const QString kopf = Laufanfang + QStringLiteral("\\tab ") + RtfText(EntferneLeerzeichen(s.Familienname)) +
                            QStringLiteral(", ") + RtfText(EntferneLeerzeichen(s.Vorname)) + QStringLiteral("\\ul0 \\tab (") +
                            RtfText(s.Jahrgang) + QStringLiteral(")\\ul0 \\tab ");
-      Meldeblock(s.Meldungen, kopf + QStringLiteral("ID: ") + RtfText(s.WkPass), kopf + RtfText(s.WkPass));
+      Meldeblock(s.Meldungen, kopf + QStringLiteral("ID: ") + RtfText(s.WkPass), kopf + RtfText(s.WkPass),
+                 Programm::Pfade.EMeldung, i);
     }
   }
 
   void Staffelmeldungen() {
-    const QList<TStaffelmeldung> staffeln = LeseAlleSaetze<TStaffelmeldung>(Programm::Pfade.SMeldung);
+    const QList<TStaffelmeldung> staffeln = LeseAlleSaetzeFallsDa<TStaffelmeldung>(Programm::Pfade.SMeldung);
     for (qsizetype i = 1; i < staffeln.size(); ++i) {
       const TStaffelmeldung& st = staffeln[i];
       if (st.Satznummer < 0 || st.Meldungen[0].WkIndex == 0) continue;
       const QString kopf = Laufanfang + QStringLiteral("\\tab Mannschaft / Team / Équipe %1\\ul0 \\tab (").arg(st.StaffelNummer) +
                            RtfText(EntferneLeerzeichen(st.Altersklasse)) + QStringLiteral(")") + QString(16, QLatin1Char(' '));
-      Meldeblock(st.Meldungen, kopf, kopf);
+      Meldeblock(st.Meldungen, kopf, kopf, Programm::Pfade.SMeldung, i);
     }
   }
 
