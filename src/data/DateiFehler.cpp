@@ -64,6 +64,9 @@ DateiFehler::Grundtext DateiFehler::Systemgrund(int fehlernummer, const QString&
     case EDQUOT:
       return KeinPlatz();
     case ENOENT:
+      if (Schreibend(operation))
+        return Grund::Aus("Ihr Ordner ist nicht vorhanden.", "Its folder does not exist.",
+                          "Son dossier n'existe pas.");
       return Grund::Aus("Die Datei ist nicht vorhanden.", "The file does not exist.", "Le fichier n'existe pas.");
     case EISDIR:
       return Grund::Aus("An ihrer Stelle steht ein Ordner.", "There is a folder in its place.",
