@@ -29,6 +29,7 @@
 #include "common/Skalierung.h"
 #include "common/THinweisTrans.h"
 #include "data/DateiFehler.h"
+#include "data/Ordnersperre.h"
 #include "data/Wettkampfdaten.h"
 #include "club/TmeldenderVerein.h"
 #include "export/TTransferDialog.h"
@@ -177,6 +178,12 @@ bool THauptbildschirm::FormActivate() {
   }
   if (Start::PfadZuLang(ordner)) {
     Abbruch(Start::PfadMeldung(ordner));
+    return false;
+  }
+  // One copy per competition folder, held until the program ends.
+  m_Sperre = std::make_unique<Ordnersperre>(ordner);
+  if (m_Sperre->Zustand() == Ordnersperre::Stand::Belegt) {
+    Abbruch(OrdnerBelegt(ordner).Meldung('E'));
     return false;
   }
   if (!Start::SchriftGenuegt(QFontInfo(QFont(QStringLiteral("Arial"))).family())) {
