@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -7,6 +8,7 @@
 #include "Werkzeug.h"
 #include "common/Programmzustand.h"
 #include "data/DateiFehler.h"
+#include "data/Ordnersperre.h"
 #include "export/DsvDatei.h"
 #include "export/Erstellungslauf.h"
 #include "export/Versicherungen.h"
@@ -96,6 +98,53 @@ class ErstellungslaufTest : public QObject {
     QCOMPARE(Inhalt(Export()), QStringList{Name + ".Zip"});
   }
 
+  // A run that fails keeps the last good archive and leaves no entry file without
+  // its end; it clears what a killed run left behind, and nothing else.
+  void FehlschlagBehaeltLetztesArchiv() {
+    const Laufergebnis erstes = FuehreErstellungslaufAus(Parameter());
+    const QByteArray gut = Bytes(erstes.Archiv);
+    const auto lege = [this](const QString& name) {
+      QFile f(Export() + "/" + name);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(QByteArray(700 * 1024, 'k'));
+    };
+    for (const QString& rest : {Name + ".Zip.a1B2c3", QStringLiteral("Anders.zip.Zz9y8X"), Name + ".DSV.q1w2e3"})
+      lege(rest);
+    lege(QStringLiteral("Notiz.Zip.bak"));
+    QFile kari(Programm::Pfade.Kari);
+    QVERIFY(kari.open(QIODevice::Append));
+    kari.write("xyz");
+    kari.close();
+    try {
+      FuehreErstellungslaufAus(Parameter());
+      QFAIL("no error");
+    } catch (const DateiFehler& f) {
+      QCOMPARE(f.Datei(), Programm::Pfade.Kari);
+    }
+    QCOMPARE(Bytes(erstes.Archiv), gut);
+    QCOMPARE(Inhalt(Export()), (QStringList{Name + ".Zip", "Notiz.Zip.bak"}));
+  }
+
+  // A second writer in this process joins the lock; one of another process
+  // (here a lock file this test holds itself) refuses the run before it touches anything.
+  void FremdeSperreWeistAb() {
+    {
+      const Ordnersperre programm(Ordner());
+      QCOMPARE(programm.Zustand(), Ordnersperre::Stand::Gehalten);
+      FuehreErstellungslaufAus(Parameter());
+      QFile::remove(Export() + "/" + Name + ".Zip");
+    }
+    QLockFile fremd(Ordnersperre::Sperrdatei(Ordner()));
+    QVERIFY(fremd.tryLock(0));
+    try {
+      FuehreErstellungslaufAus(Parameter());
+      QFAIL("no refusal");
+    } catch (const OrdnerBelegt& f) {
+      QVERIFY(Lauffehlertext(f, 'D').startsWith("Im Wettkampfordner\n" + Ordner() + "\narbeitet gerade"));
+    }
+    QCOMPARE(Inhalt(Export()), QStringList());
+  }
+
   // An archive that cannot be written ends the run before anything is lost: the
   // documents stay, the remarks are not saved, and the message names the archive.
   void ArchivFehlerBehaeltDokumente() {
@@ -139,12 +188,14 @@ class ErstellungslaufTest : public QObject {
   void Dateifehler_data() {
     QTest::addColumn<QString>("verdorben");
     QTest::addColumn<QString>("genannt");
-    QTest::newRow("Export is a file") << "Export" << "Export";
-    QTest::newRow("damaged entry file") << "EMeldung.Dat" << "EMeldung.Dat";
+    QTest::addColumn<QString>("anfang");
+    QTest::newRow("Export is a file") << "Export" << "Export" << "Der Ordner\n";
+    QTest::newRow("damaged entry file") << "EMeldung.Dat" << "EMeldung.Dat" << "Die Datei\n";
   }
   void Dateifehler() {
     QFETCH(QString, verdorben);
     QFETCH(QString, genannt);
+    QFETCH(QString, anfang);
     const QByteArray bemerkungen = Bytes(Programm::Pfade.Bemerk);
     QFile f(Ordner() + "/" + verdorben);
     QVERIFY(f.open(QIODevice::Append));
@@ -155,7 +206,9 @@ class ErstellungslaufTest : public QObject {
       QFAIL("no error");
     } catch (const DateiFehler& e) {
       QCOMPARE(QFileInfo(e.Datei()).fileName(), genannt);
+      QVERIFY(e.Meldung('D').startsWith(anfang));
     }
+    if (verdorben != "Export") QVERIFY(!QFileInfo::exists(Export()));  // no empty one left behind
     QCOMPARE(Bytes(Programm::Pfade.Bemerk), bemerkungen);
     QVERIFY(!QFileInfo::exists(Export() + "/" + Name + ".Zip"));
   }
