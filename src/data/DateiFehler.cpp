@@ -55,11 +55,9 @@ DateiFehler::Grundtext DateiFehler::Systemgrund(int fehlernummer, const QString&
   switch (fehlernummer) {
     case EACCES:
     case EPERM:
-      return Grund::Aus(
-          "Es fehlt die Berechtigung: Die Datei oder ihr Ordner ist schreibgeschützt oder gehört einem anderen Benutzer.",
-          "There is no permission: the file or its folder is write-protected or belongs to another user.",
-          "L'autorisation manque : le fichier ou son dossier est protégé en écriture ou appartient à un autre "
-          "utilisateur.");
+      return Grund::Aus("Es fehlt die Berechtigung dazu (schreibgeschützt oder im Besitz eines anderen Benutzers).",
+                        "There is no permission for it (write-protected or owned by another user).",
+                        "L'autorisation manque (protégé en écriture ou appartenant à un autre utilisateur).");
     case ENOSPC:
     case EDQUOT:
       return KeinPlatz();

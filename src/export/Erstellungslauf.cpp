@@ -39,10 +39,12 @@ bool SichereExportordner(const QString& ordner) {
                                          "A file of this name is in the way of the folder.",
                                          "Un fichier de ce nom empêche la création du dossier."));
   if (info.exists()) return false;
-  errno = 0;
-  if (::mkdir(QFile::encodeName(ordner).constData(), 0777) != 0)
-    throw DateiFehler::Ordner(ordner, Op::Erzeugen,
-                              DateiFehler::Systemgrund(errno, QString::fromLocal8Bit(std::strerror(errno)), Op::Erzeugen));
+  if (::mkdir(QFile::encodeName(ordner).constData(), 0777) != 0) {
+    const int fehlernummer = errno;
+    throw DateiFehler::Ordner(
+        ordner, Op::Erzeugen,
+        DateiFehler::Systemgrund(fehlernummer, QString::fromLocal8Bit(std::strerror(fehlernummer)), Op::Erzeugen));
+  }
   return true;
 }
 

@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <zip.h>
 
+#include <cerrno>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -36,9 +38,14 @@ Grund Schreibgrund(zip_error_t* e, const QString& text) {
   return DateiFehler::Systemgrund(zip_error_code_system(e), text, DateiFehler::Operation::Schreiben);
 }
 
-// `muster` in each language with the reason in that language for %1.
-Grund Mit(const char* d, const char* e, const char* f, const Grund& innen) {
-  return {QString::fromUtf8(d).arg(innen.D), QString::fromUtf8(e).arg(innen.E), QString::fromUtf8(f).arg(innen.F)};
+// The wording in each language with the reason in that language for its lowest
+// %n; `name` first fills %1 when given.
+Grund Mit(const char* d, const char* e, const char* f, const Grund& innen, const QString& name = QString()) {
+  auto fuelle = [&](const char* muster, const QString& grund) {
+    const QString text = QString::fromUtf8(muster);
+    return (name.isNull() ? text : text.arg(name)).arg(grund);
+  };
+  return {fuelle(d, innen.D), fuelle(e, innen.E), fuelle(f, innen.F)};
 }
 
 // zlib allocates about 400 KiB of deflate state for every file and frees it after
@@ -78,10 +85,12 @@ void SchreibeZipArchiv(const QString& archiv, const QStringList& dateien) {
     // libzip reads the files only when the archive is closed; a file that cannot be
     // read is named here instead of in a general write error.
     QFile probe(datei);
+    errno = 0;
     if (!probe.open(QIODevice::ReadOnly)) {
+      const Grund grund = DateiFehler::GrundVon(probe, DateiFehler::Operation::Oeffnen);
       zip_discard(za);
-      Fehler(archiv, Grund::Aus("%1 konnte nicht gelesen werden: %2", "%1 could not be read: %2",
-                                "%1 n'a pas pu être lu : %2", name, probe.errorString()));
+      Fehler(archiv, Mit("%1 konnte nicht gelesen werden: %2", "%1 could not be read: %2",
+                         "%1 n'a pas pu être lu : %2", grund, name));
     }
     zip_source_t* quelle = zip_source_file(za, QFile::encodeName(datei).constData(), 0, -1);
     const zip_int64_t index =

@@ -122,8 +122,8 @@ class TestSatzdatei : public QObject {
     QTest::addColumn<QString>("deutsch");
     const int schreiben = int(DateiFehler::Operation::Schreiben), oeffnen = int(DateiFehler::Operation::Oeffnen);
     QTest::newRow("no permission") << EACCES << oeffnen
-                                   << "Es fehlt die Berechtigung: Die Datei oder ihr Ordner ist schreibgeschützt oder "
-                                      "gehört einem anderen Benutzer.";
+                                   << "Es fehlt die Berechtigung dazu (schreibgeschützt oder im Besitz eines anderen "
+                                      "Benutzers).";
     QTest::newRow("no space") << ENOSPC << schreiben << "Auf dem Datenträger ist nicht genug Platz frei.";
     QTest::newRow("short write") << 0 << schreiben << "Auf dem Datenträger ist nicht genug Platz frei.";
     QTest::newRow("not there") << ENOENT << oeffnen << "Die Datei ist nicht vorhanden.";
