@@ -61,9 +61,12 @@ void BehalteFreienSpeicher() {
 
 }  // namespace
 
+// Only the names the run gives (base name "yymmdd-…-Me-…", MeldeBog.rtf, List-nnn.rtf)
+// with the six characters of a temporary name, so that no file of the user's goes.
 bool IstLaufrest(const QString& name) {
-  static const QRegularExpression rest(QStringLiteral(R"(^.+\.(zip|dsv|rtf)\.[A-Za-z0-9]{6}$)"),
-                                       QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression rest(
+      QStringLiteral(R"(^(.{6}-.*-Me-.*\.(zip|dsv)|(MeldeBog|List-\d{3})\.rtf)\.[A-Za-z0-9]{6}$)"),
+      QRegularExpression::CaseInsensitiveOption);
   return rest.match(name).hasMatch();
 }
 

@@ -18,5 +18,5 @@ class ArchivFehler : public DateiFehler {
 void SchreibeZipArchiv(const QString& archiv, const QStringList& dateien);
 
 // Whether `name` is that of a temporary archive ("….Zip.XXXXXX") or document that
-// a run killed while writing it left behind.
+// a run killed while writing it left behind; a name the run never gives is not.
 bool IstLaufrest(const QString& name);

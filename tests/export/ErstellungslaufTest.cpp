@@ -108,9 +108,10 @@ class ErstellungslaufTest : public QObject {
       QVERIFY(f.open(QIODevice::WriteOnly));
       f.write(QByteArray(700 * 1024, 'k'));
     };
-    for (const QString& rest : {Name + ".Zip.a1B2c3", QStringLiteral("Anders.zip.Zz9y8X"), Name + ".DSV.q1w2e3"})
+    for (const QString& rest : {Name + ".Zip.a1B2c3", QStringLiteral("070101-Ort-Me-Anders.zip.Zz9y8X"),
+                                Name + ".DSV.q1w2e3", QStringLiteral("List-002.rtf.x0X0x0")})
       lege(rest);
-    lege(QStringLiteral("Notiz.Zip.bak"));
+    for (const QString& fremd : {QStringLiteral("Notiz.Zip.bak"), QStringLiteral("Brief.rtf.backup")}) lege(fremd);
     QFile kari(Programm::Pfade.Kari);
     QVERIFY(kari.open(QIODevice::Append));
     kari.write("xyz");
@@ -122,7 +123,7 @@ class ErstellungslaufTest : public QObject {
       QCOMPARE(f.Datei(), Programm::Pfade.Kari);
     }
     QCOMPARE(Bytes(erstes.Archiv), gut);
-    QCOMPARE(Inhalt(Export()), (QStringList{Name + ".Zip", "Notiz.Zip.bak"}));
+    QCOMPARE(Inhalt(Export()), (QStringList{Name + ".Zip", "Brief.rtf.backup", "Notiz.Zip.bak"}));
   }
 
   // A second writer in this process joins the lock; one of another process
