@@ -14,10 +14,11 @@
 #include <memory>
 #include <optional>
 
-#include "common/Programmzustand.h"
+#include "common/Version.h"
+#include "data/Bemerkungen.h"
 #include "data/DateiFehler.h"
 #include "data/Dateipfade.h"
-#include "export/Bemerkungen.h"
+#include "data/Programmzustand.h"
 #include "export/Erstellungslauf.h"
 #include "export/Versicherungen.h"
 
@@ -26,6 +27,7 @@ namespace {
 const char* const Hilfe = R"(Usage:
   qel-transfer-cli export FOLDER --declarations-confirmed [--language D|E|F] [--copies N] [--no-print]
   qel-transfer-cli --help
+  qel-transfer-cli --version
 
 Creates the entry documents of the competition folder FOLDER exactly as the
 transfer dialog's OK does: the DSV entry file, the RTF entry form and the RTF
@@ -47,6 +49,7 @@ Options:
   --copies N                copies of the printed form and list, 1 to 999 (default 1)
   --no-print                print nothing
   --help                    show this text
+  --version                 show the version
 
 Printed documents are not available in this build: without --no-print the run
 goes on all the same and says so on standard error.
@@ -68,6 +71,7 @@ struct Bruecke {
 
 struct Aufruf {
   bool Hilfe = false;
+  bool Version = false;
   bool Bestaetigt = false;
   bool Drucken = true;
   char Sprache = 'D';
@@ -99,11 +103,12 @@ QString EineZeile(QString text) {
 std::optional<QString> LeseAufruf(const QStringList& argumente, char** argv, Aufruf& a) {
   QCommandLineParser parser;
   const QCommandLineOption hilfe(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+  const QCommandLineOption version(QStringLiteral("version"));
   const QCommandLineOption bestaetigt(QStringLiteral("declarations-confirmed"));
   const QCommandLineOption ohneDruck(QStringLiteral("no-print"));
   const QCommandLineOption sprache(QStringLiteral("language"), QString(), QStringLiteral("D|E|F"));
   const QCommandLineOption kopien(QStringLiteral("copies"), QString(), QStringLiteral("N"));
-  parser.addOptions({hilfe, bestaetigt, ohneDruck, sprache, kopien});
+  parser.addOptions({hilfe, version, bestaetigt, ohneDruck, sprache, kopien});
   // Goes on past an unknown option, so that --language is known for the message.
   const bool gelesen = parser.parse(argumente);
 
@@ -111,8 +116,9 @@ std::optional<QString> LeseAufruf(const QStringList& argumente, char** argv, Auf
   const bool spracheGut = wort == QLatin1String("D") || wort == QLatin1String("E") || wort == QLatin1String("F");
   if (spracheGut) a.Sprache = wort[0].toLatin1();
   const char s = a.Sprache;
-  if (parser.isSet(hilfe)) {
-    a.Hilfe = true;
+  if (parser.isSet(hilfe) || parser.isSet(version)) {
+    a.Hilfe = parser.isSet(hilfe);
+    a.Version = !a.Hilfe;
     return std::nullopt;
   }
   if (!parser.unknownOptionNames().isEmpty()) {
@@ -271,6 +277,10 @@ int main(int argc, char** argv) {
   if (const auto fehler = LeseAufruf(app.arguments(), argv, aufruf)) return Melde(*fehler, Aufruffehler);
   if (aufruf.Hilfe) {
     QTextStream(stdout) << Hilfe;
+    return Erfolg;
+  }
+  if (aufruf.Version) {
+    QTextStream(stdout) << "qel-transfer-cli " << QelVersionstext << Qt::endl;
     return Erfolg;
   }
   if (const auto fehler = FindeOrdner(aufruf)) return Melde(*fehler, Laufehler);

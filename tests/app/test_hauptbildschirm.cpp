@@ -9,6 +9,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "Oberflaechentest.h"
+
 #include "Wettkampfordner.h"
 #include "Zweitprozess.h"
 #include "app/TAboutBoxTrans.h"
@@ -19,7 +21,7 @@
 #include "common/Einstellungen.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
 
 // Catches the addresses the about box hands to the desktop.
@@ -31,10 +33,9 @@ class Adressfaenger : public QObject {
   void oeffne(const QUrl& url) { adressen.append(url); }
 };
 
-class TestHauptbildschirm : public QObject {
+class TestHauptbildschirm : public Oberflaechentest {
   Q_OBJECT
 
-  QTemporaryDir m_Einstellungen;
 
   struct Programm1 {
     THauptbildschirm haupt;
@@ -49,14 +50,8 @@ class TestHauptbildschirm : public QObject {
   static QStringList Zeilen(const QTextEdit* memo) { return memo->toPlainText().split(QLatin1Char('\n')); }
 
  private slots:
-  void initTestCase() {
-    qputenv("QEL_SPLASH_MS", "0");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_Einstellungen.path());
-    HinweisTest::Aktivieren();
-    HilfeTest::Aktivieren();
-  }
   void init() {
-    HinweisTest::Leeren();
+    m_Hinweise.Leeren();
     Programm::Sprache = 0;
   }
 
@@ -65,7 +60,7 @@ class TestHauptbildschirm : public QObject {
     LegeWettkampfAn(ordner.path(), {QStringLiteral("02.06.2024"), QStringLiteral("01.06.2024")});
     Programm1 p(ordner.path());
     QVERIFY(p.haupt.FormActivate());
-    QVERIFY(HinweisTest::Verlauf().isEmpty());
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
     QCOMPARE(Zeilen(p.haupt.AnzeigeVeranstaltung),
              (QStringList{"Pfingstschwimmfest", "01.06.2024  -  02.06.2024", "Stadtbad Süd"}));
     QCOMPARE(Programm::Programmordner, QDir(ordner.path()).absolutePath());
@@ -118,11 +113,12 @@ class TestHauptbildschirm : public QObject {
 
     Programm1 p(ordner.path());
     QSignalSpy ende(&p.haupt, &THauptbildschirm::Programmende);
+    m_Hinweise.Antworten({ErgebnisOK});
     QVERIFY(!p.haupt.FormActivate());
     QCOMPARE(ende.size(), 1);
     QCOMPARE(ende.first().first().toInt(), 1);
-    QCOMPARE(HinweisTest::Verlauf().size(), 1);
-    const HinweisTest::Meldung& m = HinweisTest::Verlauf().first();
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    const HinweisNaht::Meldung& m = m_Hinweise.Verlauf().first();
     QCOMPARE(m.art, 'E');
     QCOMPARE(m.knoepfe[0], int(KnopfOK));
     QVERIFY2(m.text.contains(genannt), qPrintable(m.text));
@@ -144,10 +140,11 @@ class TestHauptbildschirm : public QObject {
     QVERIFY(QDir().mkpath(ordner));
     LegeWettkampfAn(ordner);
     Programm1 p(ordner);
+    if (laenge > 68) m_Hinweise.Antworten({ErgebnisOK});
     QCOMPARE(p.haupt.FormActivate(), laenge <= 68);
     if (laenge > 68) {
-      QCOMPARE(HinweisTest::Verlauf().size(), 1);
-      QCOMPARE(HinweisTest::Verlauf().first().text,
+      QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+      QCOMPARE(m_Hinweise.Verlauf().first().text,
                QStringLiteral("Path of QEL-TRANSFER\nis too long !\n\n( %1 )\nPlease choose a shorter Pathname.").arg(ordner));
     }
   }
@@ -161,19 +158,20 @@ class TestHauptbildschirm : public QObject {
     QVERIFY(erste.Starte(ordner.path()));
     {
       Programm1 p(ordner.path());
+      m_Hinweise.Antworten({ErgebnisOK});
       QVERIFY(!p.haupt.FormActivate());
-      QCOMPARE(HinweisTest::Verlauf().size(), 1);
-      QCOMPARE(HinweisTest::Verlauf().first().text,
+      QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+      QCOMPARE(m_Hinweise.Verlauf().first().text,
                "Another QEL-Transfer (the program or a command) is working in the competition folder\n" +
                    QDir(ordner.path()).absolutePath() +
                    "\nat this moment.\n\nPlease close it or wait until it has finished, then try again.");
       QVERIFY(p.haupt.PanelDeutsch->isHidden());
     }
     erste.Toete();
-    HinweisTest::Leeren();
+    m_Hinweise.Leeren();
     Programm1 p(ordner.path());
     QVERIFY(p.haupt.FormActivate());
-    QVERIFY(HinweisTest::Verlauf().isEmpty());
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
   }
 
   void FahneZeigtSchalterNachRegeln_data() {
@@ -296,9 +294,9 @@ class TestHauptbildschirm : public QObject {
     QCOMPARE(about.focusWidget(), static_cast<QWidget*>(about.SchalterOK));
     QCOMPARE(about.Version->text(), QStringLiteral("Version 4.2.00"));
     about.SchalterHilfe->click();
-    QCOMPARE(HilfeTest::LetztesThema(), QStringLiteral("Uebersicht"));
+    QCOMPARE(m_Hilfe.LetztesThema(), QStringLiteral("Uebersicht"));
   }
 };
 
-QTEST_MAIN(TestHauptbildschirm)
+QEL_OBERFLAECHENTEST_MAIN(TestHauptbildschirm)
 #include "test_hauptbildschirm.moc"
