@@ -1,11 +1,10 @@
 #pragma once
-// The desktop program started as a second, real process on a competition folder,
-// with throwaway settings; it holds the folder until it is killed.
+// The desktop program started as a second, real process on a competition folder;
+// it holds the folder until it is killed. It inherits the test environment:
+// offscreen, throwaway settings, no splash wait.
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
-#include <QProcessEnvironment>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "data/Ordnersperre.h"
@@ -14,11 +13,6 @@ class Zweitprozess {
  public:
   // Starts it and waits until it holds the folder; false when it did not come up.
   bool Starte(const QString& ordner) {
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    umgebung.insert(QStringLiteral("QEL_SPLASH_MS"), QStringLiteral("0"));
-    umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), m_Einstellungen.path());
-    m_Prozess.setProcessEnvironment(umgebung);
     m_Prozess.start(qEnvironmentVariable("QEL_BIN") + QStringLiteral("/qel-transfer"), {ordner});
     if (!m_Prozess.waitForStarted(10000)) return false;
     QElapsedTimer uhr;
@@ -36,6 +30,5 @@ class Zweitprozess {
   }
 
  private:
-  QTemporaryDir m_Einstellungen;
   QProcess m_Prozess;
 };
