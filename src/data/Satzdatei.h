@@ -69,8 +69,8 @@ QList<T> LeseAlleSaetze(const QString& pfad) {
   return saetze;
 }
 
-// The club's own files that a missing one stands for an empty one (entries,
-// officials): a file not there yet holds no records.
+// For the club's own files (entries, officials), which a new competition folder
+// does not have yet: a file that is not there holds no records.
 template <class T>
 QList<T> LeseAlleSaetzeFallsDa(const QString& pfad) {
   if (!QFileInfo::exists(pfad)) return {};
