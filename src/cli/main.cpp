@@ -100,7 +100,7 @@ QString EineZeile(QString text) {
 
 // The options and arguments; a usage error in the language asked for (the
 // default language while --language itself is wrong).
-std::optional<QString> LeseAufruf(const QStringList& argumente, char** argv, Aufruf& a) {
+std::optional<QString> LeseAufruf(const QStringList& argumente, int argc, char** argv, Aufruf& a) {
   QCommandLineParser parser;
   const QCommandLineOption hilfe(QStringList{QStringLiteral("h"), QStringLiteral("help")});
   const QCommandLineOption version(QStringLiteral("version"));
@@ -166,8 +166,12 @@ std::optional<QString> LeseAufruf(const QStringList& argumente, char** argv, Auf
         .arg(positionen[2]);
   a.Ordner = positionen[1];
   // The arguments are argv decoded one by one; the folder's own bytes are kept.
-  const qsizetype stelle = argumente.lastIndexOf(a.Ordner);
-  a.OrdnerRoh = stelle > 0 ? QByteArray(argv[stelle]) : QFile::encodeName(a.Ordner);
+  a.OrdnerRoh = QFile::encodeName(a.Ordner);
+  for (int i = argc - 1; i > 0; --i)
+    if (QString::fromLocal8Bit(argv[i]) == a.Ordner) {
+      a.OrdnerRoh = argv[i];
+      break;
+    }
   return std::nullopt;
 }
 
@@ -274,7 +278,7 @@ int Exportiere(const Aufruf& a) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   Aufruf aufruf;
-  if (const auto fehler = LeseAufruf(app.arguments(), argv, aufruf)) return Melde(*fehler, Aufruffehler);
+  if (const auto fehler = LeseAufruf(app.arguments(), argc, argv, aufruf)) return Melde(*fehler, Aufruffehler);
   if (aufruf.Hilfe) {
     QTextStream(stdout) << Hilfe;
     return Erfolg;
