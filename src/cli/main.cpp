@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include "cli/SchwimmerImport.h"
 #include "common/Version.h"
 #include "data/Bemerkungen.h"
 #include "data/DateiFehler.h"
@@ -277,6 +278,7 @@ int Exportiere(const Aufruf& a) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  if (app.arguments().value(1) == QLatin1String("import-swimmers")) return SchwimmerImport(app.arguments().mid(2));
   Aufruf aufruf;
   if (const auto fehler = LeseAufruf(app.arguments(), argc, argv, aufruf)) return Melde(*fehler, Aufruffehler);
   if (aufruf.Hilfe) {
