@@ -6,6 +6,8 @@
 
 #include "data/Ordnersperre.h"
 
+#include "common/Wartecursor.h"
+
 class QElapsedTimer;
 class QFrame;
 class QLabel;
@@ -73,7 +75,7 @@ class THauptbildschirm : public QWidget {
   void BestimmeSkalierung();
   bool PruefeOrdner(const QString& ordner);
   void ZeigeStartbild();
-  bool LadeVeranstaltung(const QString& ordner);
+  bool LadeVeranstaltung(const QString& ordner, Wartecursor& warten);
   void SchliesseTitelNachSeinerZeit(const QElapsedTimer& seitAnzeige);
   void ZeigeFahnen();
   void Abbruch(const QString& meldung);

@@ -140,10 +140,11 @@ std::optional<QString> LeseAufruf(const QStringList& argumente, int argc, char**
   if (parser.isSet(kopien)) {
     bool zahl = false;
     a.Kopien = parser.value(kopien).toInt(&zahl);
-    if (!zahl || a.Kopien < 1 || a.Kopien > 999)
-      return Nach(s, "--copies muss eine Zahl von 1 bis 999 sein, nicht \"%1\"",
-                  "--copies must be a number from 1 to 999, not \"%1\"",
-                  "--copies doit être un nombre de 1 à 999, pas « %1 »")
+    if (!zahl || a.Kopien < 1 || a.Kopien > MaxKopien)
+      return Nach(s, "--copies muss eine Zahl von 1 bis %1 sein, nicht \"%2\"",
+                  "--copies must be a number from 1 to %1, not \"%2\"",
+                  "--copies doit être un nombre de 1 à %1, pas « %2 »")
+          .arg(MaxKopien)
           .arg(parser.value(kopien));
   }
   a.Bestaetigt = parser.isSet(bestaetigt);
@@ -247,6 +248,7 @@ QByteArray Ausgabepfad(const Aufruf& a, const QString& archiv) {
 int Exportiere(const Aufruf& a) {
   Programm::Sprache = a.Sprache;
   Laufparameter p;
+  p.Pfade = Programm::Pfade;
   p.Versicherungen = Versicherungstexte(a.Sprache);
   p.Sprache = a.Sprache;
   p.Kopien = a.Kopien;

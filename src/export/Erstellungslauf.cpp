@@ -9,17 +9,16 @@
 #include <cerrno>
 #include <cstring>
 
-#include "data/Programmzustand.h"
 #include "common/Texthilfen.h"
+#include "data/Bemerkungen.h"
 #include "data/DateiFehler.h"
 #include "data/Ordnersperre.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
-#include "data/Bemerkungen.h"
 #include "export/DsvDatei.h"
 #include "export/Exportname.h"
-#include "output/Meldegelder.h"
 #include "export/Ziparchiv.h"
+#include "output/Meldegelder.h"
 #include "rtf/MeldebogenRtf.h"
 #include "rtf/MeldelisteRtf.h"
 
@@ -84,12 +83,14 @@ QString ListenName(const QString& vereinsteil, int seite) {
 }
 
 Laufergebnis FuehreErstellungslaufAus(const Laufparameter& p) {
-  const Dateipfade& pfade = Programm::Pfade;
-  const Ordnersperre sperre(Programm::Programmordner);
-  if (sperre.Zustand() == Ordnersperre::Stand::Belegt) throw OrdnerBelegt(Programm::Programmordner);
+  const Dateipfade& pfade = p.Pfade;
+  const QString ordner = QFileInfo(pfade.Export).path();  // the competition folder
+  const Ordnersperre sperre(ordner);
+  if (sperre.Zustand() == Ordnersperre::Stand::Belegt) throw OrdnerBelegt(ordner);
 
   Laufergebnis ergebnis;
   Exportdaten& d = ergebnis.Daten;
+  d.Pfade = pfade;
   d.Exportordner = pfade.Export;
   d.Bemerkungen = Bemerkungen::Begrenze(p.Bemerkungen);
   d.Versicherungen = p.Versicherungen;
@@ -101,19 +102,19 @@ Laufergebnis FuehreErstellungslaufAus(const Laufparameter& p) {
   });
   EntferneLaufreste(d.Exportordner);
 
-  Programm::Kopfsatz = LeseVeranstaltung(pfade.Veranstaltung);
+  const TVeranstaltung kopf = LeseVeranstaltung(pfade.Veranstaltung);
   const qint64 wettkaempfe = SatzAnzahl<TWettkampf>(pfade.Wettkampf);
   const TWettkampf letzter = LeseSatz<TWettkampf>(pfade.Wettkampf, wettkaempfe - 1);
   const TVerein verein = LeseSatz<TVerein>(pfade.Verein, 1);
 
-  const Exportbasis basis = BildeExportname(letzter.Datum, Programm::Kopfsatz.Veranstaltungsort, verein.Vereinsname);
+  const Exportbasis basis = BildeExportname(letzter.Datum, kopf.Veranstaltungsort, verein.Vereinsname);
   d.Exportname = basis.Exportname;
   d.Vereinsteil = basis.Vereinsteil;
   const QDir exportDir(d.Exportordner);
   // An archive of an earlier run stays until this run's archive is complete.
   ergebnis.Archiv = exportDir.filePath(d.Exportname + ".Zip");
 
-  d.Gelder = BerechneMeldegelder();
+  d.Gelder = BerechneMeldegelder(pfade);
   SchreibeDsvDatei(d);
   SchreibeMeldebogenRtf(d);
   SchreibeMeldelisteRtf(d);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "data/Programmzustand.h"
+#include "data/Saetze.h"
 #include "data/Satzdatei.h"
 #include "output/Nachschlagen.h"
 
@@ -10,9 +10,9 @@ namespace {
 
 // The fee of the event at `wkIndex`, which names one of the events; a fee file
 // shorter than the event file is the fee file's fault.
-double Gebuehr(const QList<TMeldegeld>& gebuehren, qint64 wkIndex) {
+double Gebuehr(const QList<TMeldegeld>& gebuehren, qint64 wkIndex, const QString& gebuehrenPfad) {
   if (wkIndex < gebuehren.size()) return gebuehren.at(wkIndex).Betrag;
-  throw DateiFehler(Programm::Pfade.Meldegeld, DateiFehler::Operation::Lesen,
+  throw DateiFehler(gebuehrenPfad, DateiFehler::Operation::Lesen,
                     DateiFehler::Grundtext::Aus(
                         "Sie hat nur %1 Sätze und damit kein Meldegeld für den Wettkampf an Stelle %2.",
                         "It holds only %1 records and so no fee for the event at position %2.",
@@ -23,29 +23,29 @@ double Gebuehr(const QList<TMeldegeld>& gebuehren, qint64 wkIndex) {
 // Adds every used slot of records 1.. to `anzahl` and its fee to `summe`; a file
 // not there yet holds no entries.
 template <class T>
-void ZaehleStarts(const QString& pfad, const QList<TMeldegeld>& gebuehren, qint64 wettkaempfe, int& anzahl,
-                  double& summe) {
+void ZaehleStarts(const QString& pfad, const QList<TMeldegeld>& gebuehren, const QString& gebuehrenPfad,
+                  qint64 wettkaempfe, int& anzahl, double& summe) {
   const QList<T> saetze = LeseAlleSaetzeFallsDa<T>(pfad);
   for (qsizetype i = 1; i < saetze.size(); ++i)
     for (const TMeldung& slot : saetze[i].Meldungen) {
       if (slot.WkIndex <= 0) continue;
       PruefeWettkampfIndex(slot.WkIndex, wettkaempfe, pfad, i);
       ++anzahl;
-      summe += Gebuehr(gebuehren, slot.WkIndex);
+      summe += Gebuehr(gebuehren, slot.WkIndex, gebuehrenPfad);
     }
 }
 
 }  // namespace
 
-Meldegelder BerechneMeldegelder() {
-  const QString& gebuehrenPfad = Programm::Pfade.Meldegeld;
+Meldegelder BerechneMeldegelder(const Dateipfade& pfade) {
+  const QString& gebuehrenPfad = pfade.Meldegeld;
   const QList<TMeldegeld> gebuehren = LeseAlleSaetze<TMeldegeld>(gebuehrenPfad);
   const double pauschale = SatzAn(gebuehren, 0, gebuehrenPfad).Betrag;
-  const qint64 wettkaempfe = SatzAnzahl<TWettkampf>(Programm::Pfade.Wettkampf);
+  const qint64 wettkaempfe = SatzAnzahl<TWettkampf>(pfade.Wettkampf);
   Meldegelder g;
-  ZaehleStarts<TEinzelmeldung>(Programm::Pfade.EMeldung, gebuehren, wettkaempfe, g.AnzahlEinzelstarts,
+  ZaehleStarts<TEinzelmeldung>(pfade.EMeldung, gebuehren, gebuehrenPfad, wettkaempfe, g.AnzahlEinzelstarts,
                                g.MeldegeldEinzel);
-  ZaehleStarts<TStaffelmeldung>(Programm::Pfade.SMeldung, gebuehren, wettkaempfe, g.AnzahlStaffelstarts,
+  ZaehleStarts<TStaffelmeldung>(pfade.SMeldung, gebuehren, gebuehrenPfad, wettkaempfe, g.AnzahlStaffelstarts,
                                 g.MeldegeldStaffel);
   g.MeldegeldGesamt = (pauschale + g.MeldegeldEinzel) + g.MeldegeldStaffel;
   return g;
@@ -61,4 +61,19 @@ QString BetragstextZusammenfassung(double betrag, char sprache) {
   QString text = Betragstext(betrag).left(16);
   if (sprache == 'D' || sprache == 'F') text.replace(QLatin1Char('.'), QLatin1Char(','));
   return text;
+}
+
+QStringList Zusammenfassung(const Meldegelder& g, char sprache) {
+  const auto text = [sprache](const char* d, const char* e, const char* f) {
+    return QString::fromUtf8(sprache == 'D' ? d : sprache == 'F' ? f : e);
+  };
+  return {text("Die Meldedatei wird erstellt für", "The Entering-File will be created for",
+               "le fichier des inscriptions est aménaget pour"),
+          QString(),
+          QString::number(g.AnzahlEinzelstarts) +
+              text(" Einzelmeldungen", " individual entries", " inscriptions particulaires"),
+          QString::number(g.AnzahlStaffelstarts) + text(" Staffelmeldungen", " relay-entries", " inscriptions des relais"),
+          QString(),
+          text("Meldegeld:   ", "Entering-Fee:   ", "Droits d'annonces:   ") +
+              BetragstextZusammenfassung(g.MeldegeldGesamt, sprache) + QStringLiteral(" Euro")};
 }

@@ -3,7 +3,6 @@
 #include <QStringBuilder>
 #include <memory>
 
-#include "data/Programmzustand.h"
 #include "common/Texthilfen.h"
 #include "common/Zeiten.h"
 #include "data/Satzdatei.h"
@@ -24,6 +23,7 @@ const QString Laufanfang = QStringLiteral("{\\plain \\fs18 \\f1\\fs18 ");
 constexpr int NachKopf = 1045;
 constexpr int ProZeile = 45;
 constexpr int Seitengrenze = 3215;
+constexpr int ZeilenJeSeite = 50;  // lines of a list page, as its page count reckons them
 
 QString Unterstrichen(const QString& text) {
   return QStringLiteral("{\\plain \\fs18 \\b\\ul\\f1\\fs18 ") + text + QStringLiteral("}{\\plain \\fs18 \\f1\\fs18 \\par");
@@ -33,9 +33,9 @@ class Meldeliste {
  public:
   // The club and competition cells are the same on every page: built once here.
   explicit Meldeliste(Exportdaten& daten) : m_Daten(daten) {
-    const TVeranstaltung kopf = LeseVeranstaltung(Programm::Pfade.Veranstaltung);
-    m_Wettkaempfe = LeseAlleSaetze<TWettkampf>(Programm::Pfade.Wettkampf);
-    const TVerein verein = LeseSatz<TVerein>(Programm::Pfade.Verein, 1);
+    const TVeranstaltung kopf = LeseVeranstaltung(m_Daten.Pfade.Veranstaltung);
+    m_Wettkaempfe = LeseAlleSaetze<TWettkampf>(m_Daten.Pfade.Wettkampf);
+    const TVerein verein = LeseSatz<TVerein>(m_Daten.Pfade.Verein, 1);
     m_Anschrift = QList<Absatz>{Datenabsatz(verein.Vereinsname), Datenabsatz(verein.Ansprechpartner),
                                 Datenabsatz(verein.Strasse)} +
                   OrtUndLand(verein);
@@ -47,7 +47,7 @@ class Meldeliste {
   void Schreibe() {
     const int zeilen = m_Daten.AnzahlMeldebloecke + m_Daten.Gelder.AnzahlEinzelstarts +
                        m_Daten.Gelder.AnzahlStaffelstarts + m_Daten.AnzahlKampfrichter + 4;
-    m_Daten.AnzahlListen = (zeilen + 49) / 50;
+    m_Daten.AnzahlListen = (zeilen + ZeilenJeSeite - 1) / ZeilenJeSeite;
     NeueSeite();
     Kampfrichter();
     Einzelmeldungen();
@@ -152,11 +152,11 @@ class Meldeliste {
     m_Aus->Lauf(Unterstrichen(QStringLiteral("Kampfrichter / Officials / Arbitres")));
     m_Aus->Oeffner(Kampfrichterabsatz);
     m_Aus->LeeresLauf();
-    const QList<TKampfrichter> kampfrichter = LeseAlleSaetzeFallsDa<TKampfrichter>(Programm::Pfade.Kari);
+    const QList<TKampfrichter> kampfrichter = LeseAlleSaetzeFallsDa<TKampfrichter>(m_Daten.Pfade.Kari);
     for (qsizetype k = 1; k < kampfrichter.size(); ++k) {
       const TKampfrichter& kr = kampfrichter[k];
       QString abschnitte = QStringLiteral("  ");
-      for (int i = 1; i <= 255; ++i)
+      for (int i = 1; i <= TKampfrichter::MaxAbschnitte; ++i)
         if (kr.Einsaetze[i])
           abschnitte = abschnitte == QStringLiteral("  ") ? QString::number(i) : abschnitte + QStringLiteral(", %1").arg(i);
       m_Aus->Oeffner(QStringLiteral("\\pard \\fs18\\qj\\fi-4537\\li4537\\tx285\\tx3120\\tx4537 "));
@@ -185,7 +185,7 @@ class Meldeliste {
     m_Aus->Oeffner(Eintragsabsatz);
     QString zeile = kopf;
     bool ersteZeile = true;
-    for (int k = 0; k < 20; ++k) {
+    for (int k = 0; k < AnzahlMeldungen; ++k) {
       const TMeldung& slot = meldungen[k];
       if (slot.WkIndex <= 0) continue;
       if (!ersteZeile) {
@@ -212,7 +212,7 @@ class Meldeliste {
   }
 
   void Einzelmeldungen() {
-    const QList<TEinzelmeldung> schwimmer = LeseAlleSaetzeFallsDa<TEinzelmeldung>(Programm::Pfade.EMeldung);
+    const QList<TEinzelmeldung> schwimmer = LeseAlleSaetzeFallsDa<TEinzelmeldung>(m_Daten.Pfade.EMeldung);
     for (qsizetype i = 1; i < schwimmer.size(); ++i) {
       const TEinzelmeldung& s = schwimmer[i];
       if (s.Satznummer < 0 || s.Meldungen[0].WkIndex == 0) continue;
@@ -220,18 +220,18 @@ class Meldeliste {
                            QStringLiteral(", ") + RtfText(EntferneLeerzeichen(s.Vorname)) + QStringLiteral("\\ul0 \\tab (") +
                            RtfText(s.Jahrgang) + QStringLiteral(")\\ul0 \\tab ");
       Meldeblock(s.Meldungen, kopf + QStringLiteral("ID: ") + RtfText(s.WkPass), kopf + RtfText(s.WkPass),
-                 Programm::Pfade.EMeldung, i);
+                 m_Daten.Pfade.EMeldung, i);
     }
   }
 
   void Staffelmeldungen() {
-    const QList<TStaffelmeldung> staffeln = LeseAlleSaetzeFallsDa<TStaffelmeldung>(Programm::Pfade.SMeldung);
+    const QList<TStaffelmeldung> staffeln = LeseAlleSaetzeFallsDa<TStaffelmeldung>(m_Daten.Pfade.SMeldung);
     for (qsizetype i = 1; i < staffeln.size(); ++i) {
       const TStaffelmeldung& st = staffeln[i];
       if (st.Satznummer < 0 || st.Meldungen[0].WkIndex == 0) continue;
       const QString kopf = Laufanfang + QStringLiteral("\\tab Mannschaft / Team / Équipe %1\\ul0 \\tab (").arg(st.StaffelNummer) +
                            RtfText(EntferneLeerzeichen(st.Altersklasse)) + QStringLiteral(")") + QString(16, QLatin1Char(' '));
-      Meldeblock(st.Meldungen, kopf, kopf, Programm::Pfade.SMeldung, i);
+      Meldeblock(st.Meldungen, kopf, kopf, m_Daten.Pfade.SMeldung, i);
     }
   }
 

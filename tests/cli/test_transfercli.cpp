@@ -4,8 +4,8 @@
 
 #include "Testumgebung.h"
 
-#include "Testwettkampf.h"
 #include "Testhilfen.h"
+#include "Testwettkampf.h"
 #include "Zweitprozess.h"
 
 namespace {

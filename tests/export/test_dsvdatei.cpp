@@ -213,7 +213,7 @@ class TestDsvDatei : public QObject {
     aenderung(f);
     Exportdaten d = f.Schreibe();
     const QString alt = d.Exportordner + "/" + d.Exportname + ".DSV";
-    if (datei == "WkTitel.Dat") QFile::remove(Programm::Pfade.Wettkampf);
+    if (datei == "WkTitel.Dat") QFile::remove(d.Pfade.Wettkampf);
     try {
       SchreibeDsvDatei(d);
       QFAIL("no error");

@@ -6,25 +6,26 @@
 
 #include "Testumgebung.h"
 
-#include "Testwettkampf.h"
-#include "Testhilfen.h"
-#include "data/Programmzustand.h"
 #include "data/DateiFehler.h"
 #include "data/Ordnersperre.h"
+#include "data/Programmzustand.h"
 #include "export/DsvDatei.h"
 #include "export/Erstellungslauf.h"
 #include "export/Versicherungen.h"
 #include "export/Ziparchiv.h"
 #include "rtf/MeldebogenRtf.h"
 #include "rtf/MeldelisteRtf.h"
+#include "Testhilfen.h"
+#include "Testwettkampf.h"
 
 namespace {
 
 const QString Name = QStringLiteral("070513-Koeln-Me-SVBlau-WeissMusterstadt");
 const QString Teil = QStringLiteral("SVBlau-WeissMusterstadt");
 
-Laufparameter Parameter() {
+Laufparameter Parameter(const QString& ordner) {
   Laufparameter p;
+  p.Pfade = Dateipfade::Binde(ordner);
   p.Bemerkungen = {QStringLiteral("Grüße aus Köln"), QString(), QStringLiteral("dritte Zeile")};
   p.Versicherungen = Versicherungstexte('D');
   return p;
@@ -37,19 +38,19 @@ class TestErstellungslauf : public QObject {
   QTemporaryDir* m_Dir = nullptr;
   QString Ordner() const { return m_Dir->path() + "/wk"; }
   QString Export() const { return Ordner() + "/Export"; }
+  QString Bemerk() const { return Ordner() + "/Bemerk.Dat"; }
 
  private slots:
   void init() {
     m_Dir = new QTemporaryDir;
     ErstelleTestwettkampf(Ordner(), Testwettkampf{});
-    Programm::SetzeProgrammordner(Ordner());
   }
   void cleanup() { delete m_Dir; }
 
   // The run leaves only the archive: bare names, deflate, the writers' own bytes,
   // and the remarks saved as Windows-1252 lines with CR LF.
   void NurDasArchivBleibt() {
-    const Laufergebnis e = FuehreErstellungslaufAus(Parameter());
+    const Laufergebnis e = FuehreErstellungslaufAus(Parameter(Ordner()));
     QCOMPARE(e.Archiv, Export() + "/" + Name + ".Zip");
     QCOMPARE(e.Empfaenger, QStringLiteral("meldung@veranstalter.example"));
     QCOMPARE(Ordnerinhalt(Export()), QStringList{Name + ".Zip"});
@@ -63,6 +64,7 @@ class TestErstellungslauf : public QObject {
     // The same writers on the same data, into a folder of their own.
     QTemporaryDir vergleich;
     Exportdaten d;
+    d.Pfade = e.Daten.Pfade;
     d.Exportordner = vergleich.path();
     d.Exportname = e.Daten.Exportname;
     d.Vereinsteil = e.Daten.Vereinsteil;
@@ -76,7 +78,7 @@ class TestErstellungslauf : public QObject {
     QCOMPARE(Entpackt(e.Archiv, MeldebogenName(Teil)), LeseBytes(vergleich.filePath("MeldeBog.rtf")));
     QCOMPARE(Entpackt(e.Archiv, ListenName(Teil, 1)), LeseBytes(vergleich.filePath("List-001.rtf")));
 
-    QCOMPARE(LeseBytes(Programm::Pfade.Bemerk), QByteArray("Gr\xFC\xDF" "e aus K\xF6ln\r\n\r\ndritte Zeile\r\n"));
+    QCOMPARE(LeseBytes(Bemerk()), QByteArray("Gr\xFC\xDF" "e aus K\xF6ln\r\n\r\ndritte Zeile\r\n"));
   }
 
   // An old archive of the same name is replaced, and a document left under its
@@ -92,7 +94,7 @@ class TestErstellungslauf : public QObject {
     bogen.write("ALTER MELDEBOGEN");
     bogen.close();
 
-    const Laufergebnis e = FuehreErstellungslaufAus(Parameter());
+    const Laufergebnis e = FuehreErstellungslaufAus(Parameter(Ordner()));
     QCOMPARE(Starte("unzip", {"-tq", e.Archiv}), 0);
     const QByteArray gepackt = Entpackt(e.Archiv, MeldebogenName(Teil));
     QVERIFY(!gepackt.isEmpty());
@@ -103,7 +105,7 @@ class TestErstellungslauf : public QObject {
   // A run that fails keeps the last good archive and leaves no entry file without
   // its end; it clears what a killed run left behind, and nothing else.
   void FehlschlagBehaeltLetztesArchiv() {
-    const Laufergebnis erstes = FuehreErstellungslaufAus(Parameter());
+    const Laufergebnis erstes = FuehreErstellungslaufAus(Parameter(Ordner()));
     const QByteArray gut = LeseBytes(erstes.Archiv);
     const auto lege = [this](const QString& name) {
       QFile f(Export() + "/" + name);
@@ -114,15 +116,15 @@ class TestErstellungslauf : public QObject {
                                 Name + ".DSV.q1w2e3", QStringLiteral("List-002.rtf.x0X0x0")})
       lege(rest);
     for (const QString& fremd : {QStringLiteral("Notiz.Zip.bak"), QStringLiteral("Brief.rtf.backup")}) lege(fremd);
-    QFile kari(Programm::Pfade.Kari);
+    QFile kari(Ordner() + "/Kari.Dat");
     QVERIFY(kari.open(QIODevice::Append));
     kari.write("xyz");
     kari.close();
     try {
-      FuehreErstellungslaufAus(Parameter());
+      FuehreErstellungslaufAus(Parameter(Ordner()));
       QFAIL("no error");
     } catch (const DateiFehler& f) {
-      QCOMPARE(f.Datei(), Programm::Pfade.Kari);
+      QCOMPARE(f.Datei(), Ordner() + "/Kari.Dat");
     }
     QCOMPARE(LeseBytes(erstes.Archiv), gut);
     QCOMPARE(Ordnerinhalt(Export()), (QStringList{Name + ".Zip", "Brief.rtf.backup", "Notiz.Zip.bak"}));
@@ -134,13 +136,13 @@ class TestErstellungslauf : public QObject {
     {
       const Ordnersperre programm(Ordner());
       QCOMPARE(programm.Zustand(), Ordnersperre::Stand::Gehalten);
-      FuehreErstellungslaufAus(Parameter());
+      FuehreErstellungslaufAus(Parameter(Ordner()));
       QFile::remove(Export() + "/" + Name + ".Zip");
     }
     QLockFile fremd(Ordnersperre::Sperrdatei(Ordner()));
     QVERIFY(fremd.tryLock(0));
     try {
-      FuehreErstellungslaufAus(Parameter());
+      FuehreErstellungslaufAus(Parameter(Ordner()));
       QFAIL("no refusal");
     } catch (const OrdnerBelegt& f) {
       QVERIFY(Lauffehlertext(f, 'D').startsWith("Im Wettkampfordner\n" + Ordner() + "\narbeitet gerade"));
@@ -151,8 +153,8 @@ class TestErstellungslauf : public QObject {
   // An archive that cannot be written ends the run before anything is lost: the
   // documents stay, the remarks are not saved, and the message names the archive.
   void ArchivFehlerBehaeltDokumente() {
-    const QByteArray bemerkungen = LeseBytes(Programm::Pfade.Bemerk);
-    Laufparameter p = Parameter();
+    const QByteArray bemerkungen = LeseBytes(Bemerk());
+    Laufparameter p = Parameter(Ordner());
     // Something in the archive's place that no one can replace, not even root.
     p.DruckeMeldeliste = [this](const Exportdaten&, int, int) {
       QDir().mkpath(Export() + "/" + Name + ".Zip/besetzt");
@@ -168,7 +170,7 @@ class TestErstellungslauf : public QObject {
     QVERIFY(inhalt.contains(Name + ".DSV"));
     QVERIFY(inhalt.contains(MeldebogenName(Teil)));
     QVERIFY(inhalt.contains(ListenName(Teil, 1)));
-    QCOMPARE(LeseBytes(Programm::Pfade.Bemerk), bemerkungen);
+    QCOMPARE(LeseBytes(Bemerk()), bemerkungen);
   }
 
   // Stored kinds keep their bytes as they are; the packed names carry no folders.
@@ -199,20 +201,20 @@ class TestErstellungslauf : public QObject {
     QFETCH(QString, verdorben);
     QFETCH(QString, genannt);
     QFETCH(QString, anfang);
-    const QByteArray bemerkungen = LeseBytes(Programm::Pfade.Bemerk);
+    const QByteArray bemerkungen = LeseBytes(Bemerk());
     QFile f(Ordner() + "/" + verdorben);
     QVERIFY(f.open(QIODevice::Append));
     f.write("xyz");  // a file in the folder's place, or a size that is no whole number of records
     f.close();
     try {
-      FuehreErstellungslaufAus(Parameter());
+      FuehreErstellungslaufAus(Parameter(Ordner()));
       QFAIL("no error");
     } catch (const DateiFehler& e) {
       QCOMPARE(QFileInfo(e.Datei()).fileName(), genannt);
       QVERIFY(e.Meldung('D').startsWith(anfang));
     }
     if (verdorben != "Export") QVERIFY(!QFileInfo::exists(Export()));  // no empty one left behind
-    QCOMPARE(LeseBytes(Programm::Pfade.Bemerk), bemerkungen);
+    QCOMPARE(LeseBytes(Bemerk()), bemerkungen);
     QVERIFY(!QFileInfo::exists(Export() + "/" + Name + ".Zip"));
   }
 };
