@@ -35,6 +35,7 @@
 #include "common/Wartecursor.h"
 #include "data/Bemerkungen.h"
 #include "data/DateiFehler.h"
+#include "data/Ordnersperre.h"
 #include "data/Programmzustand.h"
 #include "data/Vereinsdateien.h"
 #include "data/Wettkampfdaten.h"
@@ -225,6 +226,12 @@ bool THauptbildschirm::PruefeOrdner(QString& ordner) {
       emit Programmende(1);
       return false;
     }
+  }
+  // One copy per competition folder, held until the program ends.
+  m_Sperre = std::make_unique<Ordnersperre>(ordner);
+  if (m_Sperre->Zustand() == Ordnersperre::Stand::Belegt) {
+    Abbruch(OrdnerBelegt(ordner).Meldung('E'));
+    return false;
   }
   if (!Start::SchriftGenuegt(QFontInfo(QFont(QStringLiteral("Arial"))).family())) {
     if (m_Fenster.Titel) m_Fenster.Titel->close();

@@ -2,6 +2,9 @@
 #include <QList>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
+
+#include "data/Ordnersperre.h"
 
 #include "common/Wartecursor.h"
 
@@ -95,6 +98,7 @@ class THauptbildschirm : public QWidget {
   QStringList Bemerkungen() const;
 
   QString m_Ordner;
+  std::unique_ptr<Ordnersperre> m_Sperre;  // the competition folder's, while the program runs
   Langlebige m_Fenster;
   bool m_Gestartet = false;
 };

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "common/Texthilfen.h"
+#include "data/Ordnersperre.h"
 #include "data/DateiFehler.h"
 #include "data/Dateipfade.h"
 #include "data/Meldedateien.h"
@@ -106,6 +107,10 @@ int SchwimmerImport(const QStringList& argumente) {
     return Falsch(Nach(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist", "le dossier %1 n'existe pas")
                       .arg(a.Ordner));
   const Dateipfade pfade = Dateipfade::Binde(QFileInfo(a.Ordner).absoluteFilePath());
+  // Reads and writes only while no other QEL-Transfer works in the folder.
+  const Ordnersperre sperre(QFileInfo(a.Ordner).absoluteFilePath());
+  if (sperre.Zustand() == Ordnersperre::Stand::Belegt)
+    return Falsch(OrdnerBelegt(QFileInfo(a.Ordner).absoluteFilePath()).Meldung(s).simplified());
 
   QList<int> zeilen;  // the CSV line of each swimmer, 0 for a record of a folder
   QList<Schwimmerangaben> neue;

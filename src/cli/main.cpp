@@ -1,15 +1,24 @@
 // qel-transfer-cli: runs the transfer dialog's creation run on a competition
-// folder, for scripts and automation. Every failure is one line on stderr.
+// folder, for scripts and automation. Every failure is one line on stderr, in the
+// language of --language.
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTextStream>
+#include <unistd.h>
+
 #include <cstdio>
+#include <memory>
+#include <optional>
 
 #include "cli/SchwimmerImport.h"
 #include "common/Version.h"
 #include "data/Bemerkungen.h"
 #include "data/DateiFehler.h"
+#include "data/Dateipfade.h"
 #include "data/Programmzustand.h"
 #include "export/Erstellungslauf.h"
 #include "export/Versicherungen.h"
@@ -26,6 +35,11 @@ transfer dialog's OK does: the DSV entry file, the RTF entry form and the RTF
 entry list pages, packed into FOLDER/Export/<base name>.Zip. The loose documents
 are removed afterwards. The remarks are taken from FOLDER/Bemerk.Dat (none when
 the file is missing); the file is left as it is. No e-mail is sent.
+
+FOLDER needs the organiser's four files (Veranst.Tit, WkTitel.Dat, MeldGeld.Dat,
+m_Verein.dat with the entering club); the club's entry and officials files that
+are missing count as empty, and nothing is created in their place. While the
+desktop program or another run works in FOLDER, the run is refused at once.
 
 On success the archive's path is the only line on standard output.
 
@@ -46,7 +60,34 @@ Exit status: 0 success, 1 the run failed, 2 wrong usage, 3 declarations not conf
 
 enum Ausgang { Erfolg = 0, Laufehler = 1, Aufruffehler = 2, NichtBestaetigt = 3 };
 
-int Fehler(const QString& zeile, int code) {
+// A folder whose name is not valid UTF-8 cannot be spelled as a path here: the
+// run reaches it through a link of a plain name in a private temporary folder.
+struct Bruecke {
+  QTemporaryDir Ordner;
+  QByteArray Link;
+  ~Bruecke() {
+    if (!Link.isEmpty()) ::unlink(Link.constData());  // the link only, never what it points to
+  }
+};
+
+struct Aufruf {
+  bool Hilfe = false;
+  bool Version = false;
+  bool Bestaetigt = false;
+  bool Drucken = true;
+  char Sprache = 'D';
+  int Kopien = 1;
+  QString Ordner;        // as given
+  QByteArray OrdnerRoh;  // its bytes as the shell passed them
+  QString Anzeige;       // the folder as messages name it
+  std::unique_ptr<Bruecke> Link;
+};
+
+QString Nach(char sprache, const char* de, const char* en, const char* fr) {
+  return QString::fromUtf8(sprache == 'D' ? de : sprache == 'F' ? fr : en);
+}
+
+int Melde(const QString& zeile, int code) {
   QTextStream(stderr) << "qel-transfer-cli: " << zeile << Qt::endl;
   return code;
 }
@@ -58,93 +99,199 @@ QString EineZeile(QString text) {
   return text.simplified();
 }
 
+// The options and arguments; a usage error in the language asked for (the
+// default language while --language itself is wrong).
+std::optional<QString> LeseAufruf(const QStringList& argumente, int argc, char** argv, Aufruf& a) {
+  QCommandLineParser parser;
+  const QCommandLineOption hilfe(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+  const QCommandLineOption version(QStringLiteral("version"));
+  const QCommandLineOption bestaetigt(QStringLiteral("declarations-confirmed"));
+  const QCommandLineOption ohneDruck(QStringLiteral("no-print"));
+  const QCommandLineOption sprache(QStringLiteral("language"), QString(), QStringLiteral("D|E|F"));
+  const QCommandLineOption kopien(QStringLiteral("copies"), QString(), QStringLiteral("N"));
+  parser.addOptions({hilfe, version, bestaetigt, ohneDruck, sprache, kopien});
+  // Goes on past an unknown option, so that --language is known for the message.
+  const bool gelesen = parser.parse(argumente);
+
+  const QString wort = parser.value(sprache);
+  const bool spracheGut = wort == QLatin1String("D") || wort == QLatin1String("E") || wort == QLatin1String("F");
+  if (spracheGut) a.Sprache = wort[0].toLatin1();
+  const char s = a.Sprache;
+  if (parser.isSet(hilfe) || parser.isSet(version)) {
+    a.Hilfe = parser.isSet(hilfe);
+    a.Version = !a.Hilfe;
+    return std::nullopt;
+  }
+  if (!parser.unknownOptionNames().isEmpty()) {
+    const QString name = parser.unknownOptionNames().first();
+    const QString option = (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    return Nach(s, "unbekannte Option %1 (siehe --help)", "unknown option %1 (see --help)",
+                "option inconnue %1 (voir --help)")
+        .arg(option);
+  }
+  if (!gelesen)  // the only other failure: an option that takes a value ends the line
+    return Nach(s, "%1 braucht einen Wert (siehe --help)", "%1 needs a value (see --help)",
+                "%1 demande une valeur (voir --help)")
+        .arg(argumente.last());
+  if (parser.isSet(sprache) && !spracheGut)
+    return Nach(s, "--language muss D, E oder F sein, nicht \"%1\"", "--language must be D, E or F, not \"%1\"",
+                "--language doit être D, E ou F, pas « %1 »")
+        .arg(wort);
+  if (parser.isSet(kopien)) {
+    bool zahl = false;
+    a.Kopien = parser.value(kopien).toInt(&zahl);
+    if (!zahl || a.Kopien < 1 || a.Kopien > MaxKopien)
+      return Nach(s, "--copies muss eine Zahl von 1 bis %1 sein, nicht \"%2\"",
+                  "--copies must be a number from 1 to %1, not \"%2\"",
+                  "--copies doit être un nombre de 1 à %1, pas « %2 »")
+          .arg(MaxKopien)
+          .arg(parser.value(kopien));
+  }
+  a.Bestaetigt = parser.isSet(bestaetigt);
+  a.Drucken = !parser.isSet(ohneDruck);
+
+  const QStringList positionen = parser.positionalArguments();
+  if (positionen.isEmpty())
+    return Nach(s, "kein Befehl angegeben; versuchen Sie: qel-transfer-cli export FOLDER --declarations-confirmed",
+                "no command given; try: qel-transfer-cli export FOLDER --declarations-confirmed",
+                "aucune commande donnée ; essayez : qel-transfer-cli export FOLDER --declarations-confirmed");
+  if (positionen[0] != QLatin1String("export"))
+    return Nach(s, "unbekannter Befehl \"%1\" (siehe --help)", "unknown command \"%1\" (see --help)",
+                "commande inconnue « %1 » (voir --help)")
+        .arg(positionen[0]);
+  if (positionen.size() < 2)
+    return Nach(s, "export braucht den Wettkampfordner FOLDER", "export needs the competition FOLDER",
+                "export demande le dossier de la compétition FOLDER");
+  if (positionen.size() > 2)
+    return Nach(s, "nur ein FOLDER ist erlaubt, \"%1\" ist einer zu viel",
+                "only one FOLDER may be given, \"%1\" is one too many", "un seul FOLDER est permis, « %1 » est de trop")
+        .arg(positionen[2]);
+  a.Ordner = positionen[1];
+  // The arguments are argv decoded one by one; the folder's own bytes are kept.
+  a.OrdnerRoh = QFile::encodeName(a.Ordner);
+  for (int i = argc - 1; i > 0; --i)
+    if (QString::fromLocal8Bit(argv[i]) == a.Ordner) {
+      a.OrdnerRoh = argv[i];
+      break;
+    }
+  return std::nullopt;
+}
+
+// The link to the folder of the bytes `roh`; empty when none can be made.
+QString Verknuepfe(Aufruf& a, const QByteArray& roh) {
+  QByteArray ziel = roh;
+  if (!ziel.startsWith('/')) {
+    char cwd[4096];
+    if (!::getcwd(cwd, sizeof cwd)) return {};
+    ziel = QByteArray(cwd) + '/' + ziel;
+  }
+  a.Link = std::make_unique<Bruecke>();
+  const QString link = a.Link->Ordner.filePath(QStringLiteral("Wettkampf"));
+  if (!a.Link->Ordner.isValid() || ::symlink(ziel.constData(), QFile::encodeName(link).constData()) != 0) return {};
+  a.Link->Link = QFile::encodeName(link);
+  a.Anzeige = QDir::cleanPath(QString::fromLocal8Bit(ziel));
+  return link;
+}
+
+// Makes the competition folder the program folder.
+std::optional<QString> FindeOrdner(Aufruf& a) {
+  const char s = a.Sprache;
+  QString ordner = QDir::cleanPath(QFileInfo(a.Ordner).absoluteFilePath());
+  a.Anzeige = ordner;
+  if (QFile::encodeName(a.Ordner) != a.OrdnerRoh) ordner = Verknuepfe(a, a.OrdnerRoh);
+  const QString& anzeige = a.Anzeige;
+  if (!QFileInfo(ordner).isDir())
+    return Nach(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist", "le dossier %1 n'existe pas")
+        .arg(anzeige);
+  if (anzeige.size() > Programm::MaxOrdnerLaenge)
+    return Nach(s, "der Ordnerpfad ist länger als %1 Zeichen: %2", "the folder path is longer than %1 characters: %2",
+                "le chemin du dossier dépasse %1 caractères : %2")
+        .arg(Programm::MaxOrdnerLaenge)
+        .arg(anzeige);
+  QStringList fehlend;
+  for (const char* name : {"Veranst.Tit", "WkTitel.Dat", "MeldGeld.Dat", "m_Verein.dat"})
+    if (!QFileInfo(FindeDatei(ordner, QLatin1String(name))).isFile()) fehlend << QLatin1String(name);
+  if (!fehlend.isEmpty())
+    return Nach(s, "im Wettkampfordner %1 fehlen Dateien des Veranstalters: %2",
+                "the competition folder %1 lacks the organiser's files: %2",
+                "il manque au dossier de la compétition %1 des fichiers de l'organisateur : %2")
+        .arg(anzeige, fehlend.join(QStringLiteral(", ")));
+  Programm::SetzeProgrammordner(ordner);
+  return std::nullopt;
+}
+
+int ZeigeVersicherungen(char sprache) {
+  const QStringList v = Versicherungstexte(sprache);
+  QTextStream err(stderr);
+  err << Nach(sprache, "Die Meldedokumente werden nur erstellt, wenn Sie diese Versicherungen bestätigen:",
+              "The entry documents are made only when you confirm these declarations:",
+              "Les documents d'inscription ne sont créés que si vous confirmez ces déclarations :")
+      << "\n\n";
+  err << v[1] << "\n" << v[0] << "\n" << v[2] << "\n";
+  for (int i = 3; i < 7; ++i) err << " -" << v[i] << "\n";
+  err << "\n";
+  err.flush();
+  return Melde(Nach(sprache, "Versicherungen nicht bestätigt: mit --declarations-confirmed bestätigen Sie sie",
+                    "declarations not confirmed: add --declarations-confirmed to confirm them",
+                    "déclarations non confirmées : ajoutez --declarations-confirmed pour les confirmer"),
+               NichtBestaetigt);
+}
+
+// The archive's path for standard output, in the folder's own bytes.
+QByteArray Ausgabepfad(const Aufruf& a, const QString& archiv) {
+  if (!a.Link) return QFile::encodeName(QDir::toNativeSeparators(archiv));
+  QByteArray ordner = a.OrdnerRoh;
+  while (ordner.size() > 1 && ordner.endsWith('/')) ordner.chop(1);
+  return ordner + QFile::encodeName(archiv.mid(Programm::Programmordner.size()));
+}
+
+int Exportiere(const Aufruf& a) {
+  Programm::Sprache = a.Sprache;
+  Laufparameter p;
+  p.Pfade = Programm::Pfade;
+  p.Versicherungen = Versicherungstexte(a.Sprache);
+  p.Sprache = a.Sprache;
+  p.Kopien = a.Kopien;
+  p.BemerkungenSpeichern = false;
+  try {
+    if (QFileInfo::exists(Programm::Pfade.Bemerk)) p.Bemerkungen = Bemerkungen::Lese(Programm::Pfade.Bemerk);
+    const Laufergebnis ergebnis = FuehreErstellungslaufAus(p);
+    const QByteArray zeile = Ausgabepfad(a, ergebnis.Archiv) + '\n';
+    std::fwrite(zeile.constData(), 1, size_t(zeile.size()), stdout);
+    std::fflush(stdout);
+  } catch (const std::exception& f) {
+    QString text = Lauffehlertext(f, a.Sprache);
+    if (a.Link) text.replace(Programm::Programmordner, a.Anzeige);
+    return Melde(EineZeile(text), Laufehler);
+  }
+  if (a.Drucken)
+    Melde(Nach(a.Sprache,
+               "gedruckte Dokumente gibt es in dieser Ausgabe nicht; es wurde nichts gedruckt (--no-print schaltet "
+               "diesen Hinweis ab)",
+               "printed documents are not available in this build; nothing was printed (use --no-print to silence "
+               "this)",
+               "les documents imprimés ne sont pas disponibles dans cette version ; rien n'a été imprimé (--no-print "
+               "supprime ce message)"),
+          Erfolg);
+  return Erfolg;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   if (app.arguments().value(1) == QLatin1String("import-swimmers")) return SchwimmerImport(app.arguments().mid(2));
-  const QStringList args = app.arguments().mid(1);
-  if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+  Aufruf aufruf;
+  if (const auto fehler = LeseAufruf(app.arguments(), argc, argv, aufruf)) return Melde(*fehler, Aufruffehler);
+  if (aufruf.Hilfe) {
     QTextStream(stdout) << Hilfe;
     return Erfolg;
   }
-  if (args == QStringList{QStringLiteral("--version")}) {
+  if (aufruf.Version) {
     QTextStream(stdout) << "qel-transfer-cli " << QelVersionstext << Qt::endl;
     return Erfolg;
   }
-
-  QString ordner;
-  bool bestaetigt = false, drucken = true;
-  char sprache = 'D';
-  int kopien = 1;
-  bool befehl = false;
-  for (int i = 0; i < args.size(); ++i) {
-    const QString& a = args[i];
-    if (a == QLatin1String("--declarations-confirmed")) bestaetigt = true;
-    else if (a == QLatin1String("--no-print")) drucken = false;
-    else if (a == QLatin1String("--language") || a == QLatin1String("--copies")) {
-      if (i + 1 >= args.size()) return Fehler(a + " needs a value (see --help)", Aufruffehler);
-      const QString wert = args[++i];
-      if (a == QLatin1String("--language")) {
-        if (wert != "D" && wert != "E" && wert != "F")
-          return Fehler("--language must be D, E or F, not \"" + wert + "\"", Aufruffehler);
-        sprache = wert[0].toLatin1();
-      } else {
-        bool ok = false;
-        kopien = wert.toInt(&ok);
-        if (!ok || kopien < 1 || kopien > MaxKopien)
-          return Fehler(QStringLiteral("--copies must be a number from 1 to %1, not \"").arg(MaxKopien) + wert + "\"",
-                        Aufruffehler);
-      }
-    } else if (a.startsWith(QLatin1String("-"))) {
-      return Fehler("unknown option " + a + " (see --help)", Aufruffehler);
-    } else if (!befehl) {
-      if (a != QLatin1String("export")) return Fehler("unknown command \"" + a + "\" (see --help)", Aufruffehler);
-      befehl = true;
-    } else if (ordner.isEmpty()) {
-      ordner = a;
-    } else {
-      return Fehler("only one FOLDER may be given, \"" + a + "\" is one too many", Aufruffehler);
-    }
-  }
-  if (!befehl) return Fehler("no command given; try: qel-transfer-cli export FOLDER --declarations-confirmed", Aufruffehler);
-  if (ordner.isEmpty()) return Fehler("export needs the competition FOLDER", Aufruffehler);
-
-  const QString absolut = QDir::cleanPath(QFileInfo(ordner).absoluteFilePath());
-  if (!QFileInfo(absolut).isDir()) return Fehler("the folder " + absolut + " does not exist", Laufehler);
-  if (absolut.size() > Programm::MaxOrdnerLaenge)
-    return Fehler(QStringLiteral("the folder path is longer than %1 characters: ").arg(Programm::MaxOrdnerLaenge) +
-                      absolut,
-                  Laufehler);
-
-  Programm::Sprache = sprache;
-  const QStringList versicherungen = Versicherungstexte(sprache);
-  if (!bestaetigt) {
-    QTextStream err(stderr);
-    err << "The entry documents are made only when you confirm these declarations:\n\n";
-    err << versicherungen[1] << "\n" << versicherungen[0] << "\n" << versicherungen[2] << "\n";
-    for (int i = 3; i < 7; ++i) err << " -" << versicherungen[i] << "\n";
-    err << "\n";
-    err.flush();
-    return Fehler("declarations not confirmed: add --declarations-confirmed to confirm them", NichtBestaetigt);
-  }
-
-  Programm::SetzeProgrammordner(absolut);
-  Laufparameter p;
-  p.Pfade = Programm::Pfade;
-  p.Versicherungen = versicherungen;
-  p.Sprache = sprache;
-  p.Kopien = kopien;
-  p.BemerkungenSpeichern = false;
-  try {
-    if (QFileInfo::exists(Programm::Pfade.Bemerk)) p.Bemerkungen = Bemerkungen::Lese(Programm::Pfade.Bemerk);
-    const Laufergebnis ergebnis = FuehreErstellungslaufAus(p);
-    QTextStream(stdout) << QDir::toNativeSeparators(ergebnis.Archiv) << Qt::endl;
-    if (drucken)
-      Fehler("printed documents are not available in this build; nothing was printed (use --no-print to silence this)",
-             Erfolg);
-  } catch (const std::exception& f) {
-    return Fehler(EineZeile(Lauffehlertext(f, sprache)), Laufehler);
-  }
-  return Erfolg;
+  if (const auto fehler = FindeOrdner(aufruf)) return Melde(*fehler, Laufehler);
+  if (!aufruf.Bestaetigt) return ZeigeVersicherungen(aufruf.Sprache);
+  return Exportiere(aufruf);
 }

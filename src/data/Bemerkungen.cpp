@@ -1,11 +1,12 @@
 #include "data/Bemerkungen.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <cerrno>
 #include <stdexcept>
 
 #include "common/Cp1252.h"
 #include "data/DateiFehler.h"
+#include "data/Satzdatei.h"
 
 namespace Bemerkungen {
 
@@ -26,9 +27,12 @@ QStringList Zulaessig(const QString& text) {
 
 QStringList Lese(const QString& pfad) {
   QFile f(pfad);
-  if (!f.open(QIODevice::ReadOnly)) throw DateiFehler(pfad, DateiFehler::Operation::Oeffnen, f.errorString());
+  errno = 0;
+  if (!f.open(QIODevice::ReadOnly))
+    throw DateiFehler(pfad, DateiFehler::Operation::Oeffnen, DateiFehler::GrundVon(f, DateiFehler::Operation::Oeffnen));
   const QByteArray inhalt = f.readAll();
-  if (f.error() != QFileDevice::NoError) throw DateiFehler(pfad, DateiFehler::Operation::Lesen, f.errorString());
+  if (f.error() != QFileDevice::NoError)
+    throw DateiFehler(pfad, DateiFehler::Operation::Lesen, DateiFehler::GrundVon(f, DateiFehler::Operation::Lesen));
   QStringList zeilen;
   for (QByteArray z : inhalt.split('\n')) {
     if (z.endsWith('\r')) z.chop(1);
@@ -47,9 +51,7 @@ void Schreibe(const QString& pfad, const QStringList& zeilen) {
   } catch (const std::invalid_argument& e) {
     throw DateiFehler(pfad, DateiFehler::Operation::Schreiben, QString::fromUtf8(e.what()));
   }
-  QSaveFile f(pfad);
-  if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.commit())
-    throw DateiFehler(pfad, DateiFehler::Operation::Schreiben, f.errorString());
+  Satzdatei::Ersetze(pfad, pfad + QStringLiteral(".neu"), {inhalt});
 }
 
 }  // namespace Bemerkungen

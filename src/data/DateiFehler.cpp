@@ -1,11 +1,17 @@
 #include "data/DateiFehler.h"
 
 #include <QDir>
+#include <QFileDevice>
+#include <QFileInfo>
+
+#include <cerrno>
 
 namespace {
 
-QString VorgangText(DateiFehler::Operation op, char sprache) {
-  using Op = DateiFehler::Operation;
+using Op = DateiFehler::Operation;
+using Grund = DateiFehler::Grundtext;
+
+QString VorgangText(Op op, char sprache) {
   struct Texte { const char* d; const char* e; const char* f; };
   Texte t{};
   switch (op) {
@@ -21,6 +27,13 @@ QString VorgangText(DateiFehler::Operation op, char sprache) {
   return QString::fromUtf8(sprache == 'D' ? t.d : sprache == 'F' ? t.f : t.e);
 }
 
+Grund KeinPlatz() {
+  return Grund::Aus("Auf dem Datenträger ist nicht genug Platz frei.", "There is not enough free space on the disk.",
+                    "Il n'y a pas assez d'espace libre sur le disque.");
+}
+
+bool Schreibend(Op op) { return op == Op::Schreiben || op == Op::Erzeugen; }
+
 }  // namespace
 
 DateiFehler::DateiFehler(QString datei, Operation operation, QString grund)
@@ -29,6 +42,55 @@ DateiFehler::DateiFehler(QString datei, Operation operation, QString grund)
 DateiFehler::DateiFehler(QString datei, Operation operation, Grundtext grund)
     : m_Datei(std::move(datei)), m_Operation(operation), m_Grund(std::move(grund)) {
   m_Text = Meldung('E').toStdString();
+}
+
+DateiFehler DateiFehler::Ordner(QString ordner, Operation operation, Grundtext grund) {
+  DateiFehler f(std::move(ordner), operation, std::move(grund));
+  f.m_Ordner = true;
+  f.m_Text = f.Meldung('E').toStdString();
+  return f;
+}
+
+DateiFehler::Grundtext DateiFehler::Systemgrund(int fehlernummer, const QString& systemtext, Operation operation) {
+  switch (fehlernummer) {
+    case EACCES:
+    case EPERM:
+      return Grund::Aus("Es fehlt die Berechtigung dazu (schreibgeschützt oder im Besitz eines anderen Benutzers).",
+                        "There is no permission for it (write-protected or owned by another user).",
+                        "L'autorisation manque (protégé en écriture ou appartenant à un autre utilisateur).");
+    case ENOSPC:
+    case EDQUOT:
+      return KeinPlatz();
+    case ENOENT:
+      if (Schreibend(operation))
+        return Grund::Aus("Ihr Ordner ist nicht vorhanden.", "Its folder does not exist.",
+                          "Son dossier n'existe pas.");
+      return Grund::Aus("Die Datei ist nicht vorhanden.", "The file does not exist.", "Le fichier n'existe pas.");
+    case EISDIR:
+      return Grund::Aus("An ihrer Stelle steht ein Ordner.", "There is a folder in its place.",
+                        "Il y a un dossier à sa place.");
+    case EROFS:
+      return Grund::Aus("Der Datenträger ist schreibgeschützt.", "The disk is write-protected.",
+                        "Le disque est protégé en écriture.");
+    case EIO:
+      return Grund::Aus("Der Datenträger meldet einen Lese- oder Schreibfehler.",
+                        "The disk reports a read or write error.",
+                        "Le disque signale une erreur de lecture ou d'écriture.");
+    case 0:
+      if (Schreibend(operation)) return KeinPlatz();  // a short write: the disk filled up
+      break;
+    default:
+      break;
+  }
+  return {systemtext, systemtext, systemtext};
+}
+
+DateiFehler::Grundtext DateiFehler::GrundVon(const QFileDevice& datei, Operation operation) {
+  const int fehlernummer = errno;
+  if (QFileInfo(datei.fileName()).isDir()) return Systemgrund(EISDIR, datei.errorString(), operation);
+  if (datei.error() == QFileDevice::ResourceError && Schreibend(operation))
+    return Systemgrund(ENOSPC, datei.errorString(), operation);
+  return Systemgrund(fehlernummer, datei.errorString(), operation);
 }
 
 QString DateiFehler::Grund(char sprache) const {
@@ -40,8 +102,11 @@ QString DateiFehler::Meldung(char sprache) const {
   const QString vorgang = VorgangText(m_Operation, sprache);
   const QString grund = Grund(sprache);
   if (sprache == 'D')
-    return QStringLiteral("Die Datei\n%1\nkonnte nicht %2.\n\nGrund: %3").arg(datei, vorgang, grund);
+    return QStringLiteral("%1\n%2\nkonnte nicht %3.\n\nGrund: %4")
+        .arg(m_Ordner ? QStringLiteral("Der Ordner") : QStringLiteral("Die Datei"), datei, vorgang, grund);
   if (sprache == 'F')
-    return QStringLiteral("Le fichier\n%1\nn'a pas pu être %2.\n\nRaison : %3").arg(datei, vorgang, grund);
-  return QStringLiteral("The file\n%1\ncould not be %2.\n\nReason: %3").arg(datei, vorgang, grund);
+    return QStringLiteral("%1\n%2\nn'a pas pu être %3.\n\nRaison : %4")
+        .arg(m_Ordner ? QStringLiteral("Le dossier") : QStringLiteral("Le fichier"), datei, vorgang, grund);
+  return QStringLiteral("%1\n%2\ncould not be %3.\n\nReason: %4")
+      .arg(m_Ordner ? QStringLiteral("The folder") : QStringLiteral("The file"), datei, vorgang, grund);
 }

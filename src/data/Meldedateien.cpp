@@ -13,11 +13,14 @@ T MitLeerenMeldungen(T satz, bool mitStunden) {
   return satz;
 }
 
+// Record 0 is the template whatever its Satznummer says; an empty file has no
+// template to keep and stays as it is.
 template <class T>
 void Sortiere(const QString& pfad, const QString& tmpPfad) {
   const QList<T> alle = LeseAlleSaetze<T>(pfad);
+  if (alle.isEmpty()) return;
   QList<QPair<QString, qint64>> schluessel;
-  for (qint64 p = 0; p < alle.size(); ++p)
+  for (qint64 p = 1; p < alle.size(); ++p)
     if (alle[p].Satznummer >= 1) schluessel.append({SortierSchluessel(alle[p], p), p});
 
   SortiereKollationiert(schluessel, [](const QPair<QString, qint64>& s) { return s.first; });

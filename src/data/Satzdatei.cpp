@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,13 +14,15 @@ using Op = DateiFehler::Operation;
 
 namespace {
 
+DateiFehler::Grundtext Systemgrund(int fehlernummer, Op op) {
+  return DateiFehler::Systemgrund(fehlernummer, QString::fromLocal8Bit(std::strerror(fehlernummer)), op);
+}
+
 void Oeffne(QFile& f, QIODevice::OpenMode modus) {
+  errno = 0;
   if (f.open(modus)) return;
-  if (!f.exists())
-    throw DateiFehler(f.fileName(), Op::Oeffnen,
-                      DateiFehler::Grundtext::Aus("Die Datei ist nicht vorhanden.", "The file does not exist.",
-                                                  "Le fichier n'existe pas."));
-  throw DateiFehler(f.fileName(), Op::Oeffnen, f.errorString());
+  if (!f.exists()) throw DateiFehler(f.fileName(), Op::Oeffnen, Systemgrund(ENOENT, Op::Oeffnen));
+  throw DateiFehler(f.fileName(), Op::Oeffnen, DateiFehler::GrundVon(f, Op::Oeffnen));
 }
 
 qint64 AnzahlOffen(const QFile& f, int groesse) {
@@ -34,25 +38,56 @@ qint64 AnzahlOffen(const QFile& f, int groesse) {
 }
 
 void Positioniere(QFile& f, Op op, int groesse, qint64 position, qint64 grenze) {
-  if (position < 0 || position > grenze)
+  if (position < 0 || position > grenze) {
+    const qint64 anzahl = AnzahlOffen(f, groesse);
+    if (anzahl == 0)
+      throw DateiFehler(f.fileName(), op,
+                        DateiFehler::Grundtext::Aus("Die Datei ist leer.", "The file is empty.", "Le fichier est vide."));
     throw DateiFehler(f.fileName(), op,
                       DateiFehler::Grundtext::Aus(
                           "Satz %1 liegt hinter dem Ende der Datei (%2 Sätze).",
                           "Record %1 lies beyond the end of the file (%2 records).",
                           "L'enregistrement %1 se trouve au-delà de la fin du fichier (%2 enregistrements).",
-                          position, AnzahlOffen(f, groesse)));
-  if (!f.seek(position * groesse)) throw DateiFehler(f.fileName(), op, f.errorString());
+                          position, anzahl));
+  }
+  if (!f.seek(position * groesse)) throw DateiFehler(f.fileName(), op, DateiFehler::GrundVon(f, op));
+}
+
+// A file system that keeps no permissions (a FAT memory stick) refuses this; the
+// replacement goes on all the same.
+void UebernimmRechte(const QString& pfad, int handle) {
+  struct stat alt {};
+  if (::stat(QFile::encodeName(pfad).constData(), &alt) == 0) (void)::fchmod(handle, alt.st_mode & 07777);
+}
+
+// The rename is durable only once the folder that holds the names is on disk.
+void SynchronisiereOrdner(const QString& pfad) {
+  const int fd = ::open(QFile::encodeName(QFileInfo(pfad).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) throw DateiFehler(pfad, Op::Schreiben, Systemgrund(errno, Op::Schreiben));
+  const int ergebnis = ::fsync(fd);
+  const int fehlernummer = errno;
+  ::close(fd);
+  // EINVAL: a file system that cannot sync folders.
+  if (ergebnis != 0 && fehlernummer != EINVAL)
+    throw DateiFehler(pfad, Op::Schreiben, Systemgrund(fehlernummer, Op::Schreiben));
 }
 
 }  // namespace
 
 namespace Satzdatei {
 
-DateiFehler::Grundtext Grund(const SatzBeschaedigt& e) {
-  return DateiFehler::Grundtext::Aus("Ein Text bei Byte %1 gibt %2 Zeichen an, sein Feld fasst aber nur %3.",
-                                     "A text at byte %1 claims %2 characters, but its field holds only %3.",
-                                     "Un texte à l'octet %1 indique %2 caractères, mais son champ n'en contient que %3.",
-                                     e.Offset, e.Laenge, e.Kapazitaet);
+DateiFehler::Grundtext Grund(const SatzBeschaedigt& e, qint64 position) {
+  if (position < 0)
+    return DateiFehler::Grundtext::Aus(
+        "Ein Text bei Byte %1 gibt %2 Zeichen an, sein Feld fasst aber nur %3.",
+        "A text at byte %1 claims %2 characters, but its field holds only %3.",
+        "Un texte à l'octet %1 indique %2 caractères, mais son champ n'en contient que %3.", e.Offset, e.Laenge,
+        e.Kapazitaet);
+  return DateiFehler::Grundtext::Aus(
+      "In Satz %1 gibt ein Text bei Byte %2 %3 Zeichen an, sein Feld fasst aber nur %4.",
+      "In record %1 a text at byte %2 claims %3 characters, but its field holds only %4.",
+      "Dans l'enregistrement %1, un texte à l'octet %2 indique %3 caractères, mais son champ n'en contient que %4.",
+      position, e.Offset, e.Laenge, e.Kapazitaet);
 }
 
 qint64 Anzahl(const QString& pfad, int groesse) {
@@ -65,8 +100,9 @@ QByteArray Lese(const QString& pfad, int groesse, qint64 position) {
   QFile f(pfad);
   Oeffne(f, QIODevice::ReadOnly);
   Positioniere(f, Op::Lesen, groesse, position, AnzahlOffen(f, groesse) - 1);
+  errno = 0;
   QByteArray satz = f.read(groesse);
-  if (satz.size() != groesse) throw DateiFehler(pfad, Op::Lesen, f.errorString());
+  if (satz.size() != groesse) throw DateiFehler(pfad, Op::Lesen, DateiFehler::GrundVon(f, Op::Lesen));
   return satz;
 }
 
@@ -74,8 +110,9 @@ QList<QByteArray> LeseAlle(const QString& pfad, int groesse) {
   QFile f(pfad);
   Oeffne(f, QIODevice::ReadOnly);
   const qint64 anzahl = AnzahlOffen(f, groesse);
+  errno = 0;
   const QByteArray alles = f.readAll();
-  if (alles.size() != anzahl * groesse) throw DateiFehler(pfad, Op::Lesen, f.errorString());
+  if (alles.size() != anzahl * groesse) throw DateiFehler(pfad, Op::Lesen, DateiFehler::GrundVon(f, Op::Lesen));
   QList<QByteArray> saetze;
   saetze.reserve(anzahl);
   for (qint64 i = 0; i < anzahl; ++i) saetze.append(alles.mid(i * groesse, groesse));
@@ -87,21 +124,34 @@ void Schreibe(const QString& pfad, int groesse, qint64 position, const QByteArra
   // ExistingOnly: writing never creates a file that is missing.
   Oeffne(f, QIODevice::ReadWrite | QIODevice::ExistingOnly);
   Positioniere(f, Op::Schreiben, groesse, position, AnzahlOffen(f, groesse));
-  if (f.write(satz) != groesse || !f.flush()) throw DateiFehler(pfad, Op::Schreiben, f.errorString());
+  errno = 0;
+  if (f.write(satz) != groesse || !f.flush())
+    throw DateiFehler(pfad, Op::Schreiben, DateiFehler::GrundVon(f, Op::Schreiben));
 }
 
 void Ersetze(const QString& pfad, const QString& tmpPfad, const QList<QByteArray>& saetze) {
   {
     QFile tmp(tmpPfad);
-    if (!tmp.open(QIODevice::WriteOnly | QIODevice::Truncate))
-      throw DateiFehler(tmpPfad, Op::Erzeugen, tmp.errorString());
-    for (const QByteArray& s : saetze)
-      if (tmp.write(s) != s.size()) throw DateiFehler(tmpPfad, Op::Schreiben, tmp.errorString());
-    if (!tmp.flush() || ::fsync(tmp.handle()) != 0)
-      throw DateiFehler(tmpPfad, Op::Schreiben, tmp.errorString());
+    errno = 0;
+    if (!tmp.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+      if (QFileInfo(tmpPfad).isDir()) throw DateiFehler(tmpPfad, Op::Erzeugen, DateiFehler::GrundVon(tmp, Op::Erzeugen));
+      throw DateiFehler(pfad, Op::Schreiben, DateiFehler::GrundVon(tmp, Op::Schreiben));
+    }
+    bool ganz = true;
+    errno = 0;
+    for (const QByteArray& s : saetze) ganz = ganz && tmp.write(s) == s.size();
+    ganz = ganz && tmp.flush();
+    if (!ganz) {
+      const DateiFehler fehler(pfad, Op::Schreiben, DateiFehler::GrundVon(tmp, Op::Schreiben));
+      tmp.remove();  // a part of the new file is of no use and takes the space the user has to free
+      throw fehler;
+    }
+    UebernimmRechte(pfad, tmp.handle());
+    if (::fsync(tmp.handle()) != 0) throw DateiFehler(pfad, Op::Schreiben, Systemgrund(errno, Op::Schreiben));
   }
   if (std::rename(QFile::encodeName(tmpPfad).constData(), QFile::encodeName(pfad).constData()) != 0)
-    throw DateiFehler(pfad, Op::Umbenennen, QString::fromLocal8Bit(std::strerror(errno)));
+    throw DateiFehler(pfad, Op::Umbenennen, Systemgrund(errno, Op::Umbenennen));
+  SynchronisiereOrdner(pfad);
 }
 
 }  // namespace Satzdatei

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QFileInfo>
 #include <QList>
 #include <QString>
 #include <stdexcept>
@@ -20,18 +21,21 @@ QList<QByteArray> LeseAlle(const QString& pfad, int groesse);
 void Schreibe(const QString& pfad, int groesse, qint64 position, const QByteArray& satz);
 // Writes the complete new file as `tmpPfad` (overwriting any left-over one), flushes
 // it to disk and renames it over `pfad`: at every moment either the old or the new
-// complete file is there.
+// complete file is there, and once this returns the new one survives a power cut.
+// The new file keeps the old one's permissions. Errors name `pfad`, the file the
+// user knows, unless the temporary file itself is in the way.
 void Ersetze(const QString& pfad, const QString& tmpPfad, const QList<QByteArray>& saetze);
 
-DateiFehler::Grundtext Grund(const SatzBeschaedigt& e);
+// `position` is the record's place in its file, or -1 when it is not known.
+DateiFehler::Grundtext Grund(const SatzBeschaedigt& e, qint64 position = -1);
 
 // Decodes the bytes of a record and reports a damaged record as DateiFehler.
 template <class T>
-T Entschluesseln(const QString& pfad, const QByteArray& bytes) {
+T Entschluesseln(const QString& pfad, const QByteArray& bytes, qint64 position = -1) {
   try {
     return T::ausBytes(bytes);
   } catch (const SatzBeschaedigt& e) {
-    throw DateiFehler(pfad, DateiFehler::Operation::Beschaedigt, Grund(e));
+    throw DateiFehler(pfad, DateiFehler::Operation::Beschaedigt, Grund(e, position));
   }
 }
 
@@ -53,14 +57,24 @@ qint64 SatzAnzahl(const QString& pfad) {
 
 template <class T>
 T LeseSatz(const QString& pfad, qint64 position) {
-  return Satzdatei::Entschluesseln<T>(pfad, Satzdatei::Lese(pfad, T::Groesse, position));
+  return Satzdatei::Entschluesseln<T>(pfad, Satzdatei::Lese(pfad, T::Groesse, position), position);
 }
 
 template <class T>
 QList<T> LeseAlleSaetze(const QString& pfad) {
+  const QList<QByteArray> bytes = Satzdatei::LeseAlle(pfad, T::Groesse);
   QList<T> saetze;
-  for (const QByteArray& b : Satzdatei::LeseAlle(pfad, T::Groesse)) saetze.append(Satzdatei::Entschluesseln<T>(pfad, b));
+  saetze.reserve(bytes.size());
+  for (qsizetype i = 0; i < bytes.size(); ++i) saetze.append(Satzdatei::Entschluesseln<T>(pfad, bytes[i], i));
   return saetze;
+}
+
+// For the club's own files (entries, officials), which a new competition folder
+// does not have yet: a file that is not there holds no records.
+template <class T>
+QList<T> LeseAlleSaetzeFallsDa(const QString& pfad) {
+  if (!QFileInfo::exists(pfad)) return {};
+  return LeseAlleSaetze<T>(pfad);
 }
 
 template <class T>

@@ -23,11 +23,14 @@ QString Feld(const QString& text) {
 
 QString Getrimmt(const QString& text) { return Feld(EntferneLeerzeichen(text)); }
 
+// A one-character field of a record, such as the sex.
+QChar Zeichenfeld(char zeichen) { return Feld(QString(QLatin1Char(zeichen))).at(0); }
+
 void SchreibeKopf(Textausgabe& aus) {
   aus.Zeile(Rahmen);
   aus.Zeile(QStringLiteral("(*  QEL-SCHWIMM                       Version ") + QLatin1String(QelVersionstext) + QStringLiteral("  *)"));
   const int platz = Rahmen.size() - 7;  // between "(*  " and " *)"
-  aus.Zeile(QStringLiteral("(*  ") + Einstellungen::Webadresse().left(platz).leftJustified(platz, Blank) +
+  aus.Zeile(QStringLiteral("(*  ") + Feld(Einstellungen::Webadresse()).left(platz).leftJustified(platz, Blank) +
             QStringLiteral(" *)"));
   aus.Zeile(Rahmen);
   aus.Zeile(QStringLiteral("(*  Transfer-Modul                                    *)"));
@@ -58,7 +61,7 @@ QString Wettkampfzeile(const TWettkampf& w) {
   const qsizetype m = titel.indexOf(QStringLiteral(" m "));
   const QString strecke = m < 0 ? QString() : EntferneLeerzeichen(titel.left(m));
   const QString spalte = (strecke + Blank + Lagencode(titel) + Blank).rightJustified(10, Blank);
-  const QChar geschlecht = QChar(QLatin1Char(w.Geschlecht)).toUpper();
+  const QChar geschlecht = Zeichenfeld(w.Geschlecht).toUpper();
   return QStringLiteral("WETTKAMPF: ") + Getrimmt(w.WkNr).rightJustified(4, Blank) + QStringLiteral("; ") +
          QString::number(w.Abschnitt) + QStringLiteral("; ") + spalte + geschlecht + QStringLiteral("; (* ") +
          EntferneLeerzeichen(titel) + QStringLiteral(", ") + Geschlechtswort(geschlecht) + QStringLiteral(" *)");
@@ -94,7 +97,7 @@ void SchreibeVerein(Textausgabe& aus, const TVerein& v) {
 }
 
 void SchreibeKampfrichter(Textausgabe& aus, Exportdaten& daten) {
-  const QList<TKampfrichter> kampfrichter = LeseAlleSaetze<TKampfrichter>(daten.Pfade.Kari);
+  const QList<TKampfrichter> kampfrichter = LeseAlleSaetzeFallsDa<TKampfrichter>(daten.Pfade.Kari);
   for (qsizetype k = 1; k < kampfrichter.size(); ++k) {
     const TKampfrichter& kr = kampfrichter[k];
     QString zeile = QStringLiteral("KARIMELDUNG: ") + Getrimmt(kr.Name).leftJustified(TKampfrichter::NamensLaenge, Blank, true) +
@@ -106,12 +109,14 @@ void SchreibeKampfrichter(Textausgabe& aus, Exportdaten& daten) {
   }
 }
 
-QString Startszeile(const TMeldungen& meldungen, const QList<TWettkampf>& wettkaempfe, const QString& wettkampfPfad,
-                    bool mitStunden) {
+// `meldepfad` and `satz`: the entry file and record that hold the slots.
+QString Startszeile(const TMeldungen& meldungen, const QList<TWettkampf>& wettkaempfe, bool mitStunden,
+                    const QString& meldepfad, qint64 satz) {
   QString zeile = QStringLiteral("STARTS:");
   for (const TMeldung& slot : meldungen) {
     if (slot.WkIndex <= 0) continue;
-    const TWettkampf& w = SatzAn(wettkaempfe, slot.WkIndex, wettkampfPfad);
+    PruefeWettkampfIndex(slot.WkIndex, wettkaempfe.size(), meldepfad, satz);
+    const TWettkampf& w = wettkaempfe.at(slot.WkIndex);
     QString zeit = Feld(ZeitAusSatz(slot.Meldezeit, mitStunden));
     if (mitStunden && zeit.size() > 2) zeit[2] = QLatin1Char('h');
     zeile += Feld(w.WkNr).rightJustified(4, Blank) + QStringLiteral("; ") + zeit + QLatin1Char(';');
@@ -130,21 +135,21 @@ QString Registriernummer(const TEinzelmeldung& s, const QString& vereinsID) {
 
 void SchreibeSchwimmer(Textausgabe& aus, Exportdaten& daten, const QList<TWettkampf>& wettkaempfe,
                        const QString& vereinsID, bool mitStunden) {
-  const QList<TEinzelmeldung> schwimmer = LeseAlleSaetze<TEinzelmeldung>(daten.Pfade.EMeldung);
+  const QList<TEinzelmeldung> schwimmer = LeseAlleSaetzeFallsDa<TEinzelmeldung>(daten.Pfade.EMeldung);
   for (qsizetype i = 1; i < schwimmer.size(); ++i) {
     const TEinzelmeldung& s = schwimmer[i];
     if (s.Familienname == QLatin1String(VorlageName)) continue;
     const QString name = (Getrimmt(s.Familienname) + QStringLiteral(", ") + Getrimmt(s.Vorname)).leftJustified(40, Blank);
     aus.Zeile(QStringLiteral("PNMELDUNG: ") + name + QLatin1Char(';') + Registriernummer(s, vereinsID) +
-              QStringLiteral("; ") + QLatin1Char(s.Geschlecht) + QStringLiteral("; ") + Feld(s.Jahrgang) +
+              QStringLiteral("; ") + Zeichenfeld(s.Geschlecht) + QStringLiteral("; ") + Feld(s.Jahrgang) +
               QStringLiteral("; ;"));
     ++daten.AnzahlMeldebloecke;
-    aus.Zeile(Startszeile(s.Meldungen, wettkaempfe, daten.Pfade.Wettkampf, mitStunden));
+    aus.Zeile(Startszeile(s.Meldungen, wettkaempfe, mitStunden, daten.Pfade.EMeldung, i));
   }
 }
 
 void SchreibeStaffeln(Textausgabe& aus, Exportdaten& daten, const QList<TWettkampf>& wettkaempfe, bool mitStunden) {
-  const QList<TStaffelmeldung> staffeln = LeseAlleSaetze<TStaffelmeldung>(daten.Pfade.SMeldung);
+  const QList<TStaffelmeldung> staffeln = LeseAlleSaetzeFallsDa<TStaffelmeldung>(daten.Pfade.SMeldung);
   for (qsizetype i = 1; i < staffeln.size(); ++i) {
     const TStaffelmeldung& st = staffeln[i];
     if (st.Altersklasse == QLatin1String(VorlageJahr)) continue;
@@ -152,7 +157,7 @@ void SchreibeStaffeln(Textausgabe& aus, Exportdaten& daten, const QList<TWettkam
     aus.Zeile(QStringLiteral("STMELDUNG: ") + (ziffer >= QLatin1Char('1') && ziffer <= QLatin1Char('9') ? ziffer : QLatin1Char('1')) +
               QStringLiteral("; ") + Getrimmt(st.Altersklasse) + QLatin1Char(';'));
     ++daten.AnzahlMeldebloecke;
-    aus.Zeile(Startszeile(st.Meldungen, wettkaempfe, daten.Pfade.Wettkampf, mitStunden));
+    aus.Zeile(Startszeile(st.Meldungen, wettkaempfe, mitStunden, daten.Pfade.SMeldung, i));
   }
 }
 

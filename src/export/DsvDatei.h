@@ -4,5 +4,5 @@
 // Writes the club's entry file in the federation's exchange format ("FORMAT: 5;")
 // as daten.Exportordner + "/" + daten.Exportname + ".DSV", Windows-1252, CR LF.
 // Advances AnzahlKampfrichter per official and AnzahlMeldebloecke per swimmer and
-// team. Failures are DateiFehler; a partly written file is left as it is.
+// team. Failures are DateiFehler; the file then is not there (an earlier one stays).
 void SchreibeDsvDatei(Exportdaten& daten);

@@ -3,10 +3,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "common/Texthilfen.h"
 #include "data/Bemerkungen.h"
 #include "data/DateiFehler.h"
+#include "data/Ordnersperre.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
 #include "export/DsvDatei.h"
@@ -22,24 +28,37 @@ using Op = DateiFehler::Operation;
 
 QString Seitennummer(int seite) { return QStringLiteral("%1").arg(seite, 3, 10, QLatin1Char('0')); }
 
-void SichereExportordner(const QString& ordner) {
+// True when the run made the folder, so that a failed run takes it away again.
+bool SichereExportordner(const QString& ordner) {
   const QFileInfo info(ordner);
   using Grund = DateiFehler::Grundtext;
   if (info.exists() && !info.isDir())
-    throw DateiFehler(ordner, Op::Erzeugen,
-                      Grund::Aus("Eine Datei dieses Namens steht dem Ordner im Weg.",
-                                 "A file of this name is in the way of the folder.",
-                                 "Un fichier de ce nom empêche la création du dossier."));
-  if (!info.exists() && !QDir().mkdir(ordner))
-    throw DateiFehler(ordner, Op::Erzeugen,
-                      Grund::Aus("Der Ordner konnte nicht angelegt werden (keine Berechtigung oder kein Platz?).",
-                                 "The folder could not be created (no permission or no space?).",
-                                 "Le dossier n'a pas pu être créé (pas d'autorisation ou plus de place ?)."));
+    throw DateiFehler::Ordner(ordner, Op::Erzeugen,
+                              Grund::Aus("Eine Datei dieses Namens steht dem Ordner im Weg.",
+                                         "A file of this name is in the way of the folder.",
+                                         "Un fichier de ce nom empêche la création du dossier."));
+  if (info.exists()) return false;
+  if (::mkdir(QFile::encodeName(ordner).constData(), 0777) != 0) {
+    const int fehlernummer = errno;
+    throw DateiFehler::Ordner(
+        ordner, Op::Erzeugen,
+        DateiFehler::Systemgrund(fehlernummer, QString::fromLocal8Bit(std::strerror(fehlernummer)), Op::Erzeugen));
+  }
+  return true;
 }
 
 void Entferne(const QString& pfad) {
   QFile f(pfad);
-  if (f.exists() && !f.remove()) throw DateiFehler(pfad, Op::Loeschen, f.errorString());
+  errno = 0;
+  if (f.exists() && !f.remove() && f.exists())
+    throw DateiFehler(pfad, Op::Loeschen, DateiFehler::GrundVon(f, Op::Loeschen));
+}
+
+// Temporary archives and documents of a run that was killed while writing them.
+void EntferneLaufreste(const QString& exportordner) {
+  const QDir dir(exportordner);
+  for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
+    if (IstLaufrest(name)) Entferne(dir.filePath(name));
 }
 
 // A file of the final name left by an earlier run is removed first, so the
@@ -47,7 +66,8 @@ void Entferne(const QString& pfad) {
 void GibEndnamen(const QString& alt, const QString& neu) {
   Entferne(neu);
   QFile f(alt);
-  if (!f.rename(neu)) throw DateiFehler(alt, Op::Umbenennen, f.errorString());
+  errno = 0;
+  if (!f.rename(neu)) throw DateiFehler(alt, Op::Umbenennen, DateiFehler::GrundVon(f, Op::Umbenennen));
 }
 
 void Lass(const Laufparameter& p) {
@@ -64,6 +84,10 @@ QString ListenName(const QString& vereinsteil, int seite) {
 
 Laufergebnis FuehreErstellungslaufAus(const Laufparameter& p) {
   const Dateipfade& pfade = p.Pfade;
+  const QString ordner = QFileInfo(pfade.Export).path();  // the competition folder
+  const Ordnersperre sperre(ordner);
+  if (sperre.Zustand() == Ordnersperre::Stand::Belegt) throw OrdnerBelegt(ordner);
+
   Laufergebnis ergebnis;
   Exportdaten& d = ergebnis.Daten;
   d.Pfade = pfade;
@@ -72,7 +96,11 @@ Laufergebnis FuehreErstellungslaufAus(const Laufparameter& p) {
   d.Versicherungen = p.Versicherungen;
   d.Sprache = p.Sprache;
 
-  SichereExportordner(d.Exportordner);
+  // A run that fails leaves no empty Export folder of its own behind.
+  auto leerWeg = qScopeGuard([&d, neu = SichereExportordner(d.Exportordner)] {
+    if (neu) QDir().rmdir(d.Exportordner);
+  });
+  EntferneLaufreste(d.Exportordner);
 
   const TVeranstaltung kopf = LeseVeranstaltung(pfade.Veranstaltung);
   const qint64 wettkaempfe = SatzAnzahl<TWettkampf>(pfade.Wettkampf);
@@ -83,8 +111,8 @@ Laufergebnis FuehreErstellungslaufAus(const Laufparameter& p) {
   d.Exportname = basis.Exportname;
   d.Vereinsteil = basis.Vereinsteil;
   const QDir exportDir(d.Exportordner);
+  // An archive of an earlier run stays until this run's archive is complete.
   ergebnis.Archiv = exportDir.filePath(d.Exportname + ".Zip");
-  Entferne(ergebnis.Archiv);
 
   d.Gelder = BerechneMeldegelder(pfade);
   SchreibeDsvDatei(d);
@@ -106,7 +134,8 @@ Laufergebnis FuehreErstellungslaufAus(const Laufparameter& p) {
 
   // A failing archive ends the run here: the loose documents stay for the user.
   SchreibeZipArchiv(ergebnis.Archiv, dokumente);
-  for (const QString& dokument : dokumente) QFile::remove(dokument);
+  for (const QString& dokument : dokumente) Entferne(dokument);
+  leerWeg.dismiss();
 
   if (p.BemerkungenSpeichern) Bemerkungen::Schreibe(pfade.Bemerk, d.Bemerkungen);
 
@@ -119,6 +148,7 @@ QString Lauffehlertext(const std::exception& fehler, char sprache) {
   auto nach = [sprache](const char* de, const char* en, const char* fr) {
     return QString::fromUtf8(sprache == 'D' ? de : sprache == 'F' ? fr : en);
   };
+  if (const auto* belegt = dynamic_cast<const OrdnerBelegt*>(&fehler)) return belegt->Meldung(sprache);
   const auto* datei = dynamic_cast<const DateiFehler*>(&fehler);
   if (!datei)
     return nach("Die Meldedatei konnte nicht erstellt werden.\n\nGrund: ", "The entry file could not be created.\n\nReason: ",

@@ -9,8 +9,12 @@
 // One creation run on the competition folder of `Pfade`: the Export folder, the base
 // name, the DSV entry file, the RTF entry form and list pages under their final
 // names, the printouts, the zip archive, the loose files removed, the remarks saved.
-// Every failure raises DateiFehler and ends the run: nothing is saved, nothing is
-// sent, and the documents written so far stay in the Export folder.
+// The run holds the competition folder's lock (Ordnersperre) and raises
+// OrdnerBelegt at once when another process works there. Every other failure raises
+// DateiFehler and ends the run: nothing is saved, nothing is sent, an archive of an
+// earlier run stays as it was, the documents completed so far stay in the Export
+// folder and a document being written is not there at all. The entry and
+// officials files and Bemerk.Dat count as empty when they are missing.
 
 // Prints copy `kopie` of `kopien` of the entry form or the entry list.
 using Druckfunktion = std::function<void(const Exportdaten& daten, int kopie, int kopien)>;

@@ -8,16 +8,30 @@
 
 namespace {
 
-// Adds every used slot of records 1.. to `anzahl` and its fee to `summe`.
+// The fee of the event at `wkIndex`, which names one of the events; a fee file
+// shorter than the event file is the fee file's fault.
+double Gebuehr(const QList<TMeldegeld>& gebuehren, qint64 wkIndex, const QString& gebuehrenPfad) {
+  if (wkIndex < gebuehren.size()) return gebuehren.at(wkIndex).Betrag;
+  throw DateiFehler(gebuehrenPfad, DateiFehler::Operation::Lesen,
+                    DateiFehler::Grundtext::Aus(
+                        "Sie hat nur %1 Sätze und damit kein Meldegeld für den Wettkampf an Stelle %2.",
+                        "It holds only %1 records and so no fee for the event at position %2.",
+                        "Il ne contient que %1 enregistrements et donc pas de droits pour l'épreuve à la position %2.",
+                        qint64(gebuehren.size()), wkIndex));
+}
+
+// Adds every used slot of records 1.. to `anzahl` and its fee to `summe`; a file
+// not there yet holds no entries.
 template <class T>
-void ZaehleStarts(const QString& pfad, const QList<TMeldegeld>& gebuehren, const QString& gebuehrenPfad, int& anzahl,
-                  double& summe) {
-  const QList<T> saetze = LeseAlleSaetze<T>(pfad);
+void ZaehleStarts(const QString& pfad, const QList<TMeldegeld>& gebuehren, const QString& gebuehrenPfad,
+                  qint64 wettkaempfe, int& anzahl, double& summe) {
+  const QList<T> saetze = LeseAlleSaetzeFallsDa<T>(pfad);
   for (qsizetype i = 1; i < saetze.size(); ++i)
     for (const TMeldung& slot : saetze[i].Meldungen) {
       if (slot.WkIndex <= 0) continue;
+      PruefeWettkampfIndex(slot.WkIndex, wettkaempfe, pfad, i);
       ++anzahl;
-      summe += SatzAn(gebuehren, slot.WkIndex, gebuehrenPfad).Betrag;
+      summe += Gebuehr(gebuehren, slot.WkIndex, gebuehrenPfad);
     }
 }
 
@@ -27,9 +41,12 @@ Meldegelder BerechneMeldegelder(const Dateipfade& pfade) {
   const QString& gebuehrenPfad = pfade.Meldegeld;
   const QList<TMeldegeld> gebuehren = LeseAlleSaetze<TMeldegeld>(gebuehrenPfad);
   const double pauschale = SatzAn(gebuehren, 0, gebuehrenPfad).Betrag;
+  const qint64 wettkaempfe = SatzAnzahl<TWettkampf>(pfade.Wettkampf);
   Meldegelder g;
-  ZaehleStarts<TEinzelmeldung>(pfade.EMeldung, gebuehren, gebuehrenPfad, g.AnzahlEinzelstarts, g.MeldegeldEinzel);
-  ZaehleStarts<TStaffelmeldung>(pfade.SMeldung, gebuehren, gebuehrenPfad, g.AnzahlStaffelstarts, g.MeldegeldStaffel);
+  ZaehleStarts<TEinzelmeldung>(pfade.EMeldung, gebuehren, gebuehrenPfad, wettkaempfe, g.AnzahlEinzelstarts,
+                               g.MeldegeldEinzel);
+  ZaehleStarts<TStaffelmeldung>(pfade.SMeldung, gebuehren, gebuehrenPfad, wettkaempfe, g.AnzahlStaffelstarts,
+                                g.MeldegeldStaffel);
   g.MeldegeldGesamt = (pauschale + g.MeldegeldEinzel) + g.MeldegeldStaffel;
   return g;
 }

@@ -1,5 +1,6 @@
 #include "output/Textausgabe.h"
 
+#include <cerrno>
 #include <stdexcept>
 
 #include "common/Cp1252.h"
@@ -8,11 +9,9 @@
 using Op = DateiFehler::Operation;
 
 Textausgabe::Textausgabe(const QString& pfad) : m_Datei(pfad) {
-  if (!m_Datei.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    throw DateiFehler(pfad, Op::Erzeugen, m_Datei.errorString());
+  errno = 0;
+  if (!m_Datei.open(QIODevice::WriteOnly)) throw DateiFehler(pfad, Op::Erzeugen, DateiFehler::GrundVon(m_Datei, Op::Erzeugen));
 }
-
-Textausgabe::~Textausgabe() { m_Datei.close(); }
 
 void Textausgabe::Zeile(QStringView anfang, QStringView rest) {
   m_Zeile.resize(0);  // keeps the capacity: one allocation for all lines
@@ -23,10 +22,13 @@ void Textausgabe::Zeile(QStringView anfang, QStringView rest) {
     throw DateiFehler(m_Datei.fileName(), Op::Schreiben, QString::fromStdString(e.what()));
   }
   m_Zeile.append("\r\n", 2);
-  if (m_Datei.write(m_Zeile) != m_Zeile.size()) throw DateiFehler(m_Datei.fileName(), Op::Schreiben, m_Datei.errorString());
+  errno = 0;
+  if (m_Datei.write(m_Zeile) != m_Zeile.size())
+    throw DateiFehler(m_Datei.fileName(), Op::Schreiben, DateiFehler::GrundVon(m_Datei, Op::Schreiben));
 }
 
 void Textausgabe::Schliesse() {
-  if (!m_Datei.flush()) throw DateiFehler(m_Datei.fileName(), Op::Schreiben, m_Datei.errorString());
-  m_Datei.close();
+  errno = 0;
+  if (!m_Datei.commit())
+    throw DateiFehler(m_Datei.fileName(), Op::Schreiben, DateiFehler::GrundVon(m_Datei, Op::Schreiben));
 }

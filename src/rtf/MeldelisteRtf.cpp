@@ -152,7 +152,7 @@ class Meldeliste {
     m_Aus->Lauf(Unterstrichen(QStringLiteral("Kampfrichter / Officials / Arbitres")));
     m_Aus->Oeffner(Kampfrichterabsatz);
     m_Aus->LeeresLauf();
-    const QList<TKampfrichter> kampfrichter = LeseAlleSaetze<TKampfrichter>(m_Daten.Pfade.Kari);
+    const QList<TKampfrichter> kampfrichter = LeseAlleSaetzeFallsDa<TKampfrichter>(m_Daten.Pfade.Kari);
     for (qsizetype k = 1; k < kampfrichter.size(); ++k) {
       const TKampfrichter& kr = kampfrichter[k];
       QString abschnitte = QStringLiteral("  ");
@@ -175,9 +175,10 @@ class Meldeliste {
     Pruefe();
   }
 
-  // One swimmer or team: `kopf` opens the line of the first entry, `wiederholung`
-  // that of the first entry on a new page.
-  void Meldeblock(const TMeldungen& meldungen, const QString& kopf, const QString& wiederholung) {
+  // One swimmer or team, record `satz` of `meldepfad`: `kopf` opens the line of the
+  // first entry, `wiederholung` that of the first entry on a new page.
+  void Meldeblock(const TMeldungen& meldungen, const QString& kopf, const QString& wiederholung,
+                  const QString& meldepfad, qint64 satz) {
     m_Aus->Oeffner(Eintragsabsatz);
     m_Aus->LeeresLauf();
     m_Position += ProZeile;
@@ -191,7 +192,8 @@ class Meldeliste {
         m_Aus->Oeffner(Eintragsabsatz);
         zeile = Laufanfang + QStringLiteral("\\tab \\ul0 \\tab \\ul0 \\tab ");
       }
-      const TWettkampf& w = SatzAn(m_Wettkaempfe, slot.WkIndex, m_Daten.Pfade.Wettkampf);
+      PruefeWettkampfIndex(slot.WkIndex, m_Wettkaempfe.size(), meldepfad, satz);
+      const TWettkampf& w = m_Wettkaempfe.at(slot.WkIndex);
       m_Aus->Lauf(zeile % QStringLiteral("\\tab ") % RtfText(w.WkNr) % QStringLiteral("\\tab ") %
                   RtfText(ZeitAusSatz(slot.Meldezeit, m_MitStunden)) % QStringLiteral("\\par"));
       m_Position += ProZeile;
@@ -210,25 +212,26 @@ class Meldeliste {
   }
 
   void Einzelmeldungen() {
-    const QList<TEinzelmeldung> schwimmer = LeseAlleSaetze<TEinzelmeldung>(m_Daten.Pfade.EMeldung);
+    const QList<TEinzelmeldung> schwimmer = LeseAlleSaetzeFallsDa<TEinzelmeldung>(m_Daten.Pfade.EMeldung);
     for (qsizetype i = 1; i < schwimmer.size(); ++i) {
       const TEinzelmeldung& s = schwimmer[i];
       if (s.Satznummer < 0 || s.Meldungen[0].WkIndex == 0) continue;
       const QString kopf = Laufanfang + QStringLiteral("\\tab ") + RtfText(EntferneLeerzeichen(s.Familienname)) +
                            QStringLiteral(", ") + RtfText(EntferneLeerzeichen(s.Vorname)) + QStringLiteral("\\ul0 \\tab (") +
                            RtfText(s.Jahrgang) + QStringLiteral(")\\ul0 \\tab ");
-      Meldeblock(s.Meldungen, kopf + QStringLiteral("ID: ") + RtfText(s.WkPass), kopf + RtfText(s.WkPass));
+      Meldeblock(s.Meldungen, kopf + QStringLiteral("ID: ") + RtfText(s.WkPass), kopf + RtfText(s.WkPass),
+                 m_Daten.Pfade.EMeldung, i);
     }
   }
 
   void Staffelmeldungen() {
-    const QList<TStaffelmeldung> staffeln = LeseAlleSaetze<TStaffelmeldung>(m_Daten.Pfade.SMeldung);
+    const QList<TStaffelmeldung> staffeln = LeseAlleSaetzeFallsDa<TStaffelmeldung>(m_Daten.Pfade.SMeldung);
     for (qsizetype i = 1; i < staffeln.size(); ++i) {
       const TStaffelmeldung& st = staffeln[i];
       if (st.Satznummer < 0 || st.Meldungen[0].WkIndex == 0) continue;
       const QString kopf = Laufanfang + QStringLiteral("\\tab Mannschaft / Team / Équipe %1\\ul0 \\tab (").arg(st.StaffelNummer) +
                            RtfText(EntferneLeerzeichen(st.Altersklasse)) + QStringLiteral(")") + QString(16, QLatin1Char(' '));
-      Meldeblock(st.Meldungen, kopf, kopf);
+      Meldeblock(st.Meldungen, kopf, kopf, m_Daten.Pfade.SMeldung, i);
     }
   }
 

@@ -12,6 +12,7 @@
 #include "Dialogwaechter.h"
 #include "Oberflaechentest.h"
 
+#include "Zweitprozess.h"
 #include "app/TAboutBoxTrans.h"
 #include "app/TEinstellungsdialog.h"
 #include "app/TBildknopf.h"
@@ -218,6 +219,31 @@ class TestHauptbildschirm : public Oberflaechentest {
       QCOMPARE(m_Hinweise.Verlauf().first().text,
                QStringLiteral("Path of QEL-TRANSFER\nis too long !\n\n( %1 )\nPlease choose a shorter Pathname.").arg(ordner));
     }
+  }
+
+  // A second copy on the same folder, here while the first runs as its own
+  // process, is refused at once; once the first has died its lock is taken over.
+  void ZweiteKopieAbgewiesen() {
+    QTemporaryDir ordner;
+    LegeWettkampfAn(ordner.path());
+    Zweitprozess erste;
+    QVERIFY(erste.Starte(ordner.path()));
+    {
+      Programm1 p(ordner.path());
+      m_Hinweise.Antworten({ErgebnisOK});
+      QVERIFY(!p.haupt.FormActivate());
+      QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+      QCOMPARE(m_Hinweise.Verlauf().first().text,
+               "Another QEL-Transfer (the program or a command) is working in the competition folder\n" +
+                   QDir(ordner.path()).absolutePath() +
+                   "\nat this moment.\n\nPlease close it or wait until it has finished, then try again.");
+      QVERIFY(p.haupt.PanelDeutsch->isHidden());
+    }
+    erste.Toete();
+    m_Hinweise.Leeren();
+    Programm1 p(ordner.path());
+    QVERIFY(p.haupt.FormActivate());
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
   }
 
   void FahneZeigtSchalterNachRegeln_data() {

@@ -7,6 +7,7 @@
 #include "Testumgebung.h"
 
 #include "Testhilfen.h"
+#include "Zweitprozess.h"
 #include "Wettkampfbeschreibung.h"
 
 namespace {
@@ -71,6 +72,18 @@ class TestSchwimmerimport : public QObject {
     QCOMPARE(LeseBytes(Neu() + "/EMeldung.Dat"), vorher);
     QCOMPARE(Ordnerinhalt(Alt()), altVorher);
     QCOMPARE(LeseBytes(Alt() + "/EMeldung.Dat"), altBytes);
+  }
+
+  // While the desktop program works in the folder, the import is refused and adds nothing.
+  void ZweiterSchreiberAbgewiesen() {
+    const QByteArray vorher = LeseBytes(Neu() + "/EMeldung.Dat");
+    Zweitprozess programm;
+    QVERIFY(programm.Starte(Neu()));
+    QByteArray aus, fehler;
+    QCOMPARE(Starte(Cli(), {"import-swimmers", Neu(), "--from-csv", Liste(), "--language", "E"}, &aus, &fehler), 2);
+    QVERIFY2(fehler.contains("Another QEL-Transfer (the program or a command) is working in the competition folder"),
+             fehler.constData());
+    QCOMPARE(LeseBytes(Neu() + "/EMeldung.Dat"), vorher);
   }
 
   // Wrong usage and file errors give 2 and add nothing.

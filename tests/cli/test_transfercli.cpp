@@ -6,6 +6,7 @@
 
 #include "Testhilfen.h"
 #include "Testwettkampf.h"
+#include "Zweitprozess.h"
 
 namespace {
 const QString Name = QStringLiteral("070513-Koeln-Me-SVBlau-WeissMusterstadt");
@@ -37,7 +38,9 @@ class TestTransferCli : public QObject {
     QCOMPARE(LeseBytes(Ordner() + "/Bemerk.Dat"), bemerkungen);
 
     // Without --no-print the run goes on and says that nothing was printed.
-    QCOMPARE(Starte(Cli(), {"export", Ordner(), "--declarations-confirmed", "--copies", "3"}, &aus, &fehler), 0);
+    QCOMPARE(Starte(Cli(), {"export", Ordner(), "--declarations-confirmed", "--copies", "3", "--language", "E"}, &aus,
+                    &fehler),
+             0);
     QCOMPARE(fehler.count('\n'), 1);
     QVERIFY(fehler.contains("not available in this build"));
   }
@@ -74,26 +77,35 @@ class TestTransferCli : public QObject {
     QVERIFY(!QFileInfo::exists(Ordner() + "/Export"));
   }
 
-  // Every failure is one plain line and a non-zero exit.
+  // Every failure is one plain line in the language asked for and a non-zero exit;
+  // `verdorben` gets three bytes more, or is removed when it starts with "-".
   void Fehler_data() {
     QTest::addColumn<QStringList>("argumente");
     QTest::addColumn<QString>("verdorben");
     QTest::addColumn<QString>("genannt");
     const QStringList ok{"export", "ORDNER", "--declarations-confirmed", "--no-print"};
-    QTest::newRow("damaged entry file") << ok << "EMeldung.Dat" << "EMeldung.Dat";
-    QTest::newRow("Export is a file") << ok << "Export" << "Export";
-    QTest::newRow("no such folder") << QStringList{"export", "ORDNER/fehlt", "--declarations-confirmed"} << ""
-                                    << "does not exist";
-    QTest::newRow("bad copies") << (ok + QStringList{"--copies", "1000"}) << "" << "--copies";
-    QTest::newRow("bad language") << (ok + QStringList{"--language", "X"}) << "" << "--language";
-    QTest::newRow("no command") << QStringList{} << "" << "no command";
-    QTest::newRow("unknown option") << (ok + QStringList{"--mail"}) << "" << "--mail";
+    const QStringList en = ok + QStringList{"--language", "E"};
+    QTest::newRow("damaged entry file") << en << "EMeldung.Dat" << "EMeldung.Dat";
+    QTest::newRow("Export is a file") << ok << "Export" << "Der Ordner " + Ordner() + "/Export konnte nicht angelegt";
+    QTest::newRow("no such folder") << QStringList{"export", "ORDNER/fehlt", "--declarations-confirmed", "--language", "E"}
+                                    << "" << "does not exist";
+    QTest::newRow("organiser's file missing") << en << "-MeldGeld.Dat" << "lacks the organiser's files: MeldGeld.Dat";
+    QTest::newRow("bad copies") << (en + QStringList{"--copies", "1000"}) << "" << "--copies must be a number";
+    QTest::newRow("bad language") << (ok + QStringList{"--language", "X"}) << ""
+                                  << "--language muss D, E oder F sein, nicht \"X\"";
+    QTest::newRow("no command") << QStringList{} << "" << "kein Befehl angegeben";
+    QTest::newRow("no command, English") << QStringList{"--language", "E"} << "" << "no command given";
+    QTest::newRow("unknown option") << (ok + QStringList{"--mail", "--language", "F"}) << ""
+                                    << "option inconnue --mail (voir --help)";
+    QTest::newRow("missing value") << (ok + QStringList{"--copies"}) << "" << "--copies braucht einen Wert";
   }
   void Fehler() {
     QFETCH(QStringList, argumente);
     QFETCH(QString, verdorben);
     QFETCH(QString, genannt);
-    if (!verdorben.isEmpty()) {
+    if (verdorben.startsWith('-')) {
+      QVERIFY(QFile::remove(Ordner() + "/" + verdorben.mid(1)));
+    } else if (!verdorben.isEmpty()) {
       QFile f(Ordner() + "/" + verdorben);
       QVERIFY(f.open(QIODevice::Append));
       f.write("xyz");
@@ -103,8 +115,58 @@ class TestTransferCli : public QObject {
     QVERIFY(Starte(Cli(), argumente, &aus, &fehler) > 0);
     QVERIFY(aus.isEmpty());
     QCOMPARE(fehler.count('\n'), 1);
-    QVERIFY2(fehler.contains(genannt.toLocal8Bit()), fehler.constData());
+    QVERIFY2(fehler.contains(genannt.toUtf8()), fehler.constData());
     QVERIFY(!QFileInfo::exists(Ordner() + "/Export/" + Name + ".Zip"));
+    if (verdorben != "Export") QVERIFY(!QFileInfo::exists(Ordner() + "/Export"));  // no empty one left behind
+  }
+
+  // A new folder: the club's entry, officials and remarks files that are missing
+  // count as empty and are not created; only the archive is made.
+  void NeuerOrdner() {
+    for (const char* name : {"EMeldung.Dat", "SMeldung.Dat", "Kari.Dat", "Bemerk.Dat"})
+      QVERIFY(QFile::remove(Ordner() + "/" + name));
+    const QStringList vorher = Ordnerinhalt(Ordner());
+    QByteArray aus, fehler;
+    QCOMPARE(Starte(Cli(), {"export", Ordner(), "--declarations-confirmed", "--no-print"}, &aus, &fehler), 0);
+    QStringList nachher = vorher + QStringList{"Export"};
+    nachher.sort();
+    QCOMPARE(Ordnerinhalt(Ordner()), nachher);
+    const QByteArray dsv = Entpackt(Ordner() + "/Export/" + Name + ".Zip", Name + ".DSV");
+    QVERIFY(dsv.contains("\r\nANSPRECHPARTNER: "));
+    QVERIFY(dsv.endsWith("\r\nDATEIENDE\r\n"));
+    for (const char* zeile : {"KARIMELDUNG:", "PNMELDUNG:", "STMELDUNG:"}) QVERIFY(!dsv.contains(zeile));
+  }
+
+  // While the desktop program works in the folder, a run is refused at once and
+  // touches nothing; once the program has died, its lock is taken over.
+  void ZweiterLaufAbgewiesen() {
+    Zweitprozess programm;
+    QVERIFY(programm.Starte(Ordner()));
+    QByteArray aus, fehler;
+    const QStringList lauf{"export", Ordner(), "--declarations-confirmed", "--no-print", "--language", "E"};
+    QCOMPARE(Starte(Cli(), lauf, &aus, &fehler), 1);
+    QCOMPARE(QString::fromUtf8(fehler),
+             "qel-transfer-cli: Another QEL-Transfer (the program or a command) is working in the competition folder " +
+                 Ordner() + " at this moment. Please close it or wait until it has finished, then try again.\n");
+    QVERIFY(!QFileInfo::exists(Ordner() + "/Export"));
+    programm.Toete();
+    QCOMPARE(Starte(Cli(), lauf, &aus, &fehler), 0);
+    QCOMPARE(QString::fromLocal8Bit(aus), Ordner() + "/Export/" + Name + ".Zip\n");
+  }
+
+  // A folder whose name is not valid UTF-8 (made on a system with another
+  // encoding) is found, and the archive's path is printed in its own bytes.
+  void OrdnerNichtUtf8() {
+    const QByteArray roh = QFile::encodeName(m_Dir.path()) + "/wk-\xE9";
+    QCOMPARE(::rename(QFile::encodeName(Ordner()).constData(), roh.constData()), 0);
+    QByteArray aus, fehler;
+    const int code = Starte("/bin/sh", {"-c", "exec \"$0\" export \"$1$(printf '\\351')\" --declarations-confirmed --no-print",
+                                        Cli(), m_Dir.path() + "/wk-"},
+                            &aus, &fehler);
+    QCOMPARE(::rename(roh.constData(), QFile::encodeName(Ordner()).constData()), 0);
+    QVERIFY2(code == 0, fehler.constData());
+    QCOMPARE(aus, roh + "/Export/" + Name.toLatin1() + ".Zip\n");
+    QCOMPARE(Ordnerinhalt(Ordner() + "/Export"), QStringList{Name + ".Zip"});
   }
 
   void Hilfe() {

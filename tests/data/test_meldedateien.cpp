@@ -179,6 +179,37 @@ class TestMeldedateien : public QObject {
     QCOMPARE(LeseBytes(m_Pfad).size(), 3 * 306);
   }
 
+  // Inputs that once crashed the sort or made the file grow at every sort: an
+  // empty file, and a damaged template whose Satznummer claims a live record.
+  // Each sort keeps record 0 as it is and writes every swimmer once.
+  void beschaedigteEingaben_data() {
+    QTest::addColumn<bool>("staffel");
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<int>("saetzeDanach");
+    const QByteArray vorlage1 = Goldbytes(306, {{0, "01 00"}});  // Satznummer 1 at position 0
+    const QByteArray schwimmer = Goldbytes(306, {{0, "01 00"}, {2, "01 41"}});  // Satznummer 1, family name "A"
+    QTest::newRow("empty entry file") << false << QByteArray() << 0;
+    QTest::newRow("empty relay file") << true << QByteArray() << 0;
+    QTest::newRow("template claims record 1") << false << vorlage1 << 1;
+    QTest::newRow("template claims record 7, one swimmer") << false << Goldbytes(306, {{0, "07 00"}}) + schwimmer << 2;
+    QTest::newRow("relay template claims record 1") << true << Goldbytes(245, {{0, "01 00"}}) << 1;
+  }
+  void beschaedigteEingaben() {
+    QFETCH(bool, staffel);
+    QFETCH(QByteArray, inhalt);
+    QFETCH(int, saetzeDanach);
+    const QString pfad = m_Dir.filePath(staffel ? QStringLiteral("SMeldung.Dat") : QStringLiteral("EMeldung.Dat"));
+    const QString tmp = pfad + QStringLiteral(".tmp");
+    SchreibeBytes(pfad, inhalt);
+    const int groesse = staffel ? 245 : 306;
+    for (int runde = 0; runde < 2; ++runde) {
+      staffel ? SortiereStaffelmeldungen(pfad, tmp) : SortiereEinzelmeldungen(pfad, tmp);
+      const QByteArray danach = LeseBytes(pfad);
+      QCOMPARE(danach.size(), saetzeDanach * groesse);
+      QCOMPARE(danach.left(groesse), inhalt.left(groesse));
+    }
+  }
+
   // A failing temporary file ends the sort before anything is renamed: no entry is lost.
   void sortierFehlerLaesstDateiGanz() {
     Datei({Schwimmer(QStringLiteral("B"), QStringLiteral("x")), Schwimmer(QStringLiteral("A"), QStringLiteral("x"))});

@@ -1,6 +1,7 @@
 // Typed files: damaged or missing files raise DateiFehler naming the file;
 // the atomic replacement never leaves a moment without a complete file.
 #include <QDir>
+#include <cerrno>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -114,6 +115,80 @@ class TestSatzdatei : public QObject {
     SchreibeSatz(p, 1, TMeldegeld{5.5});
     QCOMPARE(LeseMeldegeld(p, 1), 5.5);
     ErwarteFehler([&] { LeseMeldegeld(p, 2); }, p, DateiFehler::Operation::Lesen);
+  }
+
+  // The common reasons in the chosen language's plain words; others as the system says them.
+  void gruende_data() {
+    QTest::addColumn<int>("fehlernummer");
+    QTest::addColumn<int>("vorgang");
+    QTest::addColumn<QString>("deutsch");
+    const int schreiben = int(DateiFehler::Operation::Schreiben), oeffnen = int(DateiFehler::Operation::Oeffnen);
+    QTest::newRow("no permission") << EACCES << oeffnen
+                                   << "Es fehlt die Berechtigung dazu (schreibgeschützt oder im Besitz eines anderen "
+                                      "Benutzers).";
+    QTest::newRow("no space") << ENOSPC << schreiben << "Auf dem Datenträger ist nicht genug Platz frei.";
+    QTest::newRow("short write") << 0 << schreiben << "Auf dem Datenträger ist nicht genug Platz frei.";
+    QTest::newRow("not there") << ENOENT << oeffnen << "Die Datei ist nicht vorhanden.";
+    QTest::newRow("folder not there") << ENOENT << schreiben << "Ihr Ordner ist nicht vorhanden.";
+    QTest::newRow("a folder") << EISDIR << oeffnen << "An ihrer Stelle steht ein Ordner.";
+    QTest::newRow("other") << ETIMEDOUT << oeffnen << "Systemtext";
+  }
+  void gruende() {
+    QFETCH(int, fehlernummer);
+    QFETCH(int, vorgang);
+    QFETCH(QString, deutsch);
+    const DateiFehler::Grundtext g =
+        DateiFehler::Systemgrund(fehlernummer, QStringLiteral("Systemtext"), DateiFehler::Operation(vorgang));
+    QCOMPARE(g.D, deutsch);
+    QVERIFY(g.E != g.D || deutsch == "Systemtext");
+  }
+
+  // Where the fault lies: a missing folder names the file to be made (not its
+  // temporary file), an empty file says so, a damaged record gives its number.
+  void fehlerNennenDenOrt() {
+    const QString neu = Pfad("fehlt/Kari.Dat");
+    try {
+      ErzeugeDatei(neu, Kampfrichter(QStringLiteral("Platz")));
+      QFAIL("no error");
+    } catch (const DateiFehler& e) {
+      QCOMPARE(e.Datei(), neu);
+      QCOMPARE(e.Grund('D'), QStringLiteral("Ihr Ordner ist nicht vorhanden."));
+    }
+    const QString leer = Pfad("WkTitel.Dat");
+    SchreibeBytes(leer, {});
+    try {
+      LeseSatz<TWettkampf>(leer, SatzAnzahl<TWettkampf>(leer) - 1);
+      QFAIL("no error");
+    } catch (const DateiFehler& e) {
+      QCOMPARE(e.Meldung('F'), "Le fichier\n" + leer + "\nn'a pas pu être lu.\n\nRaison : Le fichier est vide.");
+    }
+    const QString p = Pfad("Kari.Dat");
+    SchreibeBytes(p, Goldbytes(288, {}) + Goldbytes(288, {}) + Goldbytes(288, {{0, "1F"}}));
+    try {
+      LeseAlleSaetze<TKampfrichter>(p);
+      QFAIL("no error");
+    } catch (const DateiFehler& e) {
+      QCOMPARE(e.Grund('E'), QStringLiteral("In record 2 a text at byte 0 claims 31 characters, but its field holds only 30."));
+    }
+    QVERIFY(QDir().mkdir(Pfad("Ordner.Dat")));
+    try {
+      LeseAlleSaetze<TKampfrichter>(Pfad("Ordner.Dat"));
+      QFAIL("no error");
+    } catch (const DateiFehler& e) {
+      QCOMPARE(e.Grund('D'), QStringLiteral("An ihrer Stelle steht ein Ordner."));
+    }
+  }
+
+  // A rewrite keeps the old file's permissions (a club made Kari.Dat read-only).
+  void ersetzenBehaeltRechte() {
+    const QString p = Pfad("Kari.Dat"), tmp = Pfad("Kari.Neu");
+    ErzeugeDatei(p, Kampfrichter(QStringLiteral("Alt")));
+    const auto lesbar = QFile::ReadOwner | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(p, lesbar));
+    ErsetzeDatei(p, tmp, QList<TKampfrichter>{Kampfrichter(QStringLiteral("Neu"))});
+    QCOMPARE(QFile::permissions(p) & 0x7077, lesbar);  // owner, group, others
+    QCOMPARE(LeseSatz<TKampfrichter>(p, 0).Name, QStringLiteral("Neu"));
+    QVERIFY(QFile::setPermissions(p, lesbar | QFile::WriteOwner));
   }
 
   void ersetzenUeberschreibtAlteTmp() {

@@ -169,6 +169,16 @@ class TestDsvDatei : public QObject {
     QTest::newRow("Semikolon in Daten")
         << Aenderung([](Fixtur& f) { f.verein.Vereinsname = "SV Blau;Weiß"; f.schwimmer[1].Vorname = "Max;Moritz"; })
         << QByteArray("\r\nVEREIN: SV Blau,Wei\xdf; VNKENNZAHL:") << QByteArray("Max;Moritz");
+    // A line break in a name must not start a line of its own for the importer.
+    QTest::newRow("Steuerzeichen in Daten")
+        << Aenderung([](Fixtur& f) {
+             f.verein.Vereinsname = "SG X\r\nPNMELDUNG: Fake";
+           })
+        << QByteArray("\r\nVEREIN: SG X  PNMELDUNG: Fake; VNKENNZAHL: 4711;") << QByteArray("\nPNMELDUNG: Fake");
+    QTest::newRow("Steuerzeichen im Geschlecht")
+        << Aenderung([](Fixtur& f) { f.schwimmer[1].Vorname = "Max\tMoritz"; f.schwimmer[1].Geschlecht = '\n'; })
+        << QByteArray("PNMELDUNG: Muster, Max Moritz" + QByteArray(22, ' ') + ";         123456;  ; 1995; ;\r\n")
+        << QByteArray("\t");
   }
   void Sonderfaelle() {
     QFETCH(Aenderung, aenderung);
@@ -183,29 +193,36 @@ class TestDsvDatei : public QObject {
     QVERIFY(datei.endsWith("\r\nDATEIENDE\r\n"));
   }
 
+  // The error names the file that holds the fault, and the entry file that was
+  // being written is not there under its name (no file without its DATEIENDE).
   void Fehler_data() {
     QTest::addColumn<Aenderung>("aenderung");
     QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("grund");
     QTest::newRow("WkIndex hinter WkTitel")
-        << Aenderung([](Fixtur& f) { f.staffeln[1].Meldungen[1] = {9, " 1:00,00"}; }) << "WkTitel.Dat";
-    QTest::newRow("Kari.Dat fehlt") << Aenderung([](Fixtur&) {}) << "Kari.Dat";
+        << Aenderung([](Fixtur& f) { f.staffeln[1].Meldungen[1] = {9, " 1:00,00"}; }) << "SMeldung.Dat"
+        << "Satz 1 nennt den Wettkampf an Stelle 9, es gibt aber nur 3 Wettkämpfe.";
+    QTest::newRow("WkTitel.Dat fehlt") << Aenderung([](Fixtur&) {}) << "WkTitel.Dat"
+                                       << "Die Datei ist nicht vorhanden.";
   }
   void Fehler() {
     QFETCH(Aenderung, aenderung);
     QFETCH(QString, datei);
+    QFETCH(QString, grund);
     Fixtur f;
     aenderung(f);
     Exportdaten d = f.Schreibe();
-    if (datei == "Kari.Dat") QFile::remove(d.Pfade.Kari);
+    const QString alt = d.Exportordner + "/" + d.Exportname + ".DSV";
+    if (datei == "WkTitel.Dat") QFile::remove(d.Pfade.Wettkampf);
     try {
       SchreibeDsvDatei(d);
       QFAIL("no error");
     } catch (const DateiFehler& e) {
       QVERIFY2(e.Datei().endsWith("/" + datei), qPrintable(e.Datei()));
+      QCOMPARE(e.Grund('D'), grund);
     }
-    QFile teil(d.Exportordner + "/" + d.Exportname + ".DSV");
-    QVERIFY(teil.open(QIODevice::ReadOnly));
-    QVERIFY(teil.readAll().startsWith("(* ---"));
+    QCOMPARE(QDir(d.Exportordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QVERIFY(!QFileInfo::exists(alt));
   }
 };
 

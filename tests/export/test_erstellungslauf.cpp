@@ -1,11 +1,13 @@
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "Testumgebung.h"
 
 #include "data/DateiFehler.h"
+#include "data/Ordnersperre.h"
 #include "data/Programmzustand.h"
 #include "export/DsvDatei.h"
 #include "export/Erstellungslauf.h"
@@ -100,6 +102,54 @@ class TestErstellungslauf : public QObject {
     QCOMPARE(Ordnerinhalt(Export()), QStringList{Name + ".Zip"});
   }
 
+  // A run that fails keeps the last good archive and leaves no entry file without
+  // its end; it clears what a killed run left behind, and nothing else.
+  void FehlschlagBehaeltLetztesArchiv() {
+    const Laufergebnis erstes = FuehreErstellungslaufAus(Parameter(Ordner()));
+    const QByteArray gut = LeseBytes(erstes.Archiv);
+    const auto lege = [this](const QString& name) {
+      QFile f(Export() + "/" + name);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(QByteArray(700 * 1024, 'k'));
+    };
+    for (const QString& rest : {Name + ".Zip.a1B2c3", QStringLiteral("070101-Ort-Me-Anders.zip.Zz9y8X"),
+                                Name + ".DSV.q1w2e3", QStringLiteral("List-002.rtf.x0X0x0")})
+      lege(rest);
+    for (const QString& fremd : {QStringLiteral("Notiz.Zip.bak"), QStringLiteral("Brief.rtf.backup")}) lege(fremd);
+    QFile kari(Ordner() + "/Kari.Dat");
+    QVERIFY(kari.open(QIODevice::Append));
+    kari.write("xyz");
+    kari.close();
+    try {
+      FuehreErstellungslaufAus(Parameter(Ordner()));
+      QFAIL("no error");
+    } catch (const DateiFehler& f) {
+      QCOMPARE(f.Datei(), Ordner() + "/Kari.Dat");
+    }
+    QCOMPARE(LeseBytes(erstes.Archiv), gut);
+    QCOMPARE(Ordnerinhalt(Export()), (QStringList{Name + ".Zip", "Brief.rtf.backup", "Notiz.Zip.bak"}));
+  }
+
+  // A second writer in this process joins the lock; one of another process
+  // (here a lock file this test holds itself) refuses the run before it touches anything.
+  void FremdeSperreWeistAb() {
+    {
+      const Ordnersperre programm(Ordner());
+      QCOMPARE(programm.Zustand(), Ordnersperre::Stand::Gehalten);
+      FuehreErstellungslaufAus(Parameter(Ordner()));
+      QFile::remove(Export() + "/" + Name + ".Zip");
+    }
+    QLockFile fremd(Ordnersperre::Sperrdatei(Ordner()));
+    QVERIFY(fremd.tryLock(0));
+    try {
+      FuehreErstellungslaufAus(Parameter(Ordner()));
+      QFAIL("no refusal");
+    } catch (const OrdnerBelegt& f) {
+      QVERIFY(Lauffehlertext(f, 'D').startsWith("Im Wettkampfordner\n" + Ordner() + "\narbeitet gerade"));
+    }
+    QCOMPARE(Ordnerinhalt(Export()), QStringList());
+  }
+
   // An archive that cannot be written ends the run before anything is lost: the
   // documents stay, the remarks are not saved, and the message names the archive.
   void ArchivFehlerBehaeltDokumente() {
@@ -143,12 +193,14 @@ class TestErstellungslauf : public QObject {
   void Dateifehler_data() {
     QTest::addColumn<QString>("verdorben");
     QTest::addColumn<QString>("genannt");
-    QTest::newRow("Export is a file") << "Export" << "Export";
-    QTest::newRow("damaged entry file") << "EMeldung.Dat" << "EMeldung.Dat";
+    QTest::addColumn<QString>("anfang");
+    QTest::newRow("Export is a file") << "Export" << "Export" << "Der Ordner\n";
+    QTest::newRow("damaged entry file") << "EMeldung.Dat" << "EMeldung.Dat" << "Die Datei\n";
   }
   void Dateifehler() {
     QFETCH(QString, verdorben);
     QFETCH(QString, genannt);
+    QFETCH(QString, anfang);
     const QByteArray bemerkungen = LeseBytes(Bemerk());
     QFile f(Ordner() + "/" + verdorben);
     QVERIFY(f.open(QIODevice::Append));
@@ -159,7 +211,9 @@ class TestErstellungslauf : public QObject {
       QFAIL("no error");
     } catch (const DateiFehler& e) {
       QCOMPARE(QFileInfo(e.Datei()).fileName(), genannt);
+      QVERIFY(e.Meldung('D').startsWith(anfang));
     }
+    if (verdorben != "Export") QVERIFY(!QFileInfo::exists(Export()));  // no empty one left behind
     QCOMPARE(LeseBytes(Bemerk()), bemerkungen);
     QVERIFY(!QFileInfo::exists(Export() + "/" + Name + ".Zip"));
   }

@@ -40,15 +40,34 @@ class TestMeldegelder : public QObject {
     QCOMPARE(Betragstext(g.MeldegeldGesamt - g.MeldegeldEinzel - g.MeldegeldStaffel), QStringLiteral("      0.00"));
   }
 
+  // The error names the file that holds the fault: the fee file when it is shorter
+  // than the event file, the entry file and its record when the entry names an
+  // event that does not exist (the fee file may well be long enough).
+  void WkIndexHinterDerGebuehrentabelle_data() {
+    QTest::addColumn<int>("wkIndex");
+    QTest::addColumn<int>("gebuehren");
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("grund");
+    QTest::newRow("fee file too short") << 3 << 2 << "MeldGeld.Dat"
+                                        << "Sie hat nur 2 Sätze und damit kein Meldegeld für den Wettkampf an Stelle 3.";
+    QTest::newRow("no such event") << 999 << 1000 << "EMeldung.Dat"
+                                   << "Satz 1 nennt den Wettkampf an Stelle 999, es gibt aber nur 3 Wettkämpfe.";
+  }
   void WkIndexHinterDerGebuehrentabelle() {
+    QFETCH(int, wkIndex);
+    QFETCH(int, gebuehren);
+    QFETCH(QString, datei);
+    QFETCH(QString, grund);
     Fixtur f;
-    f.gebuehren = {20.0, 5.0};  // event 3 has no fee record
+    f.gebuehren.resize(gebuehren, 1.0);
+    f.schwimmer[1].Meldungen[1].WkIndex = static_cast<qint16>(wkIndex);
     const Dateipfade pfade = f.Schreibe().Pfade;
     try {
       BerechneMeldegelder(pfade);
       QFAIL("no error");
     } catch (const DateiFehler& e) {
-      QCOMPARE(e.Datei(), f.ordner.filePath("MeldGeld.Dat"));
+      QCOMPARE(QFileInfo(e.Datei()).fileName(), datei);
+      QCOMPARE(e.Grund('D'), grund);
     }
   }
 

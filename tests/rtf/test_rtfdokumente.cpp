@@ -52,6 +52,22 @@ class TestRtfDokumente : public QObject {
     QVERIFY(rtf.endsWith("\\cell \\pard \\intbl \\row\r\n\\pard }\r\n"));
   }
 
+  // Control characters in data reach the documents as blanks.
+  void SteuerzeichenAlsLeerzeichen() {
+    Fixtur f;
+    f.verein.Vereinsname = "SG X\r\nPNMELDUNG: Fake";
+    f.schwimmer[1].Familienname = "Mus\x01ter";
+    const Exportdaten d = SchreibeDokumente(f);
+    const QByteArray formular = LeseBytes(d.Exportordner + "/MeldeBog.rtf");
+    QVERIFY(formular.contains("\r\n{\\plain \\fs18 \\f1\\fs18 SG X  PNMELDUNG: Fake\\par\r\n"));
+    const QByteArray liste = LeseBytes(d.Exportordner + "/List-001.rtf");
+    QVERIFY(liste.contains("SG X  PNMELDUNG: Fake"));
+    QVERIFY(liste.contains("\\tab Mus ter, Max"));
+    for (const QByteArray& rtf : {formular, liste})
+      for (char c = 1; c < 32; ++c)
+        if (c != '\r' && c != '\n') QVERIFY2(!rtf.contains(c), qPrintable(QString::number(c)));
+  }
+
   void OrtOhnePostleitzahl() {
     Fixtur f;
     f.veranstalter.PLZ = "";
@@ -179,19 +195,32 @@ class TestRtfDokumente : public QObject {
     QVERIFY(rtf.contains("\\wmetafile8{\\*\\blipuid " + LogoKennung().toLatin1() + "}\r\n"));
   }
 
+  // A missing officials file is an empty one; a missing event file and a team
+  // entered for an event that does not exist are named, and no page is left.
   void FehlendeDateiNenntSie() {
     Fixtur f;
     Exportdaten d = f.Schreibe();
     QFile::remove(d.Pfade.Kari);
+    SchreibeMeldelisteRtf(d);
+    QVERIFY(!LeseBytes(d.Exportordner + "/List-001.rtf").contains("Muster, Erika"));
+    QFile::remove(d.Pfade.Wettkampf);
     try {
       SchreibeMeldelisteRtf(d);
       QFAIL("no error");
     } catch (const DateiFehler& e) {
-      QCOMPARE(e.Datei(), f.ordner.filePath("Kari.Dat"));
+      QCOMPARE(e.Datei(), d.Pfade.Wettkampf);
     }
     f.staffeln[1].Meldungen[0].WkIndex = 9;
     d = f.Schreibe();
-    QVERIFY_THROWS_EXCEPTION(DateiFehler, SchreibeMeldelisteRtf(d));
+    QFile::remove(d.Exportordner + "/List-001.rtf");
+    try {
+      SchreibeMeldelisteRtf(d);
+      QFAIL("no error");
+    } catch (const DateiFehler& e) {
+      QCOMPARE(e.Datei(), d.Pfade.SMeldung);
+      QCOMPARE(e.Grund('E'), QStringLiteral("Record 1 names the event at position 9, but there are only 3 events."));
+    }
+    QVERIFY(!QFileInfo::exists(d.Exportordner + "/List-001.rtf"));
   }
 };
 
