@@ -1,6 +1,7 @@
 // qel-transfer-cli: runs the transfer dialog's creation run on a competition
 // folder, for scripts and automation. Every failure is one line on stderr.
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPrinter>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
@@ -9,6 +10,9 @@
 #include "common/Programmzustand.h"
 #include "data/DateiFehler.h"
 #include "export/Bemerkungen.h"
+#include "export/DruckMeldebogen.h"
+#include "export/DruckMeldeliste.h"
+#include "export/Druckauftrag.h"
 #include "export/Erstellungslauf.h"
 #include "export/Versicherungen.h"
 
@@ -34,13 +38,16 @@ Options:
   --no-print                print nothing
   --help                    show this text
 
-Printed documents are not available in this build: without --no-print the run
-goes on all the same and says so on standard error.
+The entry form and the entry list are printed on the default printer, form and
+list for each copy. Where no printer is installed, each print job is written as
+a PDF file into FOLDER/Export, named after its title ("Meldebogen  (1_1).pdf").
+A printout that fails is reported on standard error; the archive is made all the same.
 
-Exit status: 0 success, 1 the run failed, 2 wrong usage, 3 declarations not confirmed.
+Exit status: 0 success, 1 the run failed, 2 wrong usage, 3 declarations not confirmed,
+4 the archive was made but a printout failed.
 )";
 
-enum Ausgang { Erfolg = 0, Laufehler = 1, Aufruffehler = 2, NichtBestaetigt = 3 };
+enum Ausgang { Erfolg = 0, Laufehler = 1, Aufruffehler = 2, NichtBestaetigt = 3, Druckfehler = 4 };
 
 int Fehler(const QString& zeile, int code) {
   QTextStream(stderr) << "qel-transfer-cli: " << zeile << Qt::endl;
@@ -57,7 +64,9 @@ QString EineZeile(QString text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  // Printing needs the GUI layer, but no window is ever shown.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
   const QStringList args = app.arguments().mid(1);
   if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
     QTextStream(stdout) << Hilfe;
@@ -125,13 +134,17 @@ int main(int argc, char** argv) {
   p.Sprache = sprache;
   p.Kopien = kopien;
   p.BemerkungenSpeichern = false;
+  QPrinter drucker(QPrinter::HighResolution);
+  if (drucken) {
+    WaehleStandarddrucker(drucker);
+    p.DruckeMeldebogen = [&](const Exportdaten& d, int k, int n) { DruckeMeldebogen(drucker, d, k, n); };
+    p.DruckeMeldeliste = [&](const Exportdaten& d, int k, int n) { DruckeMeldeliste(drucker, d, k, n); };
+  }
   try {
     if (QFileInfo::exists(Programm::Pfade.Bemerk)) p.Bemerkungen = Bemerkungen::Lese(Programm::Pfade.Bemerk);
     const Laufergebnis ergebnis = FuehreErstellungslaufAus(p);
     QTextStream(stdout) << QDir::toNativeSeparators(ergebnis.Archiv) << Qt::endl;
-    if (drucken)
-      Fehler("printed documents are not available in this build; nothing was printed (use --no-print to silence this)",
-             Erfolg);
+    if (!ergebnis.Druckfehler.isEmpty()) return Fehler(EineZeile(ergebnis.Druckfehler), Druckfehler);
   } catch (const std::exception& f) {
     return Fehler(EineZeile(Lauffehlertext(f, sprache)), Laufehler);
   }

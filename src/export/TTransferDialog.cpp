@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
-#include <QPrinterInfo>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -24,6 +24,11 @@
 #include "common/Skalierung.h"
 #include "data/DateiFehler.h"
 #include "export/Bemerkungen.h"
+#include "export/DruckMeldebogen.h"
+#include "export/DruckMeldeliste.h"
+#include "export/Druckauftrag.h"
+#include "export/Druckfehler.h"
+#include "export/Druckvorschau.h"
 #include "export/Meldegelder.h"
 #include "export/Versicherungen.h"
 
@@ -105,10 +110,14 @@ TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
   Druckername->setWordWrap(true);
   Druckername->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Druckername->setFont(Normal(schrift));
-  Label6 = Neu<QLabel>(GruppeDrucker, "Label6", {8, 69, 90, 17});
-  Kopien = Neu<QSpinBox>(GruppeDrucker, "Kopien", {104, 67, 65, 21});
+  // copies a little higher than of old, so that the preview button fits below them
+  Label6 = Neu<QLabel>(GruppeDrucker, "Label6", {8, 56, 90, 17});
+  Kopien = Neu<QSpinBox>(GruppeDrucker, "Kopien", {104, 54, 65, 21});
   Kopien->setRange(1, 999);
   Kopien->setValue(1);
+  SchalterVorschau = Neu<QPushButton>(GruppeDrucker, "SchalterVorschau", {104, 79, 80, 21});
+  SchalterVorschau->setAutoDefault(false);
+  connect(SchalterVorschau, &QPushButton::clicked, this, &TTransferDialog::SchalterVorschauClick);
   SchalterSetup = Neu<QFrame>(GruppeDrucker, "SchalterSetup", {192, 56, 60, 42});
   SchalterSetup->setFrameStyle(QFrame::Panel | QFrame::Raised);
   SchalterSetup->setLineWidth(2);
@@ -155,8 +164,9 @@ TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
   connect(SchalterAbbruch, &QPushButton::clicked, this, &QDialog::reject);
   connect(SchalterHilfe, &QPushButton::clicked, this, &TTransferDialog::SchalterHilfeClick);
 
-  if (QPrinterInfo::availablePrinterNames().isEmpty()) m_Drucker.setOutputFormat(QPrinter::PdfFormat);
-  else if (!QPrinterInfo::defaultPrinter().isNull()) m_Drucker.setPrinterName(QPrinterInfo::defaultPrinter().printerName());
+  WaehleStandarddrucker(m_Drucker);
+  DruckeMeldebogen = [this](const Exportdaten& d, int k, int n) { ::DruckeMeldebogen(m_Drucker, d, k, n); };
+  DruckeMeldeliste = [this](const Exportdaten& d, int k, int n) { ::DruckeMeldeliste(m_Drucker, d, k, n); };
 
   SetzeSprache();
   CheckVersicherung1Click();
@@ -180,6 +190,7 @@ void TTransferDialog::SetzeSprache() {
   SchalterOK->setText(QStringLiteral("OK"));
   SchalterAbbruch->setText(NachSprache("Abbruch", "Cancel", "Arrêter"));
   SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Appui"));
+  SchalterVorschau->setText(NachSprache("Vorschau", "Preview", "Aperçu"));
   const QStringList texte = Versicherungstexte(Programm::Sprache);
   for (int i = 0; i < 7; ++i) Versicherung[i]->setText(texte[i]);
   m_Zusammenfassung = {
@@ -203,11 +214,15 @@ void TTransferDialog::ZeigeZusammenfassung() {
 }
 
 void TTransferDialog::ZeigeDrucker() {
+  ZeigeDruckername();
+  Kopien->setValue(1);
+}
+
+void TTransferDialog::ZeigeDruckername() {
   Druckername->setText(m_Drucker.outputFormat() == QPrinter::PdfFormat
                            ? NachSprache("PDF-Datei im Ordner Export", "PDF file in the Export folder",
                                          "fichier PDF dans le dossier Export")
                            : m_Drucker.printerName());
-  Kopien->setValue(1);
 }
 
 void TTransferDialog::showEvent(QShowEvent* e) {
@@ -305,6 +320,45 @@ void TTransferDialog::SchalterSetupClick() {
 
 void TTransferDialog::SchalterHilfeClick() { ZeigeHilfe(QStringLiteral("Transfer_Dialog")); }
 
+QStringList TTransferDialog::Bemerkungszeilen() const {
+  const QString text = MemoBemerkungen->toPlainText();
+  return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+QStringList TTransferDialog::AngezeigteVersicherungen() const {
+  QStringList texte;
+  for (const Blinklabel* l : Versicherung) texte << l->text();
+  return texte;
+}
+
+void TTransferDialog::SchalterVorschauClick() {
+  const char sprache = Programm::Sprache ? Programm::Sprache : 'E';
+  Exportdaten daten;
+  try {
+    daten = Vorschaudaten(Bemerkungszeilen(), AngezeigteVersicherungen(), sprache);
+  } catch (const DateiFehler& f) {
+    ZeigeHinweis(f.Meldung(sprache), 1, 1, KnopfOK, 0, 0, 'E');
+    return;
+  }
+  QPrintPreviewDialog vorschau(&m_Drucker, this);
+  vorschau.setObjectName(QStringLiteral("Druckvorschau"));
+  vorschau.setWindowTitle(NachSprache("Vorschau", "Preview", "Aperçu"));
+  QString fehler;
+  connect(&vorschau, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* drucker) {
+    try {
+      ZeichneVorschau(*drucker, daten);
+    } catch (const DruckFehler& f) {
+      fehler = f.Meldung(sprache);
+    } catch (const DateiFehler& f) {
+      fehler = f.Meldung(sprache);
+    }
+  });
+  vorschau.exec();
+  // printing from the preview may have chosen another printer
+  ZeigeDruckername();
+  if (!fehler.isEmpty()) ZeigeHinweis(fehler, 1, 1, KnopfOK, 0, 0, 'E');
+}
+
 void TTransferDialog::SchalterOKClick() {
   if (!SchalterOK->isEnabled()) return;
   setEnabled(false);
@@ -312,9 +366,8 @@ void TTransferDialog::SchalterOKClick() {
   QCoreApplication::processEvents();
 
   Laufparameter p;
-  p.Bemerkungen = MemoBemerkungen->toPlainText().split(QLatin1Char('\n'));
-  if (MemoBemerkungen->toPlainText().isEmpty()) p.Bemerkungen.clear();
-  for (const Blinklabel* l : Versicherung) p.Versicherungen << l->text();
+  p.Bemerkungen = Bemerkungszeilen();
+  p.Versicherungen = AngezeigteVersicherungen();
   p.Sprache = Programm::Sprache ? Programm::Sprache : 'E';
   p.Kopien = Kopien->value();
   p.DruckeMeldebogen = DruckeMeldebogen;
@@ -334,6 +387,7 @@ void TTransferDialog::SchalterOKClick() {
     return;
   }
   QGuiApplication::restoreOverrideCursor();
+  if (!ergebnis.Druckfehler.isEmpty()) ZeigeHinweis(ergebnis.Druckfehler, 1, 1, KnopfOK, 0, 0, 'E');
   if (ZeigeVersand)
     ZeigeVersand({ergebnis.Archiv, ergebnis.Empfaenger,
                   NachSprache("Bitte kontrollieren Sie den Ausdruck !", "Please check the printout !",

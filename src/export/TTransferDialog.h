@@ -36,8 +36,9 @@ class TTransferDialog : public QDialog {
   void Scalieren();
   void SetzeSprache();
 
-  // Hooks the program sets once the printouts and the shipping dialog exist;
-  // while empty, the run prints nothing and no shipping dialog opens.
+  // The printouts of the run, on the printer of the printer box (or as PDF files
+  // where there is none); the shipping dialog, which the program sets: while it
+  // is empty, no shipping dialog opens.
   Druckfunktion DruckeMeldebogen;
   Druckfunktion DruckeMeldeliste;
   std::function<void(const Versandauftrag&)> ZeigeVersand;
@@ -63,6 +64,7 @@ class TTransferDialog : public QDialog {
   QPushButton* SchalterOK;
   QPushButton* SchalterAbbruch;
   QPushButton* SchalterHilfe;
+  QPushButton* SchalterVorschau;
 
  public slots:
   void FormActivate();
@@ -70,6 +72,8 @@ class TTransferDialog : public QDialog {
   void CheckVersicherung1Click();
   void SchalterSetupClick();
   void SchalterHilfeClick();
+  // Shows the form and the list as the run would print them, before anything is made.
+  void SchalterVorschauClick();
   void SchalterOKClick();
 
  protected:
@@ -79,6 +83,9 @@ class TTransferDialog : public QDialog {
  private:
   void ZeigeZusammenfassung();
   void ZeigeDrucker();
+  void ZeigeDruckername();
+  QStringList Bemerkungszeilen() const;
+  QStringList AngezeigteVersicherungen() const;
   void SetzeSetupGedrueckt(bool gedrueckt);
 
   QPrinter m_Drucker{QPrinter::HighResolution};
