@@ -64,8 +64,12 @@ QString EineZeile(QString text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Printing needs the GUI layer, but no window is ever shown.
+  // Printing needs the GUI layer, but no window is ever shown. Qt's own notes
+  // (a missing runtime folder and the like) would break the one-line rule on stderr.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString& text) {
+    if (art == QtFatalMsg) QTextStream(stderr) << "qel-transfer-cli: " << text << Qt::endl;
+  });
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments().mid(1);
   if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {

@@ -12,7 +12,7 @@ DruckFehler::DruckFehler(QString titel, QString ziel, bool pdf, Schritt schritt)
 }
 
 QString DruckFehler::Meldung(char sprache) const {
-  const QString titel = m_Titel.simplified();
+  const QString& titel = m_Titel;
   if (m_Pdf)
     return Nach(sprache, "„%1“ konnte nicht als PDF-Datei geschrieben werden:\n%2",
                 "\"%1\" could not be written as a PDF file:\n%2", "« %1 » n'a pas pu être écrit comme fichier PDF :\n%2")

@@ -34,10 +34,12 @@ class TransferCliTest : public QObject {
     QVERIFY(ArchivEintraege(archiv).contains("Defl:N " + Name + ".DSV"));
     QCOMPARE(Bytes(Ordner() + "/Bemerk.Dat"), bemerkungen);
 
-    // Without --no-print the run goes on and says that nothing was printed.
+    // Without --no-print and without a printer, every job is a PDF file of its own.
     QCOMPARE(Starte(Cli(), {"export", Ordner(), "--declarations-confirmed", "--copies", "3"}, &aus, &fehler), 0);
-    QCOMPARE(fehler.count('\n'), 1);
-    QVERIFY(fehler.contains("not available in this build"));
+    QVERIFY2(fehler.isEmpty(), fehler.constData());
+    QCOMPARE(Inhalt(Ordner() + "/Export"),
+             (QStringList{Name + ".Zip", "Meldebogen  (1_3).pdf", "Meldebogen  (2_3).pdf", "Meldebogen  (3_3).pdf",
+                          "Meldeliste  (1_3).pdf", "Meldeliste  (2_3).pdf", "Meldeliste  (3_3).pdf"}));
   }
 
   // The demo competition with entries, as a user lays it out: one archive holding

@@ -138,7 +138,8 @@ class TransferDialogTest : public QObject {
     QCOMPARE(m_Dlg->result(), 1);
     QVERIFY(m_Dlg->isEnabled());
     QVERIFY(HinweisTest::Verlauf().isEmpty());
-    QCOMPARE(Inhalt(Export()), QStringList{Name + ".Zip"});
+    // no printer here: the form and the list are PDF files beside the archive
+    QCOMPARE(Inhalt(Export()), (QStringList{Name + ".Zip", "Meldebogen  (1_1).pdf", "Meldeliste  (1_1).pdf"}));
     QCOMPARE(Starte("unzip", {"-tq", Export() + "/" + Name + ".Zip"}), 0);
     QCOMPARE(Bytes(Programm::Pfade.Bemerk), QByteArray("Bemerkung eins\r\nzwei\r\n"));
     QCOMPARE(m_Versand.size(), 1);
@@ -166,7 +167,8 @@ class TransferDialogTest : public QObject {
     QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
     QVERIFY(HinweisTest::Verlauf().isEmpty());
     const QString zip = demo + "/Export/270418-Koeln-Me-SGNeptunDuesseldorf.Zip";
-    QCOMPARE(Inhalt(demo + "/Export"), QStringList{QFileInfo(zip).fileName()});
+    QCOMPARE(Inhalt(demo + "/Export"),
+             (QStringList{QFileInfo(zip).fileName(), "Meldebogen  (1_1).pdf", "Meldeliste  (1_1).pdf"}));
     QCOMPARE(Starte("unzip", {"-tq", zip}), 0);
     QCOMPARE(ArchivEintraege(zip), (QStringList{"Defl:N 270418-Koeln-Me-SGNeptunDuesseldorf.DSV",
                                                 "Defl:N Meldebogen_-_SGNeptunDuesseldorf.rtf",
