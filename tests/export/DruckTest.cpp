@@ -10,6 +10,7 @@
 #include "export/DruckMeldebogen.h"
 #include "export/DruckMeldeliste.h"
 #include "export/Druckauftrag.h"
+#include "export/Druckvorschau.h"
 #include "export/DsvDatei.h"
 #include "export/Erstellungslauf.h"
 #include "export/Meldegelder.h"
@@ -312,6 +313,36 @@ class DruckTest : public QObject {
       QCOMPARE(LiesPdf(pdf).value(0).value(0).text.left(10), titel.left(10));
     }
     QCOMPARE(QFileInfo(PdfDatei(e.Daten.Exportordner, auftraege[0])).fileName(), QStringLiteral("Meldebogen  (1_3).pdf"));
+  }
+
+  // The preview's data are the run's, read without making anything; its one
+  // document holds the form and then the list.
+  void Vorschau() {
+    QTemporaryDir dir;
+    ErstelleTestwettkampf(dir.filePath("wk"), Testwettkampf{.Schwimmer = 40});
+    Programm::SetzeProgrammordner(dir.filePath("wk"));
+    const Exportdaten v = Vorschaudaten({QStringLiteral("Gruß")}, Versicherungstexte('D'), 'D');
+    QVERIFY(!QFileInfo::exists(Programm::Pfade.Export));
+    m_Drucker->setOutputFileName(dir.filePath("vorschau.pdf"));
+    ZeichneVorschau(*m_Drucker, v);
+    const QList<PdfSeite> seiten = LiesPdf(dir.filePath("vorschau.pdf"));
+    QCOMPARE(seiten.size(), 4);
+    QVERIFY(WortBei(seiten[0], "Meldebogen", 1200, 70, Anker::Mitte));
+    QVERIFY(WortInZeile(seiten[0], "Gruß", 2360));
+    for (int i = 1; i < 4; ++i) {
+      QVERIFY(WortBei(seiten[i], "Meldeliste", 1200, 70, Anker::Mitte));
+      QVERIFY(WortBei(seiten[i], QString::number(i), 400, 838, Anker::Mitte));
+    }
+
+    Laufparameter p;
+    p.Versicherungen = Versicherungstexte('D');
+    const Exportdaten d = FuehreErstellungslaufAus(p).Daten;
+    QCOMPARE(v.Exportname, d.Exportname);
+    QCOMPARE(v.Exportordner, d.Exportordner);
+    QCOMPARE(v.AnzahlMeldebloecke, d.AnzahlMeldebloecke);
+    QCOMPARE(v.AnzahlKampfrichter, d.AnzahlKampfrichter);
+    QCOMPARE(v.Gelder.MeldegeldGesamt, d.Gelder.MeldegeldGesamt);
+    QCOMPARE(Seitenzahl(v), 3);
   }
 
   // A PDF file that cannot be written ends the printing with a message naming it;

@@ -6,11 +6,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "Testwettkampf.h"
 #include "Wettkampfbeschreibung.h"
@@ -19,6 +22,8 @@
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
 #include "common/Programmzustand.h"
+#include "export/DruckMeldebogen.h"
+#include "export/Druckauftrag.h"
 #include "export/Erstellungslauf.h"
 #include "export/TTransferDialog.h"
 
@@ -174,6 +179,44 @@ class TransferDialogTest : public QObject {
                                                 "Defl:N Meldebogen_-_SGNeptunDuesseldorf.rtf",
                                                 "Defl:N Liste_der_Meldungen_-_SGNeptunDuesseldorf(001).rtf"}));
     QCOMPARE(m_Versand.size(), 1);
+  }
+
+  // The preview shows the form and the list page of the data as they stand, and
+  // makes nothing in the folder.
+  void Vorschau() {
+    QCOMPARE(m_Dlg->SchalterVorschau->text(), QStringLiteral("Vorschau"));
+    QCOMPARE(m_Dlg->SchalterVorschau->parentWidget(), m_Dlg->GruppeDrucker);
+    int seiten = -1;
+    QString titel;
+    QTimer warten;  // until the preview stands as the modal window
+    connect(&warten, &QTimer::timeout, [&] {
+      auto* vorschau = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+      if (!vorschau || !vorschau->isVisible()) return;
+      warten.stop();
+      titel = vorschau->windowTitle();
+      seiten = vorschau->findChild<QPrintPreviewWidget*>()->pageCount();
+      vorschau->reject();
+    });
+    warten.start(10);
+    QTest::mouseClick(m_Dlg->SchalterVorschau, Qt::LeftButton);
+    QCOMPARE(seiten, 2);
+    QCOMPARE(titel, QStringLiteral("Vorschau"));
+    QVERIFY(HinweisTest::Verlauf().isEmpty());
+    QVERIFY(!QFileInfo::exists(Export()));
+  }
+
+  // A printout that cannot be made is reported by name; the archive is made and
+  // shipping opens all the same.
+  void Druckfehler() {
+    QVERIFY(QDir().mkpath(PdfDatei(Export(), MeldebogenTitel(1, 1))));
+    AlleAnkreuzen();
+    QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
+    QCOMPARE(HinweisTest::Verlauf().size(), 1);
+    QCOMPARE(HinweisTest::Verlauf()[0].art, 'E');
+    QVERIFY(HinweisTest::Verlauf()[0].text.contains(PdfDatei(Export(), MeldebogenTitel(1, 1))));
+    QCOMPARE(m_Versand.size(), 1);
+    QCOMPARE(Starte("unzip", {"-tq", Export() + "/" + Name + ".Zip"}), 0);
+    QVERIFY(!QFileInfo::exists(PdfDatei(Export(), QStringLiteral("Meldeliste  (1/1)"))));
   }
 
   // A failing archive: the user is told which one and why, the documents stay,
