@@ -40,8 +40,10 @@ Exportdaten Vorschaudaten(const QStringList& bemerkungen, const QStringList& ver
   return d;
 }
 
+QString Vorschautitel() { return QStringLiteral("Meldebogen + Meldeliste"); }
+
 void ZeichneVorschau(QPrinter& drucker, const Exportdaten& daten) {
-  Druckdokument(drucker, QStringLiteral("Meldebogen + Meldeliste"), [&](Druckkontext& k) {
+  Druckdokument(drucker, Vorschautitel(), [&](Druckkontext& k) {
     ZeichneMeldebogen(k, daten);
     k.NeueSeite();
     ZeichneMeldeliste(k, daten);

@@ -15,3 +15,5 @@ Exportdaten Vorschaudaten(const QStringList& bemerkungen, const QStringList& ver
 // one document on `drucker` (the preview's pages, or a printout made from them).
 // DruckFehler when the printer refuses, DateiFehler from the data files.
 void ZeichneVorschau(QPrinter& drucker, const Exportdaten& daten);
+// The title of that document.
+QString Vorschautitel();

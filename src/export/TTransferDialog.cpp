@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -11,6 +12,7 @@
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QStyle>
@@ -340,9 +342,17 @@ void TTransferDialog::SchalterVorschauClick() {
     ZeigeHinweis(f.Meldung(sprache), 1, 1, KnopfOK, 0, 0, 'E');
     return;
   }
+  // printed from the preview as PDF: one file beside the run's, or in the folder while there is no Export yet
+  if (m_Drucker.outputFormat() == QPrinter::PdfFormat)
+    m_Drucker.setOutputFileName(PdfDatei(QFileInfo::exists(Programm::Pfade.Export) ? Programm::Pfade.Export
+                                                                                    : Programm::Programmordner,
+                                         Vorschautitel()));
   QPrintPreviewDialog vorschau(&m_Drucker, this);
   vorschau.setObjectName(QStringLiteral("Druckvorschau"));
   vorschau.setWindowTitle(NachSprache("Vorschau", "Preview", "Aperçu"));
+  // large enough for a readable page and the whole tool bar
+  const QRect bildschirm = screen()->availableGeometry();
+  vorschau.resize(bildschirm.width() * 4 / 5, bildschirm.height() * 9 / 10);
   QString fehler;
   connect(&vorschau, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* drucker) {
     try {
