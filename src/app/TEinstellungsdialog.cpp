@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "common/Einstellungen.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "common/Zeichenpruefer.h"
 
 namespace {

@@ -7,20 +7,22 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "data/DateiFehler.h"
-#include "export/Bemerkungen.h"
+#include "data/Bemerkungen.h"
 #include "export/DruckMeldebogen.h"
 #include "export/DruckMeldeliste.h"
 #include "export/Druckauftrag.h"
 #include "export/Erstellungslauf.h"
 #include "export/Versicherungen.h"
+#include "common/Version.h"
 
 namespace {
 
 const char* const Hilfe = R"(Usage:
   qel-transfer-cli export FOLDER --declarations-confirmed [--language D|E|F] [--copies N] [--no-print]
   qel-transfer-cli --help
+  qel-transfer-cli --version
 
 Creates the entry documents of the competition folder FOLDER exactly as the
 transfer dialog's OK does: the DSV entry file, the RTF entry form and the RTF
@@ -37,6 +39,7 @@ Options:
   --copies N                copies of the printed form and list, 1 to 999 (default 1)
   --no-print                print nothing
   --help                    show this text
+  --version                 show the version
 
 The entry form and the entry list are printed on the default printer, form and
 list for each copy. Where no printer is installed, each print job is written as
@@ -74,6 +77,10 @@ int main(int argc, char** argv) {
   const QStringList args = app.arguments().mid(1);
   if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
     QTextStream(stdout) << Hilfe;
+    return Erfolg;
+  }
+  if (args == QStringList{QStringLiteral("--version")}) {
+    QTextStream(stdout) << "qel-transfer-cli " << QelVersionstext << Qt::endl;
     return Erfolg;
   }
 

@@ -1,14 +1,14 @@
 #include "export/DruckMeldebogen.h"
 
 #include "club/Verbaende.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "common/Texthilfen.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
 #include "export/Druckangaben.h"
 #include "export/Druckauftrag.h"
 #include "export/Druckwerkzeug.h"
-#include "export/Meldegelder.h"
+#include "output/Meldegelder.h"
 
 namespace {
 

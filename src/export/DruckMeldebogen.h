@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "export/Exportdaten.h"
+#include "output/Exportdaten.h"
 
 class Druckkontext;
 class QPrinter;

@@ -2,7 +2,7 @@
 
 #include <QFontMetricsF>
 
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "common/Texthilfen.h"
 #include "common/Zeiten.h"
 #include "data/Satzdatei.h"
@@ -10,7 +10,7 @@
 #include "export/Druckangaben.h"
 #include "export/Druckauftrag.h"
 #include "export/Druckwerkzeug.h"
-#include "export/Nachschlagen.h"
+#include "output/Nachschlagen.h"
 
 namespace {
 
@@ -163,7 +163,7 @@ class Meldeliste {
     for (int s = 0; s < 20 && meldungen[s].WkIndex > 0; ++s) {
       m_K.SetzeAusrichtung(A::Rechts);
       m_K.DruckeText(Wettkampfspalte, m_Y, wkNr(s));
-      m_K.DruckeText(zeit, m_Y, ZeitAusSatz(meldungen[s].Meldezeit));
+      m_K.DruckeText(zeit, m_Y, ZeitAusSatz(meldungen[s].Meldezeit, m_Veranstaltung.ZeitMitStunden));
       m_K.SetzeAusrichtung(A::Links);
       m_Y += ProZeile;
       if (Seitenwechsel() && s < 19 && meldungen[s + 1].WkIndex > 0) Kopf(name, wiederholung, wkNr(s + 1));

@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "club/Verbaende.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "common/Texthilfen.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
@@ -19,5 +19,6 @@ Druckveranstaltung LeseDruckveranstaltung() {
   const QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(Programm::Pfade.Wettkampf);
   QStringList daten;
   for (qsizetype i = 1; i < wettkaempfe.size(); ++i) daten.append(wettkaempfe[i].Datum);
-  return {EntferneLeerzeichen(kopf.Bezeichnung), Datumsbereich(daten), EntferneLeerzeichen(kopf.Veranstaltungsort)};
+  return {EntferneLeerzeichen(kopf.Bezeichnung), Datumsbereich(daten), EntferneLeerzeichen(kopf.Veranstaltungsort),
+          kopf.ZeitMitStunden};
 }

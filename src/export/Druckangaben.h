@@ -12,6 +12,7 @@ struct Druckveranstaltung {
   QString Bezeichnung;
   QString Zeitraum;  // earliest and latest event date, "dd.mm.yyyy  -  dd.mm.yyyy"
   QString Ort;
+  bool ZeitMitStunden = false;  // entry times with hours
 };
 // From the competition header and the event file of Programm::Pfade.
 Druckveranstaltung LeseDruckveranstaltung();

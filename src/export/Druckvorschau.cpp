@@ -4,18 +4,18 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "data/DateiFehler.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
-#include "export/Bemerkungen.h"
+#include "data/Bemerkungen.h"
 #include "export/DruckMeldebogen.h"
 #include "export/DruckMeldeliste.h"
 #include "export/Druckauftrag.h"
 #include "export/Druckwerkzeug.h"
 #include "export/DsvDatei.h"
 #include "export/Exportname.h"
-#include "export/Meldegelder.h"
+#include "output/Meldegelder.h"
 
 Exportdaten Vorschaudaten(const QStringList& bemerkungen, const QStringList& versicherungen, char sprache) {
   const Dateipfade& pfade = Programm::Pfade;

@@ -1,7 +1,7 @@
 #pragma once
 #include <QStringList>
 
-#include "export/Exportdaten.h"
+#include "output/Exportdaten.h"
 
 class QPrinter;
 
