@@ -61,7 +61,7 @@ int Fehler(const QString& zeile, int code) {
 QString EineZeile(QString text) {
   text.replace(QStringLiteral("\n\n"), QStringLiteral(" "));
   text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  return text.simplified();
+  return text.trimmed();  // inner blanks stay: file names are quoted exactly
 }
 
 }  // namespace

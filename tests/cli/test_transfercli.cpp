@@ -76,6 +76,20 @@ class TestTransferCli : public QObject {
     QVERIFY(!QFileInfo::exists(Ordner() + "/Export"));
   }
 
+  // A printout that cannot be made: the archive is made all the same, its path
+  // printed, the failure one line naming the PDF file, and the exit status 4.
+  void Druckfehler() {
+    const QString pdf = Ordner() + "/Export/Meldeliste  (1_1).pdf";
+    QVERIFY(QDir().mkpath(pdf));
+    QByteArray aus, fehler;
+    QCOMPARE(Starte(Cli(), {"export", Ordner(), "--declarations-confirmed", "--language", "E"}, &aus, &fehler), 4);
+    QCOMPARE(QString::fromLocal8Bit(aus), Ordner() + "/Export/" + Name + ".Zip\n");
+    QCOMPARE(fehler.count('\n'), 1);
+    QVERIFY2(fehler.contains(pdf.toLocal8Bit()), fehler.constData());
+    QVERIFY(fehler.contains("created all the same"));
+    QVERIFY(QFileInfo::exists(Ordner() + "/Export/Meldebogen  (1_1).pdf"));
+  }
+
   // Every failure is one plain line and a non-zero exit.
   void Fehler_data() {
     QTest::addColumn<QStringList>("argumente");
