@@ -1,6 +1,5 @@
 #include "export/DruckMeldebogen.h"
 
-#include "club/Verbaende.h"
 #include "data/Programmzustand.h"
 #include "common/Texthilfen.h"
 #include "data/Satzdatei.h"
@@ -15,38 +14,13 @@ namespace {
 using A = Druckkontext::Ausrichtung;
 QString T(const QString& text) { return EntferneLeerzeichen(text); }
 
-void Titel(Druckkontext& k) {
-  k.SetzeAusrichtung(A::Mitte);
-  k.SchriftHoehe(110);
-  k.SchriftFett();
-  k.DruckeText(1200, 70, QStringLiteral("Meldebogen"));
-  k.SchriftHoehe(45);
-  k.SchriftNormal();
-  k.DruckeText(1200, 180, QStringLiteral("Entering-Form"));
-  k.DruckeText(1200, 225, QStringLiteral("Formulaire de inscription"));
-  k.SetzeAusrichtung(A::Links);
-}
-
 // One half of the address box: the label, the address, the contact lines; every
 // value kept left of `rechts`.
 void Anschrift(Druckkontext& k, int x, int rechts, const QString& bezeichnung, const TVerein& v) {
   k.SchriftHoehe(40);
   k.DruckeText(x, 500, bezeichnung);
-  k.SchriftHoehe(50);
-  k.DruckeTextBegrenzt(x, 600, rechts, T(v.Vereinsname));
-  k.DruckeTextBegrenzt(x, 650, rechts, T(v.Ansprechpartner));
-  k.DruckeTextBegrenzt(x, 700, rechts, T(v.Strasse));
-  k.SchriftFett();
-  k.DruckeTextBegrenzt(x, 800, rechts, T(v.PLZ) + QLatin1Char(' ') + T(v.Ort));
-  k.DruckeTextBegrenzt(x, 850, rechts, T(v.Land));
-  k.SchriftHoehe(45);
-  k.SchriftNormal();
-  const QString kontakt[][2] = {{QStringLiteral("Tel.:"), v.Telefon}, {QStringLiteral("Fax:"), v.Fax},
-                                {QStringLiteral("eMail:"), v.eMail}};
-  for (int i = 0; i < 3; ++i) {
-    k.DruckeText(x, 990 + 45 * i, kontakt[i][0]);
-    k.DruckeTextBegrenzt(x + 150, 990 + 45 * i, rechts, T(kontakt[i][1]));
-  }
+  DruckeAnschrift(k, v, x, {600, 650, 700, 800, 850}, rechts);
+  DruckeKontakt(k, v, x, 990, 45, rechts);
 }
 
 void Anschriften(Druckkontext& k, const TVerein& an, const TVerein& von) {
@@ -148,9 +122,8 @@ void Bemerkungen(Druckkontext& k, const Exportdaten& d) {
 QString MeldebogenTitel(int kopie, int kopien) { return QStringLiteral("Meldebogen  (%1/%2)").arg(kopie).arg(kopien); }
 
 void ZeichneMeldebogen(Druckkontext& k, const Exportdaten& daten) {
-  k.DruckeLogo();
-  k.SchwarzerStift();
-  Titel(k);
+  DruckeKopftitel(k, QStringLiteral("Meldebogen"), QStringLiteral("Entering-Form"),
+                  QStringLiteral("Formulaire de inscription"));
   Anschriften(k, LeseSatz<TVerein>(Programm::Pfade.Verein, 0), LeseSatz<TVerein>(Programm::Pfade.Verein, 1));
   Angaben(k, daten);
   Unterschrift(k);

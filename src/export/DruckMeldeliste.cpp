@@ -42,40 +42,16 @@ class Meldeliste {
  private:
   void Seitenkopf() {
     Druckkontext& k = m_K;
-    k.DruckeLogo();
-    k.SchwarzerStift();
-    k.SetzeAusrichtung(A::Mitte);
-    k.SchriftHoehe(110);
-    k.SchriftFett();
-    k.DruckeText(1200, 70, QStringLiteral("Meldeliste"));
-    k.SchriftHoehe(45);
-    k.SchriftNormal();
-    k.DruckeText(1200, 180, QStringLiteral("Entering-List"));
-    k.DruckeText(1200, 225, QStringLiteral("Liste d'inscriptions"));
-    k.SetzeAusrichtung(A::Links);
-
+    DruckeKopftitel(k, QStringLiteral("Meldeliste"), QStringLiteral("Entering-List"),
+                    QStringLiteral("Liste d'inscriptions"));
     k.DruckeRundrechteck(100, 290, 2300, 960);
     k.DruckeLinie(1200, 290, 1200, 580);
     k.DruckeLinie(100, 580, 2300, 580);
     k.DruckeLinie(100, 770, 2300, 770);
 
-    const TVerein& v = m_Verein;
-    k.SchriftHoehe(50);
-    k.DruckeTextBegrenzt(200, 310, 1150, T(v.Vereinsname));
-    k.DruckeTextBegrenzt(200, 360, 1150, T(v.Ansprechpartner));
-    k.DruckeTextBegrenzt(200, 410, 1150, T(v.Strasse));
-    k.SchriftFett();
-    k.DruckeTextBegrenzt(200, 460, 1150, T(v.PLZ) + QLatin1Char(' ') + T(v.Ort));
-    k.DruckeTextBegrenzt(200, 510, 1150, T(v.Land));
-    k.SchriftHoehe(45);
-    k.SchriftNormal();
-    const QString kontakt[][2] = {{QStringLiteral("Tel.:"), v.Telefon}, {QStringLiteral("Fax:"), v.Fax},
-                                  {QStringLiteral("eMail:"), v.eMail}};
-    for (int i = 0; i < 3; ++i) {
-      k.DruckeText(1300, 315 + 50 * i, kontakt[i][0]);
-      k.DruckeTextBegrenzt(1450, 315 + 50 * i, 2250, T(kontakt[i][1]));
-    }
-    k.DruckeTextBegrenzt(1300, 510, 2250, VerbandUndId(v));
+    DruckeAnschrift(k, m_Verein, 200, {310, 360, 410, 460, 510}, 1150);
+    DruckeKontakt(k, m_Verein, 1300, 315, 50, 2250);
+    k.DruckeTextBegrenzt(1300, 510, 2250, VerbandUndId(m_Verein));
 
     k.DruckeText(200, 610, QStringLiteral("Veranstaltung"));
     k.SchriftHoehe(40);

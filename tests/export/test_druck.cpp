@@ -56,6 +56,15 @@ class TestDruck : public QObject {
     DruckeMeldeliste(*m_Drucker, d, 1, 1);
     return LiesPdf(PdfDatei(d.Exportordner, MeldelisteTitel(1, 1)));
   }
+  // A generated competition in `dir` as the program folder, and a run on it in German.
+  static Laufparameter Lauf(const QTemporaryDir& dir, const Testwettkampf& t = {}) {
+    ErstelleTestwettkampf(dir.filePath("wk"), t);
+    Programm::SetzeProgrammordner(dir.filePath("wk"));
+    Laufparameter p;
+    p.Versicherungen = Versicherungstexte('D');
+    p.Sprache = 'D';
+    return p;
+  }
   static TEinzelmeldung MitStarts(const QString& name, const QString& pass, int starts) {
     TEinzelmeldung s = Schwimmer(name, QStringLiteral("Eva"), pass, QStringLiteral("1995"), 'W', {});
     for (int i = 0; i < starts; ++i) s.Meldungen[i] = {qint16(i % 2 ? 3 : 1), QStringLiteral(" 1:12,45")};
@@ -291,11 +300,8 @@ class TestDruck : public QObject {
   // carrying its job's title.
   void DreiKopien() {
     QTemporaryDir dir;
-    ErstelleTestwettkampf(dir.filePath("wk"), Testwettkampf{});
-    Programm::SetzeProgrammordner(dir.filePath("wk"));
+    Laufparameter p = Lauf(dir);
     QStringList auftraege;
-    Laufparameter p;
-    p.Versicherungen = Versicherungstexte('D');
     p.Kopien = 3;
     p.DruckeMeldebogen = [&](const Exportdaten& d, int k, int n) {
       auftraege << MeldebogenTitel(k, n);
@@ -321,8 +327,7 @@ class TestDruck : public QObject {
   // document holds the form and then the list.
   void Vorschau() {
     QTemporaryDir dir;
-    ErstelleTestwettkampf(dir.filePath("wk"), Testwettkampf{.Schwimmer = 40});
-    Programm::SetzeProgrammordner(dir.filePath("wk"));
+    const Laufparameter p = Lauf(dir, {.Schwimmer = 40});
     const Exportdaten v = Vorschaudaten({QStringLiteral("Gruß")}, Versicherungstexte('D'), 'D');
     QVERIFY(!QFileInfo::exists(Programm::Pfade.Export));
     m_Drucker->setOutputFileName(dir.filePath("vorschau.pdf"));
@@ -336,8 +341,6 @@ class TestDruck : public QObject {
       QVERIFY(WortBei(seiten[i], QString::number(i), 400, 838, Anker::Mitte));
     }
 
-    Laufparameter p;
-    p.Versicherungen = Versicherungstexte('D');
     const Exportdaten d = FuehreErstellungslaufAus(p).Daten;
     QCOMPARE(v.Exportname, d.Exportname);
     QCOMPARE(v.Exportordner, d.Exportordner);
@@ -351,13 +354,9 @@ class TestDruck : public QObject {
   // the run goes on to the archive.
   void DruckfehlerBeendetNurDenDruck() {
     QTemporaryDir dir;
-    ErstelleTestwettkampf(dir.filePath("wk"), Testwettkampf{});
-    Programm::SetzeProgrammordner(dir.filePath("wk"));
+    Laufparameter p = Lauf(dir);
     const QString blockiert = PdfDatei(Programm::Pfade.Export, MeldebogenTitel(1, 1));
     QVERIFY(QDir().mkpath(blockiert));
-    Laufparameter p;
-    p.Versicherungen = Versicherungstexte('D');
-    p.Sprache = 'D';
     int listen = 0;
     p.DruckeMeldebogen = [&](const Exportdaten& d, int k, int n) { DruckeMeldebogen(*m_Drucker, d, k, n); };
     p.DruckeMeldeliste = [&](const Exportdaten&, int, int) { ++listen; };
