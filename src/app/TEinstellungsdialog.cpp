@@ -8,10 +8,14 @@
 #include <QPushButton>
 
 #include "common/Einstellungen.h"
+#include "common/Fensterlage.h"
+#include "common/Skalierung.h"
 #include "data/Programmzustand.h"
 #include "common/Zeichenpruefer.h"
 
 namespace {
+
+constexpr int MemoHoehe = 80;  // the two memos at design size
 
 template <class T>
 T* Feld(const char* name) {
@@ -30,10 +34,12 @@ QStringList Zeilen(const QPlainTextEdit* e) {
 
 TEinstellungsdialog::TEinstellungsdialog(QWidget* eltern) : QDialog(eltern) {
   setObjectName(QStringLiteral("Einstellungsdialog"));
-  setWindowTitle(NachSprache("Einstellungen", "Settings", "Paramètres"));
+  // named as the button that opens it
+  setWindowTitle(NachSprache("Optionen", "Options", "Options"));
+  setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
   EditHersteller = Feld<QPlainTextEdit>("EditHersteller");
   EditHersteller->setPlainText(Einstellungen::Hersteller().join(QLatin1Char('\n')));
-  EditHersteller->setFixedHeight(80);
+  EditHersteller->setFixedHeight(MemoHoehe);
   EditTelefon = Feld<QLineEdit>("EditTelefon");
   EditTelefon->setText(Einstellungen::HerstellerTelefon());
   EditMobil = Feld<QLineEdit>("EditMobil");
@@ -46,10 +52,10 @@ TEinstellungsdialog::TEinstellungsdialog(QWidget* eltern) : QDialog(eltern) {
   EditInternet->setText(Einstellungen::HerstellerInternet());
   EditDanksagungen = Feld<QPlainTextEdit>("EditDanksagungen");
   EditDanksagungen->setPlainText(Einstellungen::Danksagungen().join(QLatin1Char('\n')));
-  EditDanksagungen->setFixedHeight(80);
+  EditDanksagungen->setFixedHeight(MemoHoehe);
   EditWebadresse = Feld<QLineEdit>("EditWebadresse");
   // it goes into the entry file, which holds Windows-1252 only
-  EditWebadresse->setValidator(new Zeichenpruefer(EditWebadresse));
+  PruefeZeichen(EditWebadresse);
   EditWebadresse->setText(Einstellungen::Webadresse());
   EditSmtpServer = Feld<QLineEdit>("EditSmtpServer");
   EditSmtpServer->setText(Einstellungen::SmtpServer());
@@ -84,6 +90,17 @@ TEinstellungsdialog::TEinstellungsdialog(QWidget* eltern) : QDialog(eltern) {
   form->addRow(knoepfe);
   setLayout(form);
   resize(520, sizeHint().height());
+}
+
+void TEinstellungsdialog::Scalieren() {
+  SkaliereFormular(this);
+  for (QPlainTextEdit* memo : {EditHersteller, EditDanksagungen}) memo->setFixedHeight(Skaliere(MemoHoehe));
+  resize(width(), sizeHint().height());
+}
+
+void TEinstellungsdialog::showEvent(QShowEvent* e) {
+  ZentriereUeberEltern(this);
+  QDialog::showEvent(e);
 }
 
 void TEinstellungsdialog::accept() {

@@ -13,6 +13,8 @@ class TEinstellungsdialog : public QDialog {
 
  public:
   explicit TEinstellungsdialog(QWidget* eltern = nullptr);
+  // Scales it from its design size, once, like every dialog.
+  void Scalieren();
 
   QPlainTextEdit* EditHersteller;
   QLineEdit *EditTelefon, *EditMobil, *EditFax, *EditEMail, *EditInternet;
@@ -21,4 +23,7 @@ class TEinstellungsdialog : public QDialog {
   QCheckBox* CheckOhneTls;
 
   void accept() override;  // saves
+
+ protected:
+  void showEvent(QShowEvent* e) override;
 };

@@ -31,6 +31,6 @@ int main(int argc, char** argv) {
   haupt.SetzeFenster({.Hinweis = &hinweis, .About = &about, .Transfer = &transfer, .Verein = &verein, .Titel = &titel});
   QObject::connect(&haupt, &THauptbildschirm::Programmende, &anwendung, &QCoreApplication::exit, Qt::QueuedConnection);
   anwendung.setQuitOnLastWindowClosed(false);
-  haupt.showMaximized();
+  haupt.ZeigeMaximiert();
   return anwendung.exec();
 }

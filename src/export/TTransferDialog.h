@@ -35,6 +35,11 @@ class TTransferDialog : public QDialog {
 
   void Scalieren();
   void SetzeSprache();
+  // Activates, then shows the dialog modally. After a failed activation the user
+  // has been told why and the dialog is not shown (Rejected).
+  int exec() override;
+  // Shown without exec() the activation runs here too; a failed one keeps it hidden.
+  void setVisible(bool sichtbar) override;
 
   // The printouts of the run, on the printer of the printer box (or as PDF files
   // where there is none); the shipping dialog, which the program sets: while it
@@ -67,7 +72,9 @@ class TTransferDialog : public QDialog {
   QPushButton* SchalterVorschau;
 
  public slots:
-  void FormActivate();
+  // Loads the remarks, counts the entries and fees and resets the declarations;
+  // false after telling every error it met.
+  bool FormActivate();
   void MemoBemerkungenChange();
   void CheckVersicherung1Click();
   void SchalterSetupClick();
@@ -77,7 +84,7 @@ class TTransferDialog : public QDialog {
   void SchalterOKClick();
 
  protected:
-  void showEvent(QShowEvent* e) override;
+  void showEvent(QShowEvent* e) override;  // centred over its parent
   bool eventFilter(QObject* objekt, QEvent* e) override;
 
  private:
@@ -93,4 +100,5 @@ class TTransferDialog : public QDialog {
   Meldegelder m_Gelder;
   bool m_Begrenzen = false;
   bool m_Skaliert = false;
+  bool m_Aktiviert = false;  // exec() has run the activation for this showing
 };
