@@ -119,7 +119,6 @@ TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
   Kopien->setRange(1, 999);
   Kopien->setValue(1);
   SchalterVorschau = Neu<QPushButton>(GruppeDrucker, "SchalterVorschau", {104, 79, 80, 21});
-  SchalterVorschau->setAutoDefault(false);
   connect(SchalterVorschau, &QPushButton::clicked, this, &TTransferDialog::SchalterVorschauClick);
   SchalterSetup = Neu<QFrame>(GruppeDrucker, "SchalterSetup", {192, 56, 60, 42});
   SchalterSetup->setFrameStyle(QFrame::Panel | QFrame::Raised);

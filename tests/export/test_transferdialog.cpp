@@ -198,7 +198,10 @@ class TestTransferDialog : public Oberflaechentest {
       vorschau->reject();
     });
     warten.start(10);
-    QTest::mouseClick(m_Dlg->SchalterVorschau, Qt::LeftButton);
+    // by keyboard, with all boxes ticked: Return on the focused button opens the preview, not the run
+    AlleAnkreuzen();
+    m_Dlg->SchalterVorschau->setFocus();
+    QTest::keyClick(m_Dlg->SchalterVorschau, Qt::Key_Return);
     QCOMPARE(seiten, 2);
     QCOMPARE(titel, QStringLiteral("Vorschau"));
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
