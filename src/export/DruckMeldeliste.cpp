@@ -1,10 +1,8 @@
 #include "export/DruckMeldeliste.h"
 
-#include <QFontMetricsF>
-
-#include "data/Programmzustand.h"
 #include "common/Texthilfen.h"
 #include "common/Zeiten.h"
+#include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
 #include "export/Druckangaben.h"

@@ -3,8 +3,8 @@
 #include <QStringList>
 
 #include "club/Verbaende.h"
-#include "data/Programmzustand.h"
 #include "common/Texthilfen.h"
+#include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
 #include "export/Druckwerkzeug.h"

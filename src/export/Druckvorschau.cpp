@@ -1,14 +1,14 @@
 #include "export/Druckvorschau.h"
 
-#include <QPrinter>
 #include <QDir>
+#include <QPrinter>
 #include <QTemporaryDir>
 
-#include "data/Programmzustand.h"
+#include "data/Bemerkungen.h"
 #include "data/DateiFehler.h"
+#include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
-#include "data/Bemerkungen.h"
 #include "export/DruckMeldebogen.h"
 #include "export/DruckMeldeliste.h"
 #include "export/Druckauftrag.h"

@@ -48,7 +48,7 @@ class TTransferDialog : public QDialog {
   Druckfunktion DruckeMeldeliste;
   std::function<void(const Versandauftrag&)> ZeigeVersand;
 
-  // The printer chosen in the printer box, for the printing hooks.
+  // The printer of the printer box, on which the run and the preview print.
   QPrinter& Drucker() { return m_Drucker; }
 
   // Controls, named as their objectName.

@@ -5,9 +5,9 @@
 #include <QTest>
 
 #include "PdfWoerter.h"
-#include "Testwettkampf.h"
 #include "Testhilfen.h"
 #include "Testumgebung.h"
+#include "Testwettkampf.h"
 #include "Wettkampfordner.h"
 #include "export/DruckMeldebogen.h"
 #include "export/DruckMeldeliste.h"
@@ -15,8 +15,8 @@
 #include "export/Druckvorschau.h"
 #include "export/DsvDatei.h"
 #include "export/Erstellungslauf.h"
-#include "output/Meldegelder.h"
 #include "export/Versicherungen.h"
+#include "output/Meldegelder.h"
 
 namespace {
 
