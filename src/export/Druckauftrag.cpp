@@ -44,7 +44,6 @@ void Druckdokument(QPrinter& drucker, const QString& titel, const std::function<
   });
   Druckkontext kontext(maler, titel, ziel, pdf);
   zeichne(kontext);
-  QCoreApplication::processEvents();
   abbrechen.dismiss();
   const bool beendet = maler.end();
   if (!beendet || drucker.printerState() == QPrinter::Error || drucker.printerState() == QPrinter::Aborted)
@@ -54,5 +53,10 @@ void Druckdokument(QPrinter& drucker, const QString& titel, const std::function<
 void Druckauftrag(QPrinter& drucker, const QString& titel, const QString& pdfOrdner,
                   const std::function<void(Druckkontext&)>& zeichne) {
   if (drucker.outputFormat() == QPrinter::PdfFormat) drucker.setOutputFileName(PdfDatei(pdfOrdner, titel));
-  Druckdokument(drucker, titel, zeichne);
+  Druckdokument(drucker, titel, [&](Druckkontext& k) {
+    zeichne(k);
+    // the spooler and the screen get their turn before the job ends (not in the
+    // preview, whose widget draws its pages from inside its own events)
+    QCoreApplication::processEvents();
+  });
 }
