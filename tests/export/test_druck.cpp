@@ -213,15 +213,12 @@ class TestDruck : public QObject {
     d.AnzahlMeldebloecke += 110;
     QCOMPARE(Seitenzahl(d), 3);
     const PdfSeite s = Liste(d).value(0);
-    QVERIFY(WortBei(s, "Seite", 200, 810, Anker::Links));
-    QVERIFY(WortBei(s, "1", 400, 838, Anker::Mitte));
-    QVERIFY(WortBei(s, "von", 500, 810, Anker::Links));
-    QVERIFY2(WortBei(s, "3", 700, 838, Anker::Mitte), qPrintable(Umgebung(s, 838)));
-    QVERIFY(WortBei(s, "Meldeliste", 1200, 70, Anker::Mitte));
-    QVERIFY(WortBei(s, "SV", 200, 310, Anker::Links));
-    QVERIFY(WortBei(s, "Tel.:", 1300, 315, Anker::Links));
-    QVERIFY(WortBei(s, "Pokalschwimmen", 600, 610, Anker::Links));
-    QVERIFY(WortBei(s, "Wk-Nr.", 1800, 810, Anker::Mitte));
+    const auto L = Anker::Links, M = Anker::Mitte;
+    for (const auto& [text, x, y, anker] :
+         {std::tuple{"Seite", 200, 810, L}, {"1", 400, 838, M}, {"von", 500, 810, L}, {"3", 700, 838, M},
+          {"Meldeliste", 1200, 70, M}, {"SV", 200, 310, L}, {"Tel.:", 1300, 315, L}, {"Pokalschwimmen", 600, 610, L},
+          {"Wk-Nr.", 1800, 810, M}})
+      QVERIFY2(WortBei(s, QString::fromUtf8(text), x, y, anker), qPrintable(Umgebung(s, y)));
   }
 
   // The body: officials, the swimmer with "ID: ", event numbers right at 1830,
@@ -234,11 +231,11 @@ class TestDruck : public QObject {
     QCOMPARE(Text(Zeile(s, 1270)), QStringLiteral("Muster, Max (1995) ID: 123456 3 1:12,45"));
     QCOMPARE(Text(Zeile(s, 1315)), QStringLiteral("12 0:31,50"));
     QCOMPARE(Text(Zeile(s, 1405)), QStringLiteral("Mannschaft / Team / Équipe 1 (Jugend A) 5 2:10,00"));
-    QVERIFY(WortBei(s, "3", 1830, 1270, Anker::Rechts));
-    QVERIFY(WortBei(s, "1:12,45", 2190, 1270, Anker::Rechts));
-    QVERIFY(WortBei(s, "2:10,00", 2180, 1405, Anker::Rechts));
-    QVERIFY(WortBei(s, "Abschnitte:", 1100, 1090, Anker::Links));
-    QVERIFY(WortBei(s, "(", 800, 1090, Anker::Links));
+    const auto L = Anker::Links, R = Anker::Rechts;
+    for (const auto& [text, x, y, anker] : {std::tuple{"3", 1830, 1270, R}, {"1:12,45", 2190, 1270, R},
+                                            {"2:10,00", 2180, 1405, R}, {"Abschnitte:", 1100, 1090, L},
+                                            {"(", 800, 1090, L}})
+      QVERIFY2(WortBei(s, QString::fromUtf8(text), x, y, anker), qPrintable(Umgebung(s, y)));
   }
 
   // No officials: the heading alone. An official without sections gets
