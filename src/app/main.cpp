@@ -6,9 +6,9 @@
 #include "app/TAnwendung.h"
 #include "app/THauptbildschirm.h"
 #include "app/TTitelbildschirm.h"
+#include "club/TmeldenderVerein.h"
 #include "common/THinweisTrans.h"
 #include "common/Version.h"
-#include "club/TmeldenderVerein.h"
 #include "export/TTransferDialog.h"
 
 // qel-transfer [program folder]: without an argument the current directory is the program folder.

@@ -7,16 +7,16 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "data/Programmzustand.h"
-#include "data/DateiFehler.h"
+#include "cli/SchwimmerImport.h"
+#include "common/Version.h"
 #include "data/Bemerkungen.h"
+#include "data/DateiFehler.h"
+#include "data/Programmzustand.h"
 #include "export/DruckMeldebogen.h"
 #include "export/DruckMeldeliste.h"
 #include "export/Druckauftrag.h"
 #include "export/Erstellungslauf.h"
 #include "export/Versicherungen.h"
-#include "common/Version.h"
-#include "cli/SchwimmerImport.h"
 
 namespace {
 
@@ -105,8 +105,9 @@ int main(int argc, char** argv) {
       } else {
         bool ok = false;
         kopien = wert.toInt(&ok);
-        if (!ok || kopien < 1 || kopien > 999)
-          return Fehler("--copies must be a number from 1 to 999, not \"" + wert + "\"", Aufruffehler);
+        if (!ok || kopien < 1 || kopien > MaxKopien)
+          return Fehler(QStringLiteral("--copies must be a number from 1 to %1, not \"").arg(MaxKopien) + wert + "\"",
+                        Aufruffehler);
       }
     } else if (a.startsWith(QLatin1String("-"))) {
       return Fehler("unknown option " + a + " (see --help)", Aufruffehler);
@@ -143,6 +144,7 @@ int main(int argc, char** argv) {
 
   Programm::SetzeProgrammordner(absolut);
   Laufparameter p;
+  p.Pfade = Programm::Pfade;
   p.Versicherungen = versicherungen;
   p.Sprache = sprache;
   p.Kopien = kopien;

@@ -61,7 +61,7 @@ void Angaben(Druckkontext& k, const Exportdaten& d) {
   k.DruckeText(600, 1450, QStringLiteral("Inhalt / Contents / Contenu"));
   k.Unterstreichen(false);
 
-  const Druckveranstaltung v = LeseDruckveranstaltung();
+  const Druckveranstaltung v = LeseDruckveranstaltung(d.Pfade);
   k.SchriftHoehe(45);
   k.DruckeText(600, 1190, v.Bezeichnung);
   k.DruckeText(600, 1235, v.Zeitraum);
@@ -124,7 +124,7 @@ QString MeldebogenTitel(int kopie, int kopien) { return QStringLiteral("Meldebog
 void ZeichneMeldebogen(Druckkontext& k, const Exportdaten& daten) {
   DruckeKopftitel(k, QStringLiteral("Meldebogen"), QStringLiteral("Entering-Form"),
                   QStringLiteral("Formulaire de inscription"));
-  Anschriften(k, LeseSatz<TVerein>(Programm::Pfade.Verein, 0), LeseSatz<TVerein>(Programm::Pfade.Verein, 1));
+  Anschriften(k, LeseSatz<TVerein>(daten.Pfade.Verein, 0), LeseSatz<TVerein>(daten.Pfade.Verein, 1));
   Angaben(k, daten);
   Unterschrift(k);
   Bemerkungen(k, daten);

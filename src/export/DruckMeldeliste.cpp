@@ -25,14 +25,15 @@ class Meldeliste {
  public:
   Meldeliste(Druckkontext& k, const Exportdaten& d)
       : m_K(k),
+        m_Pfade(d.Pfade),
         m_Seitenzahl(Seitenzahl(d)),
-        m_Verein(LeseSatz<TVerein>(Programm::Pfade.Verein, 1)),
-        m_Veranstaltung(LeseDruckveranstaltung()) {}
+        m_Verein(LeseSatz<TVerein>(d.Pfade.Verein, 1)),
+        m_Veranstaltung(LeseDruckveranstaltung(d.Pfade)) {}
 
   void Zeichne() {
     Seitenkopf();
     Kampfrichter();
-    m_Wettkaempfe = LeseAlleSaetze<TWettkampf>(Programm::Pfade.Wettkampf);
+    m_Wettkaempfe = LeseAlleSaetze<TWettkampf>(m_Pfade.Wettkampf);
     Einzelmeldungen();
     Staffelmeldungen();
   }
@@ -103,7 +104,7 @@ class Meldeliste {
 
   void Kampfrichter() {
     Ueberschrift(QStringLiteral("Kampfrichter / Officials / Arbitres"));
-    const QList<TKampfrichter> kampfrichter = LeseAlleSaetze<TKampfrichter>(Programm::Pfade.Kari);
+    const QList<TKampfrichter> kampfrichter = LeseAlleSaetze<TKampfrichter>(m_Pfade.Kari);
     for (qsizetype i = 1; i < kampfrichter.size(); ++i) {
       const TKampfrichter& kr = kampfrichter[i];
       QStringList abschnitte;
@@ -132,7 +133,7 @@ class Meldeliste {
   // The entries of one swimmer or team, `zeit` the right edge of its times.
   void Meldeblock(const TMeldungen& meldungen, const QString& name, const QString& zusatz,
                   const QString& wiederholung, int zeit) {
-    auto wkNr = [&](int slot) { return SatzAn(m_Wettkaempfe, meldungen[slot].WkIndex, Programm::Pfade.Wettkampf).WkNr; };
+    auto wkNr = [&](int slot) { return SatzAn(m_Wettkaempfe, meldungen[slot].WkIndex, m_Pfade.Wettkampf).WkNr; };
     Kopf(name, zusatz, wkNr(0));
     for (int s = 0; s < 20 && meldungen[s].WkIndex > 0; ++s) {
       m_K.SetzeAusrichtung(A::Rechts);
@@ -147,7 +148,7 @@ class Meldeliste {
   }
 
   void Einzelmeldungen() {
-    const QList<TEinzelmeldung> schwimmer = LeseAlleSaetze<TEinzelmeldung>(Programm::Pfade.EMeldung);
+    const QList<TEinzelmeldung> schwimmer = LeseAlleSaetze<TEinzelmeldung>(m_Pfade.EMeldung);
     for (qsizetype i = 1; i < schwimmer.size(); ++i) {
       const TEinzelmeldung& s = schwimmer[i];
       if (s.Satznummer < 0 || s.Meldungen[0].WkIndex == 0) continue;
@@ -158,7 +159,7 @@ class Meldeliste {
   }
 
   void Staffelmeldungen() {
-    const QList<TStaffelmeldung> staffeln = LeseAlleSaetze<TStaffelmeldung>(Programm::Pfade.SMeldung);
+    const QList<TStaffelmeldung> staffeln = LeseAlleSaetze<TStaffelmeldung>(m_Pfade.SMeldung);
     for (qsizetype i = 1; i < staffeln.size(); ++i) {
       const TStaffelmeldung& st = staffeln[i];
       if (st.Satznummer < 0 || st.Meldungen[0].WkIndex == 0) continue;
@@ -169,6 +170,7 @@ class Meldeliste {
   }
 
   Druckkontext& m_K;
+  const Dateipfade m_Pfade;
   const int m_Seitenzahl;
   const TVerein m_Verein;
   const Druckveranstaltung m_Veranstaltung;

@@ -8,7 +8,6 @@
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
 #include "export/Druckwerkzeug.h"
-#include "rtf/RtfBausteine.h"
 
 namespace {
 QString T(const QString& text) { return EntferneLeerzeichen(text); }
@@ -53,11 +52,9 @@ QString VerbandUndId(const TVerein& v) {
   return T(VerbandText(T(v.Verband))) + QStringLiteral("   ID: ") + T(v.VereinsID);
 }
 
-Druckveranstaltung LeseDruckveranstaltung() {
-  const TVeranstaltung kopf = LeseVeranstaltung(Programm::Pfade.Veranstaltung);
-  const QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(Programm::Pfade.Wettkampf);
-  QStringList daten;
-  for (qsizetype i = 1; i < wettkaempfe.size(); ++i) daten.append(wettkaempfe[i].Datum);
-  return {T(kopf.Bezeichnung), Datumsbereich(daten), T(kopf.Veranstaltungsort),
+Druckveranstaltung LeseDruckveranstaltung(const Dateipfade& pfade) {
+  const TVeranstaltung kopf = LeseVeranstaltung(pfade.Veranstaltung);
+  const QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(pfade.Wettkampf);
+  return {T(kopf.Bezeichnung), Datumsbereich(wettkaempfe), T(kopf.Veranstaltungsort),
           kopf.ZeitMitStunden};
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "data/Dateipfade.h"
 #include "data/Saetze.h"
 
 class Druckkontext;
@@ -27,5 +28,5 @@ struct Druckveranstaltung {
   QString Ort;
   bool ZeitMitStunden = false;  // entry times with hours
 };
-// From the competition header and the event file of Programm::Pfade.
-Druckveranstaltung LeseDruckveranstaltung();
+// From the competition header and the event file.
+Druckveranstaltung LeseDruckveranstaltung(const Dateipfade& pfade);

@@ -20,6 +20,7 @@
 Exportdaten Vorschaudaten(const QStringList& bemerkungen, const QStringList& versicherungen, char sprache) {
   const Dateipfade& pfade = Programm::Pfade;
   Exportdaten d;
+  d.Pfade = pfade;
   d.Bemerkungen = Bemerkungen::Begrenze(bemerkungen);
   d.Versicherungen = versicherungen;
   d.Sprache = sprache;
@@ -29,7 +30,7 @@ Exportdaten Vorschaudaten(const QStringList& bemerkungen, const QStringList& ver
       BildeExportname(letzter.Datum, kopf.Veranstaltungsort, LeseSatz<TVerein>(pfade.Verein, 1).Vereinsname);
   d.Exportname = basis.Exportname;
   d.Vereinsteil = basis.Vereinsteil;
-  d.Gelder = BerechneMeldegelder();
+  d.Gelder = BerechneMeldegelder(pfade);
 
   QTemporaryDir zaehlordner;
   if (!zaehlordner.isValid())

@@ -43,7 +43,7 @@ class TestDruck : public QObject {
   // The fixture's files written, fees added up, the entry file's counters set.
   Exportdaten Daten() {
     Exportdaten d = m_F->Schreibe();
-    d.Gelder = BerechneMeldegelder();
+    d.Gelder = BerechneMeldegelder(d.Pfade);
     d.Versicherungen = Versicherungstexte('D');
     SchreibeDsvDatei(d);
     return d;
@@ -61,6 +61,7 @@ class TestDruck : public QObject {
     ErstelleTestwettkampf(dir.filePath("wk"), t);
     Programm::SetzeProgrammordner(dir.filePath("wk"));
     Laufparameter p;
+    p.Pfade = Programm::Pfade;
     p.Versicherungen = Versicherungstexte('D');
     p.Sprache = 'D';
     return p;
