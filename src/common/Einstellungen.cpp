@@ -36,5 +36,7 @@ QString SmtpLogin() { return Text("Versand/Login"); }
 void SetzeSmtpLogin(const QString& w) { SetzeText("Versand/Login", w); }
 bool SmtpOhneTls() { return Speicher().value(QStringLiteral("Versand/OhneTls"), false).toBool(); }
 void SetzeSmtpOhneTls(bool w) { SetzeText("Versand/OhneTls", w); }
+QStringList Wettkampfordner() { return Zeilen("Start/Wettkampfordner"); }
+void SetzeWettkampfordner(const QStringList& o) { SetzeText("Start/Wettkampfordner", o); }
 
 }  // namespace Einstellungen

@@ -32,4 +32,7 @@ void SetzeSmtpLogin(const QString& wert);
 bool SmtpOhneTls();  // plain SMTP only when this is set
 void SetzeSmtpOhneTls(bool wert);
 
+QStringList Wettkampfordner();  // the competition folders used last, newest first
+void SetzeWettkampfordner(const QStringList& ordner);
+
 }  // namespace Einstellungen

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "export/Erstellungslauf.h"
+#include "export/Pruefung.h"
 #include "output/Exportdaten.h"
 
 class Blinklabel;
@@ -61,6 +62,9 @@ class TTransferDialog : public QDialog {
   QSpinBox* Kopien;
   QFrame* SchalterSetup;
   QLabel* ImageSetup;
+  QLabel* LabelPruefung;
+  QPushButton* SchalterBefunde;
+  QPushButton* SchalterUebersicht;
   QGroupBox* GruppeBemerkungen;
   QPlainTextEdit* MemoBemerkungen;
   std::array<QCheckBox*, 5> CheckVersicherung;
@@ -82,6 +86,8 @@ class TTransferDialog : public QDialog {
   // Shows the form and the list as the run would print them, before anything is made.
   void SchalterVorschauClick();
   void SchalterOKClick();
+  void SchalterBefundeClick();
+  void SchalterUebersichtClick();
 
  protected:
   void showEvent(QShowEvent* e) override;  // centred over its parent
@@ -89,6 +95,8 @@ class TTransferDialog : public QDialog {
 
  private:
   void ZeigeZusammenfassung();
+  void ZeigePruefung();
+  bool HinweiseAngenommen();
   void ZeigeDrucker();
   void ZeigeDruckername();
   QStringList Bemerkungszeilen() const;
@@ -98,6 +106,7 @@ class TTransferDialog : public QDialog {
   QPrinter m_Drucker{QPrinter::HighResolution};
   QStringList m_Zusammenfassung;
   Meldegelder m_Gelder;
+  QList<Befund> m_Befunde;
   bool m_Begrenzen = false;
   bool m_Skaliert = false;
   bool m_Aktiviert = false;  // exec() has run the activation for this showing
