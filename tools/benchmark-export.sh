@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Export benchmark, run by hand (not a test): the creation run without printing
-# for a large club, against zip -6 packing the same loose documents.
+# for a large club, against zip -6 packing the same loose documents; and the run
+# printing form and list as PDF files.
 #   tools/benchmark-export.sh [WORKFOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,6 +23,12 @@ messe() {  # name label command...: wall time (ms) and peak memory (GNU time -v)
 }
 
 messe lauf "creation run (qel-transfer-cli)" build/bin/qel-transfer-cli export "$ARBEIT/verein" --declarations-confirmed --no-print
+# the same run printing form and list, as PDF files (no printer in sight)
+CUPS_SERVER=/nonexistent/cups.sock messe druck "creation run printing as PDF" \
+  build/bin/qel-transfer-cli export "$ARBEIT/verein" --declarations-confirmed
+printf 'printouts: %s PDF files, %s bytes; list %s pages\n' "$(ls "$ARBEIT"/verein/Export/*.pdf | wc -l)" \
+  "$(cat "$ARBEIT"/verein/Export/*.pdf | wc -c)" "$(pdfinfo "$ARBEIT/verein/Export/Meldeliste  (1_1).pdf" | awk '/^Pages/ {print $2}')"
+rm -f "$ARBEIT"/verein/Export/*.pdf
 ARCHIV=$(ls "$ARBEIT"/verein/Export/*.Zip)
 unzip -q "$ARCHIV" -d "$ARBEIT/lose"
 ( cd "$ARBEIT/lose" && messe zip6 "zip -6 of the same documents" zip -q -6 -j "$ARBEIT/zip6.zip" ./* )

@@ -2,7 +2,8 @@
 // folder, for scripts and automation. Every failure is one line on stderr, in the
 // language of --language.
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPrinter>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,9 @@
 #include "data/DateiFehler.h"
 #include "data/Dateipfade.h"
 #include "data/Programmzustand.h"
+#include "export/DruckMeldebogen.h"
+#include "export/DruckMeldeliste.h"
+#include "export/Druckauftrag.h"
 #include "export/Erstellungslauf.h"
 #include "export/Versicherungen.h"
 
@@ -52,13 +56,16 @@ Options:
   --help                    show this text
   --version                 show the version
 
-Printed documents are not available in this build: without --no-print the run
-goes on all the same and says so on standard error.
+The entry form and the entry list are printed on the default printer, form and
+list for each copy. Where no printer is installed, each print job is written as
+a PDF file into FOLDER/Export, named after its title ("Meldebogen  (1_1).pdf").
+A printout that fails is reported on standard error; the archive is made all the same.
 
-Exit status: 0 success, 1 the run failed, 2 wrong usage, 3 declarations not confirmed.
+Exit status: 0 success, 1 the run failed, 2 wrong usage, 3 declarations not confirmed,
+4 the archive was made but a printout failed.
 )";
 
-enum Ausgang { Erfolg = 0, Laufehler = 1, Aufruffehler = 2, NichtBestaetigt = 3 };
+enum Ausgang { Erfolg = 0, Laufehler = 1, Aufruffehler = 2, NichtBestaetigt = 3, Druckfehler = 4 };
 
 // A folder whose name is not valid UTF-8 cannot be spelled as a path here: the
 // run reaches it through a link of a plain name in a private temporary folder.
@@ -96,7 +103,7 @@ int Melde(const QString& zeile, int code) {
 QString EineZeile(QString text) {
   text.replace(QStringLiteral("\n\n"), QStringLiteral(" "));
   text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  return text.simplified();
+  return text.trimmed();  // inner blanks stay: file names are quoted exactly
 }
 
 // The options and arguments; a usage error in the language asked for (the
@@ -253,9 +260,16 @@ int Exportiere(const Aufruf& a) {
   p.Sprache = a.Sprache;
   p.Kopien = a.Kopien;
   p.BemerkungenSpeichern = false;
+  QPrinter drucker(QPrinter::HighResolution);
+  if (a.Drucken) {
+    WaehleStandarddrucker(drucker);
+    p.DruckeMeldebogen = [&](const Exportdaten& d, int k, int n) { DruckeMeldebogen(drucker, d, k, n); };
+    p.DruckeMeldeliste = [&](const Exportdaten& d, int k, int n) { DruckeMeldeliste(drucker, d, k, n); };
+  }
+  Laufergebnis ergebnis;
   try {
     if (QFileInfo::exists(Programm::Pfade.Bemerk)) p.Bemerkungen = Bemerkungen::Lese(Programm::Pfade.Bemerk);
-    const Laufergebnis ergebnis = FuehreErstellungslaufAus(p);
+    ergebnis = FuehreErstellungslaufAus(p);
     const QByteArray zeile = Ausgabepfad(a, ergebnis.Archiv) + '\n';
     std::fwrite(zeile.constData(), 1, size_t(zeile.size()), stdout);
     std::fflush(stdout);
@@ -264,22 +278,20 @@ int Exportiere(const Aufruf& a) {
     if (a.Link) text.replace(Programm::Programmordner, a.Anzeige);
     return Melde(EineZeile(text), Laufehler);
   }
-  if (a.Drucken)
-    Melde(Nach(a.Sprache,
-               "gedruckte Dokumente gibt es in dieser Ausgabe nicht; es wurde nichts gedruckt (--no-print schaltet "
-               "diesen Hinweis ab)",
-               "printed documents are not available in this build; nothing was printed (use --no-print to silence "
-               "this)",
-               "les documents imprimés ne sont pas disponibles dans cette version ; rien n'a été imprimé (--no-print "
-               "supprime ce message)"),
-          Erfolg);
+  if (!ergebnis.Druckfehler.isEmpty()) return Melde(EineZeile(ergebnis.Druckfehler), Druckfehler);
   return Erfolg;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  // Printing needs the GUI layer, but no window is ever shown. Qt's own notes
+  // (a missing runtime folder and the like) would break the one-line rule on stderr.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString& text) {
+    if (art == QtFatalMsg) QTextStream(stderr) << "qel-transfer-cli: " << text << Qt::endl;
+  });
+  QGuiApplication app(argc, argv);
   if (app.arguments().value(1) == QLatin1String("import-swimmers")) return SchwimmerImport(app.arguments().mid(2));
   Aufruf aufruf;
   if (const auto fehler = LeseAufruf(app.arguments(), argc, argv, aufruf)) return Melde(*fehler, Aufruffehler);

@@ -15,6 +15,7 @@
 #include "data/Ordnersperre.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
+#include "export/Druckfehler.h"
 #include "export/DsvDatei.h"
 #include "export/Exportname.h"
 #include "export/Ziparchiv.h"
@@ -126,10 +127,15 @@ Laufergebnis FuehreErstellungslaufAus(const Laufparameter& p) {
     GibEndnamen(exportDir.filePath(QStringLiteral("List-") + Seitennummer(seite) + ".rtf"), dokumente.last());
   }
 
-  for (int kopie = 1; kopie <= p.Kopien; ++kopie) {
-    if (p.DruckeMeldebogen) p.DruckeMeldebogen(d, kopie, p.Kopien);
-    Lass(p);
-    if (p.DruckeMeldeliste) p.DruckeMeldeliste(d, kopie, p.Kopien);
+  // A printout that fails ends the printing, not the run: the archive is still made.
+  try {
+    for (int kopie = 1; kopie <= p.Kopien; ++kopie) {
+      if (p.DruckeMeldebogen) p.DruckeMeldebogen(d, kopie, p.Kopien);
+      Lass(p);
+      if (p.DruckeMeldeliste) p.DruckeMeldeliste(d, kopie, p.Kopien);
+    }
+  } catch (const DruckFehler& f) {
+    ergebnis.Druckfehler = f.MeldungImLauf(p.Sprache);
   }
 
   // A failing archive ends the run here: the loose documents stay for the user.

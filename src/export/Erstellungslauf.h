@@ -16,7 +16,8 @@
 // folder and a document being written is not there at all. The entry and
 // officials files and Bemerk.Dat count as empty when they are missing.
 
-// Prints copy `kopie` of `kopien` of the entry form or the entry list.
+// Prints copy `kopie` of `kopien` of the entry form or the entry list; a printer
+// that fails raises DruckFehler, which ends the printing but not the run.
 using Druckfunktion = std::function<void(const Exportdaten& daten, int kopie, int kopien)>;
 
 inline constexpr int MaxKopien = 999;  // copies of each printout at most
@@ -28,7 +29,7 @@ struct Laufparameter {
   char Sprache = 'D';
   int Kopien = 1;  // 1..MaxKopien
   bool BemerkungenSpeichern = true;  // write Bemerkungen to Bemerk.Dat after the archive
-  // Printing hooks: empty ones are skipped (no printouts in this build yet).
+  // Printing hooks: empty ones are skipped.
   Druckfunktion DruckeMeldebogen;
   Druckfunktion DruckeMeldeliste;
   // Lets pending window messages run between the steps; may be empty.
@@ -39,6 +40,7 @@ struct Laufergebnis {
   QString Archiv;      // path of the new archive
   QString Empfaenger;  // the organiser's e-mail address (record 0 of the club file), trimmed
   Exportdaten Daten;   // names, counters and amounts as the writers left them
+  QString Druckfehler; // why the printouts stopped, in the run's language; empty when all were made
 };
 
 Laufergebnis FuehreErstellungslaufAus(const Laufparameter& parameter);

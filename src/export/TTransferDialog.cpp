@@ -9,9 +9,10 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
-#include <QPrinterInfo>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QStyle>
@@ -30,6 +31,11 @@
 #include "common/Texthilfen.h"
 #include "export/TBerichtDialog.h"
 #include "export/Uebersicht.h"
+#include "export/DruckMeldebogen.h"
+#include "export/DruckMeldeliste.h"
+#include "export/Druckauftrag.h"
+#include "export/Druckfehler.h"
+#include "export/Druckvorschau.h"
 #include "export/Versicherungen.h"
 #include "output/Meldegelder.h"
 
@@ -95,10 +101,13 @@ TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
   Druckername->setWordWrap(true);
   Druckername->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Druckername->setFont(Normal(schrift));
-  Label6 = Erzeuge<QLabel>(GruppeDrucker, "Label6", {8, 69, 90, 17});
-  Kopien = Erzeuge<QSpinBox>(GruppeDrucker, "Kopien", {104, 67, 65, 21});
+  // copies a little higher than of old, so that the preview button fits below them
+  Label6 = Erzeuge<QLabel>(GruppeDrucker, "Label6", {8, 56, 90, 17});
+  Kopien = Erzeuge<QSpinBox>(GruppeDrucker, "Kopien", {104, 54, 65, 21});
   Kopien->setRange(1, MaxKopien);
   Kopien->setValue(1);
+  SchalterVorschau = Erzeuge<QPushButton>(GruppeDrucker, "SchalterVorschau", {104, 79, 80, 21});
+  connect(SchalterVorschau, &QPushButton::clicked, this, &TTransferDialog::SchalterVorschauClick);
   SchalterSetup = Erzeuge<QFrame>(GruppeDrucker, "SchalterSetup", {192, 56, 60, 42});
   SchalterSetup->setFrameStyle(QFrame::Panel | QFrame::Raised);
   SchalterSetup->setLineWidth(2);
@@ -153,8 +162,9 @@ TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
   connect(SchalterAbbruch, &QPushButton::clicked, this, &QDialog::reject);
   connect(SchalterHilfe, &QPushButton::clicked, this, &TTransferDialog::SchalterHilfeClick);
 
-  if (QPrinterInfo::availablePrinterNames().isEmpty()) m_Drucker.setOutputFormat(QPrinter::PdfFormat);
-  else if (!QPrinterInfo::defaultPrinter().isNull()) m_Drucker.setPrinterName(QPrinterInfo::defaultPrinter().printerName());
+  WaehleStandarddrucker(m_Drucker);
+  DruckeMeldebogen = [this](const Exportdaten& d, int k, int n) { ::DruckeMeldebogen(m_Drucker, d, k, n); };
+  DruckeMeldeliste = [this](const Exportdaten& d, int k, int n) { ::DruckeMeldeliste(m_Drucker, d, k, n); };
 
   SetzeSprache();
   CheckVersicherung1Click();
@@ -178,8 +188,9 @@ void TTransferDialog::SetzeSprache() {
   SchalterOK->setText(QStringLiteral("OK"));
   SchalterAbbruch->setText(NachSprache("Abbruch", "Cancel", "Arrêter"));
   SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Appui"));
+  SchalterVorschau->setText(NachSprache("Vorschau", "Preview", "Aperçu"));
   SchalterBefunde->setText(NachSprache("Befunde …", "Findings …", "Résultats …"));
-  SchalterUebersicht->setText(NachSprache("Übersicht …", "Overview …", "Aperçu …"));
+  SchalterUebersicht->setText(NachSprache("Übersicht …", "Overview …", "Vue d'ensemble …"));
   ZeigePruefung();
   const QStringList texte = Versicherungstexte(Programm::Sprache);
   for (int i = 0; i < 7; ++i) Versicherung[i]->setText(texte[i]);
@@ -204,11 +215,15 @@ void TTransferDialog::ZeigeZusammenfassung() {
 }
 
 void TTransferDialog::ZeigeDrucker() {
+  ZeigeDruckername();
+  Kopien->setValue(1);
+}
+
+void TTransferDialog::ZeigeDruckername() {
   Druckername->setText(m_Drucker.outputFormat() == QPrinter::PdfFormat
                            ? NachSprache("PDF-Datei im Ordner Export", "PDF file in the Export folder",
                                          "fichier PDF dans le dossier Export")
                            : m_Drucker.printerName());
-  Kopien->setValue(1);
 }
 
 int TTransferDialog::exec() {
@@ -361,6 +376,52 @@ void TTransferDialog::SchalterSetupClick() {
 
 void TTransferDialog::SchalterHilfeClick() { ZeigeHilfe(QStringLiteral("Transfer_Dialog")); }
 
+QStringList TTransferDialog::Bemerkungszeilen() const {
+  return Bemerkungen::AusMemo(MemoBemerkungen->toPlainText());
+}
+
+QStringList TTransferDialog::AngezeigteVersicherungen() const {
+  QStringList texte;
+  for (const Blinklabel* l : Versicherung) texte << l->text();
+  return texte;
+}
+
+void TTransferDialog::SchalterVorschauClick() {
+  const char sprache = Programm::Sprache ? Programm::Sprache : 'E';
+  Exportdaten daten;
+  try {
+    daten = Vorschaudaten(Bemerkungszeilen(), AngezeigteVersicherungen(), sprache);
+  } catch (const DateiFehler& f) {
+    ZeigeHinweis(f.Meldung(sprache), 1, 1, KnopfOK, 0, 0, 'E');
+    return;
+  }
+  // printed from the preview as PDF: one file beside the run's, or in the folder while there is no Export yet
+  if (m_Drucker.outputFormat() == QPrinter::PdfFormat)
+    m_Drucker.setOutputFileName(PdfDatei(QFileInfo::exists(Programm::Pfade.Export) ? Programm::Pfade.Export
+                                                                                    : Programm::Programmordner,
+                                         Vorschautitel()));
+  QPrintPreviewDialog vorschau(&m_Drucker, this);
+  vorschau.setObjectName(QStringLiteral("Druckvorschau"));
+  vorschau.setWindowTitle(NachSprache("Vorschau", "Preview", "Aperçu"));
+  // large enough for a readable page and the whole tool bar
+  const QRect bildschirm = screen()->availableGeometry();
+  vorschau.resize(bildschirm.width() * 4 / 5, bildschirm.height() * 9 / 10);
+  QString fehler;
+  connect(&vorschau, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* drucker) {
+    try {
+      ZeichneVorschau(*drucker, daten);
+    } catch (const DruckFehler& f) {
+      fehler = f.Meldung(sprache);
+    } catch (const DateiFehler& f) {
+      fehler = f.Meldung(sprache);
+    }
+  });
+  vorschau.exec();
+  // printing from the preview may have chosen another printer
+  ZeigeDruckername();
+  if (!fehler.isEmpty()) ZeigeHinweis(fehler, 1, 1, KnopfOK, 0, 0, 'E');
+}
+
 void TTransferDialog::SchalterOKClick() {
   if (!SchalterOK->isEnabled() || !HinweiseAngenommen()) return;
   setEnabled(false);
@@ -368,8 +429,8 @@ void TTransferDialog::SchalterOKClick() {
   QCoreApplication::processEvents();
 
   Laufparameter p;
-  p.Bemerkungen = Bemerkungen::AusMemo(MemoBemerkungen->toPlainText());
-  for (const Blinklabel* l : Versicherung) p.Versicherungen << l->text();
+  p.Bemerkungen = Bemerkungszeilen();
+  p.Versicherungen = AngezeigteVersicherungen();
   p.Pfade = Programm::Pfade;
   p.Sprache = Sprachkennung();
   p.Kopien = Kopien->value();
@@ -390,6 +451,7 @@ void TTransferDialog::SchalterOKClick() {
     return;
   }
   warten.Ende();
+  if (!ergebnis.Druckfehler.isEmpty()) ZeigeHinweis(ergebnis.Druckfehler, 1, 1, KnopfOK, 0, 0, 'E');
   if (ZeigeVersand)
     ZeigeVersand({ergebnis.Archiv, ergebnis.Empfaenger,
                   NachSprache("Bitte kontrollieren Sie den Ausdruck !", "Please check the printout !",

@@ -42,13 +42,14 @@ class TTransferDialog : public QDialog {
   // Shown without exec() the activation runs here too; a failed one keeps it hidden.
   void setVisible(bool sichtbar) override;
 
-  // Hooks the program sets once the printouts and the shipping dialog exist;
-  // while empty, the run prints nothing and no shipping dialog opens.
+  // The printouts of the run, on the printer of the printer box (or as PDF files
+  // where there is none); the shipping dialog, which the program sets: while it
+  // is empty, no shipping dialog opens.
   Druckfunktion DruckeMeldebogen;
   Druckfunktion DruckeMeldeliste;
   std::function<void(const Versandauftrag&)> ZeigeVersand;
 
-  // The printer chosen in the printer box, for the printing hooks.
+  // The printer of the printer box, on which the run and the preview print.
   QPrinter& Drucker() { return m_Drucker; }
 
   // Controls, named as their objectName.
@@ -72,6 +73,7 @@ class TTransferDialog : public QDialog {
   QPushButton* SchalterOK;
   QPushButton* SchalterAbbruch;
   QPushButton* SchalterHilfe;
+  QPushButton* SchalterVorschau;
 
  public slots:
   // Loads the remarks, counts the entries and fees and resets the declarations;
@@ -81,6 +83,8 @@ class TTransferDialog : public QDialog {
   void CheckVersicherung1Click();
   void SchalterSetupClick();
   void SchalterHilfeClick();
+  // Shows the form and the list as the run would print them, before anything is made.
+  void SchalterVorschauClick();
   void SchalterOKClick();
   void SchalterBefundeClick();
   void SchalterUebersichtClick();
@@ -94,6 +98,9 @@ class TTransferDialog : public QDialog {
   void ZeigePruefung();
   bool HinweiseAngenommen();
   void ZeigeDrucker();
+  void ZeigeDruckername();
+  QStringList Bemerkungszeilen() const;
+  QStringList AngezeigteVersicherungen() const;
   void SetzeSetupGedrueckt(bool gedrueckt);
 
   QPrinter m_Drucker{QPrinter::HighResolution};

@@ -37,12 +37,12 @@ class TestTransferCli : public QObject {
     QVERIFY(ArchivEintraege(archiv).contains("Defl:N " + Name + ".DSV"));
     QCOMPARE(LeseBytes(Ordner() + "/Bemerk.Dat"), bemerkungen);
 
-    // Without --no-print the run goes on and says that nothing was printed.
-    QCOMPARE(Starte(Cli(), {"export", Ordner(), "--declarations-confirmed", "--copies", "3", "--language", "E"}, &aus,
-                    &fehler),
-             0);
-    QCOMPARE(fehler.count('\n'), 1);
-    QVERIFY(fehler.contains("not available in this build"));
+    // Without --no-print and without a printer, every job is a PDF file of its own.
+    QCOMPARE(Starte(Cli(), {"export", Ordner(), "--declarations-confirmed", "--copies", "3"}, &aus, &fehler), 0);
+    QVERIFY2(fehler.isEmpty(), fehler.constData());
+    QCOMPARE(Ordnerinhalt(Ordner() + "/Export"),
+             (QStringList{Name + ".Zip", "Meldebogen  (1_3).pdf", "Meldebogen  (2_3).pdf", "Meldebogen  (3_3).pdf",
+                          "Meldeliste  (1_3).pdf", "Meldeliste  (2_3).pdf", "Meldeliste  (3_3).pdf"}));
   }
 
   // The demo competition with entries, as a user lays it out: one archive holding
@@ -75,6 +75,20 @@ class TestTransferCli : public QObject {
     QVERIFY(fehler.contains("This is also valid for all team's participants"));
     QVERIFY(fehler.trimmed().split('\n').last().contains("--declarations-confirmed"));
     QVERIFY(!QFileInfo::exists(Ordner() + "/Export"));
+  }
+
+  // A printout that cannot be made: the archive is made all the same, its path
+  // printed, the failure one line naming the PDF file, and the exit status 4.
+  void Druckfehler() {
+    const QString pdf = Ordner() + "/Export/Meldeliste  (1_1).pdf";
+    QVERIFY(QDir().mkpath(pdf));
+    QByteArray aus, fehler;
+    QCOMPARE(Starte(Cli(), {"export", Ordner(), "--declarations-confirmed", "--language", "E"}, &aus, &fehler), 4);
+    QCOMPARE(QString::fromLocal8Bit(aus), Ordner() + "/Export/" + Name + ".Zip\n");
+    QCOMPARE(fehler.count('\n'), 1);
+    QVERIFY2(fehler.contains(pdf.toLocal8Bit()), fehler.constData());
+    QVERIFY(fehler.contains("created all the same"));
+    QVERIFY(QFileInfo::exists(Ordner() + "/Export/Meldebogen  (1_1).pdf"));
   }
 
   // Every failure is one plain line in the language asked for and a non-zero exit;

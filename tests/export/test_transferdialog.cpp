@@ -6,6 +6,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -21,6 +23,8 @@
 #include "common/Skalierung.h"
 #include "data/Programmzustand.h"
 #include "data/Saetze.h"
+#include "export/DruckMeldebogen.h"
+#include "export/Druckauftrag.h"
 #include "export/Erstellungslauf.h"
 #include "export/TBerichtDialog.h"
 #include "export/TTransferDialog.h"
@@ -146,7 +150,8 @@ class TestTransferDialog : public Oberflaechentest {
     QCOMPARE(m_Dlg->result(), 1);
     QVERIFY(m_Dlg->isEnabled());
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
-    QCOMPARE(Ordnerinhalt(Export()), QStringList{Name + ".Zip"});
+    // no printer here: the form and the list are PDF files beside the archive
+    QCOMPARE(Ordnerinhalt(Export()), (QStringList{Name + ".Zip", "Meldebogen  (1_1).pdf", "Meldeliste  (1_1).pdf"}));
     QCOMPARE(Starte("unzip", {"-tq", Export() + "/" + Name + ".Zip"}), 0);
     QCOMPARE(LeseBytes(Programm::Pfade.Bemerk), QByteArray("Bemerkung eins\r\nzwei\r\n"));
     QCOMPARE(m_Versand.size(), 1);
@@ -174,12 +179,55 @@ class TestTransferDialog : public Oberflaechentest {
     QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
     const QString zip = demo + "/Export/270418-Koeln-Me-SGNeptunDuesseldorf.Zip";
-    QCOMPARE(Ordnerinhalt(demo + "/Export"), QStringList{QFileInfo(zip).fileName()});
+    QCOMPARE(Ordnerinhalt(demo + "/Export"),
+             (QStringList{QFileInfo(zip).fileName(), "Meldebogen  (1_1).pdf", "Meldeliste  (1_1).pdf"}));
     QCOMPARE(Starte("unzip", {"-tq", zip}), 0);
     QCOMPARE(ArchivEintraege(zip), (QStringList{"Defl:N 270418-Koeln-Me-SGNeptunDuesseldorf.DSV",
                                                 "Defl:N Meldebogen_-_SGNeptunDuesseldorf.rtf",
                                                 "Defl:N Liste_der_Meldungen_-_SGNeptunDuesseldorf(001).rtf"}));
     QCOMPARE(m_Versand.size(), 1);
+  }
+
+  // The preview shows the form and the list page of the data as they stand, and
+  // makes nothing in the folder.
+  void Vorschau() {
+    QCOMPARE(m_Dlg->SchalterVorschau->text(), QStringLiteral("Vorschau"));
+    QCOMPARE(m_Dlg->SchalterVorschau->parentWidget(), m_Dlg->GruppeDrucker);
+    int seiten = -1;
+    QString titel;
+    QTimer warten;  // until the preview stands as the modal window
+    connect(&warten, &QTimer::timeout, [&] {
+      auto* vorschau = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+      if (!vorschau || !vorschau->isVisible()) return;
+      warten.stop();
+      titel = vorschau->windowTitle();
+      seiten = vorschau->findChild<QPrintPreviewWidget*>()->pageCount();
+      vorschau->reject();
+    });
+    warten.start(10);
+    // by keyboard, with all boxes ticked: Return on the focused button opens the preview, not the run
+    AlleAnkreuzen();
+    m_Dlg->SchalterVorschau->setFocus();
+    QTest::keyClick(m_Dlg->SchalterVorschau, Qt::Key_Return);
+    QCOMPARE(seiten, 2);
+    QCOMPARE(titel, QStringLiteral("Vorschau"));
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
+    QVERIFY(!QFileInfo::exists(Export()));
+  }
+
+  // A printout that cannot be made is reported by name; the archive is made and
+  // shipping opens all the same.
+  void Druckfehler() {
+    QVERIFY(QDir().mkpath(PdfDatei(Export(), MeldebogenTitel(1, 1))));
+    AlleAnkreuzen();
+    m_Hinweise.Antworten({ErgebnisJa, ErgebnisOK});  // the check's warnings, then the printout
+    QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 2);
+    QCOMPARE(m_Hinweise.Verlauf()[1].art, 'E');
+    QVERIFY(m_Hinweise.Verlauf()[1].text.contains(PdfDatei(Export(), MeldebogenTitel(1, 1))));
+    QCOMPARE(m_Versand.size(), 1);
+    QCOMPARE(Starte("unzip", {"-tq", Export() + "/" + Name + ".Zip"}), 0);
+    QVERIFY(!QFileInfo::exists(PdfDatei(Export(), QStringLiteral("Meldeliste  (1/1)"))));
   }
 
   // A failing archive: the user is told which one and why, the documents stay,

@@ -1,0 +1,25 @@
+// The preview of the transfer dialog: the entry form and the entry list of the demo.
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "Aufnahme.h"
+#include "common/Sprache.h"
+#include "export/Druckauftrag.h"
+#include "export/Druckvorschau.h"
+#include "export/Versicherungen.h"
+
+namespace {
+
+const Aufnahme vorschau("transfer-3-vorschau", [] {
+  auto* dialog = new QPrintPreviewDialog;
+  RichtePdfEin(*dialog->printer());
+  dialog->setWindowTitle(NachSprache("Vorschau", "Preview", "Aperçu"));
+  dialog->resize(800, 700);
+  const Exportdaten daten = Vorschaudaten({QStringLiteral("Anreise am Vorabend, 12 Personen.")},
+                                          Versicherungstexte(Programm::Sprache), Programm::Sprache);
+  QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
+                   [daten](QPrinter* drucker) { ZeichneVorschau(*drucker, daten); });
+  return dialog;
+});
+
+}  // namespace
