@@ -29,7 +29,8 @@ QString SmtpServer();  // host[:port]
 void SetzeSmtpServer(const QString& wert);
 QString SmtpLogin();
 void SetzeSmtpLogin(const QString& wert);
-bool SmtpOhneTls();  // plain SMTP only when this is set
-void SetzeSmtpOhneTls(bool wert);
+// 0 STARTTLS (the default), 1 TLS from the start, 2 plain SMTP
+int SmtpSicherheit();
+void SetzeSmtpSicherheit(int wert);
 
 }  // namespace Einstellungen

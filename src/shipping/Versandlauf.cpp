@@ -54,7 +54,8 @@ QString Fehlendes(const Versandangaben& a, const QString& empfaenger) {
   return {};
 }
 
-bool Sende(const Versandangaben& a, const QString& empfaenger, Statuslog& log, const std::function<void()>& zeichne) {
+bool Sende(const Versandangaben& a, const QString& empfaenger, Statuslog& log, const std::function<void()>& zeichne,
+           int& fehler) {
   if (const QString fehlt = Fehlendes(a, empfaenger); !fehlt.isEmpty()) {
     log.StatusZeile(fehlt);
     log.StatusZeile(QStringLiteral("shipping eMail cancelled"));
@@ -63,6 +64,7 @@ bool Sende(const Versandangaben& a, const QString& empfaenger, Statuslog& log, c
   }
   Mailmaschine m;
   if (const int code = m.seeAttach(1); code < 0) {
+    fehler = code;
     log.StatusZeile(QString::asprintf("Initialisierungsfehler (Error %d)", code));
     return false;
   }
@@ -82,13 +84,13 @@ bool Sende(const Versandangaben& a, const QString& empfaenger, Statuslog& log, c
   const QString absender = a.Absendername + QLatin1Char(' ') + InKlammern(a.Absenderadresse);
   if (const int code = m.seeVerifyFormat(InKlammern(a.Absenderadresse)); code < 0) {
     log.StatusText(QStringLiteral("sender: "));
-    log.StatusFehler(code, m);
+    log.StatusFehler(fehler = code, m);
     return false;
   }
   const QString an = InKlammern(empfaenger);
   if (const int code = m.seeVerifyFormat(an); code < 0) {
     log.StatusText(QStringLiteral("receiver: "));
-    log.StatusFehler(code, m);
+    log.StatusFehler(fehler = code, m);
     return false;
   }
   m.seeIntegerParam(0, Mailmaschine::Anmeldung, 1);
@@ -101,7 +103,7 @@ bool Sende(const Versandangaben& a, const QString& empfaenger, Statuslog& log, c
   zeichne();
   if (const int code = m.seeSmtpConnect(0, a.Host, absender, QString()); code < 0) {
     log.StatusText(QStringLiteral("seeSmtpConnect: "));
-    log.StatusFehler(code, m);
+    log.StatusFehler(fehler = code, m);
     return false;
   }
   log.StatusZeile(QStringLiteral("Connected."));
@@ -109,7 +111,7 @@ bool Sende(const Versandangaben& a, const QString& empfaenger, Statuslog& log, c
   log.StatusZeile(QStringLiteral("Sending NOOP ..."));
   if (const int code = m.seeCommand(0, QStringLiteral("NOOP")); code < 0) {
     log.StatusText(QStringLiteral("seeCommand: "));
-    log.StatusFehler(code, m);
+    log.StatusFehler(fehler = code, m);
     return false;
   }
   // the connection above logged in with AUTH, or it would have failed
@@ -121,7 +123,7 @@ bool Sende(const Versandangaben& a, const QString& empfaenger, Statuslog& log, c
   for (const QString& zeile : a.Text) text += zeile + QStringLiteral("\r\n");
   if (const int code = m.seeSendEmail(0, an, QString(), QString(), a.Betreff, text, a.Anlage); code < 0) {
     log.StatusText(QStringLiteral("seeSendEmail: "));
-    log.StatusFehler(code, m);
+    log.StatusFehler(fehler = code, m);
     return false;
   }
   log.StatusZeile(QStringLiteral("Email has been sent."));
@@ -132,7 +134,9 @@ bool Sende(const Versandangaben& a, const QString& empfaenger, Statuslog& log, c
 }  // namespace
 
 bool SendeEmail(const Versandangaben& a, const QString& empfaenger, Statuslog& log,
-                const std::function<void()>& neuzeichnen) {
+                const std::function<void()>& neuzeichnen, int* code) {
+  int fehler = 0;
+  if (code) *code = 0;
   const std::function<void()> zeichne = neuzeichnen ? neuzeichnen : [] {};
   log.StatusZeile(QString());
   if (log.Zeilen().size() > 1) log.StatusZeile(QString());
@@ -140,7 +144,9 @@ bool SendeEmail(const Versandangaben& a, const QString& empfaenger, Statuslog& l
   log.StatusZeile(QString(60, u'='));
   zeichne();
   try {
-    return Sende(a, empfaenger, log, zeichne);
+    const bool gesendet = Sende(a, empfaenger, log, zeichne, fehler);
+    if (code) *code = fehler;
+    return gesendet;
   } catch (const std::exception& f) {
     log.StatusZeile(QStringLiteral("shipping eMail cancelled: ") + QString::fromUtf8(f.what()));
   } catch (...) {

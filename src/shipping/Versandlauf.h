@@ -33,7 +33,8 @@ QString InKlammern(const QString& adresse);
 int SmtpWartezeit();
 
 // Sends one e-mail to `empfaenger` with every step and its status lines in `log`;
-// `neuzeichnen` runs between the steps. True when the server accepted the mail.
+// `neuzeichnen` runs between the steps. True when the server accepted the mail;
+// `code` (when given) gets the engine's error code of a failure, else 0.
 // Never throws: a failure of any kind is a status line and false.
 bool SendeEmail(const Versandangaben& angaben, const QString& empfaenger, Statuslog& log,
-                const std::function<void()>& neuzeichnen);
+                const std::function<void()>& neuzeichnen, int* code = nullptr);
