@@ -183,6 +183,9 @@ void TVersandadresse::Zeige(const QString& empfaenger, const QString& archiv, co
 }
 
 void TVersandadresse::showEvent(QShowEvent* e) {
+  // the offer must not flash up before the wait notice
+  if (Erstaktivierung)
+    for (QWidget* w : std::initializer_list<QWidget*>{Panel1, SchalterEnde, eStatus}) w->hide();
   QDialog::showEvent(e);
   // after the window is up, so that the wait notice is seen
   QTimer::singleShot(0, this, &TVersandadresse::FormActivate);
