@@ -6,6 +6,7 @@
 #include <QTextStream>
 #include <cstdio>
 
+#include "cli/Versandbefehl.h"
 #include "common/Programmzustand.h"
 #include "data/DateiFehler.h"
 #include "export/Bemerkungen.h"
@@ -16,13 +17,15 @@ namespace {
 
 const char* const Hilfe = R"(Usage:
   qel-transfer-cli export FOLDER --declarations-confirmed [--language D|E|F] [--copies N] [--no-print]
+                   [--send [--smtp-server HOST[:PORT]] [--smtp-security starttls|tls|plain]
+                           [--smtp-login NAME] [--password-stdin]]
   qel-transfer-cli --help
 
 Creates the entry documents of the competition folder FOLDER exactly as the
 transfer dialog's OK does: the DSV entry file, the RTF entry form and the RTF
 entry list pages, packed into FOLDER/Export/<base name>.Zip. The loose documents
 are removed afterwards. The remarks are taken from FOLDER/Bemerk.Dat (none when
-the file is missing); the file is left as it is. No e-mail is sent.
+the file is missing); the file is left as it is. No e-mail is sent unless --send is given.
 
 On success the archive's path is the only line on standard output.
 
@@ -32,15 +35,25 @@ Options:
   --language D|E|F          language of the declarations and messages (default D)
   --copies N                copies of the printed form and list, 1 to 999 (default 1)
   --no-print                print nothing
+  --send                    then send the archive by e-mail to the organiser's address
+                            (record 0 of m_Verein.dat) with a copy to the club, as the
+                            shipping dialog's "now" does; the status log goes to
+                            standard error
+  --smtp-server HOST[:PORT] the SMTP server for this run instead of the installation's
+  --smtp-security WORD      starttls, tls or plain for this run (port 587, 465, 25)
+  --smtp-login NAME         the SMTP login for this run
+  --password-stdin          read the SMTP password from the first line of standard input
+                            (it is never taken from an option or the environment)
   --help                    show this text
 
 Printed documents are not available in this build: without --no-print the run
 goes on all the same and says so on standard error.
 
-Exit status: 0 success, 1 the run failed, 2 wrong usage, 3 declarations not confirmed.
+Exit status: 0 success, 1 the run failed, 2 wrong usage, 3 declarations not confirmed,
+4 the archive was made but an e-mail was not accepted.
 )";
 
-enum Ausgang { Erfolg = 0, Laufehler = 1, Aufruffehler = 2, NichtBestaetigt = 3 };
+enum Ausgang { Erfolg = 0, Laufehler = 1, Aufruffehler = 2, NichtBestaetigt = 3, Versandfehler = 4 };
 
 int Fehler(const QString& zeile, int code) {
   QTextStream(stderr) << "qel-transfer-cli: " << zeile << Qt::endl;
@@ -69,9 +82,21 @@ int main(int argc, char** argv) {
   char sprache = 'D';
   int kopien = 1;
   bool befehl = false;
+  Versandoptionen versand;
   for (int i = 0; i < args.size(); ++i) {
     const QString& a = args[i];
     if (a == QLatin1String("--declarations-confirmed")) bestaetigt = true;
+    else if (a == QLatin1String("--send")) versand.Senden = true;
+    else if (a == QLatin1String("--password-stdin")) versand.PasswortAusEingabe = true;
+    else if (a == QLatin1String("--smtp-server") || a == QLatin1String("--smtp-security") ||
+             a == QLatin1String("--smtp-login")) {
+      if (i + 1 >= args.size()) return Fehler(a + " needs a value (see --help)", Aufruffehler);
+      const QString wert = args[++i];
+      if (a == QLatin1String("--smtp-server")) versand.Server = wert;
+      else if (a == QLatin1String("--smtp-login")) versand.Login = wert;
+      else if (!(versand.Sicherheit = SicherheitAusText(wert)))
+        return Fehler("--smtp-security must be starttls, tls or plain, not \"" + wert + "\"", Aufruffehler);
+    }
     else if (a == QLatin1String("--no-print")) drucken = false;
     else if (a == QLatin1String("--language") || a == QLatin1String("--copies")) {
       if (i + 1 >= args.size()) return Fehler(a + " needs a value (see --help)", Aufruffehler);
@@ -99,6 +124,8 @@ int main(int argc, char** argv) {
   }
   if (!befehl) return Fehler("no command given; try: qel-transfer-cli export FOLDER --declarations-confirmed", Aufruffehler);
   if (ordner.isEmpty()) return Fehler("export needs the competition FOLDER", Aufruffehler);
+  if (!versand.Senden && (versand.Server || versand.Sicherheit || versand.Login || versand.PasswortAusEingabe))
+    return Fehler("the --smtp options and --password-stdin go with --send", Aufruffehler);
 
   const QString absolut = QDir::cleanPath(QFileInfo(ordner).absoluteFilePath());
   if (!QFileInfo(absolut).isDir()) return Fehler("the folder " + absolut + " does not exist", Laufehler);
@@ -132,6 +159,8 @@ int main(int argc, char** argv) {
     if (drucken)
       Fehler("printed documents are not available in this build; nothing was printed (use --no-print to silence this)",
              Erfolg);
+    if (versand.Senden && !SendeArchiv(ergebnis.Archiv, ergebnis.Empfaenger, versand))
+      return Fehler("the archive was made, but an e-mail was not accepted (see the lines above)", Versandfehler);
   } catch (const std::exception& f) {
     return Fehler(EineZeile(Lauffehlertext(f, sprache)), Laufehler);
   }
