@@ -1,34 +1,33 @@
 #pragma once
+// The tests' helpers for files, folders and the programs they start.
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <initializer_list>
 #include <utility>
 
 // Expected bytes written by hand: a record of `groesse` zero bytes with the
 // given hex pieces ("04 4B F6 6C 6E") placed at their offsets.
-inline QByteArray Goldbytes(int groesse, std::initializer_list<std::pair<int, const char*>> teile) {
-  QByteArray b(groesse, '\0');
-  for (const auto& [offset, hex] : teile) {
-    const QByteArray stueck = QByteArray::fromHex(QByteArray(hex).replace(' ', ""));
-    b.replace(offset, stueck.size(), stueck);
-  }
-  return b;
-}
+QByteArray Goldbytes(int groesse, std::initializer_list<std::pair<int, const char*>> teile);
 
-inline QByteArray LeseBytes(const QString& pfad) {
-  QFile f(pfad);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.readAll();
-}
+// The file's bytes; empty when it cannot be read.
+QByteArray LeseBytes(const QString& pfad);
+// Replaces the file with `bytes`; a failure fails the running test.
+void SchreibeBytes(const QString& pfad, const QByteArray& bytes);
 
-inline void SchreibeBytes(const QString& pfad, const QByteArray& bytes) {
-  QFile f(pfad);
-  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  QCOMPARE(f.write(bytes), bytes.size());
-}
+// The entry names in `ordner`, sorted.
+QStringList Ordnerinhalt(const QString& ordner);
+
+// Runs a program; returns its exit code (-1 when it did not end within 20 s or
+// crashed), its standard output and error in `aus` and `fehler`.
+int Starte(const QString& programm, const QStringList& argumente, QByteArray* aus = nullptr,
+           QByteArray* fehler = nullptr);
+
+// The bytes of one archive entry, read with the real unzip.
+QByteArray Entpackt(const QString& archiv, const QString& eintrag);
+// The entries of an archive as unzip -v lists them: "method name" each.
+QStringList ArchivEintraege(const QString& archiv);
 
 // Shows the differing bytes when two byte strings are not equal.
 #define QCOMPARE_BYTES(ist, soll) QCOMPARE((ist).toHex(' '), (soll).toHex(' '))

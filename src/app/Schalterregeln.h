@@ -1,6 +1,4 @@
 #pragma once
-#include <QStringList>
-
 #include "data/Dateipfade.h"
 
 // Which command buttons of the main screen are visible, from the record counts
@@ -12,11 +10,6 @@ struct Schaltersicht {
 };
 
 Schaltersicht SichtAusAnzahlen(qint64 vereine, qint64 einzel, qint64 staffel);
-
-// Creates the club-side files that are missing: EMeldung.Dat and SMeldung.Dat with
-// their template, Kari.Dat with its placeholder record, and Bemerk.Dat holding
-// `bemerkungen`. Existing files are left alone.
-void ErgaenzeVereinsdateien(const Dateipfade& pfade, bool mitStunden, const QStringList& bemerkungen);
 
 // Reads the counts; a missing or damaged file raises DateiFehler.
 Schaltersicht LeseSchaltersicht(const Dateipfade& pfade);

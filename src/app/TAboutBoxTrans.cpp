@@ -11,10 +11,10 @@
 
 #include "app/Bilder.h"
 #include "app/TEinstellungsdialog.h"
-#include "app/Version.h"
+#include "common/Version.h"
 #include "common/Einstellungen.h"
 #include "common/Hilfe.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
 
 namespace {
@@ -150,7 +150,7 @@ void TAboutBoxTrans::LadeEinstellungen() {
 
 void TAboutBoxTrans::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  Version->setText(QStringLiteral("Version ") + Versionstext());
+  Version->setText(QStringLiteral("Version ") + QLatin1String(QelVersionstext));
   PageControl1->setCurrentWidget(TabSheet1);
   SchalterOK->setFocus();
 }

@@ -1,7 +1,7 @@
 #include "app/TAnwendung.h"
 
 #include "common/Hinweis.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "data/DateiFehler.h"
 
 namespace {
@@ -15,6 +15,7 @@ void Melde(const QString& text) {
 
 TAnwendung::TAnwendung(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("QEL-Transfer"));
+  VerbindeSyntaxmeldung();
 }
 
 bool TAnwendung::notify(QObject* empfaenger, QEvent* ereignis) {

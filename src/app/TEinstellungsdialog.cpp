@@ -9,7 +9,7 @@
 #include <QSpinBox>
 
 #include "common/Einstellungen.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "common/Zeichenpruefer.h"
 #include "shipping/Smtpserver.h"
 

@@ -18,6 +18,7 @@
 
 #include "app/Bilder.h"
 #include "app/Schalterregeln.h"
+#include "data/Vereinsdateien.h"
 #include "app/Startpruefung.h"
 #include "app/TAboutBoxTrans.h"
 #include "app/TBildknopf.h"
@@ -25,7 +26,7 @@
 #include "common/Hilfe.h"
 #include "common/Hilfedateien.h"
 #include "common/Hinweis.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
 #include "common/THinweisTrans.h"
 #include "data/DateiFehler.h"

@@ -7,7 +7,7 @@
 #include <QTextEdit>
 
 #include "app/Bilder.h"
-#include "app/Version.h"
+#include "common/Version.h"
 
 TTitelbildschirm::TTitelbildschirm(QWidget* eltern)
     : QWidget(eltern, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
@@ -49,7 +49,7 @@ TTitelbildschirm::TTitelbildschirm(QWidget* eltern)
   Memo1->setAlignment(Qt::AlignHCenter);
   Memo1->moveCursor(QTextCursor::Start);
 
-  LabelVersion = new QLabel(QStringLiteral("( Version %1 )").arg(Versionstext()), this);
+  LabelVersion = new QLabel(QStringLiteral("( Version %1 )").arg(QLatin1String(QelVersionstext)), this);
   LabelVersion->setObjectName(QStringLiteral("LabelVersion"));
   LabelVersion->setGeometry(160, 150, 250, 20);
   LabelVersion->setAlignment(Qt::AlignHCenter);

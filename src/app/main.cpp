@@ -1,4 +1,6 @@
 #include <QDir>
+#include <cstdio>
+#include <cstring>
 
 #include "app/TAboutBoxTrans.h"
 #include "app/TAnwendung.h"
@@ -6,12 +8,18 @@
 #include "app/THauptbildschirm.h"
 #include "app/TTitelbildschirm.h"
 #include "common/THinweisTrans.h"
+#include "common/Version.h"
 #include "club/TmeldenderVerein.h"
 #include "export/TTransferDialog.h"
 #include "shipping/TVersandadresse.h"
 
 // qel-transfer [program folder]: without an argument the current directory is the program folder.
+// qel-transfer --version prints the version, without a screen.
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("qel-transfer %s\n", QelVersionstext);
+    return 0;
+  }
   TAnwendung anwendung(argc, argv);
   const QStringList argumente = TAnwendung::arguments();
   THauptbildschirm haupt(argumente.size() > 1 ? argumente.at(1) : QDir::currentPath());

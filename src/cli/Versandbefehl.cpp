@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "common/Einstellungen.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
 #include "shipping/Mailmaschine.h"
 #include "shipping/Statuslog.h"

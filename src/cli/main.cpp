@@ -7,11 +7,12 @@
 #include <cstdio>
 
 #include "cli/Versandbefehl.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "data/DateiFehler.h"
-#include "export/Bemerkungen.h"
+#include "data/Bemerkungen.h"
 #include "export/Erstellungslauf.h"
 #include "export/Versicherungen.h"
+#include "common/Version.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ const char* const Hilfe = R"(Usage:
                    [--send [--smtp-server HOST[:PORT]] [--smtp-security starttls|tls|plain]
                            [--smtp-login NAME] [--password-stdin]]
   qel-transfer-cli --help
+  qel-transfer-cli --version
 
 Creates the entry documents of the competition folder FOLDER exactly as the
 transfer dialog's OK does: the DSV entry file, the RTF entry form and the RTF
@@ -45,6 +47,7 @@ Options:
   --password-stdin          read the SMTP password from the first line of standard input
                             (it is never taken from an option or the environment)
   --help                    show this text
+  --version                 show the version
 
 Printed documents are not available in this build: without --no-print the run
 goes on all the same and says so on standard error.
@@ -74,6 +77,10 @@ int main(int argc, char** argv) {
   const QStringList args = app.arguments().mid(1);
   if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
     QTextStream(stdout) << Hilfe;
+    return Erfolg;
+  }
+  if (args == QStringList{QStringLiteral("--version")}) {
+    QTextStream(stdout) << "qel-transfer-cli " << QelVersionstext << Qt::endl;
     return Erfolg;
   }
 

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
 #include "common/Texthilfen.h"
 

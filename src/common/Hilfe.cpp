@@ -6,14 +6,14 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "common/HilfeNaht.h"
 #include "common/Hilfedateien.h"
 #include "common/Hinweis.h"
-#include "common/Programmzustand.h"
+#include "common/Sprache.h"
 
 namespace {
 
 struct Zustand {
-  bool nurAufzeichnen = false;
   QString thema;
   QPointer<QWidget> fenster;
 };
@@ -62,15 +62,11 @@ void Oeffne(const QString& thema) {
 }  // namespace
 
 void ZeigeHilfe(const QString& thema) {
+  if (HilfeNaht* naht = HilfeNaht::Aktive()) return naht->Zeichne(thema);
   Z().thema = thema;
-  if (!Z().nurAufzeichnen) Oeffne(thema);
+  Oeffne(thema);
 }
 
 void HilfeSpracheGewechselt() {
   if (Z().fenster && Z().fenster->isVisible()) Oeffne(Z().thema);
 }
-
-namespace HilfeTest {
-void Aktivieren() { Z().nurAufzeichnen = true; }
-QString LetztesThema() { return Z().thema; }
-}  // namespace HilfeTest

@@ -1,12 +1,13 @@
 #include "common/Hinweis.h"
 
 #include "common/Hilfe.h"
+#include "common/HinweisNaht.h"
 #include "common/THinweisTrans.h"
 #include "common/Zeiten.h"
 
 int ZeigeHinweis(const QString& text, int anzahl, int vorgabe, int knopf1, int knopf2, int knopf3, char art) {
-  HinweisTest::Meldung m{text, anzahl, vorgabe, {knopf1, knopf2, knopf3}, art};
-  if (HinweisTest::Aktiv()) return HinweisTest::Beantworte(m);
+  if (HinweisNaht* naht = HinweisNaht::Aktive())
+    return naht->Beantworte({text, anzahl, vorgabe, {knopf1, knopf2, knopf3}, art});
   THinweisTrans* dialog = THinweisTrans::Instanz();
   if (!dialog->isVisible()) return dialog->Zeige(text, anzahl, vorgabe, knopf1, knopf2, knopf3, art);
   // A message while another is on screen (an error from an event during it) gets
@@ -16,15 +17,24 @@ int ZeigeHinweis(const QString& text, int anzahl, int vorgabe, int knopf1, int k
   return zweiter.Zeige(text, anzahl, vorgabe, knopf1, knopf2, knopf3, art);
 }
 
-namespace {
+int ErgebnisVon(int knopf) {
+  switch (knopf) {
+    case KnopfOK: return ErgebnisOK;
+    case KnopfAbbruch: return ErgebnisAbbruch;
+    case KnopfJa: return ErgebnisJa;
+    case KnopfNein: return ErgebnisNein;
+    case KnopfSchliessen: return ErgebnisAbbruch;
+    case KnopfAbbrechen: return ErgebnisAbbrechen;
+    case KnopfWiederholen: return ErgebnisWiederholen;
+    case KnopfIgnorieren: return ErgebnisIgnorieren;
+    case KnopfAlle: return ErgebnisAlle;
+    default: return 0;
+  }
+}
 
-// The swim-time syntax error goes through the message dialog, then to its help topic.
-[[maybe_unused]] const bool SyntaxmeldungInstalliert = [] {
+void VerbindeSyntaxmeldung() {
   SetzeSyntaxmeldung([](const QString& meldung) {
     ZeigeHinweis(meldung, 2, 1, KnopfOK, KnopfHilfe, 0, 'E');
     ZeigeHilfe(QStringLiteral("Zeiteingabe"));
   });
-  return true;
-}();
-
-}  // namespace
+}

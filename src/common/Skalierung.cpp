@@ -2,7 +2,10 @@
 
 #include <QWidget>
 
-#include "common/Programmzustand.h"
+namespace Programm {
+int SkalierZaehler = 1;
+int SkalierNenner = 1;
+}  // namespace Programm
 
 namespace {
 

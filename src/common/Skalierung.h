@@ -3,6 +3,11 @@
 
 class QWidget;
 
+namespace Programm {
+extern int SkalierZaehler;  // set once at start from the screen size
+extern int SkalierNenner;
+}  // namespace Programm
+
 // Windows are designed for 640 x 480 and scaled once by SkalierZaehler / SkalierNenner.
 
 // The factor for a screen of w x h pixels: (w, 640) or (h, 480), whichever is smaller.

@@ -13,7 +13,7 @@
 #include <QTextLayout>
 
 #include "common/Hinweis.h"
-#include "common/Programmzustand.h"
+#include "common/Sprache.h"
 #include "common/Skalierung.h"
 #include "common/Symbole.h"
 
@@ -278,14 +278,14 @@ void THinweisTrans::showEvent(QShowEvent* e) {
 void THinweisTrans::SchalterClick(int position) {
   const int art = m_Art[position - 1];
   if (art == KnopfHilfe) return;  // the caller opens its help topic after the dialog closed
-  done(HinweisTest::ErgebnisVon(art));
+  done(ErgebnisVon(art));
 }
 
 void THinweisTrans::reject() {
   for (int gesucht : {int(KnopfAbbruch), int(KnopfNein)})
     for (int p = 1; p <= 3; ++p)
       if (m_Art[p - 1] == gesucht) {
-        done(HinweisTest::ErgebnisVon(gesucht));
+        done(ErgebnisVon(gesucht));
         return;
       }
 }

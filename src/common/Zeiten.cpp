@@ -3,7 +3,6 @@
 #include <span>
 
 #include "common/Cp1252.h"
-#include "common/Programmzustand.h"
 #include "common/Texthilfen.h"
 
 namespace {
@@ -16,8 +15,6 @@ Syntaxmeldung& AktuelleSyntaxmeldung() {
 QString Zeichen(int code) { return QString(Cp1252::Zeichen(static_cast<unsigned char>(code))); }
 
 }  // namespace
-
-bool ZeitMitStunden() { return Programm::Kopfsatz.ZeitMitStunden; }
 
 QString NullZeittext(bool mitStunden) {
   return mitStunden ? QStringLiteral(" 0:00:00,00") : QStringLiteral(" 0:00,00");

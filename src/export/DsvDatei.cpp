@@ -1,19 +1,19 @@
 #include "export/DsvDatei.h"
 
 #include "common/Einstellungen.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "common/Texthilfen.h"
+#include "common/Version.h"
 #include "common/Zeiten.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
-#include "export/Nachschlagen.h"
-#include "export/Textausgabe.h"
+#include "output/Nachschlagen.h"
+#include "output/Textausgabe.h"
 
 namespace {
 
 const QLatin1Char Blank(' ');
 const QString Rahmen = QStringLiteral("(* -------------------------------------------------- *)");
-const QString Versionstext = QStringLiteral("4.2.00");
 
 // A data text in a field: a ";" in it would split the field for the importer.
 QString Feld(const QString& text) {
@@ -24,7 +24,7 @@ QString Getrimmt(const QString& text) { return Feld(EntferneLeerzeichen(text)); 
 
 void SchreibeKopf(Textausgabe& aus) {
   aus.Zeile(Rahmen);
-  aus.Zeile(QStringLiteral("(*  QEL-SCHWIMM                       Version ") + Versionstext + QStringLiteral("  *)"));
+  aus.Zeile(QStringLiteral("(*  QEL-SCHWIMM                       Version ") + QLatin1String(QelVersionstext) + QStringLiteral("  *)"));
   const int platz = Rahmen.size() - 7;  // between "(*  " and " *)"
   aus.Zeile(QStringLiteral("(*  ") + Einstellungen::Webadresse().left(platz).leftJustified(platz, Blank) +
             QStringLiteral(" *)"));

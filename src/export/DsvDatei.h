@@ -1,5 +1,5 @@
 #pragma once
-#include "export/Exportdaten.h"
+#include "output/Exportdaten.h"
 
 // Writes the club's entry file in the federation's exchange format ("FORMAT: 5;")
 // as daten.Exportordner + "/" + daten.Exportname + ".DSV", Windows-1252, CR LF.

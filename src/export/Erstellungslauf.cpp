@@ -4,15 +4,15 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "common/Texthilfen.h"
 #include "data/DateiFehler.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
-#include "export/Bemerkungen.h"
+#include "data/Bemerkungen.h"
 #include "export/DsvDatei.h"
 #include "export/Exportname.h"
-#include "export/Meldegelder.h"
+#include "output/Meldegelder.h"
 #include "export/Ziparchiv.h"
 #include "rtf/MeldebogenRtf.h"
 #include "rtf/MeldelisteRtf.h"

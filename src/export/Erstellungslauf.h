@@ -4,7 +4,7 @@
 #include <exception>
 #include <functional>
 
-#include "export/Exportdaten.h"
+#include "output/Exportdaten.h"
 
 // One creation run on the program folder of Programm: the Export folder, the base
 // name, the DSV entry file, the RTF entry form and list pages under their final

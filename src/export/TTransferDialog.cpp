@@ -20,11 +20,11 @@
 #include "common/Cp1252.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
 #include "data/DateiFehler.h"
-#include "export/Bemerkungen.h"
-#include "export/Meldegelder.h"
+#include "data/Bemerkungen.h"
+#include "output/Meldegelder.h"
 #include "export/Versicherungen.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "export/Erstellungslauf.h"
-#include "export/Exportdaten.h"
+#include "output/Exportdaten.h"
 
 class Blinklabel;
 class QCheckBox;

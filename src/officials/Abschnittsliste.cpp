@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
 
 QList<Abschnitt> LeseAbschnitte(const QString& wettkampfPfad) {

@@ -2,18 +2,12 @@
 
 #include <algorithm>
 
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
 
 namespace {
 constexpr const char* kNeuerName[3] = {"neuer Name", "new name", "nom nouveau"};
 }  // namespace
-
-TKampfrichter PlatzhalterKampfrichter() {
-  TKampfrichter p;
-  p.Name = QString(30, QLatin1Char(' '));
-  return p;
-}
 
 qint64 Kampfrichterdatei::Anzahl() const { return SatzAnzahl<TKampfrichter>(m_Pfad); }
 

@@ -4,12 +4,10 @@
 #include <QStringList>
 
 #include "data/Saetze.h"
+#include "data/Vereinsdateien.h"
 
 // Kari.Dat: record 0 a placeholder that is never shown, records 1.. the officials
 // in the order in which they were created.
-
-// Record 0: a name of 30 blanks, everything else 0.
-TKampfrichter PlatzhalterKampfrichter();
 
 class Kampfrichterdatei {
  public:

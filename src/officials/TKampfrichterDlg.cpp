@@ -16,7 +16,7 @@
 
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
 #include "common/Texthilfen.h"
 #include "common/Zeichenpruefer.h"

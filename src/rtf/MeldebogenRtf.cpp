@@ -1,10 +1,10 @@
 #include "rtf/MeldebogenRtf.h"
 
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "common/Texthilfen.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
-#include "export/Meldegelder.h"
+#include "output/Meldegelder.h"
 #include "rtf/RtfAngaben.h"
 #include "rtf/RtfBausteine.h"
 

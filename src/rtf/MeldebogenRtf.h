@@ -1,5 +1,5 @@
 #pragma once
-#include "export/Exportdaten.h"
+#include "output/Exportdaten.h"
 
 // Writes the one-page entry form as daten.Exportordner + "/MeldeBog.rtf".
 // Failures are DateiFehler; a partly written file is left as it is.

@@ -3,12 +3,12 @@
 #include <QStringBuilder>
 #include <memory>
 
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "common/Texthilfen.h"
 #include "common/Zeiten.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
-#include "export/Nachschlagen.h"
+#include "output/Nachschlagen.h"
 #include "rtf/RtfAngaben.h"
 #include "rtf/RtfBausteine.h"
 
@@ -41,6 +41,7 @@ class Meldeliste {
                   OrtUndLand(verein);
     m_Kontakt = Kontakt(verein, 44) + QList<Absatz>{Leer(), Verbandszeile(verein)};
     m_Veranstaltung = Veranstaltung(kopf, m_Wettkaempfe);
+    m_MitStunden = kopf.ZeitMitStunden;
   }
 
   void Schreibe() {
@@ -192,7 +193,7 @@ class Meldeliste {
       }
       const TWettkampf& w = SatzAn(m_Wettkaempfe, slot.WkIndex, Programm::Pfade.Wettkampf);
       m_Aus->Lauf(zeile % QStringLiteral("\\tab ") % RtfText(w.WkNr) % QStringLiteral("\\tab ") %
-                  RtfText(ZeitAusSatz(slot.Meldezeit)) % QStringLiteral("\\par"));
+                  RtfText(ZeitAusSatz(slot.Meldezeit, m_MitStunden)) % QStringLiteral("\\par"));
       m_Position += ProZeile;
       ersteZeile = false;
       if (Pruefe() && k < 19 && meldungen[k + 1].WkIndex > 0) {
@@ -233,6 +234,7 @@ class Meldeliste {
 
   Exportdaten& m_Daten;
   QList<TWettkampf> m_Wettkaempfe;
+  bool m_MitStunden = false;
   QList<Absatz> m_Anschrift, m_Kontakt, m_Veranstaltung;
   std::unique_ptr<RtfAusgabe> m_Aus;
   int m_Seite = 0;

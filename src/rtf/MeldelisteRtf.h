@@ -1,5 +1,5 @@
 #pragma once
-#include "export/Exportdaten.h"
+#include "output/Exportdaten.h"
 
 // Writes the entry list, one complete RTF document per page, as
 // daten.Exportordner + "/List-001.rtf", "/List-002.rtf", ... Needs the four

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "export/Textausgabe.h"
+#include "output/Textausgabe.h"
 
 // The pieces both RTF documents are made of. Texts handed to the pieces are
 // RTF already: data texts go through RtfText first.

@@ -17,7 +17,7 @@
 #include "common/Blinklabel.h"
 #include "common/Einstellungen.h"
 #include "common/Hinweis.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
 #include "common/Texthilfen.h"
 #include "data/Satzdatei.h"

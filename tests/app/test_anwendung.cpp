@@ -1,8 +1,10 @@
 #include <QtTest>
 
+
 #include "app/TAnwendung.h"
 #include "common/Hinweis.h"
-#include "common/Programmzustand.h"
+#include "Oberflaechentest.h"
+#include "data/Programmzustand.h"
 #include "data/DateiFehler.h"
 
 // An object whose handler fails the way a file operation does.
@@ -18,13 +20,12 @@ class Stoerer : public QObject {
   }
 };
 
-class TestAnwendung : public QObject {
+class TestAnwendung : public Oberflaechentest {
   Q_OBJECT
 
  private slots:
   void FehlerImHandlerWirdGemeldetUndDasProgrammLaeuftWeiter() {
-    HinweisTest::Aktivieren();
-    HinweisTest::Leeren();
+    m_Hinweise.Antworten({ErgebnisOK, ErgebnisOK});
     Programm::Sprache = 'D';
     Stoerer s;
     QEvent fehler(QEvent::User);
@@ -35,17 +36,18 @@ class TestAnwendung : public QObject {
     QCoreApplication::sendEvent(&s, &weiter);
     QCOMPARE(s.behandelt, 1);
 
-    QCOMPARE(HinweisTest::Verlauf().size(), 2);
-    const HinweisTest::Meldung& m = HinweisTest::Verlauf().first();
+    QCOMPARE(m_Hinweise.Verlauf().size(), 2);
+    const HinweisNaht::Meldung& m = m_Hinweise.Verlauf().first();
     QCOMPARE(m.art, 'E');
     QCOMPARE(m.text, DateiFehler(QStringLiteral("/daten/EMeldung.Dat"), DateiFehler::Operation::Lesen,
                                  QStringLiteral("Eingabe-/Ausgabefehler"))
                          .Meldung('D'));
-    QVERIFY(HinweisTest::Verlauf().at(1).text.endsWith(QStringLiteral("kaputt")));
+    QVERIFY(m_Hinweise.Verlauf().at(1).text.endsWith(QStringLiteral("kaputt")));
   }
 };
 
 int main(int argc, char** argv) {
+  Testumgebung umgebung;
   TAnwendung anwendung(argc, argv);
   TestAnwendung test;
   return QTest::qExec(&test, argc, argv);

@@ -9,6 +9,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "Oberflaechentest.h"
+
 #include "Wettkampfordner.h"
 #include "app/TAboutBoxTrans.h"
 #include "app/TBildknopf.h"
@@ -18,7 +20,7 @@
 #include "common/Einstellungen.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
 
 // Catches the addresses the about box hands to the desktop.
@@ -30,10 +32,9 @@ class Adressfaenger : public QObject {
   void oeffne(const QUrl& url) { adressen.append(url); }
 };
 
-class TestHauptbildschirm : public QObject {
+class TestHauptbildschirm : public Oberflaechentest {
   Q_OBJECT
 
-  QTemporaryDir m_Einstellungen;
 
   struct Programm1 {
     THauptbildschirm haupt;
@@ -48,14 +49,8 @@ class TestHauptbildschirm : public QObject {
   static QStringList Zeilen(const QTextEdit* memo) { return memo->toPlainText().split(QLatin1Char('\n')); }
 
  private slots:
-  void initTestCase() {
-    qputenv("QEL_SPLASH_MS", "0");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_Einstellungen.path());
-    HinweisTest::Aktivieren();
-    HilfeTest::Aktivieren();
-  }
   void init() {
-    HinweisTest::Leeren();
+    m_Hinweise.Leeren();
     Programm::Sprache = 0;
   }
 
@@ -64,7 +59,7 @@ class TestHauptbildschirm : public QObject {
     LegeWettkampfAn(ordner.path(), {QStringLiteral("02.06.2024"), QStringLiteral("01.06.2024")});
     Programm1 p(ordner.path());
     QVERIFY(p.haupt.FormActivate());
-    QVERIFY(HinweisTest::Verlauf().isEmpty());
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
     QCOMPARE(Zeilen(p.haupt.AnzeigeVeranstaltung),
              (QStringList{"Pfingstschwimmfest", "01.06.2024  -  02.06.2024", "Stadtbad Süd"}));
     QCOMPARE(Programm::Programmordner, QDir(ordner.path()).absolutePath());
@@ -117,11 +112,12 @@ class TestHauptbildschirm : public QObject {
 
     Programm1 p(ordner.path());
     QSignalSpy ende(&p.haupt, &THauptbildschirm::Programmende);
+    m_Hinweise.Antworten({ErgebnisOK});
     QVERIFY(!p.haupt.FormActivate());
     QCOMPARE(ende.size(), 1);
     QCOMPARE(ende.first().first().toInt(), 1);
-    QCOMPARE(HinweisTest::Verlauf().size(), 1);
-    const HinweisTest::Meldung& m = HinweisTest::Verlauf().first();
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    const HinweisNaht::Meldung& m = m_Hinweise.Verlauf().first();
     QCOMPARE(m.art, 'E');
     QCOMPARE(m.knoepfe[0], int(KnopfOK));
     QVERIFY2(m.text.contains(genannt), qPrintable(m.text));
@@ -143,10 +139,11 @@ class TestHauptbildschirm : public QObject {
     QVERIFY(QDir().mkpath(ordner));
     LegeWettkampfAn(ordner);
     Programm1 p(ordner);
+    if (laenge > 68) m_Hinweise.Antworten({ErgebnisOK});
     QCOMPARE(p.haupt.FormActivate(), laenge <= 68);
     if (laenge > 68) {
-      QCOMPARE(HinweisTest::Verlauf().size(), 1);
-      QCOMPARE(HinweisTest::Verlauf().first().text,
+      QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+      QCOMPARE(m_Hinweise.Verlauf().first().text,
                QStringLiteral("Path of QEL-TRANSFER\nis too long !\n\n( %1 )\nPlease choose a shorter Pathname.").arg(ordner));
     }
   }
@@ -271,9 +268,9 @@ class TestHauptbildschirm : public QObject {
     QCOMPARE(about.focusWidget(), static_cast<QWidget*>(about.SchalterOK));
     QCOMPARE(about.Version->text(), QStringLiteral("Version 4.2.00"));
     about.SchalterHilfe->click();
-    QCOMPARE(HilfeTest::LetztesThema(), QStringLiteral("Uebersicht"));
+    QCOMPARE(m_Hilfe.LetztesThema(), QStringLiteral("Uebersicht"));
   }
 };
 
-QTEST_MAIN(TestHauptbildschirm)
+QEL_OBERFLAECHENTEST_MAIN(TestHauptbildschirm)
 #include "test_hauptbildschirm.moc"

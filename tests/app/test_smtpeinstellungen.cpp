@@ -3,20 +3,17 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 
+#include "Oberflaechentest.h"
 #include "app/TEinstellungsdialog.h"
 #include "common/Einstellungen.h"
 
-class SmtpEinstellungenTest : public QObject {
+class TestSmtpeinstellungen : public Oberflaechentest {
   Q_OBJECT
-  QTemporaryDir m_Dir;
-
   static QSettings Speicher() { return QSettings(QStringLiteral("QEL-Transfer"), QStringLiteral("QEL-Transfer")); }
 
  private slots:
-  void initTestCase() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_Dir.path()); }
   void init() { Speicher().clear(); }
 
   void Laden_data() {
@@ -74,5 +71,5 @@ class SmtpEinstellungenTest : public QObject {
   }
 };
 
-QTEST_MAIN(SmtpEinstellungenTest)
+QEL_OBERFLAECHENTEST_MAIN(TestSmtpeinstellungen)
 #include "test_smtpeinstellungen.moc"

@@ -2,8 +2,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "Testumgebung.h"
+
 #include "Wettkampfordner.h"
 #include "app/Schalterregeln.h"
+#include "data/Vereinsdateien.h"
 #include "app/Startpruefung.h"
 #include "common/Hilfedateien.h"
 #include "common/Zeiten.h"
@@ -159,5 +162,5 @@ class TestStart : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestStart)
+QEL_KERNTEST_MAIN(TestStart)
 #include "test_start.moc"

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include "Oberflaechentest.h"
 #include <functional>
 
 #include "Vereinsfelder.h"
@@ -18,7 +20,7 @@
 #include "club/TmeldenderVerein.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "common/THinweisTrans.h"
 #include "data/Satzdatei.h"
 #include "export/TTransferDialog.h"
@@ -60,9 +62,8 @@ class Dialogwaechter {
   QTimer m_Uhr;
 };
 
-class TestVerdrahtung : public QObject {
+class TestVerdrahtung : public Oberflaechentest {
   Q_OBJECT
-  QTemporaryDir m_Einstellungen;
 
   static QString Demo(const QTemporaryDir& ordner, const char* beschreibung) {
     ErstelleWettkampf(LeseBeschreibung(QStringLiteral(QEL_QUELLE_DEMO "/") + QLatin1String(beschreibung)), ordner.path());
@@ -70,12 +71,6 @@ class TestVerdrahtung : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    qputenv("QEL_SPLASH_MS", "0");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_Einstellungen.path());
-    HinweisTest::Aktivieren();
-    HilfeTest::Aktivieren();
-  }
 
   // A first start opens the club dialog after the flag click; saving the club
   // shows the entry, relay and officials buttons.
@@ -135,5 +130,5 @@ class TestVerdrahtung : public QObject {
   }
 };
 
-QTEST_MAIN(TestVerdrahtung)
+QEL_OBERFLAECHENTEST_MAIN(TestVerdrahtung)
 #include "test_verdrahtung.moc"

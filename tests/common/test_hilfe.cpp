@@ -2,12 +2,17 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include "Oberflaechentest.h"
+
 #include "common/Hilfe.h"
 #include "common/Hilfedateien.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 
+// The real help window: only messages go through their seam.
 class TestHilfe : public QObject {
   Q_OBJECT
+
+  HinweisNaht m_Hinweise{HinweisFehlschlag};
 
   static QTextBrowser* Browser() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -52,5 +57,5 @@ class TestHilfe : public QObject {
   }
 };
 
-QTEST_MAIN(TestHilfe)
+QEL_OBERFLAECHENTEST_MAIN(TestHilfe)
 #include "test_hilfe.moc"

@@ -6,9 +6,13 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "Oberflaechentest.h"
+
 #include "common/Hilfe.h"
+#include "common/HilfeNaht.h"
 #include "common/Hinweis.h"
-#include "common/Programmzustand.h"
+#include "common/HinweisNaht.h"
+#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
 #include "common/THinweisTrans.h"
 #include "common/Zeiten.h"
@@ -139,7 +143,7 @@ class TestHinweis : public QObject {
     });
     const int ergebnis = m_Dialog->Zeige(QStringLiteral("Frage?"), anzahl, vorgabe, knoepfe[0], knoepfe[1], knoepfe[2], 'C');
     QCOMPARE(fokus, static_cast<QWidget*>(schalter[vorgabePosition - 1]));
-    QCOMPARE(ergebnis, HinweisTest::ErgebnisVon(arten[vorgabePosition - 1]));
+    QCOMPARE(ergebnis, ErgebnisVon(arten[vorgabePosition - 1]));
   }
 
   void FranzoesischeBeschriftungNachPosition() {
@@ -217,32 +221,53 @@ class TestHinweis : public QObject {
   }
 
   void TestnahtZeichnetAufUndAntwortet() {
-    HinweisTest::Aktivieren();
-    HinweisTest::Leeren();
-    HinweisTest::Antworten({ErgebnisNein});
+    HinweisNaht hinweise(HinweisFehlschlag);
+    hinweise.Antworten({ErgebnisNein, ErgebnisJa});
     QCOMPARE(ZeigeHinweis(QStringLiteral("Speichern?"), 2, 1, KnopfJa, KnopfNein, 0, 'C'), int(ErgebnisNein));
     QCOMPARE(ZeigeHinweis(QStringLiteral("Noch einmal?"), 2, 1, KnopfJa, KnopfNein, 0, 'C'), int(ErgebnisJa));
-    QCOMPARE(HinweisTest::Verlauf().size(), 2);
-    QCOMPARE(HinweisTest::Verlauf().at(0).text, QStringLiteral("Speichern?"));
+    QCOMPARE(hinweise.Verlauf().size(), 2);
+    QCOMPARE(hinweise.Verlauf().at(0).text, QStringLiteral("Speichern?"));
     QVERIFY(!m_Dialog->isVisible());
   }
 
+  void StrengeNahtMeldetUnbeantworteteUndFremdeAntworten() {
+    QStringList gruende;
+    {
+      HinweisNaht naht([&](const QString& grund) { gruende << grund; });
+      naht.Antworten({ErgebnisJa});
+      // an answer the message has no button for is passed on, and reported
+      QCOMPARE(ZeigeHinweis(QStringLiteral("Gespeichert."), 1, 1, KnopfOK, 0, 0, 'I'), int(ErgebnisJa));
+      // no answer left: the default button, and reported
+      QCOMPARE(ZeigeHinweis(QStringLiteral("Löschen?"), 2, 2, KnopfJa, KnopfNein, 0, 'C'), int(ErgebnisNein));
+      {
+        HinweisNaht innen;  // lenient, answers while it lives
+        QCOMPARE(ZeigeHinweis(QStringLiteral("Innen"), 1, 1, KnopfOK, 0, 0, 'W'), int(ErgebnisOK));
+        QCOMPARE(innen.Verlauf().size(), 1);
+      }
+      QCOMPARE(HinweisNaht::Aktive(), &naht);
+      QCOMPARE(naht.Verlauf().size(), 2);
+    }
+    QCOMPARE(HinweisNaht::Aktive(), static_cast<HinweisNaht*>(nullptr));
+    QCOMPARE(gruende, (QStringList{QStringLiteral("answer 6 is no button of message 'Gespeichert.' (I)"),
+                                   QStringLiteral("unanswered message 'Löschen?' (C)")}));
+  }
+
   void SyntaxfehlerZeigtMeldungUndHilfe() {
-    HinweisTest::Aktivieren();
-    HinweisTest::Leeren();
-    HilfeTest::Aktivieren();
+    HinweisNaht hinweise(HinweisFehlschlag);
+    hinweise.Antworten({ErgebnisOK});
+    HilfeNaht hilfe;
     QString ziffern = QStringLiteral("126000");
     QVERIFY(!ZiffernZuZeit(ziffern, false));
-    QCOMPARE(HinweisTest::Verlauf().size(), 1);
-    const HinweisTest::Meldung& m = HinweisTest::Verlauf().first();
+    QCOMPARE(hinweise.Verlauf().size(), 1);
+    const HinweisNaht::Meldung& m = hinweise.Verlauf().first();
     QVERIFY(m.text.startsWith(QStringLiteral("Syntax-Error !")));
     QCOMPARE(m.anzahl, 2);
     QCOMPARE(m.knoepfe[0], int(KnopfOK));
     QCOMPARE(m.knoepfe[1], int(KnopfHilfe));
     QCOMPARE(m.art, 'E');
-    QCOMPARE(HilfeTest::LetztesThema(), QStringLiteral("Zeiteingabe"));
+    QCOMPARE(hilfe.LetztesThema(), QStringLiteral("Zeiteingabe"));
   }
 };
 
-QTEST_MAIN(TestHinweis)
+QEL_OBERFLAECHENTEST_MAIN(TestHinweis)
 #include "test_hinweis.moc"

@@ -1,10 +1,12 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "common/Programmzustand.h"
+#include "Oberflaechentest.h"
+
+#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
 
-class TestSkalierung : public QObject {
+class TestSkalierung : public Oberflaechentest {
   Q_OBJECT
 
  private slots:
@@ -62,5 +64,5 @@ class TestSkalierung : public QObject {
   }
 };
 
-QTEST_MAIN(TestSkalierung)
+QEL_OBERFLAECHENTEST_MAIN(TestSkalierung)
 #include "test_skalierung.moc"

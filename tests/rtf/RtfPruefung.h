@@ -4,15 +4,11 @@
 #include <QFile>
 
 #include "export/DsvDatei.h"
-#include "export/Fixtur.h"
-#include "export/Meldegelder.h"
+#include "Testhilfen.h"
+#include "Wettkampfordner.h"
+#include "output/Meldegelder.h"
 #include "rtf/MeldebogenRtf.h"
 #include "rtf/MeldelisteRtf.h"
-
-inline QByteArray Inhalt(const QString& pfad) {
-  QFile f(pfad);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Depth of the groups; a brace after a backslash is text. -1 when a group closes
 // that was never opened, else the depth left at the end (0: balanced).

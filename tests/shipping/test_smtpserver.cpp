@@ -1,9 +1,11 @@
 #include <QTest>
 
+#include "Testumgebung.h"
+
 #include "shipping/Mailmaschine.h"
 #include "shipping/Smtpserver.h"
 
-class SmtpserverTest : public QObject {
+class TestSmtpserver : public QObject {
   Q_OBJECT
  private slots:
   // Only a host name or an address reaches the engine's URL; the port follows the security.
@@ -53,5 +55,5 @@ class SmtpserverTest : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(SmtpserverTest)
+QEL_KERNTEST_MAIN(TestSmtpserver)
 #include "test_smtpserver.moc"

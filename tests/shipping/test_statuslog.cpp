@@ -1,9 +1,11 @@
 #include <QTest>
 
+#include "Testumgebung.h"
+
 #include "shipping/Mailmaschine.h"
 #include "shipping/Statuslog.h"
 
-class StatuslogTest : public QObject {
+class TestStatuslog : public QObject {
   Q_OBJECT
  private slots:
   void Zeichen_data() {
@@ -56,5 +58,5 @@ class StatuslogTest : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(StatuslogTest)
+QEL_KERNTEST_MAIN(TestStatuslog)
 #include "test_statuslog.moc"

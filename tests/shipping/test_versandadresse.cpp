@@ -4,18 +4,17 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include "Oberflaechentest.h"
 #include "Testhilfen.h"
 #include "Testserver.h"
 #include "Testwettkampf.h"
 #include "common/Blinklabel.h"
 #include "common/Einstellungen.h"
-#include "common/Hinweis.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
 #include "shipping/TVersandadresse.h"
 
@@ -27,9 +26,8 @@ const QString Club = QStringLiteral("verein@musterstadt.example");
 QColor Farbe(const QPlainTextEdit* e) { return e->palette().color(QPalette::Base); }
 }  // namespace
 
-class VersandadresseTest : public QObject {
+class TestVersandadresse : public Oberflaechentest {
   Q_OBJECT
-  QTemporaryDir m_Einstellungen;
   QTemporaryDir* m_Dir = nullptr;
   TVersandadresse* m_Dlg = nullptr;
   QStringList m_Gefragt;
@@ -51,7 +49,11 @@ class VersandadresseTest : public QObject {
     m_Dlg->show();
     QTRY_VERIFY(m_Dlg->Panel1->isVisible());
   }
-  void Jetzt() { QTest::mouseClick(m_Dlg->eMailJetzt, Qt::LeftButton); }
+  // "now", answering its question with Yes
+  void Jetzt() {
+    m_Hinweise.Antworten({ErgebnisJa});
+    QTest::mouseClick(m_Dlg->eMailJetzt, Qt::LeftButton);
+  }
   static Testserver::Optionen MitLogin() {
     Testserver::Optionen o;
     o.Login = "musterstadt:" + Passwort;
@@ -72,13 +74,11 @@ class VersandadresseTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_Einstellungen.path());
     qputenv("QEL_VERSAND_WARTEN_MS", "300");
     qputenv("QEL_SMTP_WARTEZEIT_S", "3");
-    HinweisTest::Aktivieren();
   }
   void init() {
-    HinweisTest::Leeren();
+    m_Hinweise.Leeren();
     m_Gefragt.clear();
     m_Antwort = Passwort;
     m_Dir = new QTemporaryDir;
@@ -126,10 +126,10 @@ class VersandadresseTest : public QObject {
     Server(server);
     Oeffne();
     Jetzt();
-    QCOMPARE(HinweisTest::Verlauf().size(), 1);
-    QCOMPARE(HinweisTest::Verlauf()[0].text,
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QCOMPARE(m_Hinweise.Verlauf()[0].text,
              "Die eMail wird jetzt verschickt.\n\nEine Kopie dieser eMail geht an:\n" + Club);
-    QCOMPARE(HinweisTest::Verlauf()[0].art, 'C');
+    QCOMPARE(m_Hinweise.Verlauf()[0].art, 'C');
     QCOMPARE(m_Gefragt, QStringList{"musterstadt@" + server.Adresse()});
     QCOMPARE(m_Dlg->AnzahlGesendet, 2);
     QCOMPARE(m_Dlg->AnzahlFehler, 0);
@@ -220,8 +220,8 @@ class VersandadresseTest : public QObject {
     Server(server);
     m_Antwort = passwort;
     Oeffne();
-    HinweisTest::Antworten({antwort});
-    Jetzt();
+    m_Hinweise.Antworten({antwort});
+    QTest::mouseClick(m_Dlg->eMailJetzt, Qt::LeftButton);
     QVERIFY(m_Dlg->Panel1->isVisible() && !m_Dlg->eStatus->isVisible());
     QVERIFY(server.Nachrichten().isEmpty());
     QTest::keyClick(m_Dlg, Qt::Key_Escape);  // "later" closes it
@@ -262,5 +262,5 @@ class VersandadresseTest : public QObject {
   }
 };
 
-QTEST_MAIN(VersandadresseTest)
+QEL_OBERFLAECHENTEST_MAIN(TestVersandadresse)
 #include "test_versandadresse.moc"

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "Testumgebung.h"
+
 #include "Testhilfen.h"
 #include "Testserver.h"
 #include "shipping/Statuslog.h"
@@ -14,7 +16,7 @@ const QString Passwort = QStringLiteral("Geheim#7xq!");
 const QString Login = QStringLiteral("sv-blau");
 }  // namespace
 
-class VersandlaufTest : public QObject {
+class TestVersandlauf : public QObject {
   Q_OBJECT
   QTemporaryDir m_Dir;
   Testzertifikat m_Gut, m_Fremd;
@@ -266,5 +268,5 @@ class VersandlaufTest : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(VersandlaufTest)
+QEL_KERNTEST_MAIN(TestVersandlauf)
 #include "test_versandlauf.moc"

@@ -5,7 +5,7 @@
 #include <QTextStream>
 
 #include "Testwettkampf.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "data/DateiFehler.h"
 #include "export/Ziparchiv.h"
 

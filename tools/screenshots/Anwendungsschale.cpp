@@ -11,7 +11,7 @@
 #include "app/TTitelbildschirm.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "common/THinweisTrans.h"
 
 namespace {

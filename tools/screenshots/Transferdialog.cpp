@@ -4,8 +4,8 @@
 #include <QTimer>
 
 #include "Aufnahme.h"
-#include "common/Programmzustand.h"
-#include "export/Bemerkungen.h"
+#include "data/Programmzustand.h"
+#include "data/Bemerkungen.h"
 #include "export/TTransferDialog.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "Aufnahme.h"
 #include "common/Blinklabel.h"
 #include "common/Einstellungen.h"
-#include "common/Programmzustand.h"
+#include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
 #include "shipping/TVersandadresse.h"
 

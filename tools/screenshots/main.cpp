@@ -15,8 +15,8 @@
 #include "Aufnahme.h"
 #include "app/TAnwendung.h"
 #include "common/Einstellungen.h"
-#include "common/Hinweis.h"
-#include "common/Programmzustand.h"
+#include "common/HinweisNaht.h"
+#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
 #include "data/Wettkampfdaten.h"
 
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   }
   const QString ziel = argumente.at(2);
   QDir().mkpath(ziel);
-  HinweisTest::Aktivieren();
+  HinweisNaht hinweise;  // a message takes its default button
   QTemporaryDir einstellungen;
   BeispielEinstellungen(einstellungen.path());
   const QRect bildschirm = QGuiApplication::primaryScreen()->geometry();

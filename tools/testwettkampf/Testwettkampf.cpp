@@ -5,7 +5,7 @@
 #include "common/Zeiten.h"
 #include "data/Meldedateien.h"
 #include "data/Satzdatei.h"
-#include "export/Bemerkungen.h"
+#include "data/Bemerkungen.h"
 
 namespace {
 

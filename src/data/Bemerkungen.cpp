@@ -1,0 +1,46 @@
+#include "data/Bemerkungen.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <stdexcept>
+
+#include "common/Cp1252.h"
+#include "data/DateiFehler.h"
+
+namespace Bemerkungen {
+
+QStringList Begrenze(QStringList zeilen) {
+  while (zeilen.size() > MaxZeilen) zeilen.removeAt(MaxZeilen);
+  for (QString& z : zeilen) z.truncate(MaxZeichen);
+  return zeilen;
+}
+
+QStringList Lese(const QString& pfad) {
+  QFile f(pfad);
+  if (!f.open(QIODevice::ReadOnly)) throw DateiFehler(pfad, DateiFehler::Operation::Oeffnen, f.errorString());
+  const QByteArray inhalt = f.readAll();
+  if (f.error() != QFileDevice::NoError) throw DateiFehler(pfad, DateiFehler::Operation::Lesen, f.errorString());
+  QStringList zeilen;
+  for (QByteArray z : inhalt.split('\n')) {
+    if (z.endsWith('\r')) z.chop(1);
+    zeilen << Cp1252::ZuUnicode(z);
+  }
+  // The CR LF that ends the last line leaves an empty piece behind it.
+  if (!zeilen.isEmpty() && zeilen.last().isEmpty() && inhalt.endsWith('\n')) zeilen.removeLast();
+  if (inhalt.isEmpty()) zeilen.clear();
+  return zeilen;
+}
+
+void Schreibe(const QString& pfad, const QStringList& zeilen) {
+  QByteArray inhalt;
+  try {
+    for (const QString& z : zeilen) inhalt += Cp1252::ZuAnsi(z) + "\r\n";
+  } catch (const std::invalid_argument& e) {
+    throw DateiFehler(pfad, DateiFehler::Operation::Schreiben, QString::fromUtf8(e.what()));
+  }
+  QSaveFile f(pfad);
+  if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.commit())
+    throw DateiFehler(pfad, DateiFehler::Operation::Schreiben, f.errorString());
+}
+
+}  // namespace Bemerkungen

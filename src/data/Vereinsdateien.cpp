@@ -1,0 +1,20 @@
+#include "data/Vereinsdateien.h"
+
+#include <QFileInfo>
+
+#include "data/Bemerkungen.h"
+#include "data/Meldedateien.h"
+#include "data/Satzdatei.h"
+
+TKampfrichter PlatzhalterKampfrichter() {
+  TKampfrichter p;
+  p.Name = QString(30, QLatin1Char(' '));
+  return p;
+}
+
+void ErgaenzeVereinsdateien(const Dateipfade& p, bool mitStunden, const QStringList& bemerkungen) {
+  if (!QFileInfo::exists(p.EMeldung)) ErzeugeDatei(p.EMeldung, VorlageEinzel(mitStunden));
+  if (!QFileInfo::exists(p.SMeldung)) ErzeugeDatei(p.SMeldung, VorlageStaffel(mitStunden));
+  if (!QFileInfo::exists(p.Bemerk)) Bemerkungen::Schreibe(p.Bemerk, bemerkungen);
+  if (!QFileInfo::exists(p.Kari)) ErzeugeDatei(p.Kari, PlatzhalterKampfrichter());
+}

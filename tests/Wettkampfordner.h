@@ -1,0 +1,218 @@
+#pragma once
+// The tests' competition folders, built from records: a small one for the start and
+// the main screen, the worked example of the writers (Fixtur), and one for the officials.
+#include <QDir>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <initializer_list>
+#include <utility>
+
+#include "Testhilfen.h"
+#include "common/Zeiten.h"
+#include "data/Meldedateien.h"
+#include "data/Programmzustand.h"
+#include "data/Saetze.h"
+#include "data/Satzdatei.h"
+#include "data/Vereinsdateien.h"
+#include "output/Exportdaten.h"
+
+// A small competition folder: the organiser's four files, one event per date,
+// and the club file with `vereine` records (1: only the organiser's address).
+inline void LegeWettkampfAn(const QString& ordner, const QStringList& daten = {QStringLiteral("01.06.2024")},
+                            int vereine = 1) {
+  const QDir d(ordner);
+  TVeranstaltung kopf;
+  kopf.Bezeichnung = QStringLiteral("Pfingstschwimmfest");
+  kopf.Veranstaltungsort = QStringLiteral("Stadtbad Süd");
+  ErzeugeDatei(d.filePath(QStringLiteral("Veranst.Tit")), kopf);
+
+  QList<TWettkampf> wettkaempfe{TWettkampf{}};
+  QList<TMeldegeld> gelder{TMeldegeld{10.0}};
+  for (int i = 0; i < daten.size(); ++i) {
+    TWettkampf w;
+    w.WkNr = QString::number(i + 1);
+    w.BezeichnungD = QStringLiteral("100 m Freistil");
+    w.Datum = daten[i];
+    w.JahrgangVon = QStringLiteral("u.ä.");
+    w.JahrgangBis = QStringLiteral("u.j.");
+    wettkaempfe.append(w);
+    gelder.append(TMeldegeld{4.5});
+  }
+  ErsetzeDatei(d.filePath(QStringLiteral("WkTitel.Dat")), d.filePath(QStringLiteral("WkTitel.tmp")), wettkaempfe);
+  ErsetzeDatei(d.filePath(QStringLiteral("MeldGeld.Dat")), d.filePath(QStringLiteral("MeldGeld.tmp")), gelder);
+
+  QList<TVerein> vereinsliste;
+  for (int i = 0; i < vereine; ++i) {
+    TVerein v;
+    v.Vereinsname = i == 0 ? QStringLiteral("Ausrichter SV") : QStringLiteral("SC Delphin");
+    v.eMail = QStringLiteral("meldung@example.org");
+    vereinsliste.append(v);
+  }
+  ErsetzeDatei(d.filePath(QStringLiteral("m_Verein.dat")), d.filePath(QStringLiteral("m_Verein.tmp")), vereinsliste);
+}
+
+inline TKampfrichter Kampfrichter(const QString& name, int gruppe, const QList<int>& einsaetze) {
+  TKampfrichter k;
+  k.Name = name;
+  k.Gruppe = static_cast<quint8>(gruppe);
+  for (int i : einsaetze) k.Einsaetze[i] = true;
+  return k;
+}
+
+
+
+inline TWettkampf Wettkampf(const QString& nr, const QString& titel, int abschnitt, const QString& datum,
+                            char geschlecht, bool nichtMeldbar = false) {
+  TWettkampf w;
+  w.WkNr = nr;
+  w.BezeichnungD = w.BezeichnungE = w.BezeichnungF = titel;
+  w.Abschnitt = static_cast<quint8>(abschnitt);
+  w.Datum = datum;
+  w.Geschlecht = geschlecht;
+  w.NichtMeldbar = nichtMeldbar;
+  w.JahrgangVon = QStringLiteral("u.ä.");
+  w.JahrgangBis = QStringLiteral("u.j.");
+  return w;
+}
+
+using Belegung = std::initializer_list<std::pair<int, const char*>>;
+
+inline void SetzeBelegung(TMeldungen& m, Belegung belegung, bool mitStunden = false) {
+  for (TMeldung& s : m) s = {0, NullSatzzeit(mitStunden)};
+  int i = 0;
+  for (const auto& [index, zeit] : belegung) m[i++] = {static_cast<qint16>(index), QString::fromUtf8(zeit)};
+}
+
+inline TEinzelmeldung Schwimmer(const QString& familienname, const QString& vorname, const QString& pass,
+                                const QString& jahrgang, char geschlecht, Belegung belegung) {
+  TEinzelmeldung s;
+  s.Familienname = familienname;
+  s.Vorname = vorname;
+  s.WkPass = pass;
+  s.Jahrgang = jahrgang;
+  s.Geschlecht = geschlecht;
+  SetzeBelegung(s.Meldungen, belegung);
+  return s;
+}
+
+inline TStaffelmeldung Staffel(int nummer, const QString& altersklasse, Belegung belegung) {
+  TStaffelmeldung s;
+  s.StaffelNummer = static_cast<quint8>(nummer);
+  s.Altersklasse = altersklasse;
+  s.Geschlecht = 'M';
+  SetzeBelegung(s.Meldungen, belegung);
+  return s;
+}
+
+inline TVerein Verein(const QString& name, const QString& verband, const QString& id) {
+  TVerein v;
+  v.Vereinsname = name;
+  v.Verband = verband;
+  v.VereinsID = id;
+  v.Ansprechpartner = QStringLiteral("Erika Muster");
+  v.Strasse = QStringLiteral("Hauptstraße 1");
+  v.PLZ = QStringLiteral("12345");
+  v.Ort = QStringLiteral("Musterstadt");
+  v.Land = QStringLiteral("Deutschland");
+  v.Telefon = QStringLiteral("0123 4567");
+  v.Fax = QStringLiteral("0123 4568");
+  v.eMail = QStringLiteral("info@sv-musterstadt.de");
+  return v;
+}
+
+// The worked example's competition: events 3 and 5 in section 1, event 12 in
+// section 2; the club SV Musterstadt (4711, "#17") with one official, one
+// swimmer and one team.
+struct Fixtur {
+  QTemporaryDir ordner;
+  TVeranstaltung kopf;
+  QList<TWettkampf> wettkaempfe;  // record 0 included
+  QList<double> gebuehren;        // record 0 the flat fee
+  TVerein veranstalter = Verein(QStringLiteral("Ausrichter SC"), QStringLiteral("#05"), QStringLiteral("1234"));
+  TVerein verein = Verein(QStringLiteral("SV Musterstadt"), QStringLiteral("#17"), QStringLiteral("4711"));
+  QList<TKampfrichter> kampfrichter;
+  QList<TEinzelmeldung> schwimmer;
+  QList<TStaffelmeldung> staffeln;
+
+  Fixtur() {
+    kopf.Bezeichnung = QStringLiteral("Pokalschwimmen 2007");
+    kopf.Veranstaltungsort = QStringLiteral("Musterstadt");
+    wettkaempfe = {TWettkampf{},
+                   Wettkampf(QStringLiteral("3"), QStringLiteral("100 m Freistil"), 1, QStringLiteral("12.05.2007"), 'W'),
+                   Wettkampf(QStringLiteral("5"), QStringLiteral("4x100 m Freistil"), 1, QStringLiteral("12.05.2007"), 'm'),
+                   Wettkampf(QStringLiteral("12"), QStringLiteral("4x50 m Lagen"), 2, QStringLiteral("13.05.2007"), 'x')};
+    gebuehren = {20.0, 5.0, 12.5, 10.0};
+    kampfrichter = {PlatzhalterKampfrichter(),
+                    Kampfrichter(QStringLiteral("Muster, Erika"), 1, {1, 3})};
+    schwimmer = {VorlageEinzel(false),
+                 Schwimmer(QStringLiteral("Muster"), QStringLiteral("Max"), QStringLiteral("123456"),
+                           QStringLiteral("1995"), 'M', {{1, " 1:12,45"}, {3, " 0:31,50"}})};
+    staffeln = {VorlageStaffel(false), Staffel(1, QStringLiteral("Jugend A"), {{2, " 2:10,00"}})};
+  }
+
+  // Writes the files, points the program at the folder and returns the run's data.
+  Exportdaten Schreibe() {
+    Programm::SetzeProgrammordner(ordner.path());
+    const Dateipfade& p = Programm::Pfade;
+    ErsetzeDatei(p.Veranstaltung, p.Veranstaltung + ".tmp", QList<TVeranstaltung>{kopf});
+    ErsetzeDatei(p.Wettkampf, p.Wettkampf + ".tmp", wettkaempfe);
+    QList<TMeldegeld> geld;
+    for (double g : gebuehren) geld.append(TMeldegeld{g});
+    ErsetzeDatei(p.Meldegeld, p.Meldegeld + ".tmp", geld);
+    ErsetzeDatei(p.Verein, p.Verein + ".tmp", QList<TVerein>{veranstalter, verein});
+    ErsetzeDatei(p.Kari, p.Kari + ".tmp", kampfrichter);
+    ErsetzeDatei(p.EMeldung, p.EMeldung + ".tmp", schwimmer);
+    ErsetzeDatei(p.SMeldung, p.SMeldung + ".tmp", staffeln);
+    Programm::Kopfsatz = kopf;
+    QDir(ordner.path()).mkpath(QStringLiteral("Export"));
+    Exportdaten d;
+    d.Exportordner = ordner.path() + QStringLiteral("/Export");
+    d.Exportname = QStringLiteral("070513-Musterstadt-Me-SVMusterstadt");
+    d.Vereinsteil = QStringLiteral("SVMusterstadt");
+    return d;
+  }
+};
+
+// A program folder with WkTitel.Dat (one event per given section number, the
+// section's date "dd.05.2027") and Kari.Dat (the placeholder and the given officials).
+struct Kampfrichterordner {
+  QTemporaryDir ordner;
+
+  explicit Kampfrichterordner(const QList<int>& abschnitte, const QList<TKampfrichter>& kampfrichter = {}) {
+    QList<TWettkampf> wettkaempfe{TWettkampf{}};
+    for (int a : abschnitte) {
+      TWettkampf w;
+      w.WkNr = QString::number(wettkaempfe.size());
+      w.Abschnitt = static_cast<quint8>(a);
+      w.Datum = QStringLiteral("%1.05.2027").arg(a, 2, 10, QLatin1Char('0'));
+      wettkaempfe.append(w);
+    }
+    ErsetzeDatei(Pfad("WkTitel.Dat"), Pfad("WkTitel.neu"), wettkaempfe);
+    QList<TKampfrichter> kari{PlatzhalterKampfrichter()};
+    kari.append(kampfrichter);
+    ErsetzeDatei(Pfad("Kari.Dat"), Pfad("Kari.tmp"), kari);
+    Programm::SetzeProgrammordner(ordner.path());
+  }
+
+  QString Pfad(const char* name) const { return ordner.filePath(QLatin1String(name)); }
+
+  QByteArray Kari() const { return LeseBytes(Pfad("Kari.Dat")); }
+};
+
+// The 288 bytes of a record, laid out by hand: length byte and name (ASCII),
+// group at 31, section flags from 32.
+inline QByteArray Satzbytes(const QByteArray& name, int gruppe, const QList<int>& einsaetze) {
+  QByteArray b(288, '\0');
+  b[0] = static_cast<char>(name.size());
+  b.replace(1, name.size(), name);
+  b[31] = static_cast<char>(gruppe);
+  for (int i : einsaetze) b[32 + i] = 1;
+  return b;
+}
+
+inline QByteArray PlatzhalterBytes() {
+  QByteArray b(288, '\0');
+  b[0] = 30;
+  b.replace(1, 30, QByteArray(30, ' '));
+  return b;
+}

@@ -1,0 +1,505 @@
+#include <QtTest>
+
+#include "Oberflaechentest.h"
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "Vereinsfelder.h"
+#include "club/TSchwimmverband.h"
+#include "club/TmeldenderVerein.h"
+#include "club/Verbaende.h"
+#include "common/Hilfe.h"
+#include "common/Hinweis.h"
+#include "data/Programmzustand.h"
+#include "data/DateiFehler.h"
+
+namespace {
+
+// Record bytes written by hand from the club file's layout.
+void Kurzstring(QByteArray& satz, int offset, const QByteArray& text) {
+  satz[offset] = char(text.size());
+  for (int i = 0; i < text.size(); ++i) satz[offset + 1 + i] = text[i];
+}
+
+struct Satz1 {
+  quint16 reserviert = 0;
+  QByteArray name = "SV Poseidon", verband = "#16", partner = "Eva Meier", strasse = "Hafenweg 3",
+             plz = "50667", ort = "K\xf6ln", land = "Germany", telefon = "+49 221 1234567", fax = "???",
+             mail = "eva@poseidon.de", id = "4711";
+
+  QByteArray Bytes() const {
+    QByteArray b(380, '\0');
+    b[0] = char(reserviert & 0xff);
+    b[1] = char(reserviert >> 8);
+    Kurzstring(b, 2, name);
+    Kurzstring(b, 43, verband);
+    Kurzstring(b, 47, partner);
+    Kurzstring(b, 88, strasse);
+    Kurzstring(b, 129, plz);
+    Kurzstring(b, 170, ort);
+    Kurzstring(b, 211, land);
+    Kurzstring(b, 252, telefon);
+    Kurzstring(b, 293, fax);
+    Kurzstring(b, 334, mail);
+    Kurzstring(b, 375, id);
+    return b;
+  }
+};
+
+// The organiser's record 0: any bytes; the dialog must never change one of them.
+// QTest::keyClicks takes Latin-1 only: each character as a key press carrying its text.
+void Tippe(QWidget* feld, const QString& text) {
+  for (QChar c : text) {
+    QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(feld, &druck);
+  }
+}
+
+QByteArray Satz0() {
+  QByteArray b(380, '\0');
+  for (int i = 0; i < b.size(); ++i) b[i] = char((i * 37 + 11) & 0xff);
+  return b;
+}
+
+}  // namespace
+
+class TestMeldenderVerein : public Oberflaechentest {
+  Q_OBJECT
+
+  QTemporaryDir m_Ordner;
+  QString m_Datei;
+  std::unique_ptr<TmeldenderVerein> m_Dlg;
+
+  void LegeDateiAn(const QByteArray& inhalt) {
+    QFile f(m_Datei);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(inhalt);
+  }
+  QByteArray Dateiinhalt() const {
+    QFile f(m_Datei);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  // Opens the dialog as the club button does, without its modal loop.
+  TmeldenderVerein& Oeffne(char sprache = 'D') {
+    Programm::Sprache = sprache;
+    m_Dlg->SetzeSprache();
+    m_Dlg->FormActivate();
+    m_Dlg->show();
+    return *m_Dlg;
+  }
+  void Waehle(TmeldenderVerein& d, int position) {
+    d.Verband->setCurrentIndex(position);
+    d.VerbandChange();
+  }
+  // Types `eingabe` into the nation-code dialog once it is up and presses its OK.
+  static void GibKuerzelEin(const QString& eingabe) {
+    QTimer::singleShot(0, [eingabe] {
+      auto* d = qobject_cast<TSchwimmverband*>(QApplication::activeModalWidget());
+      QVERIFY(d);
+      QTest::keyClicks(d->EditFina, eingabe);
+      d->SchalterOK->click();
+    });
+  }
+
+ private slots:
+  void initTestCase() {
+    m_Datei = m_Ordner.filePath(QStringLiteral("m_Verein.dat"));
+  }
+  void init() {
+    LegeDateiAn(Satz0());
+    Programm::SetzeProgrammordner(m_Ordner.path());
+    m_Hinweise.Leeren();
+    m_Dlg = std::make_unique<TmeldenderVerein>();
+    m_Dlg->Scalieren();
+  }
+  void cleanup() { m_Dlg.reset(); }
+
+  void ersterStart_data() {
+    QTest::addColumn<char>("sprache");
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<QString>("abbruch");
+    QTest::addColumn<QString>("nation20");
+    QTest::newRow("D") << 'D' << "meldender Verein" << "Abbruch" << "Albanien   ( ALB )";
+    QTest::newRow("E") << 'E' << "Entering Club" << "Cancel" << "Albania   ( ALB )";
+    QTest::newRow("F") << 'F' << "association inscriptant" << "Arrêter" << "Albanie   ( ALB )";
+  }
+  void ersterStart() {
+    QFETCH(char, sprache);
+    QFETCH(QString, titel);
+    QFETCH(QString, abbruch);
+    QFETCH(QString, nation20);
+    TmeldenderVerein& d = Oeffne(sprache);
+    QCOMPARE(d.windowTitle(), titel);
+    QCOMPARE(d.SchalterAbbruch->text(), abbruch);
+    QCOMPARE(d.Verband->itemText(20), nation20);
+    for (QLineEdit* feld : {d.Vereinsname, d.Partner, d.Strasse, d.PLZ, d.Ort, d.Telefon, d.Fax, d.eMail})
+      QCOMPARE(feld->text(), QStringLiteral("???"));
+    QCOMPARE(d.EditID->displayText(), QStringLiteral("????"));
+    QVERIFY(d.EditID->isEnabled());
+    QCOMPARE(d.Land->currentText(), QStringLiteral("Germany"));
+    QCOMPARE(d.Verband->currentText(), QStringLiteral("DSV - Nordrhein-Westfalen"));
+    QVERIFY(!d.SchalterOK->isEnabled());
+    QVERIFY(d.SchalterAbbruch->isDefault());
+    QCOMPARE(d.focusWidget(), d.Vereinsname);
+    QCOMPARE(d.Vereinsname->selectedText(), QStringLiteral("???"));
+    QCOMPARE(d.LabelVerein->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QVERIFY(d.LabelFax->palette().color(QPalette::WindowText) != QColor(Qt::red));
+  }
+
+  void okRegel_data() {
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<QString>("wert");
+    QTest::addColumn<int>("verband");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("all given") << "" << "" << 9 << true;
+    QTest::newRow("name empty") << "Vereinsname" << "" << 9 << false;
+    QTest::newRow("name blanks only") << "Vereinsname" << "   " << 9 << false;
+    QTest::newRow("name with ?") << "Vereinsname" << "SV ?" << 9 << false;
+    QTest::newRow("contact ???") << "Partner" << "???" << 9 << false;
+    QTest::newRow("street empty") << "Strasse" << "" << 9 << false;
+    QTest::newRow("postcode empty") << "PLZ" << "" << 9 << false;
+    QTest::newRow("town with ?") << "Ort" << "K?ln" << 9 << false;
+    QTest::newRow("country empty") << "Land" << "" << 9 << false;
+    QTest::newRow("country free text") << "Land" << "Atlantis" << 9 << true;
+    QTest::newRow("telephone empty") << "Telefon" << "" << 9 << false;
+    QTest::newRow("e-mail ???") << "eMail" << "???" << 9 << false;
+    QTest::newRow("fax takes no part") << "Fax" << "" << 9 << true;
+    QTest::newRow("club number partly typed") << "EditID" << "47" << 9 << false;
+    QTest::newRow("club number 0000") << "EditID" << "0000" << 9 << false;
+    QTest::newRow("club number 9999") << "EditID" << "9999" << 9 << false;
+    QTest::newRow("selection team fixes 9999") << "" << "" << 18 << true;
+    QTest::newRow("nation fixes 0000") << "" << "" << 51 << true;
+    QTest::newRow("separator") << "" << "" << 19 << false;
+    QTest::newRow("nothing selected") << "" << "" << -1 << false;
+  }
+  void okRegel() {
+    QFETCH(QString, feld);
+    QFETCH(QString, wert);
+    QFETCH(int, verband);
+    QFETCH(bool, ok);
+    TmeldenderVerein& d = Oeffne();
+    FuelleGueltigenVerein(d);
+    if (verband == 19) m_Hinweise.Antworten({ErgebnisOK});  // the separator cannot be chosen
+    Waehle(d, verband);
+    if (feld == QLatin1String("Land")) d.Land->setEditText(wert);
+    else if (!feld.isEmpty()) d.findChild<QLineEdit*>(feld)->setText(wert);
+    QCOMPARE(d.SchalterOK->isEnabled(), ok);
+    QCOMPARE(d.SchalterOK->isDefault(), ok);
+    QCOMPARE(d.SchalterAbbruch->isDefault(), !ok);
+  }
+
+  void telefonUndFax_data() {
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<QString>("wert");
+    QTest::addColumn<bool>("angenommen");
+    QTest::addColumn<QString>("danach");
+    QTest::newRow("telephone with blanks before +") << "Telefon" << "   +49 221 1" << true << "   +49 221 1";
+    QTest::newRow("telephone national") << "Telefon" << "0221 1234567" << false << "0221 1234567";
+    QTest::newRow("telephone empty") << "Telefon" << "" << false << "";
+    QTest::newRow("fax empty becomes ???") << "Fax" << "  " << true << "???";
+    QTest::newRow("fax ??? is not tested") << "Fax" << "???" << true << "???";
+    QTest::newRow("fax national") << "Fax" << "0221 99" << false << "0221 99";
+    QTest::newRow("fax international") << "Fax" << "+49 221 99" << true << "+49 221 99";
+  }
+  void telefonUndFax() {
+    QFETCH(QString, feld);
+    QFETCH(QString, wert);
+    QFETCH(bool, angenommen);
+    QFETCH(QString, danach);
+    TmeldenderVerein& d = Oeffne('E');
+    auto* f = d.findChild<QLineEdit*>(feld);
+    f->setText(wert);
+    d.Vereinsname->setFocus();
+    if (!angenommen) m_Hinweise.Antworten({ErgebnisOK});
+    QCOMPARE(feld == QLatin1String("Telefon") ? d.TelefonExit() : d.FaxExit(), angenommen);
+    QCOMPARE(f->text(), danach);
+    QCOMPARE(m_Hinweise.Verlauf().size(), angenommen ? 0 : 1);
+    if (!angenommen) {
+      const HinweisNaht::Meldung& m = m_Hinweise.Verlauf().first();
+      QCOMPARE(m.text, QStringLiteral("Please enter the phone-number\nin international way of writing !\n\n"
+                                      "i.e.:    +44 171 1234567\n( +44 for UK, 171 for London )"));
+      QCOMPARE(m.art, 'E');
+      QCOMPARE(m.anzahl, 1);
+      QCOMPARE(m.knoepfe[0], int(KnopfOK));
+      QCOMPARE(d.focusWidget(), f);
+    }
+  }
+
+  void eMail_data() {
+    QTest::addColumn<QString>("wert");
+    QTest::addColumn<bool>("gueltig");
+    QTest::addColumn<QString>("danach");
+    QTest::newRow("shortest") << "a@b.c" << true << "a@b.c";
+    QTest::newRow("trimmed") << "  eva@x.de " << true << "eva@x.de";
+    QTest::newRow("empty becomes ???") << "  " << true << "???";
+    QTest::newRow("no dot after @") << "a.b@c" << false << "a.b@c";
+    QTest::newRow("second @") << "a@b@c.d" << false << "a@b@c.d";
+    QTest::newRow("blank inside") << "a b@c.d" << false << "a b@c.d";
+    QTest::newRow("no @") << "ab.cd" << false << "ab.cd";
+    QTest::newRow("umlaut") << "jörg@x.de" << false << "jörg@x.de";
+  }
+  void eMail() {
+    QFETCH(QString, wert);
+    QFETCH(bool, gueltig);
+    QFETCH(QString, danach);
+    TmeldenderVerein& d = Oeffne();
+    d.eMail->setText(wert);
+    d.Vereinsname->setFocus();
+    QCOMPARE(d.eMailExit(), gueltig);
+    QCOMPARE(d.eMail->text(), danach);
+    QCOMPARE(d.focusWidget(), gueltig ? d.Vereinsname : d.eMail);
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
+  }
+
+  // Moving on to another field runs the field's check; a message box taking the focus
+  // or a check putting it back does not (two wrong fields never pass it to and fro).
+  void verlassenPrueft() {
+    TmeldenderVerein& d = Oeffne();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    d.Telefon->setFocus(Qt::TabFocusReason);
+    d.Telefon->setText(QStringLiteral("0221 1"));
+    m_Hinweise.Antworten({ErgebnisOK});
+    d.Fax->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(m_Hinweise.Verlauf().size(), 1);
+    QTRY_COMPARE(QApplication::focusWidget(), d.Telefon);
+    d.Telefon->setText(QStringLiteral("+49 1"));
+    d.eMail->setText(QStringLiteral("eva@"));
+    d.eMail->setFocus(Qt::MouseFocusReason);
+    d.Ort->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), d.eMail);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+  }
+
+  // NRW: stored as "#16", selected again on the next opening, printed with its own number 17.
+  void nordrheinWestfalenGespeichertUndWiedergewaehlt() {
+    TmeldenderVerein& d = Oeffne();
+    FuelleGueltigenVerein(d);
+    d.Telefon->setText(QStringLiteral("   +49 221 1234567"));
+    d.Fax->setText(QString());
+    d.SchalterOK->click();
+    QCOMPARE(d.result(), int(ErgebnisOK));
+    QCOMPARE(Dateiinhalt(), Satz0() + Satz1{}.Bytes());
+
+    Waehle(d, 0);
+    Oeffne();
+    QCOMPARE(d.Verband->currentIndex(), 9);
+    QCOMPARE(d.EditID->displayText(), QStringLiteral("4711"));
+    QCOMPARE(d.Ort->text(), QStringLiteral("Köln"));
+    QCOMPARE(d.Fax->text(), QStringLiteral("???"));
+    QVERIFY(d.SchalterOK->isEnabled());
+    QCOMPARE(VerbandText(QStringLiteral("#16")), QStringLiteral("DSV - Nordrhein-Westfalen [17]"));
+  }
+
+  void auswahlmannschaft() {
+    TmeldenderVerein& d = Oeffne();
+    FuelleGueltigenVerein(d);
+    Waehle(d, 18);
+    QCOMPARE(d.EditID->displayText(), QStringLiteral("9999"));
+    QVERIFY(!d.EditID->isEnabled());
+    d.SchalterOKClick();
+    Satz1 erwartet;
+    erwartet.verband = "#98";
+    erwartet.id = "9999";
+    QCOMPARE(Dateiinhalt().mid(380), erwartet.Bytes());
+    Oeffne();
+    QCOMPARE(d.Verband->currentIndex(), 18);
+    QVERIFY(!d.EditID->isEnabled());
+  }
+
+  void trennlinie() {
+    TmeldenderVerein& d = Oeffne('F');
+    FuelleGueltigenVerein(d);
+    m_Hinweise.Antworten({ErgebnisOK});
+    Waehle(d, 19);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QCOMPARE(m_Hinweise.Verlauf().first().text, QStringLiteral("Ne peut pas être choisi !"));
+    QCOMPARE(m_Hinweise.Verlauf().first().art, 'E');
+    QCOMPARE(d.focusWidget(), d.Verband);
+    QVERIFY(!d.SchalterOK->isEnabled());
+  }
+
+  // "AUT" selects the listed Austria; back to a regional federation the fixed
+  // "0000" becomes "????", so a real number must be typed again.
+  void gelisteteNationUndZurueck() {
+    TmeldenderVerein& d = Oeffne();
+    FuelleGueltigenVerein(d);
+    GibKuerzelEin(QStringLiteral("aut"));
+    d.SchalterVerbandClick();
+    QCOMPARE(d.Verband->currentText(), QStringLiteral("Österreich   ( AUT )"));
+    QCOMPARE(d.Verband->count(), 69);
+    QCOMPARE(d.EditID->displayText(), QStringLiteral("0000"));
+    QVERIFY(!d.EditID->isEnabled());
+    QVERIFY(d.SchalterOK->isEnabled());
+
+    QTest::keyClick(d.Verband, Qt::Key_Home);
+    QCOMPARE(d.Verband->currentIndex(), 0);
+    QCOMPARE(d.EditID->displayText(), QStringLiteral("????"));
+    QVERIFY(d.EditID->isEnabled());
+    QVERIFY(!d.SchalterOK->isEnabled());
+  }
+
+  // An unlisted code is appended in the language's words; the next one replaces it.
+  void unbekannteNationAngehaengtUndErsetzt() {
+    TmeldenderVerein& d = Oeffne('E');
+    FuelleGueltigenVerein(d);
+    GibKuerzelEin(QStringLiteral("usa"));
+    d.SchalterVerbandClick();
+    QCOMPARE(d.Verband->count(), 70);
+    QCOMPARE(d.Verband->currentText(), QStringLiteral("other   ( USA )"));
+    GibKuerzelEin(QStringLiteral("CAN"));
+    d.SchalterVerbandClick();
+    QCOMPARE(d.Verband->count(), 70);
+    QCOMPARE(d.Verband->currentText(), QStringLiteral("other   ( CAN )"));
+    QCOMPARE(d.EditID->displayText(), QStringLiteral("0000"));
+    d.SchalterOKClick();
+    Satz1 erwartet;
+    erwartet.verband = "CAN";
+    erwartet.id = "0000";
+    QCOMPARE(Dateiinhalt().mid(380), erwartet.Bytes());
+
+    // The stored unlisted code comes back as the appended entry, also in another language.
+    Oeffne('D');
+    QCOMPARE(d.Verband->count(), 70);
+    QCOMPARE(d.Verband->currentText(), QStringLiteral("andere   ( CAN )"));
+    QVERIFY(d.SchalterOK->isEnabled());
+    QCOMPARE(VerbandText(QStringLiteral("CAN")), QStringLiteral("FINA-Code:  \"CAN\""));
+  }
+
+  void deutscherCodeAbgewiesen_data() {
+    QTest::addColumn<QString>("code");
+    QTest::newRow("GER") << "GER";
+    QTest::newRow("DSV") << "dsv";
+  }
+  void deutscherCodeAbgewiesen() {
+    QFETCH(QString, code);
+    TmeldenderVerein& d = Oeffne('E');
+    GibKuerzelEin(code);
+    m_Hinweise.Antworten({ErgebnisOK});
+    d.SchalterVerbandClick();
+    QCOMPARE(d.Verband->currentIndex(), 0);
+    QCOMPARE(d.Verband->count(), 69);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QCOMPARE(m_Hinweise.Verlauf().first().text,
+             QStringLiteral("Please, select the concerning German national swimming Federation !\n(   DSV - ???   )"));
+    QCOMPARE(m_Hinweise.Verlauf().first().art, 'I');
+    QVERIFY(d.EditID->isEnabled());
+  }
+
+  // Stored codes the dialog never writes open it without harm.
+  void fremdeGespeicherteCodes_data() {
+    QTest::addColumn<QByteArray>("verband");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("eintrag");
+    QTest::newRow("# outside the table") << QByteArray("#42") << -1 << "";
+    QTest::newRow("# without digits") << QByteArray("#") << -1 << "";
+    QTest::newRow("empty") << QByteArray() << -1 << "";
+    QTest::newRow("not a nation code") << QByteArray("a1") << -1 << "";
+    QTest::newRow("unlisted nation") << QByteArray("XYZ") << 69 << "andere   ( XYZ )";
+  }
+  void fremdeGespeicherteCodes() {
+    QFETCH(QByteArray, verband);
+    QFETCH(int, position);
+    QFETCH(QString, eintrag);
+    Satz1 s;
+    s.verband = verband;
+    s.id = "0000";
+    LegeDateiAn(Satz0() + s.Bytes());
+    TmeldenderVerein& d = Oeffne();
+    QCOMPARE(d.Verband->currentIndex(), position);
+    QCOMPARE(d.Verband->currentText(), eintrag);
+    if (position < 0) {
+      QCOMPARE(d.EditID->displayText(), QStringLiteral("????"));
+      QVERIFY(!d.SchalterOK->isEnabled());
+    } else {
+      QVERIFY(d.SchalterOK->isEnabled());
+    }
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
+  }
+
+  void abbruchSpeichertNichts() {
+    Satz1 s;
+    s.reserviert = 0xBEEF;
+    const QByteArray vorher = Satz0() + s.Bytes();
+    LegeDateiAn(vorher);
+    TmeldenderVerein& d = Oeffne();
+    d.Vereinsname->setText(QStringLiteral("Anderer Name"));
+    Waehle(d, 18);
+    d.SchalterAbbruch->click();
+    QVERIFY(!d.isVisible());
+    QCOMPARE(d.result(), int(ErgebnisAbbruch));
+    QCOMPARE(Dateiinhalt(), vorher);
+  }
+
+  // Saving again replaces record 1 only, keeps its reserved bytes and writes
+  // nothing of the old text behind the new lengths.
+  void erneutSpeichern() {
+    Satz1 alt;
+    alt.reserviert = 0x1234;
+    alt.name = "Ein sehr langer alter Vereinsname e.V.";
+    QByteArray altBytes = alt.Bytes();
+    altBytes[300] = 'x';  // behind the length of the fax "???"
+    LegeDateiAn(Satz0() + altBytes);
+    TmeldenderVerein& d = Oeffne();
+    d.Vereinsname->setText(QStringLiteral("  SV Poseidon  "));
+    d.SchalterOKClick();
+    Satz1 neu;
+    neu.reserviert = 0x1234;
+    QCOMPARE(Dateiinhalt(), Satz0() + neu.Bytes());
+  }
+
+  void okPrueftDasFeldImFokus() {
+    TmeldenderVerein& d = Oeffne();
+    FuelleGueltigenVerein(d);
+    d.eMail->setText(QStringLiteral("eva@poseidon"));
+    d.SchalterOKClick();
+    QVERIFY(d.isVisible());
+    QCOMPARE(d.focusWidget(), d.eMail);
+    QCOMPARE(Dateiinhalt(), Satz0());
+  }
+
+  void eingabeNurWasDieDateiFasst() {
+    TmeldenderVerein& d = Oeffne();
+    d.Vereinsname->clear();
+    Tippe(d.Vereinsname, QStringLiteral("Łódź € 1"));
+    QCOMPARE(d.Vereinsname->text(), QStringLiteral("ód € 1"));
+    d.Partner->clear();
+    QTest::keyClicks(d.Partner, QString(45, QLatin1Char('a')));
+    QCOMPARE(d.Partner->text().size(), 40);
+    d.Land->lineEdit()->clear();
+    Tippe(d.Land->lineEdit(), QStringLiteral("Ελλάδα"));
+    QCOMPARE(d.Land->currentText(), QString());
+  }
+
+  void beschaedigteDatei_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::newRow("not whole records") << Satz0() + QByteArray(100, 'x');
+    QByteArray langerName = Satz1{}.Bytes();
+    langerName[2] = char(41);
+    QTest::newRow("name longer than its field") << Satz0() + langerName;
+  }
+  void beschaedigteDatei() {
+    QFETCH(QByteArray, inhalt);
+    LegeDateiAn(inhalt);
+    try {
+      m_Dlg->exec();
+      QFAIL("no file error");
+    } catch (const DateiFehler& f) {
+      QCOMPARE(f.Datei(), m_Datei);
+    }
+    QVERIFY(!m_Dlg->isVisible());
+  }
+
+  void hilfe() {
+    TmeldenderVerein& d = Oeffne();
+    d.SchalterHilfe->click();
+    QCOMPARE(m_Hilfe.LetztesThema(), QStringLiteral("meldender_Verein"));
+    QVERIFY(d.isVisible());
+  }
+};
+
+QEL_OBERFLAECHENTEST_MAIN(TestMeldenderVerein)
+#include "test_meldenderverein.moc"

@@ -1,0 +1,39 @@
+#include <QtTest>
+
+#include "Oberflaechentest.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "club/TSchwimmverband.h"
+#include "data/Programmzustand.h"
+
+class TestSchwimmverband : public Oberflaechentest {
+  Q_OBJECT
+ private slots:
+  // Neither OK, Enter, Escape nor closing the window ends it before three letters.
+  void schliesstNurMitDreiBuchstaben() {
+    Programm::Sprache = 'D';
+    TSchwimmverband d;
+    d.Scalieren();
+    QVERIFY(!(d.windowFlags() & Qt::WindowCloseButtonHint));
+    QCOMPARE(d.Label1->text(), QStringLiteral("Bitte geben Sie das 3-stellige Nationen-Kürzel der FINA an:"));
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QTest::keyClicks(d.EditFina, QStringLiteral("u1s"));
+    d.SchalterOK->click();
+    QTest::keyClick(d.EditFina, Qt::Key_Return);
+    QTest::keyClick(d.EditFina, Qt::Key_Escape);
+    d.close();
+    QVERIFY(d.isVisible());
+    QCOMPARE(d.Kuerzel(), QStringLiteral("US"));
+    QTest::keyClicks(d.EditFina, QStringLiteral("a"));
+    d.SchalterOK->click();
+    QVERIFY(!d.isVisible());
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(d.Kuerzel(), QStringLiteral("USA"));
+  }
+};
+
+QEL_OBERFLAECHENTEST_MAIN(TestSchwimmverband)
+#include "test_schwimmverband.moc"

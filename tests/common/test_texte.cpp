@@ -1,0 +1,99 @@
+// Windows-1252 at the widget boundary and the common text helpers.
+#include <QTest>
+
+#include "Testumgebung.h"
+
+#include "common/Cp1252.h"
+#include "common/Texthilfen.h"
+
+class TestTexte : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void alle256BytesHinUndZurueck() {
+    QByteArray alle;
+    for (int b = 0; b < 256; ++b) alle.append(static_cast<char>(b));
+    const QString text = Cp1252::ZuUnicode(alle);
+    QCOMPARE(text.size(), 256);
+    QVERIFY(Cp1252::Darstellbar(text));
+    QCOMPARE(Cp1252::ZuAnsi(text), alle);
+  }
+
+  void zeichen_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("unicode");
+    QTest::newRow("A") << 0x41 << 0x41;
+    QTest::newRow("Euro") << 0x80 << 0x20AC;
+    QTest::newRow("undefiniert 81") << 0x81 << 0x81;
+    QTest::newRow("Anfuehrung unten") << 0x84 << 0x201E;
+    QTest::newRow("Gedankenstrich") << 0x96 << 0x2013;
+    QTest::newRow("undefiniert 9D") << 0x9D << 0x9D;
+    QTest::newRow("Y Trema") << 0x9F << 0x0178;
+    QTest::newRow("geschuetzt") << 0xA0 << 0xA0;
+    QTest::newRow("sz") << 0xDF << 0xDF;
+    QTest::newRow("ae") << 0xE4 << 0xE4;
+    QTest::newRow("y Trema") << 0xFF << 0xFF;
+  }
+
+  void zeichen() {
+    QFETCH(int, code);
+    QFETCH(int, unicode);
+    QCOMPARE(int(Cp1252::Zeichen(static_cast<unsigned char>(code)).unicode()), unicode);
+    QCOMPARE(Cp1252::Code(QChar(char16_t(unicode))), code);
+  }
+
+  void darstellbar_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("darstellbar");
+    QTest::newRow("Umlaute") << QStringLiteral("Jürgen Größe Ærø") << true;
+    QTest::newRow("Euro und Anfuehrung") << QStringLiteral("„5 €“ – ok") << true;
+    QTest::newRow("leer") << QString() << true;
+    QTest::newRow("polnisch") << QStringLiteral("Łucja") << false;
+    QTest::newRow("Latin-1 Steuerzeichen 80") << QString(QChar(0x80)) << false;  // 0x80 is the euro sign
+    QTest::newRow("Emoji") << QStringLiteral("Anna 🏊") << false;
+    QTest::newRow("kyrillisch") << QStringLiteral("Иван") << false;
+  }
+
+  void darstellbar() {
+    QFETCH(QString, text);
+    QFETCH(bool, darstellbar);
+    QCOMPARE(Cp1252::Darstellbar(text), darstellbar);
+    QByteArray zeile("vorher;");
+    if (darstellbar) {
+      QCOMPARE(Cp1252::ZuUnicode(Cp1252::ZuAnsi(text)), text);
+      Cp1252::HaengeAnsiAn(zeile, text);
+      QCOMPARE(zeile, "vorher;" + Cp1252::ZuAnsi(text));
+    } else {
+      QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Cp1252::ZuAnsi(text));
+      // a failed line leaves what was there before
+      QVERIFY_THROWS_EXCEPTION(std::invalid_argument, Cp1252::HaengeAnsiAn(zeile, text));
+      QCOMPARE(zeile, QByteArray("vorher;"));
+    }
+  }
+
+  void entferneLeerzeichen_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("ergebnis");
+    QTest::newRow("beide Seiten") << "  7 " << "7";
+    QTest::newRow("innen bleibt") << " von Hans  " << "von Hans";
+    QTest::newRow("nur Blanks") << "    " << "";
+    QTest::newRow("leer") << "" << "";
+    QTest::newRow("Tab bleibt") << "\t7 " << "\t7";
+    QTest::newRow("geschuetztes Blank bleibt") << QStringLiteral("\u00A07") << QStringLiteral("\u00A07");
+  }
+
+  void entferneLeerzeichen() {
+    QFETCH(QString, text);
+    QFETCH(QString, ergebnis);
+    QCOMPARE(EntferneLeerzeichen(text), ergebnis);
+  }
+
+  void wandleZeichensatzLaesstTextStehen() {
+    const QString text = QStringLiteral(" Jürgen „Ü“ € ");
+    QCOMPARE(WandleZeichensatz('A', text), text);
+    QCOMPARE(WandleZeichensatz('R', text), text);
+  }
+};
+
+QEL_KERNTEST_MAIN(TestTexte)
+#include "test_texte.moc"

@@ -1,0 +1,79 @@
+// Readers of the organiser's files and the case-blind binding of file names.
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "Testumgebung.h"
+
+#include "Testhilfen.h"
+#include "data/Dateipfade.h"
+#include "data/Satzdatei.h"
+#include "data/Wettkampfdaten.h"
+
+namespace {
+
+TWettkampf Wettkampf(const char* nummer) {
+  TWettkampf w;
+  w.WkNr = QString::fromLatin1(nummer);
+  return w;
+}
+
+}  // namespace
+
+class TestWettkampfdaten : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void sucheNachNummer() {
+    QTemporaryDir dir;
+    const QString p = dir.filePath(QStringLiteral("WkTitel.Dat"));
+    // Record 0 is no event, even when it carries a number.
+    ErsetzeDatei(p, p + ".neu", QList<TWettkampf>{Wettkampf("7"), Wettkampf("1"), Wettkampf(" 7"), Wettkampf("7 ")});
+    QCOMPARE(SucheWettkampf(p, QStringLiteral("7")), 2);
+    QCOMPARE(SucheWettkampf(p, QStringLiteral(" 7  ")), 2);
+    QCOMPARE(SucheWettkampf(p, QStringLiteral("1")), 1);
+    QCOMPARE(SucheWettkampf(p, QStringLiteral("17")), 0);
+  }
+
+  void jahrgangsgrenzen() {
+    TWettkampf w;
+    w.JahrgangVon = QStringLiteral("u.ä.");
+    w.JahrgangBis = QStringLiteral("u.j.");
+    QCOMPARE(JahrgangVonWert(w), QStringLiteral("1900"));
+    QCOMPARE(JahrgangBisWert(w), QStringLiteral("2100"));
+    w.JahrgangVon = QStringLiteral("2009");
+    w.JahrgangBis = QStringLiteral("2012");
+    QCOMPARE(JahrgangVonWert(w), QStringLiteral("2009"));
+    QCOMPARE(JahrgangBisWert(w), QStringLiteral("2012"));
+  }
+
+  void gebuehrNull() {
+    QTemporaryDir dir;
+    const QString p = dir.filePath(QStringLiteral("MeldGeld.Dat"));
+    SchreibeBytes(p, Goldbytes(12, {{0, "00 11 22 33 44 55"}, {6, "82 00 00 00 00 20"}}));
+    QCOMPARE(LeseMeldegeld(p, 0), 0.0);
+    QCOMPARE(LeseMeldegeld(p, 1), 2.5);
+  }
+
+  void namenOhneRuecksichtAufGrossschreibung() {
+    QTemporaryDir dir;
+    SchreibeBytes(dir.filePath(QStringLiteral("MELDGELD.DAT")), QByteArray(6, '\0'));
+    SchreibeBytes(dir.filePath(QStringLiteral("m_verein.DAT")), QByteArray(380, '\0'));
+    SchreibeBytes(dir.filePath(QStringLiteral("WkTitel.Dat")), QByteArray(774, '\0'));
+    SchreibeBytes(dir.filePath(QStringLiteral("wktitel.dat")), QByteArray(774, '\0'));
+    QCOMPARE(FindeDatei(dir.path(), QStringLiteral("MeldGeld.Dat")), dir.filePath(QStringLiteral("MELDGELD.DAT")));
+
+    const Dateipfade p = Dateipfade::Binde(dir.path());
+    QCOMPARE(p.Meldegeld, dir.filePath(QStringLiteral("MELDGELD.DAT")));
+    QCOMPARE(p.Verein, dir.filePath(QStringLiteral("m_verein.DAT")));
+    QCOMPARE(p.Wettkampf, dir.filePath(QStringLiteral("WkTitel.Dat")));  // the exact spelling wins
+    QCOMPARE(SatzAnzahl<TMeldegeld>(p.Meldegeld), 1);
+    // Files that are not there get the spelling they are created with.
+    QCOMPARE(p.EMeldung, dir.filePath(QStringLiteral("EMeldung.Dat")));
+    QCOMPARE(p.SMeldungTmp, dir.filePath(QStringLiteral("SMeldung.tmp")));
+    QCOMPARE(p.Kari, dir.filePath(QStringLiteral("Kari.Dat")));
+    QCOMPARE(p.Bemerk, dir.filePath(QStringLiteral("Bemerk.Dat")));
+  }
+};
+
+QEL_KERNTEST_MAIN(TestWettkampfdaten)
+#include "test_wettkampfdaten.moc"

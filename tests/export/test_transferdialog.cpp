@@ -1,0 +1,252 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "Oberflaechentest.h"
+#include <QTextEdit>
+
+#include "Testwettkampf.h"
+#include "Wettkampfbeschreibung.h"
+#include "Testhilfen.h"
+#include "common/Blinklabel.h"
+#include "common/Hilfe.h"
+#include "common/Hinweis.h"
+#include "common/Skalierung.h"
+#include "data/Programmzustand.h"
+#include "export/Erstellungslauf.h"
+#include "export/TTransferDialog.h"
+
+namespace {
+const QString Name = QStringLiteral("070513-Koeln-Me-SVBlau-WeissMusterstadt");
+}
+
+class TestTransferDialog : public Oberflaechentest {
+  Q_OBJECT
+  QTemporaryDir* m_Dir = nullptr;
+  TTransferDialog* m_Dlg = nullptr;
+  QList<Versandauftrag> m_Versand;
+  QString Ordner() const { return m_Dir->path() + "/wk"; }
+  QString Export() const { return Ordner() + "/Export"; }
+
+  void AlleAnkreuzen(bool an = true) {
+    for (QCheckBox* c : m_Dlg->CheckVersicherung) c->setChecked(an);
+  }
+  QStringList Zusammenfassung() const { return m_Dlg->MemoAngaben->toPlainText().split('\n'); }
+
+ private slots:
+  void init() {
+    m_Hinweise.Leeren();
+    m_Versand.clear();
+    m_Dir = new QTemporaryDir;
+    ErstelleTestwettkampf(Ordner(), Testwettkampf{});
+    Programm::SetzeProgrammordner(Ordner());
+    Programm::Sprache = 'D';
+    m_Dlg = new TTransferDialog;
+    m_Dlg->ZeigeVersand = [this](const Versandauftrag& v) { m_Versand << v; };
+    m_Dlg->show();
+  }
+  void cleanup() {
+    delete m_Dlg;
+    delete m_Dir;
+  }
+
+  // Activation loads the remarks, counts the entries and sets the printer box.
+  void Aktivierung() {
+    QCOMPARE(m_Dlg->MemoBemerkungen->toPlainText(), QStringLiteral("Wir kommen mit dem Bus."));
+    const QStringList z = Zusammenfassung();
+    QCOMPARE(z.size(), 6);
+    QCOMPARE(z[0], QStringLiteral("Die Meldedatei wird erstellt für"));
+    QCOMPARE(z[2], QStringLiteral("6 Einzelmeldungen"));
+    QVERIFY2(QRegularExpression("^Meldegeld:   \\s*\\d+,\\d\\d Euro$").match(z[5]).hasMatch(), qPrintable(z[5]));
+    QVERIFY(!m_Dlg->Druckername->text().isEmpty());
+    QCOMPARE(m_Dlg->Kopien->minimum(), 1);
+    QCOMPARE(m_Dlg->Kopien->maximum(), 999);
+    QCOMPARE(m_Dlg->Kopien->value(), 1);
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
+  }
+
+  // OK only with all five boxes ticked; the labels of boxes not ticked blink.
+  void Versicherungen() {
+    QVERIFY(!m_Dlg->SchalterOK->isEnabled());
+    for (int i = 0; i < 7; ++i) QVERIFY(m_Dlg->Versicherung[i]->Blinkt());
+    for (int k = 0; k < 4; ++k) m_Dlg->CheckVersicherung[k]->setChecked(true);
+    QVERIFY(!m_Dlg->SchalterOK->isEnabled());
+    QVERIFY(m_Dlg->Versicherung[1]->Blinkt());  // the heading waits for box 4
+    QVERIFY(!m_Dlg->Versicherung[0]->Blinkt());
+    QVERIFY(m_Dlg->Versicherung[6]->Blinkt());
+    m_Dlg->CheckVersicherung[4]->setChecked(true);
+    QVERIFY(m_Dlg->SchalterOK->isEnabled());
+    for (int i = 0; i < 7; ++i) {
+      QVERIFY(!m_Dlg->Versicherung[i]->Blinkt());
+      QVERIFY(m_Dlg->Versicherung[i]->TextSichtbar());
+    }
+    m_Dlg->CheckVersicherung[0]->setChecked(false);
+    QVERIFY(!m_Dlg->SchalterOK->isEnabled());
+    QVERIFY(!m_Dlg->Versicherung[1]->Blinkt());
+    m_Dlg->CheckVersicherung[0]->setChecked(true);
+    m_Dlg->CheckVersicherung[2]->setChecked(false);
+    QVERIFY(!m_Dlg->SchalterOK->isEnabled());
+    QVERIFY(m_Dlg->Versicherung[2]->Blinkt());
+  }
+
+  // Pasted text obeys the limits: 7 lines of at most 90 characters.
+  void Bemerkungsgrenzen_data() {
+    QTest::addColumn<QString>("eingefuegt");
+    QTest::addColumn<QString>("bleibt");
+    QStringList zwoelf;
+    for (int i = 1; i <= 12; ++i) zwoelf << QStringLiteral("Zeile %1").arg(i);
+    QTest::newRow("12 lines") << zwoelf.join('\n') << zwoelf.mid(0, 7).join('\n');
+    QTest::newRow("120 characters") << QString(120, 'x') << QString(90, 'x');
+    QTest::newRow("CR LF and a sign 1252 lacks") << QStringLiteral("a\r\nb\u20ACc\u2603") << QStringLiteral("a\nb\u20ACc");
+  }
+  void Bemerkungsgrenzen() {
+    QFETCH(QString, eingefuegt);
+    QFETCH(QString, bleibt);
+    m_Dlg->MemoBemerkungen->clear();
+    QApplication::clipboard()->setText(eingefuegt);
+    m_Dlg->MemoBemerkungen->paste();
+    QCOMPARE(m_Dlg->MemoBemerkungen->toPlainText(), bleibt);
+  }
+
+  // Cancel saves nothing and makes nothing.
+  void AbbruchLaesstAllesStehen() {
+    const QByteArray vorher = LeseBytes(Programm::Pfade.Bemerk);
+    m_Dlg->MemoBemerkungen->setPlainText(QStringLiteral("neu getippt"));
+    AlleAnkreuzen();
+    QTest::mouseClick(m_Dlg->SchalterAbbruch, Qt::LeftButton);
+    QCOMPARE(m_Dlg->result(), int(QDialog::Rejected));
+    QCOMPARE(LeseBytes(Programm::Pfade.Bemerk), vorher);
+    QVERIFY(!QFileInfo::exists(Export()));
+    QVERIFY(m_Versand.isEmpty());
+  }
+
+  // OK runs the creation, saves the remarks, hands the archive to shipping and closes.
+  void OkErstelltArchiv() {
+    m_Dlg->MemoBemerkungen->setPlainText(QStringLiteral("Bemerkung eins\nzwei"));
+    AlleAnkreuzen();
+    QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
+    QCOMPARE(m_Dlg->result(), 1);
+    QVERIFY(m_Dlg->isEnabled());
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
+    QCOMPARE(Ordnerinhalt(Export()), QStringList{Name + ".Zip"});
+    QCOMPARE(Starte("unzip", {"-tq", Export() + "/" + Name + ".Zip"}), 0);
+    QCOMPARE(LeseBytes(Programm::Pfade.Bemerk), QByteArray("Bemerkung eins\r\nzwei\r\n"));
+    QCOMPARE(m_Versand.size(), 1);
+    QCOMPARE(m_Versand[0].Archiv, Export() + "/" + Name + ".Zip");
+    QCOMPARE(m_Versand[0].Empfaenger, QStringLiteral("meldung@veranstalter.example"));
+    QCOMPARE(m_Versand[0].Hinweis, QStringLiteral("Bitte kontrollieren Sie den Ausdruck !"));
+  }
+
+  // The demo competition with entries: OK leaves the one archive with the entry
+  // file, the entry form and the list page under their final names.
+  void DemoWettkampf() {
+    m_Dlg->hide();
+    const QString demo = m_Dir->path() + "/demo";
+    ErstelleWettkampf(LeseBeschreibung(qEnvironmentVariable("QEL_QUELLE") + "/demo/demo-mit-meldungen.json"), demo);
+    QFile bemerk(demo + "/Bemerk.Dat");  // made by the main screen at start-up
+    QVERIFY(bemerk.open(QIODevice::WriteOnly));
+    bemerk.close();
+    Programm::SetzeProgrammordner(demo);
+    m_Dlg->show();
+    // counted and added up by hand from the demo: flat fee 15.00, starts 165.50 and 27.00
+    QCOMPARE(Zusammenfassung()[2], QStringLiteral("29 Einzelmeldungen"));
+    QCOMPARE(Zusammenfassung()[3], QStringLiteral("3 Staffelmeldungen"));
+    QCOMPARE(Zusammenfassung()[5], QStringLiteral("Meldegeld:       207,50 Euro"));
+    AlleAnkreuzen();
+    QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
+    const QString zip = demo + "/Export/270418-Koeln-Me-SGNeptunDuesseldorf.Zip";
+    QCOMPARE(Ordnerinhalt(demo + "/Export"), QStringList{QFileInfo(zip).fileName()});
+    QCOMPARE(Starte("unzip", {"-tq", zip}), 0);
+    QCOMPARE(ArchivEintraege(zip), (QStringList{"Defl:N 270418-Koeln-Me-SGNeptunDuesseldorf.DSV",
+                                                "Defl:N Meldebogen_-_SGNeptunDuesseldorf.rtf",
+                                                "Defl:N Liste_der_Meldungen_-_SGNeptunDuesseldorf(001).rtf"}));
+    QCOMPARE(m_Versand.size(), 1);
+  }
+
+  // A failing archive: the user is told which one and why, the documents stay,
+  // no shipping opens, and the dialog stays open and usable with the remarks.
+  void ArchivFehler() {
+    const QByteArray vorher = LeseBytes(Programm::Pfade.Bemerk);
+    m_Dlg->DruckeMeldeliste = [this](const Exportdaten&, int, int) {
+      QDir().mkpath(Export() + "/" + Name + ".Zip/besetzt");
+    };
+    m_Dlg->MemoBemerkungen->setPlainText(QStringLiteral("nicht verlieren"));
+    AlleAnkreuzen();
+    m_Hinweise.Antworten({ErgebnisOK});
+    QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    const HinweisNaht::Meldung& m = m_Hinweise.Verlauf()[0];
+    QCOMPARE(m.art, 'E');
+    QVERIFY(m.text.contains(Name + ".Zip"));
+    QVERIFY(m.text.contains("Ordner Export"));
+    QVERIFY(m_Versand.isEmpty());
+    QVERIFY(m_Dlg->isEnabled());
+    QVERIFY(m_Dlg->isVisible());
+    QCOMPARE(m_Dlg->MemoBemerkungen->toPlainText(), QStringLiteral("nicht verlieren"));
+    QCOMPARE(LeseBytes(Programm::Pfade.Bemerk), vorher);
+    QVERIFY(Ordnerinhalt(Export()).contains(Name + ".DSV"));
+    QVERIFY(Ordnerinhalt(Export()).contains(MeldebogenName("SVBlau-WeissMusterstadt")));
+  }
+
+  // A missing Bemerk.Dat at activation is reported; the dialog stays usable
+  // and the run creates the file again.
+  void BemerkungenFehlen() {
+    m_Dlg->hide();
+    QFile::remove(Programm::Pfade.Bemerk);
+    m_Hinweise.Antworten({ErgebnisOK});
+    m_Dlg->show();
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QVERIFY(m_Hinweise.Verlauf()[0].text.contains("Bemerk.Dat"));
+    QCOMPARE(Zusammenfassung()[2], QStringLiteral("6 Einzelmeldungen"));
+    AlleAnkreuzen();
+    QVERIFY(m_Dlg->SchalterOK->isEnabled());
+    QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
+    QCOMPARE(m_Dlg->result(), 1);
+    QVERIFY(QFileInfo::exists(Programm::Pfade.Bemerk));
+  }
+
+  // Labels follow the language; a second showing starts with no box ticked.
+  void SpracheUndNeueAnzeige() {
+    AlleAnkreuzen();
+    Programm::Sprache = 'F';
+    m_Dlg->SetzeSprache();
+    m_Dlg->hide();
+    m_Dlg->show();
+    QCOMPARE(m_Dlg->SchalterAbbruch->text(), QStringLiteral("Arrêter"));
+    QCOMPARE(m_Dlg->Versicherung[2]->text(), QStringLiteral("Les participants et équipes inscrits"));
+    QCOMPARE(Zusammenfassung()[2], QStringLiteral("6 inscriptions particulaires"));
+    QVERIFY(!m_Dlg->SchalterOK->isEnabled());
+    Programm::Sprache = 'E';
+    m_Dlg->SetzeSprache();
+    m_Dlg->FormActivate();
+    QVERIFY2(QRegularExpression("^Entering-Fee:   \\s*\\d+\\.\\d\\d Euro$").match(Zusammenfassung()[5]).hasMatch(),
+             qPrintable(Zusammenfassung()[5]));
+    QTest::mouseClick(m_Dlg->SchalterHilfe, Qt::LeftButton);
+    QCOMPARE(m_Hilfe.LetztesThema(), QStringLiteral("Transfer_Dialog"));
+  }
+
+  // Scaled once from the design geometry, truncated.
+  void Skalierung() {
+    Programm::SkalierZaehler = 5;
+    Programm::SkalierNenner = 4;
+    m_Dlg->Scalieren();
+    m_Dlg->Scalieren();
+    Programm::SkalierZaehler = Programm::SkalierNenner = 1;
+    QCOMPARE(m_Dlg->GruppeOK->geometry(), QRect(145, 415, 351, 76));
+    QCOMPARE(m_Dlg->CheckVersicherung[1]->geometry(), QRect(10, 176, 18, 18));
+    QCOMPARE(m_Dlg->size(), QSize(641, 502));
+  }
+};
+
+QEL_OBERFLAECHENTEST_MAIN(TestTransferDialog)
+#include "test_transferdialog.moc"

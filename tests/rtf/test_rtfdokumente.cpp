@@ -1,0 +1,193 @@
+#include <QtTest>
+
+#include "Testumgebung.h"
+
+#include "data/DateiFehler.h"
+#include "rtf/Logo.h"
+#include "rtf/RtfBausteine.h"
+#include "rtf/RtfPruefung.h"
+
+namespace {
+
+// Swimmers with one entry each until the entry list holds `zeilen` counted lines.
+void FuelleBis(Fixtur& f, int zeilen) {
+  // the fixture counts 1 official + 2 blocks + 3 starts + 4 = 10
+  for (int n = 10; n < zeilen; n += 2)
+    f.schwimmer.append(Schwimmer(QStringLiteral("Schwimmer%1").arg(n), "Sam", "", "2001", 'M', {{1, " 1:10,00"}}));
+}
+
+}  // namespace
+
+class TestRtfDokumente : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void KlammernAusgeglichenUndZeilenenden() {
+    Fixtur f;
+    f.verein.Vereinsname = "SV {Blau} \\ Weiß";
+    const Exportdaten d = SchreibeDokumente(f);
+    QStringList dateien = Listenseiten(d);
+    dateien.prepend("MeldeBog.rtf");
+    for (const QString& name : dateien) {
+      const QByteArray rtf = LeseBytes(d.Exportordner + "/" + name);
+      QVERIFY2(rtf.startsWith("{\\rtf1\\ansi \\deflang1031\\deff0{\\fonttbl\r\n"), qPrintable(name));
+      QCOMPARE(OffeneGruppen(rtf), 0);
+      QCOMPARE(rtf.count("\r\n"), rtf.count('\n'));
+      QVERIFY(rtf.endsWith("\r\n"));
+      QVERIFY(rtf.contains("SV \\{Blau\\} \\\\ Wei\xdf"));
+    }
+  }
+
+  void MeldebogenAngaben() {
+    Fixtur f;
+    const Exportdaten d = SchreibeDokumente(f);
+    const QByteArray rtf = LeseBytes(d.Exportordner + "/MeldeBog.rtf");
+    QVERIFY(rtf.contains("\r\n{\\plain \\fs18 \\f1\\fs18 DSV - W\xfcrttemberg [18]   ID: 4711}\r\n"));
+    QVERIFY(rtf.contains("\r\n{\\plain \\fs18 \\f1\\fs18 12.05.2007  -  13.05.2007\\par\r\n"));
+    QVERIFY(rtf.contains("{\\plain \\fs18 \\f1\\fs18      15.00 Euro}"));  // the swimmer: 5 + 10
+    QVERIFY(rtf.contains("{\\plain \\fs18 \\f1\\fs18      20.00 Euro}"));  // the flat fee
+    QVERIFY(rtf.contains("{\\plain \\fs18 \\f1\\fs18      47.50 Euro}"));
+    QVERIFY(rtf.contains("\r\n{\\plain \\fs18 \\f1\\fs18 Meldebogen - SVMusterstadt.rtf\\par\r\n"));
+    QVERIFY(rtf.contains("\r\n{\\plain \\fs16 \\f1\\fs16 -  besitzen Startrecht,}{\\plain \\fs16 \\f1\\fs16 \\par\r\n"));
+    QVERIFY(rtf.endsWith("\\cell \\pard \\intbl \\row\r\n\\pard }\r\n"));
+  }
+
+  void OrtOhnePostleitzahl() {
+    Fixtur f;
+    f.veranstalter.PLZ = "";
+    f.verein.PLZ = " 54321 ";
+    const Exportdaten d = SchreibeDokumente(f);
+    const QByteArray formular = LeseBytes(d.Exportordner + "/MeldeBog.rtf");
+    QVERIFY(formular.contains("\r\n{\\plain \\fs18 \\b\\f1\\fs18  Musterstadt}{\\plain \\fs18 \\f1\\fs18 \\par\r\n"));
+    QVERIFY(formular.contains("\r\n{\\plain \\fs18 \\b\\f1\\fs18 54321 Musterstadt}{\\plain \\fs18 \\f1\\fs18 \\par\r\n"));
+    f.verein.PLZ = "";
+    const QByteArray liste = LeseBytes(SchreibeDokumente(f).Exportordner + "/List-001.rtf");
+    QVERIFY(liste.contains("\r\n{\\plain \\fs18 \\b\\f1\\fs18  Musterstadt}{\\plain \\fs18 \\f1\\fs18 \\par\r\n"));
+  }
+
+  void SiebenBemerkungsabsaetze() {
+    Fixtur f;
+    const QByteArray rtf = LeseBytes(SchreibeDokumente(f).Exportordner + "/MeldeBog.rtf");
+    // the remarks row: its cell's paragraphs up to the first declaration
+    const qsizetype anfang = rtf.indexOf("Remarques");
+    const qsizetype ende = rtf.indexOf("Versicherungen gem");
+    const QList<QByteArray> zeilen = rtf.mid(anfang, ende - anfang).split('\n');
+    QStringList laeufe;
+    bool imFeld = false;
+    for (const QByteArray& z : zeilen) {
+      if (z.startsWith("\\qj")) imFeld = true;
+      else if (imFeld && z.startsWith("{\\plain \\fs18")) laeufe << QString::fromLatin1(z.trimmed());
+    }
+    QCOMPARE(laeufe, QStringList({"{\\plain \\fs18 \\f1\\fs18 Bitte zwei Bahnen\\par",
+                                  "{\\plain \\fs18 \\f1\\fs18 Anreise am Vortag\\par",
+                                  "{\\plain \\fs18 \\f1\\fs18 R\u00fcckfragen an Erika\\par",
+                                  "{\\plain \\fs18 \\f1\\fs18 \\par", "{\\plain \\fs18 \\f1\\fs18 \\par",
+                                  "{\\plain \\fs18 \\f1\\fs18 \\par", "{\\plain \\fs18 \\f1\\fs18 \\par"}));
+  }
+
+  void OhneWettkaempfeStartwerte() {
+    QCOMPARE(Datumsbereich({}), QStringLiteral("31.12.3000  -  01.01.1800"));
+    QCOMPARE(Datumsbereich({"13.05.2007", "12.05.2007", "01.06.2006"}), QStringLiteral("01.06.2006  -  13.05.2007"));
+  }
+
+  void Seitenzahl_data() {
+    QTest::addColumn<int>("zeilen");
+    QTest::addColumn<int>("seiten");
+    QTest::newRow("50") << 50 << 1;
+    QTest::newRow("52") << 52 << 2;
+  }
+  void Seitenzahl() {
+    QFETCH(int, zeilen);
+    QFETCH(int, seiten);
+    Fixtur f;
+    FuelleBis(f, zeilen);
+    const Exportdaten d = SchreibeDokumente(f);
+    QCOMPARE(d.AnzahlMeldebloecke + d.Gelder.AnzahlEinzelstarts + d.Gelder.AnzahlStaffelstarts +
+                 d.AnzahlKampfrichter + 4, zeilen);
+    QCOMPARE(d.AnzahlListen, seiten);
+    QCOMPARE(Listenseiten(d).size(), seiten);
+  }
+
+  void EinundfuenfzigZeilenZweiSeiten() {
+    Fixtur f;
+    FuelleBis(f, 50);
+    f.schwimmer.last().Meldungen[1] = {3, " 0:40,00"};  // one more start: 51
+    const Exportdaten d = SchreibeDokumente(f);
+    QCOMPARE(d.AnzahlListen, 2);
+    QCOMPARE(Listenseiten(d), QStringList({"List-001.rtf", "List-002.rtf"}));
+    QVERIFY(LeseBytes(d.Exportordner + "/List-002.rtf").contains("{\\plain \\fs36 \\f1\\fs36 2}"));
+  }
+
+  void UmbruchWiederholtKopf() {
+    Fixtur f;
+    FuelleBis(f, 56);  // two pages
+    // a swimmer with 20 starts who crosses the page end
+    TEinzelmeldung lang = Schwimmer("Lang", "Lena", "A-77", "1999", 'W', {});
+    for (auto& slot : lang.Meldungen) slot = {1, " 1:11,11"};
+    f.schwimmer.insert(13, lang);  // starts near the end of page 1
+    const Exportdaten d = SchreibeDokumente(f);
+    QCOMPARE(d.AnzahlListen, 2);
+    const QByteArray seite1 = LeseBytes(d.Exportordner + "/List-001.rtf");
+    const QByteArray seite2 = LeseBytes(d.Exportordner + "/List-002.rtf");
+    const QByteArray kopf = "{\\plain \\fs18 \\f1\\fs18 \\tab Lang, Lena\\ul0 \\tab (1999)\\ul0 \\tab ";
+    QVERIFY(seite1.contains(kopf + "ID: A-77\\tab 3\\tab  1:11,11\\par\r\n"));
+    QVERIFY(seite2.contains("Meldungen / Entries / Annonces"));
+    QVERIFY(seite2.contains(kopf + "A-77\\tab 3\\tab  1:11,11\\par\r\n"));
+    QVERIFY(!seite2.contains(kopf + "ID: "));
+    // all 20 starts are listed, over both pages
+    const QByteArray zeile = "\\tab 3\\tab  1:11,11\\par";
+    QCOMPARE(seite1.count(zeile) + seite2.count(zeile), 20);
+  }
+
+  void ListeKampfrichterUndStaffel() {
+    Fixtur f;
+    f.kampfrichter.append(Kampfrichter("Ohne, Abschnitt", 3, {}));
+    f.staffeln[1].StaffelNummer = 12;
+    TEinzelmeldung weg = f.schwimmer[1];
+    weg.Satznummer = -1;
+    weg.Familienname = "Weg";
+    f.schwimmer.append(weg);
+    f.schwimmer.append(Schwimmer("Leer", "Lea", "", "2000", 'W', {}));
+    const Exportdaten d = SchreibeDokumente(f);
+    const QByteArray rtf = LeseBytes(d.Exportordner + "/List-001.rtf");
+    QVERIFY(rtf.contains("\\tab Muster, Erika\\ul0 \\tab ( Gruppe 1 )\\ul0 \\tab Abschnitte: 1, 3\\par\r\n"));
+    QVERIFY(rtf.contains("\\tab Ohne, Abschnitt\\ul0 \\tab ( Gruppe 3 )\\ul0 \\tab Abschnitte:   \\par\r\n"));
+    QVERIFY(rtf.contains("\\tab Mannschaft / Team / \xc9quipe 12\\ul0 \\tab (Jugend A)                \\tab 5\\tab  2:10,00\\par\r\n"));
+    QVERIFY(!rtf.contains("Weg,"));
+    QVERIFY(!rtf.contains("Leer,"));
+    QVERIFY(rtf.endsWith("{\\plain \\fs18 \\f1\\fs18 \\par\r\n}" "\\pard \\fs18\\qj\\tx285\\tx4537\\tx5388\\tqr\\tx7654\\tqr\\tx9639 \r\n"
+                         "{\\plain \\fs18 \\f1\\fs18 }}\r\n"));
+  }
+
+  void LogoBilddaten() {
+    const QByteArray wmf = LogoMetafile();
+    QCOMPARE(quint8(wmf[0]), quint8(1));
+    QCOMPARE(qFromLittleEndian<quint32>(wmf.constData() + 6) * 2, quint32(wmf.size()));
+    QVERIFY(wmf.endsWith(QByteArray("\x03\x00\x00\x00\x00\x00", 6)));
+    QCOMPARE(LogoKennung().size(), 32);
+    Fixtur f;
+    const QByteArray rtf = LeseBytes(SchreibeDokumente(f).Exportordner + "/MeldeBog.rtf");
+    const QByteArray hex = wmf.toHex();
+    QVERIFY(rtf.contains("\\wmetafile8\r\n" + hex.left(254) + "\r\n"));
+    QVERIFY(rtf.contains("\r\n" + hex.mid(hex.size() - hex.size() % 254) + "}\\pard \\fs24\\qj\r\n\\par\r\n}}\\pard \\fs18\\qc\r\n"));
+    QVERIFY(rtf.contains("\\wmetafile8{\\*\\blipuid " + LogoKennung().toLatin1() + "}\r\n"));
+  }
+
+  void FehlendeDateiNenntSie() {
+    Fixtur f;
+    Exportdaten d = f.Schreibe();
+    QFile::remove(Programm::Pfade.Kari);
+    try {
+      SchreibeMeldelisteRtf(d);
+      QFAIL("no error");
+    } catch (const DateiFehler& e) {
+      QCOMPARE(e.Datei(), Programm::Pfade.Kari);
+    }
+    f.staffeln[1].Meldungen[0].WkIndex = 9;
+    d = f.Schreibe();
+    QVERIFY_THROWS_EXCEPTION(DateiFehler, SchreibeMeldelisteRtf(d));
+  }
+};
+
+QEL_KERNTEST_MAIN(TestRtfDokumente)
+#include "test_rtfdokumente.moc"
