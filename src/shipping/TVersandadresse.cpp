@@ -19,20 +19,13 @@
 #include "common/Hinweis.h"
 #include "data/Programmzustand.h"
 #include "common/Skalierung.h"
+#include "common/Steuerelemente.h"
 #include "common/Texthilfen.h"
 #include "data/Satzdatei.h"
 #include "shipping/Mailmaschine.h"
 #include "shipping/Versandlauf.h"
 
 namespace {
-
-template <class W>
-W* Neu(QWidget* eltern, const char* name, const QRect& rect) {
-  auto* w = new W(eltern);
-  w->setObjectName(QString::fromLatin1(name));
-  w->setGeometry(rect);
-  return w;
-}
 
 template <class W>
 W* Verborgen(QWidget* eltern, const char* name) {
@@ -87,7 +80,7 @@ TVersandadresse::TVersandadresse(QWidget* eltern) : QDialog(eltern) {
   QFont schrift(QStringLiteral("Arial"), 8);
   schrift.setBold(true);
   setFont(schrift);
-  resize(427, 345);
+  setFixedSize(427, 345);
 
   Label2 = Neu<QLabel>(this, "Label2", {8, 8, 411, 41});
   Label2->setAlignment(Qt::AlignCenter);
@@ -155,9 +148,7 @@ TVersandadresse::TVersandadresse(QWidget* eltern) : QDialog(eltern) {
 void TVersandadresse::Scalieren() {
   if (m_Skaliert) return;
   m_Skaliert = true;
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  SkaliereFormular(this);
-  setFixedSize(size());
+  SkaliereFormular(this);  // also takes the system menu and the close box off the caption
 }
 
 void TVersandadresse::SetzeSprache() {

@@ -46,11 +46,7 @@ class TestVersandcli : public QObject {
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(("[Versand]\nServer=" + server + "\nLogin=musterstadt\nSicherheit=2\n").toUtf8());
   }
-  static Testserver::Optionen MitLogin() {
-    Testserver::Optionen o;
-    o.Login = "musterstadt:" + Passwort;
-    return o;
-  }
+  static Testserver::Optionen MitLogin() { return Testserver::MitLogin("musterstadt", Passwort); }
 
  private slots:
   void init() {

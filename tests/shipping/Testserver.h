@@ -19,6 +19,13 @@ class Testserver {
     bool Schweigen = false;  // accepts and never answers
   };
 
+  // A server that requires AUTH with this login.
+  static Optionen MitLogin(const QString& login, const QString& passwort) {
+    Optionen o;
+    o.Login = login + QLatin1Char(':') + passwort;
+    return o;
+  }
+
   explicit Testserver(const Optionen& o) {
     QStringList args{qEnvironmentVariable("QEL_QUELLE") + QStringLiteral("/tests/shipping/smtpserver.py"), m_Ablage.path(),
                      QStringLiteral("--security"), o.Sicherheit};

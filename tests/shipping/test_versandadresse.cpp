@@ -54,11 +54,7 @@ class TestVersandadresse : public Oberflaechentest {
     m_Hinweise.Antworten({ErgebnisJa});
     QTest::mouseClick(m_Dlg->eMailJetzt, Qt::LeftButton);
   }
-  static Testserver::Optionen MitLogin() {
-    Testserver::Optionen o;
-    o.Login = "musterstadt:" + Passwort;
-    return o;
-  }
+  static Testserver::Optionen MitLogin() { return Testserver::MitLogin("musterstadt", Passwort); }
   // Runs `aktion` once `bedingung` holds, from the event loop of a modal dialog.
   void Wenn(std::function<bool()> bedingung, std::function<void()> aktion) {
     auto* uhr = new QTimer(this);

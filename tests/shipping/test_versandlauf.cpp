@@ -43,9 +43,8 @@ class TestVersandlauf : public QObject {
     return a;
   }
   static Testserver::Optionen Mit(const QString& sicherheit, const Testzertifikat& z) {
-    Testserver::Optionen o;
+    Testserver::Optionen o = Testserver::MitLogin(Login, Passwort);
     o.Sicherheit = sicherheit;
-    o.Login = Login + ":" + Passwort;
     o.Zertifikat = z.Zertifikat;
     o.Schluessel = z.Schluessel;
     return o;
