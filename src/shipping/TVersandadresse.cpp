@@ -52,6 +52,7 @@ QString Passwortabfrage(QWidget* eltern, const QString& login, const QString& se
   QDialog d(eltern);
   d.setObjectName(QStringLiteral("Passwortabfrage"));
   d.setWindowTitle(NachSprache("Kennwort", "Password", "Mot de passe"));
+  d.setFont(eltern->font());
   auto* feld = new QLineEdit(&d);
   feld->setObjectName(QStringLiteral("EditPasswort"));
   feld->setEchoMode(QLineEdit::Password);

@@ -1,4 +1,5 @@
 // The shipping dialog driven as a user would, against a real SMTP server.
+#include <QCheckBox>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "common/Einstellungen.h"
 #include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
+#include "export/TTransferDialog.h"
 #include "shipping/TVersandadresse.h"
 
 namespace {
@@ -225,18 +227,32 @@ class TestVersandadresse : public Oberflaechentest {
   }
 
   // The hand-over shows the dialog modally until End closes it.
+  // From the transfer dialog's OK: the creation run hands over the organiser and its
+  // new archive, the dialog stays modal until End, and both mails carry that archive.
   void Uebergabe() {
     Testserver server(MitLogin());
     Server(server);
+    Programm::Sprache = 'E';
+    TTransferDialog transfer;
+    transfer.ZeigeVersand = [this](const Versandauftrag& v) { m_Dlg->Zeige(v.Empfaenger, v.Archiv, v.Hinweis); };
+    transfer.show();
+    for (QCheckBox* c : transfer.CheckVersicherung) c->setChecked(true);
     QString hinweis;
     Wenn([this] { return m_Dlg->Panel1->isVisible(); }, [&] {
       hinweis = m_Dlg->Label2->text();
+      QVERIFY(!transfer.isEnabled());
       Jetzt();
     });
     Wenn([this] { return m_Dlg->SchalterEnde->isVisible(); }, [this] { QTest::keyClick(m_Dlg->SchalterEnde, Qt::Key_Space); });
-    m_Dlg->Zeige(Organisator, Archiv(), QStringLiteral("Please check the printout !"));
+    QTest::mouseClick(transfer.SchalterOK, Qt::LeftButton);
     QCOMPARE(hinweis, QStringLiteral("Please check the printout !"));
-    QCOMPARE(server.Nachrichten().size(), 2);
+    QVERIFY(!m_Dlg->isVisible() && transfer.isEnabled());
+    const QString archiv = m_Dir->filePath("wk/Export/070513-Koeln-Me-SVBlau-WeissMusterstadt.Zip");
+    const QList<QJsonObject> post = server.Nachrichten();
+    QCOMPARE(post.size(), 2);
+    QCOMPARE(post[0]["rcpt_tos"].toArray(), QJsonArray{Organisator});
+    for (const QJsonObject& m : post)
+      QVERIFY(LeseBytes(m["attachments"].toArray()[0].toObject()["file"].toString()) == LeseBytes(archiv));
   }
 
   void Sprache_data() {
