@@ -11,21 +11,27 @@
 
 namespace Start {
 
-QString FehlendeDateien(const QString& ordner, const QString& hilfeordner) {
-  QString liste;
-  for (char sprache : {'D', 'E', 'F'}) {
-    const QString name = HilfeDateiname(sprache);
-    if (!QFileInfo::exists(QDir(hilfeordner).filePath(name))) liste += name + QStringLiteral("  ");
-  }
+Fehlend FehlendeDateien(const QString& ordner, const QString& hilfeordner) {
+  Fehlend fehlend;
   for (const char* name : {"m_Verein.dat", "MeldGeld.dat", "Veranst.Tit", "WkTitel.dat"}) {
     const QString n = QString::fromLatin1(name);
-    if (!QFileInfo(FindeDatei(ordner, n)).isFile()) liste += n + QStringLiteral("  ");
+    if (!QFileInfo(FindeDatei(ordner, n)).isFile()) fehlend.Ordner += n + QStringLiteral("  ");
   }
-  return liste;
+  for (char sprache : {'D', 'E', 'F'}) {
+    const QString name = HilfeDateiname(sprache);
+    if (!QFileInfo::exists(QDir(hilfeordner).filePath(name))) fehlend.Hilfe += name + QStringLiteral("  ");
+  }
+  return fehlend;
 }
 
-QString OrdnerMeldung(const QString& ordner, const QString& fehlend) {
-  return QStringLiteral("Directory of QEL-TRANSFER\nwas not found correctly !\n\n( %1 )\n(  %2 )").arg(ordner, fehlend);
+QString OrdnerMeldung(const QString& ordner, const QString& hilfeordner, const Fehlend& fehlend) {
+  QStringList orte;
+  const auto nenne = [&orte](const QString& wo, const QString& was) {
+    if (!was.isEmpty()) orte << QStringLiteral("( %1 )\n(  %2 )").arg(wo, was);
+  };
+  nenne(ordner, fehlend.Ordner);
+  nenne(hilfeordner, fehlend.Hilfe);
+  return QStringLiteral("Directory of QEL-TRANSFER\nwas not found correctly !\n\n") + orte.join(QLatin1Char('\n'));
 }
 
 bool PfadZuLang(const QString& ordner) { return ordner.size() > MaxPfadLaenge; }

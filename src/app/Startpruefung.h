@@ -8,10 +8,16 @@ namespace Start {
 inline constexpr int MaxPfadLaenge = 68;
 
 // The files a start needs that are missing, each name followed by two blanks, in
-// the order tested: the three help files in `hilfeordner`, then the organiser's
-// four files in `ordner` (found there in any spelling). Empty when all are there.
-QString FehlendeDateien(const QString& ordner, const QString& hilfeordner);
-QString OrdnerMeldung(const QString& ordner, const QString& fehlend);
+// the order tested: the organiser's four files in the competition folder (found
+// there in any spelling), the three help files in the installation's help folder.
+struct Fehlend {
+  QString Ordner;
+  QString Hilfe;
+  bool Leer() const { return Ordner.isEmpty() && Hilfe.isEmpty(); }
+};
+Fehlend FehlendeDateien(const QString& ordner, const QString& hilfeordner);
+// Names each folder that lacks files with the files missing there.
+QString OrdnerMeldung(const QString& ordner, const QString& hilfeordner, const Fehlend& fehlend);
 
 // More than 68 characters of the absolute path are refused.
 bool PfadZuLang(const QString& ordner);

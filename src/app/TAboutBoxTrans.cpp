@@ -13,6 +13,7 @@
 #include "app/TEinstellungsdialog.h"
 #include "common/Version.h"
 #include "common/Einstellungen.h"
+#include "common/Fensterlage.h"
 #include "common/Hilfe.h"
 #include "data/Programmzustand.h"
 #include "common/Skalierung.h"
@@ -108,12 +109,10 @@ TAboutBoxTrans::TAboutBoxTrans(QWidget* eltern) : QDialog(eltern) {
   SchalterHilfe->setObjectName(QStringLiteral("SchalterHilfe"));
   SchalterHilfe->setGeometry(168, 296, 73, 33);
   SchalterHilfe->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-  SchalterHilfe->setAutoDefault(false);
   connect(SchalterHilfe, &QPushButton::clicked, this, &TAboutBoxTrans::SchalterHilfeClick);
   SchalterEinstellungen = new QPushButton(this);
   SchalterEinstellungen->setObjectName(QStringLiteral("SchalterEinstellungen"));
   SchalterEinstellungen->setGeometry(250, 296, 65, 33);
-  SchalterEinstellungen->setAutoDefault(false);
   connect(SchalterEinstellungen, &QPushButton::clicked, this, &TAboutBoxTrans::SchalterEinstellungenClick);
 
   SetzeSprache();
@@ -149,6 +148,7 @@ void TAboutBoxTrans::LadeEinstellungen() {
 }
 
 void TAboutBoxTrans::showEvent(QShowEvent* e) {
+  ZentriereUeberEltern(this);
   QDialog::showEvent(e);
   Version->setText(QStringLiteral("Version ") + QLatin1String(QelVersionstext));
   PageControl1->setCurrentWidget(TabSheet1);
@@ -159,5 +159,6 @@ void TAboutBoxTrans::SchalterHilfeClick() { ZeigeHilfe(QStringLiteral("Uebersich
 
 void TAboutBoxTrans::SchalterEinstellungenClick() {
   TEinstellungsdialog dialog(this);
+  dialog.Scalieren();
   if (dialog.exec() == QDialog::Accepted) LadeEinstellungen();
 }

@@ -9,11 +9,15 @@
 #include <QSpinBox>
 
 #include "common/Einstellungen.h"
+#include "common/Fensterlage.h"
+#include "common/Skalierung.h"
 #include "data/Programmzustand.h"
 #include "common/Zeichenpruefer.h"
 #include "shipping/Smtpserver.h"
 
 namespace {
+
+constexpr int MemoHoehe = 80;  // the two memos at design size
 
 template <class T>
 T* Feld(const char* name) {
@@ -32,10 +36,12 @@ QStringList Zeilen(const QPlainTextEdit* e) {
 
 TEinstellungsdialog::TEinstellungsdialog(QWidget* eltern) : QDialog(eltern) {
   setObjectName(QStringLiteral("Einstellungsdialog"));
-  setWindowTitle(NachSprache("Einstellungen", "Settings", "Paramètres"));
+  // named as the button that opens it
+  setWindowTitle(NachSprache("Optionen", "Options", "Options"));
+  setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
   EditHersteller = Feld<QPlainTextEdit>("EditHersteller");
   EditHersteller->setPlainText(Einstellungen::Hersteller().join(QLatin1Char('\n')));
-  EditHersteller->setFixedHeight(80);
+  EditHersteller->setFixedHeight(MemoHoehe);
   EditTelefon = Feld<QLineEdit>("EditTelefon");
   EditTelefon->setText(Einstellungen::HerstellerTelefon());
   EditMobil = Feld<QLineEdit>("EditMobil");
@@ -48,10 +54,10 @@ TEinstellungsdialog::TEinstellungsdialog(QWidget* eltern) : QDialog(eltern) {
   EditInternet->setText(Einstellungen::HerstellerInternet());
   EditDanksagungen = Feld<QPlainTextEdit>("EditDanksagungen");
   EditDanksagungen->setPlainText(Einstellungen::Danksagungen().join(QLatin1Char('\n')));
-  EditDanksagungen->setFixedHeight(80);
+  EditDanksagungen->setFixedHeight(MemoHoehe);
   EditWebadresse = Feld<QLineEdit>("EditWebadresse");
   // it goes into the entry file, which holds Windows-1252 only
-  EditWebadresse->setValidator(new Zeichenpruefer(EditWebadresse));
+  PruefeZeichen(EditWebadresse);
   EditWebadresse->setText(Einstellungen::Webadresse());
   const int sicherheit = Einstellungen::SmtpSicherheit();
   const Smtpserver server = ZerlegeServer(Einstellungen::SmtpServer(), sicherheit);
@@ -97,6 +103,17 @@ TEinstellungsdialog::TEinstellungsdialog(QWidget* eltern) : QDialog(eltern) {
   form->addRow(knoepfe);
   setLayout(form);
   resize(520, sizeHint().height());
+}
+
+void TEinstellungsdialog::Scalieren() {
+  SkaliereFormular(this);
+  for (QPlainTextEdit* memo : {EditHersteller, EditDanksagungen}) memo->setFixedHeight(Skaliere(MemoHoehe));
+  resize(width(), sizeHint().height());
+}
+
+void TEinstellungsdialog::showEvent(QShowEvent* e) {
+  ZentriereUeberEltern(this);
+  QDialog::showEvent(e);
 }
 
 void TEinstellungsdialog::accept() {

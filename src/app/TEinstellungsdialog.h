@@ -14,6 +14,8 @@ class TEinstellungsdialog : public QDialog {
 
  public:
   explicit TEinstellungsdialog(QWidget* eltern = nullptr);
+  // Scales it from its design size, once, like every dialog.
+  void Scalieren();
 
   QPlainTextEdit* EditHersteller;
   QLineEdit *EditTelefon, *EditMobil, *EditFax, *EditEMail, *EditInternet;
@@ -23,4 +25,7 @@ class TEinstellungsdialog : public QDialog {
   QSpinBox* EditSmtpPort;      // follows the security's default until changed
 
   void accept() override;  // saves
+
+ protected:
+  void showEvent(QShowEvent* e) override;
 };

@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLocale>
+#include <QMoveEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextEdit>
@@ -147,6 +148,28 @@ void THauptbildschirm::showEvent(QShowEvent* e) {
   if (!m_Gestartet) QTimer::singleShot(0, this, &THauptbildschirm::FormActivate);
 }
 
+void THauptbildschirm::ZeigeMaximiert() {
+  FuelleBildschirm();
+  show();
+  FuelleBildschirm();  // with its frame, where that is known at once
+}
+
+void THauptbildschirm::FuelleBildschirm() {
+  const QScreen* schirm = screen();
+  if (!schirm) return;
+  const QRect frei = schirm->availableGeometry();
+  // the frame is known once a window manager has put one around the window
+  const QMargins rand = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  const QSize groesse = frei.size().shrunkBy(rand);
+  if (size() != groesse || minimumSize() != maximumSize()) setFixedSize(groesse);
+  if (pos() != frei.topLeft()) move(frei.topLeft());
+}
+
+void THauptbildschirm::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  if (isVisible()) FuelleBildschirm();
+}
+
 void THauptbildschirm::closeEvent(QCloseEvent* e) {
   e->accept();
   emit Programmende(0);
@@ -165,16 +188,30 @@ void THauptbildschirm::Abbruch(const QString& meldung) {
 bool THauptbildschirm::FormActivate() {
   if (m_Gestartet) return true;
   m_Gestartet = true;
+  BestimmeSkalierung();
+  const QString ordner = QDir::cleanPath(QFileInfo(m_Ordner).absoluteFilePath());
+  if (!PruefeOrdner(ordner)) return false;
+  QElapsedTimer uhr;
+  uhr.start();
+  ZeigeStartbild();
+  if (!LadeVeranstaltung(ordner)) return false;
+  ScaliereAlleFormulare();
+  SchliesseTitelNachSeinerZeit(uhr);
+  ZeigeFahnen();
+  return true;
+}
 
+void THauptbildschirm::BestimmeSkalierung() {
   const QRect bildschirm = QGuiApplication::primaryScreen()->geometry();
   BerechneSkalierung(bildschirm.width(), bildschirm.height(), Programm::SkalierZaehler, Programm::SkalierNenner);
   if (m_Fenster.Hinweis) m_Fenster.Hinweis->Scalieren();
   QApplication::processEvents();
+}
 
-  const QString ordner = QDir::cleanPath(QFileInfo(m_Ordner).absoluteFilePath());
-  const QString fehlend = Start::FehlendeDateien(ordner, Hilfeordner());
-  if (!fehlend.isEmpty()) {
-    Abbruch(Start::OrdnerMeldung(ordner, fehlend));
+bool THauptbildschirm::PruefeOrdner(const QString& ordner) {
+  const Start::Fehlend fehlend = Start::FehlendeDateien(ordner, Hilfeordner());
+  if (!fehlend.Leer()) {
+    Abbruch(Start::OrdnerMeldung(ordner, Hilfeordner(), fehlend));
     return false;
   }
   if (Start::PfadZuLang(ordner)) {
@@ -186,15 +223,18 @@ bool THauptbildschirm::FormActivate() {
     Programm::Sprache = 'E';
     ZeigeHinweis(Start::SchriftMeldung(), 1, 1, KnopfOK, 0, 0, 'E');
   }
+  return true;
+}
 
-  QElapsedTimer uhr;
-  uhr.start();
+void THauptbildschirm::ZeigeStartbild() {
   if (m_Fenster.Titel) ZeigeTitel(m_Fenster.Titel);
   QApplication::processEvents();
   setCursor(Qt::WaitCursor);
   for (QFrame* b : Emblem) b->show();
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
 
+bool THauptbildschirm::LadeVeranstaltung(const QString& ordner) {
   Programm::SetzeProgrammordner(ordner);
   QString zeitraum;
   try {
@@ -210,19 +250,22 @@ bool THauptbildschirm::FormActivate() {
   AnzeigeVeranstaltung->selectAll();
   AnzeigeVeranstaltung->setAlignment(Qt::AlignHCenter);
   AnzeigeVeranstaltung->moveCursor(QTextCursor::Start);
-  ScaliereAlleFormulare();
+  return true;
+}
 
-  // the splash stays at least its time, without letting events through
-  const qint64 rest = Start::SplashDauer() - uhr.elapsed();
+// The splash stays at least its time, without letting events through.
+void THauptbildschirm::SchliesseTitelNachSeinerZeit(const QElapsedTimer& seitAnzeige) {
+  const qint64 rest = Start::SplashDauer() - seitAnzeige.elapsed();
   if (rest > 0) QThread::msleep(static_cast<unsigned long>(rest));
   if (m_Fenster.Titel) m_Fenster.Titel->close();
+}
 
+void THauptbildschirm::ZeigeFahnen() {
   for (QWidget* w : std::initializer_list<QWidget*>{PanelExit, PanelDeutsch, PanelEnglisch, PanelFranzoesisch,
                                                     LabelDeutsch, LabelEnglisch, LabelFranzoesisch})
     w->show();
   unsetCursor();
   BildScalieren();
-  return true;
 }
 
 void THauptbildschirm::ScaliereAlleFormulare() {

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QElapsedTimer;
 class QFrame;
 class QLabel;
 class QTextEdit;
@@ -34,6 +35,9 @@ class THauptbildschirm : public QWidget {
   // folder named on the command line).
   explicit THauptbildschirm(const QString& ordner, QWidget* eltern = nullptr);
   void SetzeFenster(const Langlebige& fenster) { m_Fenster = fenster; }
+  // Opens over the screen's whole free area at a size that stays fixed: the scaled
+  // layout needs all of it, with a window manager or without one.
+  void ZeigeMaximiert();
 
   // The start-up sequence, once; false when the program has to end.
   bool FormActivate();
@@ -59,8 +63,17 @@ class THauptbildschirm : public QWidget {
  protected:
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
 
  private:
+  void FuelleBildschirm();
+  // The steps of the start-up, in their order.
+  void BestimmeSkalierung();
+  bool PruefeOrdner(const QString& ordner);
+  void ZeigeStartbild();
+  bool LadeVeranstaltung(const QString& ordner);
+  void SchliesseTitelNachSeinerZeit(const QElapsedTimer& seitAnzeige);
+  void ZeigeFahnen();
   void Abbruch(const QString& meldung);
   void WaehleSprache(char sprache, TBildknopf* flagge);
   void ImageVereinMouseUp();

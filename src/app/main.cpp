@@ -40,6 +40,6 @@ int main(int argc, char** argv) {
                       .Versand = &versand});
   QObject::connect(&haupt, &THauptbildschirm::Programmende, &anwendung, &QCoreApplication::exit, Qt::QueuedConnection);
   anwendung.setQuitOnLastWindowClosed(false);
-  haupt.showMaximized();
+  haupt.ZeigeMaximiert();
   return anwendung.exec();
 }

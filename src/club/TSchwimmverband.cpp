@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "common/Fensterlage.h"
 #include "data/Programmzustand.h"
 #include "common/Skalierung.h"
 #include "common/Texthilfen.h"
@@ -63,6 +64,7 @@ void TSchwimmverband::done(int ergebnis) {
 }
 
 void TSchwimmverband::showEvent(QShowEvent* e) {
+  ZentriereUeberEltern(this);
   QDialog::showEvent(e);
   FormActivate();
 }

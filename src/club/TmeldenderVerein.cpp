@@ -4,18 +4,17 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 
 #include "club/TSchwimmverband.h"
 #include "club/Verbaende.h"
+#include "common/Fensterlage.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
 #include "data/Programmzustand.h"
@@ -54,7 +53,6 @@ QPushButton* Schalter(QWidget* eltern, const char* name, QStyle::StandardPixmap 
   auto* k = new QPushButton(eltern->style()->standardIcon(symbol), QString(), eltern);
   k->setObjectName(QLatin1String(name));
   k->setGeometry(links, 16, 73, 33);
-  k->setAutoDefault(false);
   // A click does not take the focus, so leaving a field by clicking a button runs
   // no field check; OK runs the checks itself.
   k->setFocusPolicy(Qt::TabFocus);
@@ -75,9 +73,9 @@ QStringList Eintraege(const QListWidget* liste) {
   return e;
 }
 
-void BeschraenkeEingabe(QLineEdit* feld, QObject* eltern) {
+void BeschraenkeEingabe(QLineEdit* feld) {
   feld->setMaxLength(Vereinsangaben::Kapazitaet);
-  feld->setValidator(new Zeichenpruefer(eltern));
+  PruefeZeichen(feld);
 }
 
 }  // namespace
@@ -112,7 +110,6 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent)
   SchalterVerband = new QPushButton(GruppeAngaben);
   SchalterVerband->setObjectName(QStringLiteral("SchalterVerband"));
   SchalterVerband->setGeometry(204, 70, 120, 21);
-  SchalterVerband->setAutoDefault(false);
   SchalterVerband->setFocusPolicy(Qt::TabFocus);
 
   LabelPartner = Beschriftung(GruppeAngaben, "LabelPartner", 118, true);
@@ -131,7 +128,7 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent)
   Land->setEditable(true);
   Land->setInsertPolicy(QComboBox::NoInsert);
   for (const char* land : kLaender) Land->addItem(QLatin1String(land));
-  BeschraenkeEingabe(Land->lineEdit(), this);
+  BeschraenkeEingabe(Land->lineEdit());
 
   LabelTelefon = Beschriftung(GruppeAngaben, "LabelTelefon", 238, true);
   Telefon = Textfeld("Telefon", 238);
@@ -173,7 +170,7 @@ QLineEdit* TmeldenderVerein::Textfeld(const char* name, int oben) {
   auto* feld = new QLineEdit(GruppeAngaben);
   feld->setObjectName(QLatin1String(name));
   feld->setGeometry(124, oben, 201, 22);
-  BeschraenkeEingabe(feld, this);
+  BeschraenkeEingabe(feld);
   return feld;
 }
 
@@ -209,9 +206,12 @@ void TmeldenderVerein::SetzeSprache() {
 
 int TmeldenderVerein::exec() {
   FormActivate();
-  if (const QScreen* schirm = QGuiApplication::primaryScreen())
-    move(schirm->availableGeometry().center() - rect().center());
   return QDialog::exec();
+}
+
+void TmeldenderVerein::showEvent(QShowEvent* e) {
+  ZentriereUeberEltern(this);
+  QDialog::showEvent(e);
 }
 
 void TmeldenderVerein::reject() { done(ErgebnisAbbruch); }

@@ -51,6 +51,7 @@ class TmeldenderVerein : public QDialog {
   QListWidget *ListBoxD, *ListBoxE, *ListBoxF;
 
  protected:
+  void showEvent(QShowEvent* e) override;  // centred over its parent
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:

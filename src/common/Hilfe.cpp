@@ -1,11 +1,15 @@
 #include "common/Hilfe.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "common/Fensterlage.h"
 #include "common/HilfeNaht.h"
 #include "common/Hilfedateien.h"
 #include "common/Hinweis.h"
@@ -23,9 +27,13 @@ Zustand& Z() {
   return z;
 }
 
+// Help asked for in a modal dialog belongs to that dialog: its modality then leaves
+// the help window in front and open to input while the dialog stays open.
 QWidget* Fenster() {
-  if (!Z().fenster) {
-    auto* f = new QWidget(nullptr, Qt::Window);
+  QWidget* besitzer = QApplication::activeModalWidget();
+  QWidget* f = Z().fenster;
+  if (!f) {
+    f = new QWidget(besitzer, Qt::Window);
     f->setObjectName(QStringLiteral("Hilfefenster"));
     f->setAttribute(Qt::WA_DeleteOnClose);
     auto* browser = new QTextBrowser(f);
@@ -34,10 +42,20 @@ QWidget* Fenster() {
     auto* layout = new QVBoxLayout(f);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);
-    f->resize(720, 600);
+    // Escape closes it, also where no window manager gives it a close box
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), f), &QShortcut::activated, f, &QWidget::close);
     Z().fenster = f;
+  } else if (besitzer && f->parentWidget() != besitzer) {
+    f->setParent(besitzer, f->windowFlags());  // this hides it
   }
-  return Z().fenster;
+  if (!f->isVisible()) {
+    // at most nine tenths of the screen, so that its frame fits as well
+    const QScreen* schirm = f->screen();
+    const QRect frei = schirm ? schirm->availableGeometry() : QRect(0, 0, 640, 480);
+    f->resize(qMin(720, frei.width() * 9 / 10), qMin(600, frei.height() * 9 / 10));
+    ZentriereUeberEltern(f);
+  }
+  return f;
 }
 
 void Oeffne(const QString& thema) {

@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
+#include "common/Fensterlage.h"
 #include "common/Hinweis.h"
 #include "common/Sprache.h"
 #include "common/Skalierung.h"
@@ -149,7 +150,8 @@ THinweisTrans::THinweisTrans(QWidget* eltern)
     auto* s = new QPushButton(Gruppe3);
     s->setObjectName(QStringLiteral("Schalter%1").arg(i + 1));
     s->setGeometry(16 + 88 * i, 10, 73, 33);
-    s->setAutoDefault(false);
+    // a button that takes the focus becomes the default: Return presses the focused one
+    s->setAutoDefault(true);
     s->hide();
     connect(s, &QPushButton::clicked, this, [this, i] { SchalterClick(i + 1); });
     *schalter[i] = s;
@@ -261,11 +263,11 @@ int THinweisTrans::Zeige(const QString& text, int anzahl, int vorgabe, int knopf
   Vorbereiten(text, anzahl, vorgabe, knopf1, knopf2, knopf3, art);
   if (isVisible()) hide();
   QApplication::processEvents();
-  move(QGuiApplication::primaryScreen()->availableGeometry().center() - rect().center());
   return exec();
 }
 
 void THinweisTrans::showEvent(QShowEvent* e) {
+  ZentriereUeberEltern(this);
   QDialog::showEvent(e);
   // the last button marked as default takes the focus
   for (QPushButton* s : {Schalter3, Schalter2, Schalter1})

@@ -1,10 +1,17 @@
 #pragma once
 #include <QValidator>
 
+class QLineEdit;
+
 // Input check of text fields whose content goes into a file: only characters that
-// Windows-1252 holds, and no control characters (a name never spans lines).
+// Windows-1252 holds, no control characters (a name never spans lines) and no ";",
+// which separates the entry file's fields.
 class Zeichenpruefer : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& text, int& position) const override;
 };
+
+// Gives the field the check above; a character it refuses sounds the error beep,
+// as does typing beyond the field's length.
+void PruefeZeichen(QLineEdit* feld);

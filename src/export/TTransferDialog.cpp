@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -18,6 +19,7 @@
 
 #include "common/Blinklabel.h"
 #include "common/Cp1252.h"
+#include "common/Fensterlage.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
 #include "data/Programmzustand.h"
@@ -203,26 +205,40 @@ void TTransferDialog::ZeigeDrucker() {
   Kopien->setValue(1);
 }
 
-void TTransferDialog::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  FormActivate();
+int TTransferDialog::exec() {
+  if (!FormActivate()) return QDialog::Rejected;
+  const QScopedValueRollback<bool> aktiviert(m_Aktiviert, true);
+  return QDialog::exec();
 }
 
-void TTransferDialog::FormActivate() {
+void TTransferDialog::setVisible(bool sichtbar) {
+  if (sichtbar && !isVisible() && !m_Aktiviert && !FormActivate()) return;
+  QDialog::setVisible(sichtbar);
+}
+
+void TTransferDialog::showEvent(QShowEvent* e) {
+  ZentriereUeberEltern(this);
+  QDialog::showEvent(e);
+}
+
+bool TTransferDialog::FormActivate() {
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  QString fehler;
-  try {
-    MemoBemerkungen->setPlainText(Bemerkungen::Lese(Programm::Pfade.Bemerk).join(QLatin1Char('\n')));
-  } catch (const DateiFehler& f) {
-    MemoBemerkungen->clear();
-    fehler = f.Meldung(Programm::Sprache);
+  QStringList fehler;
+  MemoBemerkungen->clear();
+  // the run writes the remarks file anew, so a missing one is no remarks yet
+  if (QFileInfo::exists(Programm::Pfade.Bemerk)) {
+    try {
+      MemoBemerkungen->setPlainText(Bemerkungen::Lese(Programm::Pfade.Bemerk).join(QLatin1Char('\n')));
+    } catch (const DateiFehler& f) {
+      fehler << f.Meldung(Programm::Sprache);
+    }
   }
   MemoBemerkungen->moveCursor(QTextCursor::Start);
   m_Gelder = Meldegelder{};
   try {
     m_Gelder = BerechneMeldegelder();
   } catch (const DateiFehler& f) {
-    if (fehler.isEmpty()) fehler = f.Meldung(Programm::Sprache);
+    fehler << f.Meldung(Programm::Sprache);
   }
   m_Zusammenfassung[2] = QString::number(m_Gelder.AnzahlEinzelstarts) +
                          NachSprache(" Einzelmeldungen", " individual entries", " inscriptions particulaires");
@@ -238,7 +254,8 @@ void TTransferDialog::FormActivate() {
   }
   CheckVersicherung1Click();
   QGuiApplication::restoreOverrideCursor();
-  if (!fehler.isEmpty()) ZeigeHinweis(fehler, 1, 1, KnopfOK, 0, 0, 'E');
+  for (const QString& text : fehler) ZeigeHinweis(text, 1, 1, KnopfOK, 0, 0, 'E');
+  return fehler.isEmpty();
 }
 
 void TTransferDialog::MemoBemerkungenChange() {

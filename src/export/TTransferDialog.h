@@ -35,6 +35,11 @@ class TTransferDialog : public QDialog {
 
   void Scalieren();
   void SetzeSprache();
+  // Activates, then shows the dialog modally. After a failed activation the user
+  // has been told why and the dialog is not shown (Rejected).
+  int exec() override;
+  // Shown without exec() the activation runs here too; a failed one keeps it hidden.
+  void setVisible(bool sichtbar) override;
 
   // Hooks the program sets once the printouts and the shipping dialog exist;
   // while empty, the run prints nothing and no shipping dialog opens.
@@ -65,7 +70,9 @@ class TTransferDialog : public QDialog {
   QPushButton* SchalterHilfe;
 
  public slots:
-  void FormActivate();
+  // Loads the remarks, counts the entries and fees and resets the declarations;
+  // false after telling every error it met.
+  bool FormActivate();
   void MemoBemerkungenChange();
   void CheckVersicherung1Click();
   void SchalterSetupClick();
@@ -73,7 +80,7 @@ class TTransferDialog : public QDialog {
   void SchalterOKClick();
 
  protected:
-  void showEvent(QShowEvent* e) override;
+  void showEvent(QShowEvent* e) override;  // centred over its parent
   bool eventFilter(QObject* objekt, QEvent* e) override;
 
  private:
@@ -86,4 +93,5 @@ class TTransferDialog : public QDialog {
   Meldegelder m_Gelder;
   bool m_Begrenzen = false;
   bool m_Skaliert = false;
+  bool m_Aktiviert = false;  // exec() has run the activation for this showing
 };

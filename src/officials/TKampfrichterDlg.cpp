@@ -6,14 +6,15 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <algorithm>
 
+#include "common/Fensterlage.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
 #include "data/Programmzustand.h"
@@ -85,7 +86,7 @@ TKampfrichterDlg::TKampfrichterDlg(QWidget* parent) : QDialog(parent) {
   Label1 = Erzeuge<QLabel>(GruppeAngaben, "Label1", 12, 20, 250, 14);
   EditName = Erzeuge<QLineEdit>(GruppeAngaben, "EditName", 12, 35, 250, 21);
   EditName->setMaxLength(30);
-  EditName->setValidator(new Zeichenpruefer(EditName));
+  PruefeZeichen(EditName);
   Label2 = Erzeuge<QLabel>(GruppeAngaben, "Label2", 12, 64, 250, 14);
   ComboGruppe = Erzeuge<QComboBox>(GruppeAngaben, "ComboGruppe", 12, 79, 250, 21);
   SchalterLoeschen = Erzeuge<QPushButton>(GruppeAngaben, "SchalterLoeschen", 12, 124, 100, 27);
@@ -122,11 +123,6 @@ void TKampfrichterDlg::Scalieren() {
   // no system menu and no close box: the dialog is left through "Ende"
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   SkaliereFormular(this);
-  if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
-    QRect r = geometry();
-    r.moveCenter(bildschirm->availableGeometry().center());
-    setGeometry(r);
-  }
   SetzeSprache();
   SetzeComboKampfrichter();
 }
@@ -173,6 +169,7 @@ void TKampfrichterDlg::SetzeComboKampfrichter() {
 }
 
 void TKampfrichterDlg::showEvent(QShowEvent* e) {
+  ZentriereUeberEltern(this);
   QDialog::showEvent(e);
   if (m_Aktiviert) return;
   m_Aktiviert = true;
@@ -286,6 +283,17 @@ bool TKampfrichterDlg::FormClose() {
   }
   m_Geaendert = false;
   return true;
+}
+
+void TKampfrichterDlg::keyPressEvent(QKeyEvent* e) {
+  // No button here is the default (Return in a field must not delete or close):
+  // Return presses the button that has the focus, and only that one.
+  const bool eingabe = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  if (auto* knopf = qobject_cast<QPushButton*>(focusWidget()); eingabe && knopf) {
+    if (knopf->isEnabled()) knopf->click();
+    return;
+  }
+  QDialog::keyPressEvent(e);
 }
 
 void TKampfrichterDlg::reject() {

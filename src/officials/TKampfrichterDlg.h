@@ -62,6 +62,7 @@ class TKampfrichterDlg : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   Kampfrichterdatei Datei() const;

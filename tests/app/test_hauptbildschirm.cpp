@@ -13,6 +13,7 @@
 
 #include "Wettkampfordner.h"
 #include "app/TAboutBoxTrans.h"
+#include "app/TEinstellungsdialog.h"
 #include "app/TBildknopf.h"
 #include "app/THauptbildschirm.h"
 #include "app/TTitelbildschirm.h"
@@ -81,6 +82,68 @@ class TestHauptbildschirm : public Oberflaechentest {
     QCOMPARE(p.haupt.PanelVerein->geometry(), Skaliere(QRect(16, 88, 73, 49)));
     // nothing of the club side is made before a language is chosen
     QVERIFY(!QFile::exists(ordner.filePath("EMeldung.Dat")));
+  }
+
+  // Full screen at a fixed size, also where no window manager maximises it.
+  void HauptfensterBehaeltSeineGroesse() {
+    QTemporaryDir ordner;
+    LegeWettkampfAn(ordner.path());
+    Programm1 p(ordner.path());
+    p.haupt.ZeigeMaximiert();
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(p.haupt.frameGeometry(), frei);
+    QCOMPARE(p.haupt.minimumSize(), p.haupt.maximumSize());
+    p.haupt.showNormal();
+    p.haupt.resize(632, 418);
+    QCOMPARE(p.haupt.frameGeometry(), frei);
+  }
+
+  // Return presses the focused button: Tab from OK to help opens help, the box stays.
+  void AboutBoxReturnAufDemFokus() {
+    Programm::Sprache = 'D';
+    TAboutBoxTrans about;
+    m_Hilfe.Leeren();
+    bool offen = false;
+    QTimer::singleShot(0, &about, [&] {
+      about.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&about));
+      QTest::keyClick(about.windowHandle(), Qt::Key_Tab);
+      QTest::keyClick(about.windowHandle(), Qt::Key_Return);
+      offen = about.isVisible();
+      QTest::keyClick(about.windowHandle(), Qt::Key_Backtab);
+      QTest::keyClick(about.windowHandle(), Qt::Key_Return);
+    });
+    QCOMPARE(about.exec(), int(QDialog::Accepted));
+    QVERIFY(offen);
+    QCOMPARE(m_Hilfe.Themen(), QStringList{"Uebersicht"});
+  }
+
+  // The options dialog is scaled in the program's font and named as the button that opens it.
+  void Optionsdialog_data() {
+    QTest::addColumn<char>("sprache");
+    QTest::addColumn<QString>("titel");
+    QTest::newRow("D") << 'D' << "Optionen";
+    QTest::newRow("E") << 'E' << "Options";
+    QTest::newRow("F") << 'F' << "Options";
+  }
+  void Optionsdialog() {
+    QFETCH(char, sprache);
+    QFETCH(QString, titel);
+    Programm::Sprache = sprache;
+    TAboutBoxTrans about;
+    QCOMPARE(about.SchalterEinstellungen->text(), titel);
+    const int zaehler = Programm::SkalierZaehler, nenner = Programm::SkalierNenner;
+    Programm::SkalierZaehler = 5;
+    Programm::SkalierNenner = 4;
+    TEinstellungsdialog optionen;
+    optionen.Scalieren();
+    Programm::SkalierZaehler = zaehler;
+    Programm::SkalierNenner = nenner;
+    QCOMPARE(optionen.windowTitle(), titel);
+    QCOMPARE(optionen.font().family(), QStringLiteral("Arial"));
+    QVERIFY(optionen.font().bold());
+    QCOMPARE(optionen.font().pointSize(), 10);  // 8 points at 5/4
+    QCOMPARE(optionen.EditHersteller->height(), 100);
   }
 
   void StartAbbruch_data() {

@@ -18,20 +18,36 @@ class TestStart : public QObject {
  private slots:
   void OrdnerpruefungNenntJedeFehlendeDatei() {
     QTemporaryDir leer;
-    const QString fehlend = Start::FehlendeDateien(leer.path(), leer.path());
-    QCOMPARE(fehlend, QStringLiteral("Trans-D.html  Trans-E.html  Trans-F.html  m_Verein.dat  MeldGeld.dat  "
-                                     "Veranst.Tit  WkTitel.dat  "));
-    QCOMPARE(Start::OrdnerMeldung(QStringLiteral("/tmp/x"), fehlend),
-             QStringLiteral("Directory of QEL-TRANSFER\nwas not found correctly !\n\n( /tmp/x )\n(  ") + fehlend +
-                 QStringLiteral(" )"));
+    const Start::Fehlend fehlend = Start::FehlendeDateien(leer.path(), leer.path());
+    QCOMPARE(fehlend.Ordner, QStringLiteral("m_Verein.dat  MeldGeld.dat  Veranst.Tit  WkTitel.dat  "));
+    QCOMPARE(fehlend.Hilfe, QStringLiteral("Trans-D.html  Trans-E.html  Trans-F.html  "));
     QCOMPARE(QDir(leer.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+  }
+
+  // Each folder is named with the files missing there: the help files with the
+  // installation's help folder, not with the competition folder.
+  void OrdnermeldungNenntJedenOrt_data() {
+    QTest::addColumn<QString>("ordner");
+    QTest::addColumn<QString>("hilfe");
+    QTest::addColumn<QString>("text");
+    const QString kopf = QStringLiteral("Directory of QEL-TRANSFER\nwas not found correctly !\n\n");
+    QTest::newRow("competition files") << "Veranst.Tit  " << "" << kopf + "( /wk )\n(  Veranst.Tit   )";
+    QTest::newRow("help files") << "" << "Trans-E.html  " << kopf + "( /usr/share/hilfe )\n(  Trans-E.html   )";
+    QTest::newRow("both") << "WkTitel.dat  " << "Trans-D.html  Trans-F.html  "
+                          << kopf + "( /wk )\n(  WkTitel.dat   )\n( /usr/share/hilfe )\n(  Trans-D.html  Trans-F.html   )";
+  }
+  void OrdnermeldungNenntJedenOrt() {
+    QFETCH(QString, ordner);
+    QFETCH(QString, hilfe);
+    QFETCH(QString, text);
+    QCOMPARE(Start::OrdnerMeldung(QStringLiteral("/wk"), QStringLiteral("/usr/share/hilfe"), {ordner, hilfe}), text);
   }
 
   void OrdnerpruefungFindetNamenInJederSchreibweise() {
     QTemporaryDir ordner;
     LegeWettkampfAn(ordner.path());
     QVERIFY(QFile::rename(ordner.filePath("m_Verein.dat"), ordner.filePath("M_VEREIN.DAT")));
-    QCOMPARE(Start::FehlendeDateien(ordner.path(), Hilfeordner()), QString());
+    QVERIFY(Start::FehlendeDateien(ordner.path(), Hilfeordner()).Leer());
   }
 
   void Pfadlaenge_data() {

@@ -14,6 +14,7 @@
 #include "Vereinsfelder.h"
 #include "Wettkampfbeschreibung.h"
 #include "app/TAboutBoxTrans.h"
+#include "app/TEinstellungsdialog.h"
 #include "app/TBildknopf.h"
 #include "app/THauptbildschirm.h"
 #include "app/TTitelbildschirm.h"
@@ -127,6 +128,44 @@ class TestVerdrahtung : public Oberflaechentest {
     QTest::mouseClick(p.haupt.PanelVerein->Bild, Qt::LeftButton);
     QVERIFY(vereinsdialog.gesehen);
     QCOMPARE(verein, QStringLiteral("SG Neptun Düsseldorf"));
+  }
+
+  // Every dialog opens centred over the window it was opened from.
+  void DialogeOeffnenMittigUeberIhremFenster() {
+    QTemporaryDir ordner;
+    Programmfenster p(Demo(ordner, "demo-mit-meldungen.json"));
+    p.haupt.ZeigeMaximiert();
+    QVERIFY(p.haupt.FormActivate());
+    p.haupt.DeutschClick();
+    QMap<QString, QPoint> versatz;  // dialog centre less the centre of its parent window
+    const auto miss = [&versatz](QWidget& d) {
+      versatz[d.objectName()] = d.frameGeometry().center() - d.parentWidget()->window()->frameGeometry().center();
+    };
+    const auto schliesse = [miss](QDialog& d) {
+      miss(d);
+      d.reject();
+    };
+    Dialogwaechter<TTransferDialog> transfer(schliesse);
+    QTest::mouseClick(p.haupt.PanelTransfer->Bild, Qt::LeftButton);
+    Dialogwaechter<TKampfrichterDlg> kari(schliesse);
+    QTest::mouseClick(p.haupt.PanelKari->Bild, Qt::LeftButton);
+    Dialogwaechter<TmeldenderVerein> verein(schliesse);
+    QTest::mouseClick(p.haupt.PanelVerein->Bild, Qt::LeftButton);
+    Dialogwaechter<TAboutBoxTrans> about([&](TAboutBoxTrans& d) {
+      miss(d);
+      Dialogwaechter<TEinstellungsdialog> optionen(schliesse);
+      d.SchalterEinstellungen->click();
+      d.reject();
+    });
+    QTest::mouseClick(p.haupt.PanelInfo->Bild, Qt::LeftButton);
+
+    QCOMPARE(versatz.keys(), (QStringList{"AboutBoxTrans", "Einstellungsdialog", "KampfrichterDlg", "TTransferDialog",
+                                          "TmeldenderVerein"}));
+    for (auto i = versatz.cbegin(); i != versatz.cend(); ++i)
+      QVERIFY2(i.value().manhattanLength() <= 2, qPrintable(QStringLiteral("%1 off by %2, %3")
+                                                                .arg(i.key())
+                                                                .arg(i.value().x())
+                                                                .arg(i.value().y())));
   }
 };
 

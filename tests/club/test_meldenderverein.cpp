@@ -434,6 +434,19 @@ class TestMeldenderVerein : public Oberflaechentest {
     QCOMPARE(Dateiinhalt(), vorher);
   }
 
+  // Return presses the button that has the focus, not the default OK.
+  void returnDruecktDenKnopfMitFokus() {
+    TmeldenderVerein& d = Oeffne();
+    FuelleGueltigenVerein(d);
+    d.SetzeSchalterOK();
+    QVERIFY(d.SchalterOK->isDefault());
+    d.SchalterAbbruch->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(d.SchalterAbbruch, Qt::Key_Return);
+    QVERIFY(!d.isVisible());
+    QCOMPARE(d.result(), int(ErgebnisAbbruch));
+    QCOMPARE(Dateiinhalt(), Satz0());
+  }
+
   // Saving again replaces record 1 only, keeps its reserved bytes and writes
   // nothing of the old text behind the new lengths.
   void erneutSpeichern() {
@@ -472,6 +485,15 @@ class TestMeldenderVerein : public Oberflaechentest {
     d.Land->lineEdit()->clear();
     Tippe(d.Land->lineEdit(), QStringLiteral("Ελλάδα"));
     QCOMPARE(d.Land->currentText(), QString());
+    // ";" separates the entry file's fields: refused in every field, with a beep
+    for (QLineEdit* feld : {d.Vereinsname, d.Partner, d.Strasse, d.PLZ, d.Ort, d.Land->lineEdit(), d.Telefon, d.Fax,
+                            d.eMail}) {
+      feld->clear();
+      QSignalSpy abgewiesen(feld, &QLineEdit::inputRejected);
+      Tippe(feld, QStringLiteral("a;b"));
+      QCOMPARE(feld->text(), QStringLiteral("ab"));
+      QCOMPARE(abgewiesen.size(), 1);
+    }
   }
 
   void beschaedigteDatei_data() {

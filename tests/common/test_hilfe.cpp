@@ -1,5 +1,8 @@
+#include <QDialog>
 #include <QFile>
+#include <QScreen>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QtTest>
 
 #include "Oberflaechentest.h"
@@ -7,6 +10,20 @@
 #include "common/Hilfe.h"
 #include "common/Hilfedateien.h"
 #include "data/Programmzustand.h"
+
+// Counts the key presses that reach a window's widgets.
+struct Tastenzaehler : QObject {
+  explicit Tastenzaehler(QWidget* fenster) : m_Fenster(fenster) { qApp->installEventFilter(this); }
+  bool eventFilter(QObject* ziel, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress && ziel->isWidgetType() && static_cast<QWidget*>(ziel)->window() == m_Fenster)
+      ++tasten;
+    return false;
+  }
+  int tasten = 0;
+
+ private:
+  QWidget* m_Fenster;
+};
 
 // The real help window: only messages go through their seam.
 class TestHilfe : public QObject {
@@ -54,6 +71,38 @@ class TestHilfe : public QObject {
     HilfeSpracheGewechselt();
     QCOMPARE(Browser()->source().fileName(), QStringLiteral("Trans-D.html"));
     QCOMPARE(Browser()->source().fragment(), QStringLiteral("Zeiteingabe"));
+  }
+
+  // Help asked for in a modal dialog belongs to it: in front, open to input while
+  // the dialog stays open, and inside the screen.
+  void HilfeAusEinemModalenDialog() {
+    Programm::Sprache = 'E';
+    QWidget haupt;
+    haupt.show();
+    QDialog dialog(&haupt);
+    QWidget* besitzer = nullptr;
+    QRect rahmen;
+    int angekommen = -1;
+    bool geschlossen = false;
+    QTimer::singleShot(0, &dialog, [&] {
+      ZeigeHilfe(QStringLiteral("Kampfrichter"));
+      QWidget* hilfe = Browser()->window();
+      besitzer = hilfe->parentWidget();
+      rahmen = hilfe->frameGeometry();
+      Tastenzaehler zaehler(hilfe);
+      // through the window system, which drops input to windows a modal dialog blocks
+      QTest::keyClick(hilfe->windowHandle(), Qt::Key_Down);
+      angekommen = zaehler.tasten;
+      QTest::keyClick(hilfe->windowHandle(), Qt::Key_Escape);
+      geschlossen = !hilfe->isVisible();
+      dialog.accept();
+    });
+    dialog.exec();
+    QCOMPARE(besitzer, &dialog);
+    QVERIFY(angekommen > 0);
+    QVERIFY(geschlossen);  // by Escape, where no window manager offers a close box
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(frei.contains(rahmen), qPrintable(QStringLiteral("%1x%2").arg(rahmen.width()).arg(rahmen.height())));
   }
 };
 

@@ -146,6 +146,39 @@ class TestHinweis : public QObject {
     QCOMPARE(ergebnis, ErgebnisVon(arten[vorgabePosition - 1]));
   }
 
+  // Return presses the button that has the focus: the default only starts with it.
+  void ReturnDruecktDenKnopfMitFokus_data() {
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<int>("vorgabe");
+    QTest::addColumn<QList<int>>("tasten");
+    QTest::addColumn<int>("ergebnis");
+    const int tab = Qt::Key_Tab, zurueck = Qt::Key_Backtab, enter = Qt::Key_Enter;
+    QTest::newRow("ja nein: Return") << 2 << 1 << QList<int>{} << int(ErgebnisJa);
+    QTest::newRow("ja nein: Tab Return") << 2 << 1 << QList<int>{tab} << int(ErgebnisNein);
+    QTest::newRow("ja nein: Tab Tab Return") << 2 << 1 << QList<int>{tab, tab} << int(ErgebnisJa);
+    QTest::newRow("ja nein, nein vorgegeben: Tab Return") << 2 << 2 << QList<int>{tab} << int(ErgebnisJa);
+    QTest::newRow("ja nein abbruch: Tab Return") << 3 << 1 << QList<int>{tab} << int(ErgebnisNein);
+    QTest::newRow("ja nein abbruch: Tab Tab Return") << 3 << 1 << QList<int>{tab, tab} << int(ErgebnisAbbruch);
+    QTest::newRow("ja nein abbruch: Backtab Return") << 3 << 1 << QList<int>{zurueck} << int(ErgebnisAbbruch);
+    QTest::newRow("ja nein abbruch: Tab Enter") << 3 << 1 << QList<int>{tab, enter} << int(ErgebnisNein);
+  }
+  void ReturnDruecktDenKnopfMitFokus() {
+    QFETCH(int, anzahl);
+    QFETCH(int, vorgabe);
+    QFETCH(QList<int>, tasten);
+    QFETCH(int, ergebnis);
+    if (tasten.isEmpty() || tasten.last() != Qt::Key_Enter) tasten << Qt::Key_Return;
+    WennSichtbar([&] {
+      m_Dialog->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(m_Dialog));
+      // through the window, as the window system hands keys over
+      for (int taste : tasten) QTest::keyClick(m_Dialog->windowHandle(), Qt::Key(taste));
+      if (m_Dialog->isVisible()) m_Dialog->done(-1);
+    });
+    QCOMPARE(m_Dialog->Zeige(QStringLiteral("Löschen?"), anzahl, vorgabe, KnopfJa, KnopfNein, KnopfAbbruch, 'C'),
+             ergebnis);
+  }
+
   void FranzoesischeBeschriftungNachPosition() {
     Programm::Sprache = 'F';
     m_Dialog->Vorbereiten(QStringLiteral("?"), 3, 1, KnopfAbbrechen, KnopfAbbrechen, KnopfNein, 'W');

@@ -13,6 +13,7 @@
 
 #include "Oberflaechentest.h"
 #include <QTextEdit>
+#include <QTimer>
 
 #include "Testwettkampf.h"
 #include "Wettkampfbeschreibung.h"
@@ -22,6 +23,7 @@
 #include "common/Hinweis.h"
 #include "common/Skalierung.h"
 #include "data/Programmzustand.h"
+#include "data/Saetze.h"
 #include "export/Erstellungslauf.h"
 #include "export/TTransferDialog.h"
 
@@ -198,21 +200,57 @@ class TestTransferDialog : public Oberflaechentest {
     QVERIFY(Ordnerinhalt(Export()).contains(MeldebogenName("SVBlau-WeissMusterstadt")));
   }
 
-  // A missing Bemerk.Dat at activation is reported; the dialog stays usable
-  // and the run creates the file again.
+  // A missing Bemerk.Dat at activation is no remarks yet: nothing to report, the
+  // dialog is usable and the run creates the file again.
   void BemerkungenFehlen() {
     m_Dlg->hide();
     QFile::remove(Programm::Pfade.Bemerk);
-    m_Hinweise.Antworten({ErgebnisOK});
     m_Dlg->show();
-    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
-    QVERIFY(m_Hinweise.Verlauf()[0].text.contains("Bemerk.Dat"));
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
+    QVERIFY(m_Dlg->MemoBemerkungen->toPlainText().isEmpty());
     QCOMPARE(Zusammenfassung()[2], QStringLiteral("6 Einzelmeldungen"));
     AlleAnkreuzen();
     QVERIFY(m_Dlg->SchalterOK->isEnabled());
     QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
     QCOMPARE(m_Dlg->result(), 1);
     QVERIFY(QFileInfo::exists(Programm::Pfade.Bemerk));
+  }
+
+  // A failed activation tells each of its errors and does not show the dialog,
+  // which would count nothing.
+  void FehlgeschlageneAktivierung_data() {
+    QTest::addColumn<bool>("bemerkungenKaputt");
+    QTest::addColumn<int>("meldungen");
+    QTest::newRow("event beyond the fees") << false << 1;
+    QTest::newRow("and the remarks unreadable") << true << 2;
+  }
+  void FehlgeschlageneAktivierung() {
+    QFETCH(bool, bemerkungenKaputt);
+    QFETCH(int, meldungen);
+    m_Dlg->hide();
+    m_Hinweise.Leeren();
+    for (int i = 0; i < 2 * meldungen; ++i) m_Hinweise.Antworten({ErgebnisOK});  // at exec() and at show()
+    QFile gebuehren(Programm::Pfade.Meldegeld);  // only the flat fee: every entry's event lies beyond it
+    QVERIFY(gebuehren.resize(TMeldegeld::Groesse));
+    if (bemerkungenKaputt) {
+      QVERIFY(QFile::remove(Programm::Pfade.Bemerk));
+      QVERIFY(QDir().mkdir(Programm::Pfade.Bemerk));
+    }
+    bool gezeigt = false;
+    QTimer wache;
+    connect(&wache, &QTimer::timeout, this, [&] {
+      if (m_Dlg->isVisible()) gezeigt = true;
+      m_Dlg->reject();
+    });
+    wache.start(0);
+    QCOMPARE(m_Dlg->exec(), int(QDialog::Rejected));
+    QVERIFY(!gezeigt);
+    m_Dlg->show();
+    QVERIFY(!m_Dlg->isVisible());
+    QCOMPARE(m_Hinweise.Verlauf().size(), 2 * meldungen);
+    for (const HinweisNaht::Meldung& m : m_Hinweise.Verlauf()) QCOMPARE(m.art, 'E');
+    if (bemerkungenKaputt) QVERIFY(m_Hinweise.Verlauf()[0].text.contains("Bemerk.Dat"));
+    QVERIFY(!m_Hinweise.Verlauf()[meldungen - 1].text.contains("Bemerk.Dat"));
   }
 
   // Labels follow the language; a second showing starts with no box ticked.

@@ -156,6 +156,9 @@ class TestKampfrichterDlg : public Oberflaechentest {
     QTest::newRow("1252 lacks Ł") << "Łukasz Nowak" << false << "ukasz Nowak";
     QTest::newRow("pasted line break") << "Eva\nMeier" << true << "neuer Name";
     QTest::newRow("pasted name") << "Eva Meier" << true << "Eva Meier";
+    // a ";" would split the entry file's field
+    QTest::newRow("typed semicolon") << "Meier; Eva" << false << "Meier Eva";
+    QTest::newRow("pasted semicolon") << "Meier;Eva" << true << "neuer Name";
   }
   void eingabefeld() {
     QFETCH(QString, getippt);
@@ -287,6 +290,21 @@ class TestKampfrichterDlg : public Oberflaechentest {
     QCOMPARE(d->ComboKampfrichter->currentIndex(), 0);
     QCOMPARE(d->ComboKampfrichter->count(), bleiben.size() + 1);
     QCOMPARE(d->EditName->text(), QStringLiteral("neuer Name"));
+    QVERIFY(d->close());
+  }
+
+  // No button is the default: Return presses the focused button, and nothing in a field.
+  void returnDruecktNurDenFokussiertenKnopf() {
+    Kampfrichterordner o({1}, {Kampfrichter("A", 1, {1})});
+    auto d = Oeffne();
+    Waehle(*d, "A");
+    QTest::keyClick(d->EditName, Qt::Key_Return);
+    QVERIFY(Texte(m_Hinweise).isEmpty());
+    QVERIFY(d->isVisible());
+    m_Hinweise.Antworten({ErgebnisNein});
+    d->SchalterLoeschen->setFocus();
+    QTest::keyClick(d->SchalterLoeschen, Qt::Key_Return);
+    QCOMPARE(Texte(m_Hinweise), QStringList{"Soll dieser Kampfrichter gelöscht werden ?"});
     QVERIFY(d->close());
   }
 

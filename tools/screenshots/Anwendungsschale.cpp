@@ -53,7 +53,11 @@ const Aufnahme dank("about-2-dank", [] {
   QTimer::singleShot(0, about, [about] { about->PageControl1->setCurrentIndex(1); });
   return about;
 });
-const Aufnahme einstellungen("einstellungen", [] { return new TEinstellungsdialog; });
+const Aufnahme einstellungen("einstellungen", [] {
+  auto* dialog = new TEinstellungsdialog;
+  dialog->Scalieren();
+  return dialog;
+});
 const Aufnahme frage("hinweis-frage", [] {
   return Meldung("Sollen die Angaben gespeichert werden?", 3, KnopfJa, KnopfNein, KnopfAbbruch, 'C');
 });

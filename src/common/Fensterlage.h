@@ -1,0 +1,7 @@
+#pragma once
+
+class QWidget;
+
+// Places a dialog centred over its parent's window, or over the screen while it has
+// no visible parent, and keeps it inside the screen's free area. Called as it is shown.
+void ZentriereUeberEltern(QWidget* fenster);
