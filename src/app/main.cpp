@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   TVersandadresse versand(&haupt);
   versand.ZeigeEinstellungen = [&versand] {
     TEinstellungsdialog einstellungen(&versand);
+    einstellungen.Scalieren();
     einstellungen.exec();
   };
   transfer.ZeigeVersand = [&versand](const Versandauftrag& v) { versand.Zeige(v.Empfaenger, v.Archiv, v.Hinweis); };

@@ -16,6 +16,7 @@
 
 #include "common/Blinklabel.h"
 #include "common/Einstellungen.h"
+#include "common/Fensterlage.h"
 #include "common/Hinweis.h"
 #include "data/Programmzustand.h"
 #include "common/Skalierung.h"
@@ -175,6 +176,7 @@ void TVersandadresse::Zeige(const QString& empfaenger, const QString& archiv, co
 }
 
 void TVersandadresse::showEvent(QShowEvent* e) {
+  ZentriereUeberEltern(this);
   // the offer must not flash up before the wait notice
   if (Erstaktivierung)
     for (QWidget* w : std::initializer_list<QWidget*>{Panel1, SchalterEnde, eStatus}) w->hide();
