@@ -244,7 +244,10 @@ void TVersandadresse::eMailJetztClick() {
   AnzahlGesendet = 0;
   eStatus->show();
   // whatever happens below, the dialog ends with its result and its End button
+  m_PasswortAbgelehnt = false;
   const auto ende = qScopeGuard([this] {
+    // a refused password is asked again at the next sending, not at the copy
+    if (m_PasswortAbgelehnt) ePass->clear();
     Faerbe(eStatus, QPalette::Base, AnzahlFehler > 0 ? Qt::red : QColor(0, 255, 0));
     SchalterEnde->show();
     SchalterEnde->setFocus();
@@ -268,8 +271,7 @@ void TVersandadresse::SendeEmail() {
   const bool gesendet = ::SendeEmail(Angaben(), Empfaenger, m_Log, [this] { ZeigeStatus(); }, &code);
   if (gesendet) ++AnzahlGesendet;
   else ++AnzahlFehler;
-  // a refused password is asked again next time
-  if (code == Mailmaschine::AnmeldungAbgelehnt) ePass->clear();
+  if (code == Mailmaschine::AnmeldungAbgelehnt) m_PasswortAbgelehnt = true;
   ZeigeStatus();
 }
 

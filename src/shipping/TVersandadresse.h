@@ -70,6 +70,7 @@ class TVersandadresse : public QDialog {
 
   Statuslog m_Log;
   int m_Sicherheit = 0;
+  bool m_PasswortAbgelehnt = false;
   bool m_Skaliert = false;
 };
 

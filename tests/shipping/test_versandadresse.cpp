@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -193,7 +194,8 @@ class TestVersandadresse : public Oberflaechentest {
     QCOMPARE(server.Nachrichten().size(), gesendet);
     if (gesendet == 1) QCOMPARE(server.Nachrichten()[0]["rcpt_tos"].toArray(), QJsonArray{Club});
     if (fall == "falsch") {
-      // a refused password is asked for again at the next run
+      // the copy is tried with the same password; the next run asks again
+      QCOMPARE(log.filter(QRegularExpression("^seeSmtpConnect: login refused")).size(), 2);
       QVERIFY(m_Dlg->ePass->text().isEmpty());
       m_Dlg->hide();
       m_Antwort = Passwort;
