@@ -158,7 +158,7 @@ const char* Grundtext(int code) {
     case Mailmaschine::AnlageFehlt: return "attachment cannot be read";
     case Mailmaschine::VerbindungAbgebrochen: return "connection lost";
     case Mailmaschine::Serverfehler: return "unexpected server reply";
-    case Mailmaschine::Bereitsangehaengt: return "engine already attached";
+    case Mailmaschine::BereitsAngehaengt: return "engine already attached";
     default: return nullptr;
   }
 }
@@ -179,7 +179,7 @@ Mailmaschine::~Mailmaschine() { seeRelease(); }
 
 int Mailmaschine::seeAttach(int kanaele) {
   if (kanaele != 1) return z->Fehler(UngueltigerKanal);
-  if (z->angehaengt) return z->Fehler(Bereitsangehaengt);
+  if (z->angehaengt) return z->Fehler(BereitsAngehaengt);
   InitialisiereCurl();
   z = std::make_unique<Zustand>();
   z->angehaengt = true;

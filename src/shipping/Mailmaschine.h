@@ -52,7 +52,7 @@ class Mailmaschine {
     AnlageFehlt = -21,
     VerbindungAbgebrochen = -22,
     Serverfehler = -23,
-    Bereitsangehaengt = -24,
+    BereitsAngehaengt = -24,
   };
 
   Mailmaschine();

@@ -86,7 +86,7 @@ QByteArray KopfText(const QString& roh) {
   return NurAscii(text) ? text.toLatin1() : Kodierte(text);
 }
 
-QByteArray QuotedPrintable(const QByteArray& utf8) {
+QByteArray KodiereQuotedPrintable(const QByteArray& utf8) {
   QByteArray aus;
   int spalte = 0;
   auto setze = [&](const QByteArray& s) {
@@ -135,7 +135,7 @@ QByteArray Mailnachricht::Baue() const {
   m += "MIME-Version: 1.0\r\n";
   const QByteArray textteil =
       "Content-Type: text/plain; charset=UTF-8\r\n" +
-      (QuotedPrintable ? "Content-Transfer-Encoding: quoted-printable\r\n\r\n" + ::QuotedPrintable(Text.toUtf8())
+      (QuotedPrintable ? "Content-Transfer-Encoding: quoted-printable\r\n\r\n" + KodiereQuotedPrintable(Text.toUtf8())
                        : "Content-Transfer-Encoding: base64\r\n\r\n" + Base64Zeilen(Text.toUtf8()));
   if (Anlagename.isEmpty()) {
     m += textteil;

@@ -35,4 +35,4 @@ Adressteile ZerlegeAdresse(const QString& text);
 QByteArray KopfName(const QString& name);
 // A header's free text (Subject), encoded where it is not plain ASCII.
 QByteArray KopfText(const QString& text);
-QByteArray QuotedPrintable(const QByteArray& utf8);
+QByteArray KodiereQuotedPrintable(const QByteArray& utf8);

@@ -19,6 +19,7 @@ import sys
 import threading
 import warnings
 from email import policy
+from email.header import decode_header, make_header
 from email.parser import BytesParser
 
 from aiosmtpd.controller import Controller
@@ -71,6 +72,9 @@ class Ablage:
             "login": login,
             "tls": server.transport.get_extra_info("ssl_object") is not None,
             "from": str(nachricht["From"]),
+            # as RFC 2047 reads it: adjacent encoded words join without their blank
+            "from_words": str(make_header(decode_header(
+                BytesParser().parsebytes(envelope.original_content)["From"]))),
             "headers": envelope.original_content.split(b"\r\n\r\n")[0].decode("ascii", "replace"),
             "to": str(nachricht["To"]),
             "subject": str(nachricht["Subject"]),

@@ -154,9 +154,11 @@ class TestVersandlauf : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("from");
     QTest::newRow("CR LF") << "Hans\r\nBcc: opfer@example.org" << "\"Hans Bcc: opfer@example.org\" <hans@sv-blau.example>";
-    QTest::newRow("LF umlaut") << "Jürgen\nBcc: opfer@example.org" << "\"Jürgen Bcc: opfer@example.org\" <hans@sv-blau.example>";
+    QTest::newRow("LF umlaut") << "Jürgen\nBcc: opfer@example.org" << "Jürgen Bcc: opfer@example.org <hans@sv-blau.example>";
     QTest::newRow("quote") << "Hans \"Hannes\" Meier" << "\"Hans \\\"Hannes\\\" Meier\" <hans@sv-blau.example>";
     QTest::newRow("plain") << "Hans Meier" << "Hans Meier <hans@sv-blau.example>";
+    const QString lang = QString(40, QChar(0x00C4));  // two encoded words, folded
+    QTest::newRow("40 umlauts") << lang << lang + " <hans@sv-blau.example>";
   }
   void KopfAusDaten() {
     QFETCH(QString, name);
@@ -169,7 +171,7 @@ class TestVersandlauf : public QObject {
     const QJsonObject m = server.Nachrichten().value(0);
     QVERIFY(!m["headers"].toString().contains(QStringLiteral("\nBcc:"), Qt::CaseInsensitive));
     QCOMPARE(m["rcpt_tos"].toArray(), QJsonArray{"org@v.example"});
-    QCOMPARE(m["from"].toString().simplified(), from.simplified());
+    QCOMPARE(m["from_words"].toString(), from);
   }
 
   // Each fault gives its lines and no mail; nothing hangs.
