@@ -90,9 +90,9 @@ class TestVersandcli : public QObject {
     QTest::newRow("STARTTLS the server lacks")
         << QStringList{"--send", "--smtp-server", "SERVER", "--smtp-security", "starttls", "--password-stdin"}
         << Passwort.toUtf8() << 4 << "seeSmtpConnect: server offers no STARTTLS";
-    QTest::newRow("unknown security") << QStringList{"--send", "--smtp-security", "ssl"} << QByteArray() << 2
+    QTest::newRow("unknown security") << QStringList{"--send", "--smtp-security", "ssl", "--language", "E"} << QByteArray() << 2
                                       << "qel-transfer-cli: --smtp-security must be starttls, tls or plain";
-    QTest::newRow("server without --send") << QStringList{"--smtp-server", "SERVER"} << QByteArray() << 2
+    QTest::newRow("server without --send") << QStringList{"--smtp-server", "SERVER", "--language", "E"} << QByteArray() << 2
                                            << "qel-transfer-cli: the --smtp options";
   }
   void Fehler() {
