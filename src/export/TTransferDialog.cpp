@@ -24,13 +24,20 @@
 #include "common/Hinweis.h"
 #include "data/Programmzustand.h"
 #include "common/Skalierung.h"
-#include "common/Steuerelemente.h"
 #include "data/DateiFehler.h"
 #include "data/Bemerkungen.h"
 #include "output/Meldegelder.h"
 #include "export/Versicherungen.h"
 
 namespace {
+
+template <class W>
+W* Neu(QWidget* eltern, const char* name, const QRect& rect) {
+  auto* w = new W(eltern);
+  w->setObjectName(QString::fromLatin1(name));
+  w->setGeometry(rect);
+  return w;
+}
 
 void Faerbe(QWidget* w, bool rot) {
   QPalette p = w->palette();

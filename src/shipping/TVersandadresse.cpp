@@ -20,7 +20,7 @@
 #include "common/Hinweis.h"
 #include "data/Programmzustand.h"
 #include "common/Skalierung.h"
-#include "common/Steuerelemente.h"
+#include "common/Bauhilfe.h"
 #include "common/Texthilfen.h"
 #include "data/Satzdatei.h"
 #include "shipping/Mailmaschine.h"
@@ -30,7 +30,7 @@ namespace {
 
 template <class W>
 W* Verborgen(QWidget* eltern, const char* name) {
-  W* w = Neu<W>(eltern, name, {0, 0, 10, 10});
+  W* w = Erzeuge<W>(eltern, name, {0, 0, 10, 10});
   w->hide();
   return w;
 }
@@ -84,7 +84,7 @@ TVersandadresse::TVersandadresse(QWidget* eltern) : QDialog(eltern) {
   setFont(schrift);
   setFixedSize(427, 345);
 
-  Label2 = Neu<QLabel>(this, "Label2", {8, 8, 411, 41});
+  Label2 = Erzeuge<QLabel>(this, "Label2", {8, 8, 411, 41});
   Label2->setAlignment(Qt::AlignCenter);
   Label2->setWordWrap(true);
   Label2->setAutoFillBackground(true);
@@ -99,33 +99,33 @@ TVersandadresse::TVersandadresse(QWidget* eltern) : QDialog(eltern) {
   Warten1->setFont(Schrift(schrift, 18));
   Warten1->hide();
 
-  Panel1 = Neu<QFrame>(this, "Panel1", {48, 72, 331, 201});
+  Panel1 = Erzeuge<QFrame>(this, "Panel1", {48, 72, 331, 201});
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
   Panel1->setLineWidth(2);
   Panel1->setAutoFillBackground(true);
   Faerbe(Panel1, QPalette::Window, Qt::yellow);
-  Label1 = Neu<QLabel>(Panel1, "Label1", {8, 12, 315, 57});
+  Label1 = Erzeuge<QLabel>(Panel1, "Label1", {8, 12, 315, 57});
   Label1->setAlignment(Qt::AlignCenter);
   Label1->setFont(Schrift(schrift, 12));
-  eMailJetzt = Neu<QPushButton>(Panel1, "eMailJetzt", {32, 88, 121, 41});
-  eMailSpaeter = Neu<QPushButton>(Panel1, "eMailSpaeter", {178, 88, 121, 41});
+  eMailJetzt = Erzeuge<QPushButton>(Panel1, "eMailJetzt", {32, 88, 121, 41});
+  eMailSpaeter = Erzeuge<QPushButton>(Panel1, "eMailSpaeter", {178, 88, 121, 41});
   eMailJetzt->setIcon(style()->standardIcon(QStyle::SP_DialogYesButton));
   eMailSpaeter->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
   eMailJetzt->setDefault(true);
-  SchalterOptionen = Neu<QPushButton>(Panel1, "SchalterOptionen", {104, 150, 123, 33});
+  SchalterOptionen = Erzeuge<QPushButton>(Panel1, "SchalterOptionen", {104, 150, 123, 33});
   connect(eMailJetzt, &QPushButton::clicked, this, &TVersandadresse::eMailJetztClick);
   connect(eMailSpaeter, &QPushButton::clicked, this, &TVersandadresse::reject);
   connect(SchalterOptionen, &QPushButton::clicked, this, [this] {
     if (ZeigeEinstellungen) ZeigeEinstellungen();
   });
 
-  eStatus = Neu<QPlainTextEdit>(this, "eStatus", {8, 56, 411, 241});
+  eStatus = Erzeuge<QPlainTextEdit>(this, "eStatus", {8, 56, 411, 241});
   eStatus->setReadOnly(true);
   eStatus->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   eStatus->setLineWrapMode(QPlainTextEdit::NoWrap);
   eStatus->hide();
 
-  SchalterEnde = Neu<QPushButton>(this, "SchalterEnde", {167, 304, 93, 33});
+  SchalterEnde = Erzeuge<QPushButton>(this, "SchalterEnde", {167, 304, 93, 33});
   SchalterEnde->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   SchalterEnde->hide();
   connect(SchalterEnde, &QPushButton::clicked, this, &QDialog::accept);
