@@ -1,0 +1,38 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include "data/Saetze.h"
+
+// What a slot of the entry dialog shows beside its event list: the memo's three
+// lines and the text of the time field. `sprache` is 'D', 'E' or 'F'.
+
+// The word for an event's Geschlecht: male, female, or "mixed" for X and for any
+// other letter (such an event is offered to both sexes).
+QString GeschlechtWort(char geschlecht, char sprache);
+
+// The admitted years in words, from JahrgangVon and JahrgangBis as stored.
+QString Jahrgangstext(const TWettkampf& wettkampf, char sprache);
+
+// The fee with two decimals, a decimal comma unless English, and " Euro".
+QString Meldegeldtext(double betrag, char sprache);
+
+// Line 1 the title of the language, trimmed; line 2 the sex word with two tabs and the
+// year text (individual mode) or alone (relay mode); line 3 date, section and fee.
+QStringList Meldeangaben(const TWettkampf& wettkampf, double meldegeld, bool einzelmodus, char sprache);
+
+// A slot as shown: used when its list shows an event, else empty.
+struct Slotanzeige {
+  bool Benutzt = false;  // the time field is shown
+  QString Zeittext;      // the time field's text: the slot's time, or the no-time text
+  QStringList Memo;      // empty for an empty slot
+};
+
+// `wettkampf` is the event the slot's list shows, nullptr for "   0"; `slot` the
+// working record's slot, whose time stays when another event is picked.
+Slotanzeige ZeigeSlot(const TMeldung& slot, const TWettkampf* wettkampf, double meldegeld, bool einzelmodus,
+                      char sprache, bool mitStunden);
+
+// Enter in slot k's time field moves to the next visible slot's list, from the last
+// visible one (slot 20, or the slot limit `meldezahl`; 0 means all 20) to slot 1.
+int NaechsterSlot(int slot, int meldezahl);

@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+
+// The entry dialog's messages about saving, deleting and entry times, laid out
+// for the message dialog. `sprache` is 'D', 'E' or 'F' (English otherwise).
+
+enum class Meldungsfrage {
+  Speichern,           // the record changed: Yes saves, No discards, Cancel stays
+  GleicherName,        // another swimmer or team has the same identity: Yes saves anyway
+  Verwerfen,           // the record changed but is incomplete: Yes discards, No stays
+  Loeschen,            // Yes deletes the swimmer or team with all entries
+  ZeitUnvollstaendig,  // a time field misses required digits (one OK button)
+};
+
+struct Meldungshinweis {
+  QString Text;  // "\n" breaks the line
+  int Anzahl = 1;
+  int Vorgabe = 1;
+  int Knoepfe[3] = {0, 0, 0};  // button kinds of common/Hinweis.h
+  char Art = 'C';              // 'C' question, 'E' error, 'W' warning
+};
+
+// `mitStunden` only changes the text of ZeitUnvollstaendig.
+Meldungshinweis Hinweisangaben(Meldungsfrage frage, char sprache, bool mitStunden = false);
+
+// The text of `sprache` among the three.
+QString InSprache(char sprache, const char* deutsch, const char* englisch, const char* franzoesisch);

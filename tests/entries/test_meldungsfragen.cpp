@@ -1,0 +1,68 @@
+// The entry dialog's questions as the message dialog gets them, in each language.
+#include <QTest>
+
+#include "Oberflaechentest.h"
+#include "data/Programmzustand.h"
+#include "entries/Meldungsfragen.h"
+
+class TestMeldungsfragen : public Oberflaechentest {
+  Q_OBJECT
+
+ private slots:
+  void init() { m_Hinweise.Leeren(); }
+
+  void fragen_data() {
+    QTest::addColumn<char>("sprache");
+    QTest::addColumn<int>("frage");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("knoepfe");
+    QTest::addColumn<int>("vorgabe");
+    QTest::addColumn<char>("art");
+    const QList<int> jaNein{KnopfJa, KnopfNein, 0};
+    QTest::newRow("speichern D") << 'D' << int(Meldungsfrage::Speichern)
+                                 << "Datensatz wurde geändert.\n\nDatensatz speichern ?"
+                                 << QList<int>{KnopfJa, KnopfNein, KnopfAbbruch} << 1 << 'C';
+    QTest::newRow("gleicher Name E") << 'E' << int(Meldungsfrage::GleicherName)
+                                     << "There is an equal name;\nthat can force difficulties.\n\nSave data ?" << jaNein
+                                     << 1 << 'W';
+    QTest::newRow("loeschen F") << 'F' << int(Meldungsfrage::Loeschen)
+                                << "Le nom doit être annulé aves toutes les annonces ?" << jaNein << 1 << 'C';
+    // Discarding typed data is what a reflex Enter must not do.
+    QTest::newRow("verwerfen E") << 'E' << int(Meldungsfrage::Verwerfen)
+                                 << "The data have been changed but are incomplete and cannot be saved.\n\nDiscard the changes ?"
+                                 << jaNein << 2 << 'W';
+    QTest::newRow("Zeit unvollstaendig D") << 'D' << int(Meldungsfrage::ZeitUnvollstaendig)
+                                           << "Die Meldezeit ist unvollständig.\n\nBitte geben Sie Minuten, Sekunden und "
+                                              "Hundertstel ein, mindestens fünf Ziffern."
+                                           << QList<int>{KnopfOK, 0, 0} << 1 << 'E';
+  }
+
+  void fragen() {
+    QFETCH(char, sprache);
+    QFETCH(int, frage);
+    QFETCH(QList<int>, knoepfe);
+    Programm::Sprache = sprache;
+    const int antwort = ErgebnisVon(knoepfe.first());
+    m_Hinweise.Antworten({antwort});
+    QCOMPARE(Meldungsfragen()(static_cast<Meldungsfrage>(frage)), antwort);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    const HinweisNaht::Meldung& m = m_Hinweise.Verlauf().first();
+    QTEST(m.text, "text");
+    QCOMPARE(QList<int>(std::begin(m.knoepfe), std::end(m.knoepfe)), knoepfe);
+    QCOMPARE(m.anzahl, int(knoepfe.size() - knoepfe.count(0)));
+    QTEST(m.vorgabe, "vorgabe");
+    QTEST(m.art, "art");
+  }
+
+  void zeitMitStunden() {
+    Programm::Sprache = 'F';
+    Programm::Kopfsatz.ZeitMitStunden = true;
+    m_Hinweise.Antworten({ErgebnisOK});
+    StelleMeldungsfrage(Meldungsfrage::ZeitUnvollstaendig);
+    Programm::Kopfsatz.ZeitMitStunden = false;
+    QVERIFY(m_Hinweise.Verlauf().first().text.contains(QStringLiteral("les heures")));
+  }
+};
+
+QEL_OBERFLAECHENTEST_MAIN(TestMeldungsfragen)
+#include "test_meldungsfragen.moc"

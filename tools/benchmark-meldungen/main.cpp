@@ -1,0 +1,95 @@
+// qel-benchmark-meldungen FOLDER [ROUNDS]: for a club of 2000 swimmers with 20 entries
+// each in 300 events, times the sort that closing the entry dialog runs and the save
+// check of one changed swimmer, and prints the medians and the process's peak memory.
+#include <sys/resource.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include "Grossverein.h"
+#include "Messreihe.h"
+#include "common/Hinweis.h"
+#include "data/DateiFehler.h"
+#include "data/Meldedateien.h"
+#include "entries/Meldungsspeicher.h"
+
+namespace {
+
+template <class Aufgabe>
+Messreihe Miss(int runden, Aufgabe&& aufgabe) {
+  Messreihe r;
+  for (int i = 0; i < runden; ++i) {
+    QElapsedTimer uhr;
+    aufgabe(uhr);  // starts the clock once its preparation is done
+    r.Nimm(uhr);
+  }
+  return r;
+}
+
+QByteArray Inhalt(const QString& pfad) {
+  QFile f(pfad);
+  if (!f.open(QIODevice::ReadOnly)) throw DateiFehler(pfad, DateiFehler::Operation::Oeffnen, f.errorString());
+  return f.readAll();
+}
+
+void Setze(const QString& pfad, const QByteArray& bytes) {
+  QFile f(pfad);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+    throw DateiFehler(pfad, DateiFehler::Operation::Schreiben, f.errorString());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QStringList args = app.arguments().mid(1);
+  QTextStream aus(stdout);
+  if (args.isEmpty() || args.size() > 2) {
+    QTextStream(stderr) << "usage: qel-benchmark-meldungen FOLDER [ROUNDS]\n";
+    return 2;
+  }
+  const int runden = args.size() == 2 ? qMax(1, args[1].toInt()) : 21;
+  try {
+    ErstelleTestwettkampf(args[0], Grossverein());
+    const QDir d(args[0]);
+    const QString pfad = d.filePath(QStringLiteral("EMeldung.Dat")), tmp = d.filePath(QStringLiteral("EMeldung.tmp"));
+    const Einzelmeldedatei datei(pfad);
+    // As after a session: a few swimmers deleted and new ones placed in their positions
+    // or appended; the names (Muster1, Muster2, ...) are not in key order anyway.
+    for (qint64 p = 17; p < datei.Anzahl(); p += 97) datei.MarkiereGeloescht(p);
+    const QByteArray vorSortierung = Inhalt(pfad);
+
+    const Messreihe sortierung = Miss(runden, [&](QElapsedTimer& uhr) {
+      Setze(pfad, vorSortierung);
+      uhr.start();
+      SortiereEinzelmeldungen(pfad, tmp);
+    });
+    const Messreihe staffelsortierung = Miss(runden, [&](QElapsedTimer& uhr) {
+      uhr.start();
+      SortiereStaffelmeldungen(d.filePath(QStringLiteral("SMeldung.Dat")), d.filePath(QStringLiteral("SMeldung.tmp")));
+    });
+    // One swimmer's time changed, the save question answered Yes: read, compare, look
+    // for a namesake among all swimmers, write.
+    int runde = 0;
+    const Messreihe speichern = Miss(runden, [&](QElapsedTimer& uhr) {
+      TEinzelmeldung satz = datei.Lese(1000);
+      satz.Meldungen[0].Meldezeit = ++runde % 2 ? QStringLiteral(" 1:00,00") : QStringLiteral(" 2:00,00");
+      uhr.start();
+      SpeichereEinzelmeldung(datei, satz, Satzanzeige::Vollstaendig, [](Meldungsfrage) { return int(ErgebnisJa); });
+    });
+
+    rusage nutzung{};
+    getrusage(RUSAGE_SELF, &nutzung);
+    aus << "2000 swimmers (200 teams), 300 events, 20 entries each\n";
+    sortierung.Berichte(aus, "sort of EMeldung.Dat on close");
+    staffelsortierung.Berichte(aus, "sort of SMeldung.Dat on close (200 teams)");
+    speichern.Berichte(aus, "save check of a changed swimmer");
+    aus << QStringLiteral("peak memory %1 KiB (the whole process, creating the folder included)\n")
+               .arg(nutzung.ru_maxrss);
+  } catch (const DateiFehler& f) {
+    QTextStream(stderr) << f.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
