@@ -3,10 +3,10 @@
 #include <QObject>
 #include <QTest>
 
-#include "Testumgebung.h"
 #include "common/HilfeNaht.h"
 #include "common/Hinweis.h"
 #include "common/HinweisNaht.h"
+#include "Testumgebung.h"
 
 // A message that the test did not answer, or answered with a button it does not
 // have, fails the running test with the message's text.

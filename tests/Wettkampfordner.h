@@ -7,7 +7,6 @@
 #include <initializer_list>
 #include <utility>
 
-#include "Testhilfen.h"
 #include "common/Zeiten.h"
 #include "data/Meldedateien.h"
 #include "data/Programmzustand.h"
@@ -15,6 +14,7 @@
 #include "data/Satzdatei.h"
 #include "data/Vereinsdateien.h"
 #include "output/Exportdaten.h"
+#include "Testhilfen.h"
 
 // A small competition folder: the organiser's four files, one event per date,
 // and the club file with `vereine` records (1: only the organiser's address).
@@ -150,10 +150,9 @@ struct Fixtur {
     staffeln = {VorlageStaffel(false), Staffel(1, QStringLiteral("Jugend A"), {{2, " 2:10,00"}})};
   }
 
-  // Writes the files, points the program at the folder and returns the run's data.
+  // Writes the files and returns the run's data, which names them.
   Exportdaten Schreibe() {
-    Programm::SetzeProgrammordner(ordner.path());
-    const Dateipfade& p = Programm::Pfade;
+    const Dateipfade p = Dateipfade::Binde(ordner.path());
     ErsetzeDatei(p.Veranstaltung, p.Veranstaltung + ".tmp", QList<TVeranstaltung>{kopf});
     ErsetzeDatei(p.Wettkampf, p.Wettkampf + ".tmp", wettkaempfe);
     QList<TMeldegeld> geld;
@@ -163,9 +162,9 @@ struct Fixtur {
     ErsetzeDatei(p.Kari, p.Kari + ".tmp", kampfrichter);
     ErsetzeDatei(p.EMeldung, p.EMeldung + ".tmp", schwimmer);
     ErsetzeDatei(p.SMeldung, p.SMeldung + ".tmp", staffeln);
-    Programm::Kopfsatz = kopf;
     QDir(ordner.path()).mkpath(QStringLiteral("Export"));
     Exportdaten d;
+    d.Pfade = p;
     d.Exportordner = ordner.path() + QStringLiteral("/Export");
     d.Exportname = QStringLiteral("070513-Musterstadt-Me-SVMusterstadt");
     d.Vereinsteil = QStringLiteral("SVMusterstadt");

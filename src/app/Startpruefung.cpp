@@ -2,12 +2,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include "common/Hilfedateien.h"
 #include "data/Dateipfade.h"
 #include "data/Saetze.h"
 #include "data/Satzdatei.h"
+#include "data/Wettkampfdaten.h"
 
 namespace Start {
 
@@ -47,21 +47,7 @@ bool SchriftGenuegt(const QString& familie) {
 
 QString SchriftMeldung() { return QStringLiteral("The Windows-Font ARIAL was not found.\n\nPlease install this font."); }
 
-QString Zeitraum(const QString& pfad) {
-  static const QRegularExpression datum(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d\\d\\d\\d$"));
-  QString fruehestes = QStringLiteral("30001231");
-  QString spaetestes = QStringLiteral("18000101");
-  const QList<QByteArray> saetze = Satzdatei::LeseAlle(pfad, TWettkampf::Groesse);
-  for (int i = 1; i < saetze.size(); ++i) {
-    const QString d = Satzdatei::Entschluesseln<TWettkampf>(pfad, saetze[i]).Datum;
-    if (!datum.match(d).hasMatch()) continue;
-    const QString jmt = d.mid(6, 4) + d.mid(3, 2) + d.left(2);
-    if (jmt < fruehestes) fruehestes = jmt;
-    if (jmt > spaetestes) spaetestes = jmt;
-  }
-  const auto alsDatum = [](const QString& s) { return s.mid(6, 2) + '.' + s.mid(4, 2) + '.' + s.left(4); };
-  return alsDatum(fruehestes) + QStringLiteral("  -  ") + alsDatum(spaetestes);
-}
+QString Zeitraum(const QString& pfad) { return Datumsbereich(LeseAlleSaetze<TWettkampf>(pfad)); }
 
 int SplashDauer() {
   bool zahl = false;

@@ -28,9 +28,8 @@ QString PfadMeldung(const QString& ordner);
 bool SchriftGenuegt(const QString& aufgeloesteFamilie);
 QString SchriftMeldung();
 
-// The events' date range of WkTitel.Dat: "dd.mm.yyyy  -  dd.mm.yyyy". Without
-// events it is "31.12.3000  -  01.01.1800"; dates not written "dd.mm.yyyy" are
-// left out. A damaged file raises DateiFehler.
+// The events' date range of WkTitel.Dat (Datumsbereich, data/Wettkampfdaten.h).
+// A damaged file raises DateiFehler.
 QString Zeitraum(const QString& wettkampfPfad);
 
 // Milliseconds the splash screen stays at least: 5000, or QEL_SPLASH_MS.

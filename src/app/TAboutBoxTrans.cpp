@@ -11,21 +11,15 @@
 
 #include "app/Bilder.h"
 #include "app/TEinstellungsdialog.h"
-#include "common/Version.h"
+#include "common/Bauhilfe.h"
 #include "common/Einstellungen.h"
 #include "common/Fensterlage.h"
 #include "common/Hilfe.h"
-#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
+#include "common/Version.h"
+#include "data/Programmzustand.h"
 
 namespace {
-
-QLabel* Zeile(QWidget* eltern, const char* name, const QRect& r) {
-  auto* l = new QLabel(eltern);
-  l->setObjectName(QLatin1String(name));
-  l->setGeometry(r);
-  return l;
-}
 
 QString Verweis(const QString& ziel, const QString& text) {
   if (text.isEmpty()) return {};
@@ -56,16 +50,16 @@ TAboutBoxTrans::TAboutBoxTrans(QWidget* eltern) : QDialog(eltern) {
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setGeometry(11, 8, 281, 241);
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  Image1 = Zeile(Panel1, "Image1", {8, 8, 65, 65});
+  Image1 = Erzeuge<QLabel>(Panel1, "Image1", {8, 8, 65, 65});
   Image1->setScaledContents(true);
   Image1->setPixmap(Titelbild());
   QFont gross(QStringLiteral("Arial"));
   gross.setPixelSize(13);
   gross.setBold(true);
-  Productname = Zeile(Panel1, "Productname", {74, 24, 205, 17});
+  Productname = Erzeuge<QLabel>(Panel1, "Productname", {74, 24, 205, 17});
   Productname->setFont(gross);
   Productname->setAlignment(Qt::AlignHCenter);
-  Version = Zeile(Panel1, "Version", {91, 48, 177, 17});
+  Version = Erzeuge<QLabel>(Panel1, "Version", {91, 48, 177, 17});
   Version->setFont(gross);
   Version->setAlignment(Qt::AlignHCenter);
   auto* trenner = new QFrame(Panel1);
@@ -73,24 +67,24 @@ TAboutBoxTrans::TAboutBoxTrans(QWidget* eltern) : QDialog(eltern) {
   trenner->setGeometry(8, 80, 265, 2);
   trenner->setFrameStyle(QFrame::HLine | QFrame::Sunken);
 
-  Hersteller = Zeile(Panel1, "Hersteller", {8, 88, 265, 64});
+  Hersteller = Erzeuge<QLabel>(Panel1, "Hersteller", {8, 88, 265, 64});
   Hersteller->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  LabelTelefon = Zeile(Panel1, "LabelTelefon", {8, 154, 72, 15});
-  Telefon = Zeile(Panel1, "Telefon", {80, 154, 193, 15});
-  LabelMobil = Zeile(Panel1, "LabelMobil", {8, 169, 72, 15});
+  LabelTelefon = Erzeuge<QLabel>(Panel1, "LabelTelefon", {8, 154, 72, 15});
+  Telefon = Erzeuge<QLabel>(Panel1, "Telefon", {80, 154, 193, 15});
+  LabelMobil = Erzeuge<QLabel>(Panel1, "LabelMobil", {8, 169, 72, 15});
   LabelMobil->setText(QStringLiteral("Mobil:"));
-  Mobil = Zeile(Panel1, "Mobil", {80, 169, 193, 15});
-  LabelFax = Zeile(Panel1, "LabelFax", {8, 184, 72, 15});
+  Mobil = Erzeuge<QLabel>(Panel1, "Mobil", {80, 169, 193, 15});
+  LabelFax = Erzeuge<QLabel>(Panel1, "LabelFax", {8, 184, 72, 15});
   LabelFax->setText(QStringLiteral("Fax:"));
-  Fax = Zeile(Panel1, "Fax", {80, 184, 193, 15});
-  EMail = Zeile(Panel1, "EMail", {8, 202, 265, 15});
-  Internet = Zeile(Panel1, "Internet", {8, 218, 265, 15});
+  Fax = Erzeuge<QLabel>(Panel1, "Fax", {80, 184, 193, 15});
+  EMail = Erzeuge<QLabel>(Panel1, "EMail", {8, 202, 265, 15});
+  Internet = Erzeuge<QLabel>(Panel1, "Internet", {8, 218, 265, 15});
   for (QLabel* verweis : {EMail, Internet}) {
     verweis->setTextFormat(Qt::RichText);
     connect(verweis, &QLabel::linkActivated, this, [](const QString& ziel) { QDesktopServices::openUrl(QUrl(ziel)); });
   }
 
-  Label10 = Zeile(TabSheet2, "Label10", {7, 8, 289, 14});
+  Label10 = Erzeuge<QLabel>(TabSheet2, "Label10", {7, 8, 289, 14});
   Label10->setAlignment(Qt::AlignHCenter);
   Memo2 = new QPlainTextEdit(TabSheet2);
   Memo2->setObjectName(QStringLiteral("Memo2"));

@@ -1,8 +1,8 @@
 #include "app/TAnwendung.h"
 
 #include "common/Hinweis.h"
-#include "data/Programmzustand.h"
 #include "data/DateiFehler.h"
+#include "data/Programmzustand.h"
 
 namespace {
 

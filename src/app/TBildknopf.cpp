@@ -37,7 +37,6 @@ void TBildknopf::mousePressEvent(QMouseEvent* e) {
     Bild->move(Bild->pos() + QPoint(2, 2));
     QApplication::processEvents();
   }
-  emit Gedrueckt();
 }
 
 void TBildknopf::mouseReleaseEvent(QMouseEvent* e) {

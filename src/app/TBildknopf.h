@@ -19,7 +19,6 @@ class TBildknopf : public QFrame {
   QLabel* Bild;
 
  signals:
-  void Gedrueckt();     // MouseDown
   void Losgelassen();   // MouseUp, released over the button, after the visual is restored
 
  protected:

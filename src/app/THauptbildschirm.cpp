@@ -19,20 +19,23 @@
 
 #include "app/Bilder.h"
 #include "app/Schalterregeln.h"
-#include "data/Vereinsdateien.h"
 #include "app/Startpruefung.h"
 #include "app/TAboutBoxTrans.h"
 #include "app/TBildknopf.h"
 #include "app/TTitelbildschirm.h"
+#include "club/TmeldenderVerein.h"
+#include "common/Bauhilfe.h"
 #include "common/Hilfe.h"
 #include "common/Hilfedateien.h"
 #include "common/Hinweis.h"
-#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
 #include "common/THinweisTrans.h"
+#include "common/Wartecursor.h"
+#include "data/Bemerkungen.h"
 #include "data/DateiFehler.h"
+#include "data/Programmzustand.h"
+#include "data/Vereinsdateien.h"
 #include "data/Wettkampfdaten.h"
-#include "club/TmeldenderVerein.h"
 #include "export/TTransferDialog.h"
 #include "shipping/TVersandadresse.h"
 #include "officials/TKampfrichterDlg.h"
@@ -40,9 +43,8 @@
 namespace {
 
 QLabel* Aufforderung(QWidget* eltern, const char* name, const QRect& r, const char* text) {
-  auto* l = new QLabel(QString::fromUtf8(text), eltern);
-  l->setObjectName(QLatin1String(name));
-  l->setGeometry(r);
+  auto* l = Erzeuge<QLabel>(eltern, name, r);
+  l->setText(QString::fromUtf8(text));
   l->setAlignment(Qt::AlignCenter);
   l->setWordWrap(true);
   l->setStyleSheet(QStringLiteral("color: yellow;"));
@@ -176,8 +178,6 @@ void THauptbildschirm::closeEvent(QCloseEvent* e) {
 }
 
 void THauptbildschirm::Abbruch(const QString& meldung) {
-  QGuiApplication::restoreOverrideCursor();
-  unsetCursor();
   if (m_Fenster.Titel) m_Fenster.Titel->close();
   Programm::Sprache = 'E';
   QApplication::beep();
@@ -194,9 +194,11 @@ bool THauptbildschirm::FormActivate() {
   QElapsedTimer uhr;
   uhr.start();
   ZeigeStartbild();
-  if (!LadeVeranstaltung(ordner)) return false;
+  Wartecursor warten;
+  if (!LadeVeranstaltung(ordner, warten)) return false;
   ScaliereAlleFormulare();
   SchliesseTitelNachSeinerZeit(uhr);
+  warten.Ende();
   ZeigeFahnen();
   return true;
 }
@@ -229,18 +231,18 @@ bool THauptbildschirm::PruefeOrdner(const QString& ordner) {
 void THauptbildschirm::ZeigeStartbild() {
   if (m_Fenster.Titel) ZeigeTitel(m_Fenster.Titel);
   QApplication::processEvents();
-  setCursor(Qt::WaitCursor);
   for (QFrame* b : Emblem) b->show();
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
 
-bool THauptbildschirm::LadeVeranstaltung(const QString& ordner) {
+bool THauptbildschirm::LadeVeranstaltung(const QString& ordner, Wartecursor& warten) {
   Programm::SetzeProgrammordner(ordner);
   QString zeitraum;
   try {
     Programm::Kopfsatz = LeseVeranstaltung(Programm::Pfade.Veranstaltung);
     zeitraum = Start::Zeitraum(Programm::Pfade.Wettkampf);
   } catch (const DateiFehler& f) {
+    warten.Ende();
     Abbruch(f.Meldung('E'));
     return false;
   }
@@ -264,7 +266,6 @@ void THauptbildschirm::ZeigeFahnen() {
   for (QWidget* w : std::initializer_list<QWidget*>{PanelExit, PanelDeutsch, PanelEnglisch, PanelFranzoesisch,
                                                     LabelDeutsch, LabelEnglisch, LabelFranzoesisch})
     w->show();
-  unsetCursor();
   BildScalieren();
 }
 
@@ -376,8 +377,7 @@ void THauptbildschirm::ZeigeTransferdialog() {
 
 QStringList THauptbildschirm::Bemerkungen() const {
   if (!m_Fenster.Transfer) return {};
-  const QString text = m_Fenster.Transfer->MemoBemerkungen->toPlainText();
-  return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+  return Bemerkungen::AusMemo(m_Fenster.Transfer->MemoBemerkungen->toPlainText());
 }
 
 void THauptbildschirm::ImageInfoMouseUp() {

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "common/Wartecursor.h"
+
 class QElapsedTimer;
 class QFrame;
 class QLabel;
@@ -71,7 +73,7 @@ class THauptbildschirm : public QWidget {
   void BestimmeSkalierung();
   bool PruefeOrdner(const QString& ordner);
   void ZeigeStartbild();
-  bool LadeVeranstaltung(const QString& ordner);
+  bool LadeVeranstaltung(const QString& ordner, Wartecursor& warten);
   void SchliesseTitelNachSeinerZeit(const QElapsedTimer& seitAnzeige);
   void ZeigeFahnen();
   void Abbruch(const QString& meldung);

@@ -7,9 +7,9 @@
 #include "app/TEinstellungsdialog.h"
 #include "app/THauptbildschirm.h"
 #include "app/TTitelbildschirm.h"
+#include "club/TmeldenderVerein.h"
 #include "common/THinweisTrans.h"
 #include "common/Version.h"
-#include "club/TmeldenderVerein.h"
 #include "export/TTransferDialog.h"
 #include "shipping/TVersandadresse.h"
 

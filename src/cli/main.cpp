@@ -6,14 +6,14 @@
 #include <QTextStream>
 #include <cstdio>
 
+#include "cli/SchwimmerImport.h"
 #include "cli/Versandbefehl.h"
-#include "data/Programmzustand.h"
-#include "data/DateiFehler.h"
+#include "common/Version.h"
 #include "data/Bemerkungen.h"
+#include "data/DateiFehler.h"
+#include "data/Programmzustand.h"
 #include "export/Erstellungslauf.h"
 #include "export/Versicherungen.h"
-#include "common/Version.h"
-#include "cli/SchwimmerImport.h"
 
 namespace {
 
@@ -117,8 +117,9 @@ int main(int argc, char** argv) {
       } else {
         bool ok = false;
         kopien = wert.toInt(&ok);
-        if (!ok || kopien < 1 || kopien > 999)
-          return Fehler("--copies must be a number from 1 to 999, not \"" + wert + "\"", Aufruffehler);
+        if (!ok || kopien < 1 || kopien > MaxKopien)
+          return Fehler(QStringLiteral("--copies must be a number from 1 to %1, not \"").arg(MaxKopien) + wert + "\"",
+                        Aufruffehler);
       }
     } else if (a.startsWith(QLatin1String("-"))) {
       return Fehler("unknown option " + a + " (see --help)", Aufruffehler);
@@ -157,6 +158,7 @@ int main(int argc, char** argv) {
 
   Programm::SetzeProgrammordner(absolut);
   Laufparameter p;
+  p.Pfade = Programm::Pfade;
   p.Versicherungen = versicherungen;
   p.Sprache = sprache;
   p.Kopien = kopien;

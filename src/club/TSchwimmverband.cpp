@@ -9,9 +9,9 @@
 #include <QStyle>
 
 #include "common/Fensterlage.h"
-#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
 #include "common/Texthilfen.h"
+#include "data/Programmzustand.h"
 
 TSchwimmverband::TSchwimmverband(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {

@@ -15,20 +15,21 @@
 
 #include "club/TSchwimmverband.h"
 #include "club/Verbaende.h"
+#include "common/Bauhilfe.h"
 #include "common/Fensterlage.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
 #include "common/Ordnerwahl.h"
-#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
 #include "common/Texthilfen.h"
 #include "common/Zeichenpruefer.h"
 #include "data/Dateipfade.h"
+#include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
 
 namespace {
 
-const QString kPlatzhalter = QStringLiteral("???");
+const QString kPlatzhalter = QLatin1String(Vereinsangaben::Platzhalter);
 constexpr int kVorgabeVerband = 9;  // "DSV - Nordrhein-Westfalen" in every language
 
 const char* const kLaender[] = {
@@ -41,9 +42,7 @@ const char* const kLaender[] = {
 };
 
 QLabel* Beschriftung(QWidget* eltern, const char* name, int oben, bool pflicht) {
-  auto* l = new QLabel(eltern);
-  l->setObjectName(QLatin1String(name));
-  l->setGeometry(8, oben, 112, 22);
+  auto* l = Erzeuge<QLabel>(eltern, name, {8, oben, 112, 22});
   if (pflicht) {
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, Qt::red);
@@ -53,9 +52,8 @@ QLabel* Beschriftung(QWidget* eltern, const char* name, int oben, bool pflicht) 
 }
 
 QPushButton* Schalter(QWidget* eltern, const char* name, QStyle::StandardPixmap symbol, int links) {
-  auto* k = new QPushButton(eltern->style()->standardIcon(symbol), QString(), eltern);
-  k->setObjectName(QLatin1String(name));
-  k->setGeometry(links, 16, 73, 33);
+  auto* k = Erzeuge<QPushButton>(eltern, name, links, 16, 73, 33);
+  k->setIcon(eltern->style()->standardIcon(symbol));
   // A click does not take the focus, so leaving a field by clicking a button runs
   // no field check; OK runs the checks itself.
   k->setFocusPolicy(Qt::TabFocus);
@@ -89,30 +87,22 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent)
   setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
   resize(369, 393);
 
-  GruppeAngaben = new QGroupBox(this);
-  GruppeAngaben->setObjectName(QStringLiteral("GruppeAngaben"));
-  GruppeAngaben->setGeometry(16, 4, 337, 323);
+  GruppeAngaben = Erzeuge<QGroupBox>(this, "GruppeAngaben", 16, 4, 337, 323);
 
   LabelVerein = Beschriftung(GruppeAngaben, "LabelVerein", 16, true);
   Vereinsname = Textfeld("Vereinsname", 16);
 
   LabelVerband = Beschriftung(GruppeAngaben, "LabelVerband", 42, true);
-  Verband = new QComboBox(GruppeAngaben);
-  Verband->setObjectName(QStringLiteral("Verband"));
-  Verband->setGeometry(124, 42, 201, 22);
+  Verband = Erzeuge<QComboBox>(GruppeAngaben, "Verband", 124, 42, 201, 22);
   Verband->setMaxVisibleItems(20);
 
   Label1 = Beschriftung(GruppeAngaben, "Label1", 70, true);
   Label1->setText(QStringLiteral(" ID"));
-  EditID = new QLineEdit(GruppeAngaben);
-  EditID->setObjectName(QStringLiteral("EditID"));
-  EditID->setGeometry(124, 70, 37, 22);
+  EditID = Erzeuge<QLineEdit>(GruppeAngaben, "EditID", 124, 70, 37, 22);
   // Four digits; a digit not yet typed shows as "?", so the empty field reads "????".
   EditID->setInputMask(QStringLiteral("9999;?"));
 
-  SchalterVerband = new QPushButton(GruppeAngaben);
-  SchalterVerband->setObjectName(QStringLiteral("SchalterVerband"));
-  SchalterVerband->setGeometry(204, 70, 120, 21);
+  SchalterVerband = Erzeuge<QPushButton>(GruppeAngaben, "SchalterVerband", 204, 70, 120, 21);
   SchalterVerband->setFocusPolicy(Qt::TabFocus);
 
   LabelPartner = Beschriftung(GruppeAngaben, "LabelPartner", 118, true);
@@ -125,9 +115,7 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent)
   Ort = Textfeld("Ort", 190);
 
   LabelLand = Beschriftung(GruppeAngaben, "LabelLand", 214, true);
-  Land = new QComboBox(GruppeAngaben);
-  Land->setObjectName(QStringLiteral("Land"));
-  Land->setGeometry(124, 214, 201, 22);
+  Land = Erzeuge<QComboBox>(GruppeAngaben, "Land", 124, 214, 201, 22);
   Land->setEditable(true);
   Land->setInsertPolicy(QComboBox::NoInsert);
   for (const char* land : kLaender) Land->addItem(QLatin1String(land));
@@ -140,16 +128,12 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent)
   LabeleMail = Beschriftung(GruppeAngaben, "LabeleMail", 286, true);
   eMail = Textfeld("eMail", 286);
 
-  GruppeOK = new QGroupBox(this);
-  GruppeOK->setObjectName(QStringLiteral("GruppeOK"));
-  GruppeOK->setGeometry(32, 328, 305, 57);
+  GruppeOK = Erzeuge<QGroupBox>(this, "GruppeOK", 32, 328, 305, 57);
   SchalterOK = Schalter(GruppeOK, "SchalterOK", QStyle::SP_DialogOkButton, 20);
   SchalterAbbruch = Schalter(GruppeOK, "SchalterAbbruch", QStyle::SP_DialogCancelButton, 116);
   SchalterHilfe = Schalter(GruppeOK, "SchalterHilfe", QStyle::SP_DialogHelpButton, 212);
 
-  SchalterUebernehmen = new QPushButton(this);
-  SchalterUebernehmen->setObjectName(QStringLiteral("SchalterUebernehmen"));
-  SchalterUebernehmen->setGeometry(16, 392, 337, 25);
+  SchalterUebernehmen = Erzeuge<QPushButton>(this, "SchalterUebernehmen", 16, 392, 337, 25);
 
   ListBoxD = Verbandsliste(this, "ListBoxD", 'D');
   ListBoxE = Verbandsliste(this, "ListBoxE", 'E');
@@ -383,14 +367,10 @@ void TmeldenderVerein::VerbandChange() {
                  1, 1, KnopfOK, 0, 0, 'E');
     Verband->setFocus();
   }
-  if (position < Verbaende::Auswahlposition) {
-    const QString id = EditID->displayText();
-    if (id == QLatin1String("0000") || id == QLatin1String("9999")) EditID->setText(QString());
-    EditID->setEnabled(true);
-  } else {
-    EditID->setText(position == Verbaende::Auswahlposition ? QStringLiteral("9999") : QStringLiteral("0000"));
-    EditID->setEnabled(false);
-  }
+  const QString id = EditID->displayText();
+  const Vereinsangaben::Vereinsnummer nummer = Vereinsangaben::NummerNachVerband(position, id);
+  if (nummer.id != id) EditID->setText(nummer.id);
+  EditID->setEnabled(nummer.eintippbar);
   SetzeSchalterOK();
 }
 

@@ -21,8 +21,6 @@ constexpr Landesverband kLandesverbaende[] = {
     {"Auswahlmannschaft DSV, LGrp. etc.", 98},
 };
 
-constexpr const char* kTrennlinie = "------------------------------";
-
 struct Nation {
   const char* name;
   const char* code;
@@ -93,7 +91,7 @@ QStringList NationenEintraege(const Nation (&nationen)[N]) {
 QStringList Liste(char sprache) {
   QStringList liste;
   for (const Landesverband& v : kLandesverbaende) liste.append(QString::fromUtf8(v.text));
-  liste.append(QLatin1String(kTrennlinie));
+  liste.append(QLatin1String(Trennlinie));
   switch (sprache) {
     case 'E': liste += NationenEintraege(kNationenE); break;
     case 'F': liste += NationenEintraege(kNationenF); break;

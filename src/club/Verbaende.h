@@ -8,6 +8,7 @@ namespace Verbaende {
 inline constexpr int Auswahlposition = 18;  // the selection team
 inline constexpr int Trennposition = 19;    // the separator, never a choice
 inline constexpr int ErsteNation = 20;
+inline constexpr char Trennlinie[] = "------------------------------";  // the entry at Trennposition
 
 // Positions 0..68 of the list in language 'D', 'E' or 'F'.
 QStringList Liste(char sprache);

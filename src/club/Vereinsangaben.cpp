@@ -1,5 +1,7 @@
 #include "club/Vereinsangaben.h"
 
+#include "club/Verbaende.h"
+
 #include "common/Texthilfen.h"
 
 namespace Vereinsangaben {
@@ -16,7 +18,7 @@ bool IstErlaubtesMailzeichen(QChar c) {
 }  // namespace
 
 bool IstVereinsnummer(const QString& id) {
-  if (id.size() != 4 || id == QLatin1String("0000") || id == QLatin1String("9999")) return false;
+  if (id.size() != 4 || id == QLatin1String(NationNummer) || id == QLatin1String(AuswahlNummer)) return false;
   for (QChar c : id)
     if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
   return true;
@@ -31,7 +33,7 @@ bool OkErlaubt(const Eingaben& e) {
   if (e.VereinsIDAktiv && !IstVereinsnummer(e.VereinsID)) return false;
   for (const QString* feld : {&e.Vereinsname, &e.Partner, &e.Strasse, &e.PLZ, &e.Ort, &e.Land, &e.Telefon, &e.eMail})
     if (!IstAngegeben(*feld)) return false;
-  return !e.Verbandseintrag.isEmpty() && e.Verbandseintrag != QLatin1String("------------------------------");
+  return !e.Verbandseintrag.isEmpty() && e.Verbandseintrag != QLatin1String(Verbaende::Trennlinie);
 }
 
 bool IstInternational(const QString& rufnummer) {
@@ -48,6 +50,13 @@ bool IstEMailAdresse(const QString& adresse) {
   return !domaene.contains(QLatin1Char('@')) && domaene.contains(QLatin1Char('.'));
 }
 
+Vereinsnummer NummerNachVerband(int position, const QString& id) {
+  if (position >= Verbaende::Auswahlposition)
+    return {QLatin1String(position == Verbaende::Auswahlposition ? AuswahlNummer : NationNummer), false};
+  if (id == QLatin1String(NationNummer) || id == QLatin1String(AuswahlNummer)) return {QString(), true};
+  return {id, true};
+}
+
 TVerein Vereinssatz(const Eingaben& e, const QString& verbandscode, const TVerein& gelesen) {
   TVerein v;
   v.Reserviert = gelesen.Reserviert;
@@ -60,7 +69,7 @@ TVerein Vereinssatz(const Eingaben& e, const QString& verbandscode, const TVerei
   v.Land = Bereinigt(e.Land);
   v.Telefon = Bereinigt(e.Telefon);
   v.Fax = Bereinigt(e.Fax);
-  if (v.Fax.isEmpty()) v.Fax = QStringLiteral("???");
+  if (v.Fax.isEmpty()) v.Fax = QLatin1String(Platzhalter);
   v.eMail = Bereinigt(e.eMail);
   v.VereinsID = e.VereinsID.left(4);
   return v;

@@ -7,6 +7,10 @@
 namespace Vereinsangaben {
 
 inline constexpr int Kapazitaet = 40;  // every text field of TVerein but Verband and VereinsID
+inline constexpr char Platzhalter[] = "???";  // a field not given (the fax, or a field not yet filled)
+// The club number fixed for the selection team and for a club of a nation; neither is typed.
+inline constexpr char AuswahlNummer[] = "9999";
+inline constexpr char NationNummer[] = "0000";
 
 // What the dialog's fields hold, untrimmed, as shown.
 struct Eingaben {
@@ -28,6 +32,16 @@ bool IstInternational(const QString& rufnummer);
 // The e-mail rule: an at-sign, only - . 0-9 @ A-Z _ a-z, and after the first
 // at-sign no other one and at least one dot.
 bool IstEMailAdresse(const QString& adresse);
+
+// The club number after federation `position` was chosen (Verbaende positions): the
+// selection team and a nation fix theirs and take no typed one; back to a regional
+// federation a fixed number is cleared, a typed one kept. `eintippbar` tells which.
+struct Vereinsnummer {
+  QString id;
+  bool eintippbar = true;
+  bool operator==(const Vereinsnummer&) const = default;
+};
+Vereinsnummer NummerNachVerband(int position, const QString& id);
 
 // Record 1 from the fields: texts trimmed and cut to 40, an empty fax as "???",
 // the club number cut to 4. `verbandscode` empty keeps the code read; the

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "common/Fensterlage.h"
-#include "common/HilfeNaht.h"
 #include "common/Hilfedateien.h"
+#include "common/HilfeNaht.h"
 #include "common/Hinweis.h"
 #include "common/Sprache.h"
 

@@ -14,8 +14,8 @@
 
 #include "common/Fensterlage.h"
 #include "common/Hinweis.h"
-#include "common/Sprache.h"
 #include "common/Skalierung.h"
+#include "common/Sprache.h"
 #include "common/Symbole.h"
 
 namespace {

@@ -15,6 +15,15 @@ QStringList Begrenze(QStringList zeilen) {
   return zeilen;
 }
 
+QStringList AusMemo(const QString& text) { return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n')); }
+
+QStringList Zulaessig(const QString& text) {
+  QString gefiltert;
+  for (const QChar c : text)
+    if (c == QLatin1Char('\n') || (c != QLatin1Char('\r') && Cp1252::Code(c) >= 0)) gefiltert += c;
+  return Begrenze(gefiltert.split(QLatin1Char('\n')));
+}
+
 QStringList Lese(const QString& pfad) {
   QFile f(pfad);
   if (!f.open(QIODevice::ReadOnly)) throw DateiFehler(pfad, DateiFehler::Operation::Oeffnen, f.errorString());

@@ -10,6 +10,10 @@ inline constexpr int MaxZeichen = 90;
 
 // The first 7 lines, each cut to 90 characters.
 QStringList Begrenze(QStringList zeilen);
+// The lines of the remarks memo's text; an empty memo has none (not one empty line).
+QStringList AusMemo(const QString& text);
+// What the memo may hold: only characters Windows-1252 has (no CR), within the limits.
+QStringList Zulaessig(const QString& text);
 
 // Raises DateiFehler when the file cannot be read.
 QStringList Lese(const QString& pfad);

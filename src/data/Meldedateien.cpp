@@ -1,8 +1,8 @@
 #include "data/Meldedateien.h"
 
-#include <QCollator>
 #include <algorithm>
 
+#include "common/Sortierung.h"
 #include "common/Zeiten.h"
 
 namespace {
@@ -20,10 +20,7 @@ void Sortiere(const QString& pfad, const QString& tmpPfad) {
   for (qint64 p = 0; p < alle.size(); ++p)
     if (alle[p].Satznummer >= 1) schluessel.append({SortierSchluessel(alle[p], p), p});
 
-  QCollator collator;
-  collator.setCaseSensitivity(Qt::CaseInsensitive);
-  std::stable_sort(schluessel.begin(), schluessel.end(),
-                   [&](const auto& a, const auto& b) { return collator.compare(a.first, b.first) < 0; });
+  SortiereKollationiert(schluessel, [](const QPair<QString, qint64>& s) { return s.first; });
 
   QList<T> neu{alle.at(0)};
   for (const auto& [text, alt] : schluessel) {
@@ -38,8 +35,8 @@ void Sortiere(const QString& pfad, const QString& tmpPfad) {
 
 TEinzelmeldung VorlageEinzel(bool mitStunden) {
   TEinzelmeldung v;
-  v.Familienname = v.Vorname = QStringLiteral("???");
-  v.Jahrgang = QStringLiteral("????");
+  v.Familienname = v.Vorname = QLatin1String(VorlageName);
+  v.Jahrgang = QLatin1String(VorlageJahr);
   v.Geschlecht = 'M';
   return MitLeerenMeldungen(v, mitStunden);
 }
@@ -47,7 +44,7 @@ TEinzelmeldung VorlageEinzel(bool mitStunden) {
 TStaffelmeldung VorlageStaffel(bool mitStunden) {
   TStaffelmeldung v;
   v.StaffelNummer = 1;
-  v.Altersklasse = QStringLiteral("????");
+  v.Altersklasse = QLatin1String(VorlageJahr);
   v.Geschlecht = 'M';
   return MitLeerenMeldungen(v, mitStunden);
 }

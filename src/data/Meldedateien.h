@@ -5,6 +5,10 @@
 #include "data/Satzdatei.h"
 
 // The template records (record 0) of the entry files; `mitStunden` selects the zero time.
+// Their names are VorlageName, their year of birth and age class VorlageJahr; no
+// writer exports them.
+inline constexpr char VorlageName[] = "???";
+inline constexpr char VorlageJahr[] = "????";
 TEinzelmeldung VorlageEinzel(bool mitStunden);
 TStaffelmeldung VorlageStaffel(bool mitStunden);
 

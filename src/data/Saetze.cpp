@@ -5,12 +5,12 @@
 namespace {
 
 void LeseMeldungen(const QByteArray& b, int offset, TMeldungen& meldungen) {
-  for (int k = 0; k < 20; ++k)
+  for (int k = 0; k < AnzahlMeldungen; ++k)
     meldungen[k] = TMeldung::ausBytes(b.mid(offset + TMeldung::Groesse * k, TMeldung::Groesse));
 }
 
 void SchreibeMeldungen(QByteArray& b, int offset, const TMeldungen& meldungen) {
-  for (int k = 0; k < 20; ++k) b.replace(offset + TMeldung::Groesse * k, TMeldung::Groesse, meldungen[k].zuBytes());
+  for (int k = 0; k < AnzahlMeldungen; ++k) b.replace(offset + TMeldung::Groesse * k, TMeldung::Groesse, meldungen[k].zuBytes());
 }
 
 }  // namespace

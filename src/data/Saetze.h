@@ -54,7 +54,8 @@ struct TMeldung {
   static TMeldung ausBytes(const QByteArray& b);
   QByteArray zuBytes() const;
 };
-using TMeldungen = std::array<TMeldung, 20>;
+inline constexpr int AnzahlMeldungen = 20;  // entry slots of a swimmer or team
+using TMeldungen = std::array<TMeldung, AnzahlMeldungen>;
 
 // EMeldung.Dat: one swimmer.
 struct TEinzelmeldung {
@@ -98,9 +99,11 @@ struct TVerein {
 // Kari.Dat: record 0 a placeholder, records 1.. the officials.
 struct TKampfrichter {
   static constexpr int Groesse = 288;
-  QString Name;            // 30
+  static constexpr int NamensLaenge = 30;
+  static constexpr int MaxAbschnitte = 255;  // sections 1..255 of the list
+  QString Name;            // NamensLaenge
   quint8 Gruppe = 0;       // 1..3; 0 only in record 0
-  std::array<bool, 256> Einsaetze{};  // element i: the i-th section of the list
+  std::array<bool, MaxAbschnitte + 1> Einsaetze{};  // element i: the i-th section of the list
 
   static TKampfrichter ausBytes(const QByteArray& b);
   QByteArray zuBytes() const;

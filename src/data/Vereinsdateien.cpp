@@ -8,7 +8,7 @@
 
 TKampfrichter PlatzhalterKampfrichter() {
   TKampfrichter p;
-  p.Name = QString(30, QLatin1Char(' '));
+  p.Name = QString(TKampfrichter::NamensLaenge, QLatin1Char(' '));
   return p;
 }
 

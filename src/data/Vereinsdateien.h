@@ -4,7 +4,7 @@
 #include "data/Dateipfade.h"
 #include "data/Saetze.h"
 
-// Record 0 of Kari.Dat, never shown: a name of 30 blanks, everything else 0.
+// Record 0 of Kari.Dat, never shown: a name of blanks only, everything else 0.
 TKampfrichter PlatzhalterKampfrichter();
 
 // Creates the club-side files that are missing: EMeldung.Dat and SMeldung.Dat with

@@ -1,10 +1,11 @@
 #include "export/DsvDatei.h"
 
+#include "club/Vereinsangaben.h"
 #include "common/Einstellungen.h"
-#include "data/Programmzustand.h"
 #include "common/Texthilfen.h"
 #include "common/Version.h"
 #include "common/Zeiten.h"
+#include "data/Meldedateien.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
 #include "output/Nachschlagen.h"
@@ -93,23 +94,24 @@ void SchreibeVerein(Textausgabe& aus, const TVerein& v) {
 }
 
 void SchreibeKampfrichter(Textausgabe& aus, Exportdaten& daten) {
-  const QList<TKampfrichter> kampfrichter = LeseAlleSaetze<TKampfrichter>(Programm::Pfade.Kari);
+  const QList<TKampfrichter> kampfrichter = LeseAlleSaetze<TKampfrichter>(daten.Pfade.Kari);
   for (qsizetype k = 1; k < kampfrichter.size(); ++k) {
     const TKampfrichter& kr = kampfrichter[k];
-    QString zeile = QStringLiteral("KARIMELDUNG: ") + Getrimmt(kr.Name).leftJustified(30, Blank, true) +
+    QString zeile = QStringLiteral("KARIMELDUNG: ") + Getrimmt(kr.Name).leftJustified(TKampfrichter::NamensLaenge, Blank, true) +
                     QStringLiteral("; ") + QString::number(kr.Gruppe) + QStringLiteral("; ABSCHNITTE:");
-    for (int i = 1; i <= 255; ++i)
+    for (int i = 1; i <= TKampfrichter::MaxAbschnitte; ++i)
       if (kr.Einsaetze[i]) zeile += QStringLiteral(" %1;").arg(i);
     aus.Zeile(zeile);
     ++daten.AnzahlKampfrichter;
   }
 }
 
-QString Startszeile(const TMeldungen& meldungen, const QList<TWettkampf>& wettkaempfe, bool mitStunden) {
+QString Startszeile(const TMeldungen& meldungen, const QList<TWettkampf>& wettkaempfe, const QString& wettkampfPfad,
+                    bool mitStunden) {
   QString zeile = QStringLiteral("STARTS:");
   for (const TMeldung& slot : meldungen) {
     if (slot.WkIndex <= 0) continue;
-    const TWettkampf& w = SatzAn(wettkaempfe, slot.WkIndex, Programm::Pfade.Wettkampf);
+    const TWettkampf& w = SatzAn(wettkaempfe, slot.WkIndex, wettkampfPfad);
     QString zeit = Feld(ZeitAusSatz(slot.Meldezeit, mitStunden));
     if (mitStunden && zeit.size() > 2) zeit[2] = QLatin1Char('h');
     zeile += Feld(w.WkNr).rightJustified(4, Blank) + QStringLiteral("; ") + zeit + QLatin1Char(';');
@@ -119,8 +121,8 @@ QString Startszeile(const TMeldungen& meldungen, const QList<TWettkampf>& wettka
 
 QString Registriernummer(const TEinzelmeldung& s, const QString& vereinsID) {
   QString nummer = EntferneLeerzeichen(s.WkPass).left(25);
-  if (vereinsID == QStringLiteral("9999")) nummer = QStringLiteral("999999");
-  if (vereinsID == QStringLiteral("0000")) nummer = QStringLiteral("000000");
+  if (vereinsID == QLatin1String(Vereinsangaben::AuswahlNummer)) nummer = QStringLiteral("999999");
+  if (vereinsID == QLatin1String(Vereinsangaben::NationNummer)) nummer = QStringLiteral("000000");
   nummer = EntferneLeerzeichen(nummer).left(25);
   if (nummer.isEmpty()) nummer = QStringLiteral("000000");
   return Feld(nummer).rightJustified(15, Blank);
@@ -128,29 +130,29 @@ QString Registriernummer(const TEinzelmeldung& s, const QString& vereinsID) {
 
 void SchreibeSchwimmer(Textausgabe& aus, Exportdaten& daten, const QList<TWettkampf>& wettkaempfe,
                        const QString& vereinsID, bool mitStunden) {
-  const QList<TEinzelmeldung> schwimmer = LeseAlleSaetze<TEinzelmeldung>(Programm::Pfade.EMeldung);
+  const QList<TEinzelmeldung> schwimmer = LeseAlleSaetze<TEinzelmeldung>(daten.Pfade.EMeldung);
   for (qsizetype i = 1; i < schwimmer.size(); ++i) {
     const TEinzelmeldung& s = schwimmer[i];
-    if (s.Familienname == QStringLiteral("???")) continue;
+    if (s.Familienname == QLatin1String(VorlageName)) continue;
     const QString name = (Getrimmt(s.Familienname) + QStringLiteral(", ") + Getrimmt(s.Vorname)).leftJustified(40, Blank);
     aus.Zeile(QStringLiteral("PNMELDUNG: ") + name + QLatin1Char(';') + Registriernummer(s, vereinsID) +
               QStringLiteral("; ") + QLatin1Char(s.Geschlecht) + QStringLiteral("; ") + Feld(s.Jahrgang) +
               QStringLiteral("; ;"));
     ++daten.AnzahlMeldebloecke;
-    aus.Zeile(Startszeile(s.Meldungen, wettkaempfe, mitStunden));
+    aus.Zeile(Startszeile(s.Meldungen, wettkaempfe, daten.Pfade.Wettkampf, mitStunden));
   }
 }
 
 void SchreibeStaffeln(Textausgabe& aus, Exportdaten& daten, const QList<TWettkampf>& wettkaempfe, bool mitStunden) {
-  const QList<TStaffelmeldung> staffeln = LeseAlleSaetze<TStaffelmeldung>(Programm::Pfade.SMeldung);
+  const QList<TStaffelmeldung> staffeln = LeseAlleSaetze<TStaffelmeldung>(daten.Pfade.SMeldung);
   for (qsizetype i = 1; i < staffeln.size(); ++i) {
     const TStaffelmeldung& st = staffeln[i];
-    if (st.Altersklasse == QStringLiteral("????")) continue;
+    if (st.Altersklasse == QLatin1String(VorlageJahr)) continue;
     const QChar ziffer = QString::number(st.StaffelNummer).at(0);
     aus.Zeile(QStringLiteral("STMELDUNG: ") + (ziffer >= QLatin1Char('1') && ziffer <= QLatin1Char('9') ? ziffer : QLatin1Char('1')) +
               QStringLiteral("; ") + Getrimmt(st.Altersklasse) + QLatin1Char(';'));
     ++daten.AnzahlMeldebloecke;
-    aus.Zeile(Startszeile(st.Meldungen, wettkaempfe, mitStunden));
+    aus.Zeile(Startszeile(st.Meldungen, wettkaempfe, daten.Pfade.Wettkampf, mitStunden));
   }
 }
 
@@ -160,12 +162,12 @@ void SchreibeDsvDatei(Exportdaten& daten) {
   Textausgabe aus(daten.Exportordner + QLatin1Char('/') + daten.Exportname + QStringLiteral(".DSV"));
   SchreibeKopf(aus);
   aus.Zeile(QStringLiteral("FORMAT: 5;"));
-  const TVeranstaltung kopf = LeseVeranstaltung(Programm::Pfade.Veranstaltung);
+  const TVeranstaltung kopf = LeseVeranstaltung(daten.Pfade.Veranstaltung);
   aus.Zeile(QStringLiteral("VERANSTALTUNG: ") + Feld(kopf.Bezeichnung) + QStringLiteral("; ") +
             Feld(kopf.Veranstaltungsort) + QLatin1Char(';'));
-  const QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(Programm::Pfade.Wettkampf);
+  const QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(daten.Pfade.Wettkampf);
   SchreibeWettkaempfe(aus, wettkaempfe);
-  const TVerein verein = LeseSatz<TVerein>(Programm::Pfade.Verein, 1);
+  const TVerein verein = LeseSatz<TVerein>(daten.Pfade.Verein, 1);
   SchreibeVerein(aus, verein);
   SchreibeKampfrichter(aus, daten);
   SchreibeSchwimmer(aus, daten, wettkaempfe, verein.VereinsID, kopf.ZeitMitStunden);

@@ -4,16 +4,15 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "data/Programmzustand.h"
 #include "common/Texthilfen.h"
+#include "data/Bemerkungen.h"
 #include "data/DateiFehler.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
-#include "data/Bemerkungen.h"
 #include "export/DsvDatei.h"
 #include "export/Exportname.h"
-#include "output/Meldegelder.h"
 #include "export/Ziparchiv.h"
+#include "output/Meldegelder.h"
 #include "rtf/MeldebogenRtf.h"
 #include "rtf/MeldelisteRtf.h"
 
@@ -64,9 +63,10 @@ QString ListenName(const QString& vereinsteil, int seite) {
 }
 
 Laufergebnis FuehreErstellungslaufAus(const Laufparameter& p) {
-  const Dateipfade& pfade = Programm::Pfade;
+  const Dateipfade& pfade = p.Pfade;
   Laufergebnis ergebnis;
   Exportdaten& d = ergebnis.Daten;
+  d.Pfade = pfade;
   d.Exportordner = pfade.Export;
   d.Bemerkungen = Bemerkungen::Begrenze(p.Bemerkungen);
   d.Versicherungen = p.Versicherungen;
@@ -74,19 +74,19 @@ Laufergebnis FuehreErstellungslaufAus(const Laufparameter& p) {
 
   SichereExportordner(d.Exportordner);
 
-  Programm::Kopfsatz = LeseVeranstaltung(pfade.Veranstaltung);
+  const TVeranstaltung kopf = LeseVeranstaltung(pfade.Veranstaltung);
   const qint64 wettkaempfe = SatzAnzahl<TWettkampf>(pfade.Wettkampf);
   const TWettkampf letzter = LeseSatz<TWettkampf>(pfade.Wettkampf, wettkaempfe - 1);
   const TVerein verein = LeseSatz<TVerein>(pfade.Verein, 1);
 
-  const Exportbasis basis = BildeExportname(letzter.Datum, Programm::Kopfsatz.Veranstaltungsort, verein.Vereinsname);
+  const Exportbasis basis = BildeExportname(letzter.Datum, kopf.Veranstaltungsort, verein.Vereinsname);
   d.Exportname = basis.Exportname;
   d.Vereinsteil = basis.Vereinsteil;
   const QDir exportDir(d.Exportordner);
   ergebnis.Archiv = exportDir.filePath(d.Exportname + ".Zip");
   Entferne(ergebnis.Archiv);
 
-  d.Gelder = BerechneMeldegelder();
+  d.Gelder = BerechneMeldegelder(pfade);
   SchreibeDsvDatei(d);
   SchreibeMeldebogenRtf(d);
   SchreibeMeldelisteRtf(d);

@@ -6,7 +6,7 @@
 
 #include "output/Exportdaten.h"
 
-// One creation run on the program folder of Programm: the Export folder, the base
+// One creation run on the competition folder of `Pfade`: the Export folder, the base
 // name, the DSV entry file, the RTF entry form and list pages under their final
 // names, the printouts, the zip archive, the loose files removed, the remarks saved.
 // Every failure raises DateiFehler and ends the run: nothing is saved, nothing is
@@ -15,11 +15,14 @@
 // Prints copy `kopie` of `kopien` of the entry form or the entry list.
 using Druckfunktion = std::function<void(const Exportdaten& daten, int kopie, int kopien)>;
 
+inline constexpr int MaxKopien = 999;  // copies of each printout at most
+
 struct Laufparameter {
+  Dateipfade Pfade;            // the competition folder's files
   QStringList Bemerkungen;     // the remarks memo's lines
   QStringList Versicherungen;  // Versicherung0 .. Versicherung6 as shown
   char Sprache = 'D';
-  int Kopien = 1;
+  int Kopien = 1;  // 1..MaxKopien
   bool BemerkungenSpeichern = true;  // write Bemerkungen to Bemerk.Dat after the archive
   // Printing hooks: empty ones are skipped (no printouts in this build yet).
   Druckfunktion DruckeMeldebogen;

@@ -17,27 +17,20 @@
 #include <QStyle>
 #include <QTextEdit>
 
+#include "common/Bauhilfe.h"
 #include "common/Blinklabel.h"
-#include "common/Cp1252.h"
 #include "common/Fensterlage.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
-#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
-#include "data/DateiFehler.h"
+#include "common/Wartecursor.h"
 #include "data/Bemerkungen.h"
-#include "output/Meldegelder.h"
+#include "data/DateiFehler.h"
+#include "data/Programmzustand.h"
 #include "export/Versicherungen.h"
+#include "output/Meldegelder.h"
 
 namespace {
-
-template <class W>
-W* Neu(QWidget* eltern, const char* name, const QRect& rect) {
-  auto* w = new W(eltern);
-  w->setObjectName(QString::fromLatin1(name));
-  w->setGeometry(rect);
-  return w;
-}
 
 void Faerbe(QWidget* w, bool rot) {
   QPalette p = w->palette();
@@ -71,14 +64,6 @@ QPixmap Druckerbild() {
 // The declaration label that each of the five check boxes confirms.
 constexpr int BestaetigtesLabel[5] = {0, 3, 4, 5, 6};
 
-// Keeps only what Windows-1252 can hold (and no CR), within the remarks limits.
-QStringList Zulaessig(const QString& text) {
-  QString gefiltert;
-  for (const QChar c : text)
-    if (c == QLatin1Char('\n') || (c != QLatin1Char('\r') && Cp1252::Code(c) >= 0)) gefiltert += c;
-  return Bemerkungen::Begrenze(gefiltert.split(QLatin1Char('\n')));
-}
-
 }  // namespace
 
 TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
@@ -89,10 +74,10 @@ TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
   setFont(schrift);
   resize(513, 402);
 
-  GruppeAngaben = Neu<QGroupBox>(this, "GruppeAngaben", {16, 8, 209, 105});
+  GruppeAngaben = Erzeuge<QGroupBox>(this, "GruppeAngaben", {16, 8, 209, 105});
   // The group has no caption, so the summary takes all of it: a long first line
   // (French) wraps and still leaves room for the other five.
-  MemoAngaben = Neu<QTextEdit>(GruppeAngaben, "MemoAngaben", {4, 8, 201, 93});
+  MemoAngaben = Erzeuge<QTextEdit>(GruppeAngaben, "MemoAngaben", {4, 8, 201, 93});
   MemoAngaben->document()->setDocumentMargin(2);
   MemoAngaben->setReadOnly(true);
   MemoAngaben->setFrameStyle(QFrame::NoFrame);
@@ -101,27 +86,27 @@ TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
   MemoAngaben->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   MemoAngaben->viewport()->setAutoFillBackground(false);
 
-  GruppeDrucker = Neu<QGroupBox>(this, "GruppeDrucker", {232, 8, 265, 105});
-  Label7 = Neu<QLabel>(GruppeDrucker, "Label7", {8, 20, 90, 30});
-  Druckername = Neu<QLabel>(GruppeDrucker, "Druckername", {104, 20, 153, 34});
+  GruppeDrucker = Erzeuge<QGroupBox>(this, "GruppeDrucker", {232, 8, 265, 105});
+  Label7 = Erzeuge<QLabel>(GruppeDrucker, "Label7", {8, 20, 90, 30});
+  Druckername = Erzeuge<QLabel>(GruppeDrucker, "Druckername", {104, 20, 153, 34});
   Druckername->setWordWrap(true);
   Druckername->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Druckername->setFont(Normal(schrift));
-  Label6 = Neu<QLabel>(GruppeDrucker, "Label6", {8, 69, 90, 17});
-  Kopien = Neu<QSpinBox>(GruppeDrucker, "Kopien", {104, 67, 65, 21});
-  Kopien->setRange(1, 999);
+  Label6 = Erzeuge<QLabel>(GruppeDrucker, "Label6", {8, 69, 90, 17});
+  Kopien = Erzeuge<QSpinBox>(GruppeDrucker, "Kopien", {104, 67, 65, 21});
+  Kopien->setRange(1, MaxKopien);
   Kopien->setValue(1);
-  SchalterSetup = Neu<QFrame>(GruppeDrucker, "SchalterSetup", {192, 56, 60, 42});
+  SchalterSetup = Erzeuge<QFrame>(GruppeDrucker, "SchalterSetup", {192, 56, 60, 42});
   SchalterSetup->setFrameStyle(QFrame::Panel | QFrame::Raised);
   SchalterSetup->setLineWidth(2);
   SchalterSetup->setCursor(Qt::PointingHandCursor);
-  ImageSetup = Neu<QLabel>(SchalterSetup, "ImageSetup", {10, 6, 40, 30});
+  ImageSetup = Erzeuge<QLabel>(SchalterSetup, "ImageSetup", {10, 6, 40, 30});
   ImageSetup->setPixmap(Druckerbild());
   SchalterSetup->installEventFilter(this);
   ImageSetup->installEventFilter(this);
 
-  GruppeBemerkungen = Neu<QGroupBox>(this, "GruppeBemerkungen", {16, 120, 481, 209});
-  MemoBemerkungen = Neu<QPlainTextEdit>(GruppeBemerkungen, "MemoBemerkungen", {8, 16, 465, 73});
+  GruppeBemerkungen = Erzeuge<QGroupBox>(this, "GruppeBemerkungen", {16, 120, 481, 209});
+  MemoBemerkungen = Erzeuge<QPlainTextEdit>(GruppeBemerkungen, "MemoBemerkungen", {8, 16, 465, 73});
   MemoBemerkungen->setFrameStyle(QFrame::NoFrame);
   MemoBemerkungen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   MemoBemerkungen->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -145,10 +130,10 @@ TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
     connect(CheckVersicherung[k], &QCheckBox::toggled, this, &TTransferDialog::CheckVersicherung1Click);
   }
 
-  GruppeOK = Neu<QGroupBox>(this, "GruppeOK", {116, 332, 281, 61});
-  SchalterOK = Neu<QPushButton>(GruppeOK, "SchalterOK", {24, 18, 73, 33});
-  SchalterAbbruch = Neu<QPushButton>(GruppeOK, "SchalterAbbruch", {104, 18, 73, 33});
-  SchalterHilfe = Neu<QPushButton>(GruppeOK, "SchalterHilfe", {184, 18, 73, 33});
+  GruppeOK = Erzeuge<QGroupBox>(this, "GruppeOK", {116, 332, 281, 61});
+  SchalterOK = Erzeuge<QPushButton>(GruppeOK, "SchalterOK", {24, 18, 73, 33});
+  SchalterAbbruch = Erzeuge<QPushButton>(GruppeOK, "SchalterAbbruch", {104, 18, 73, 33});
+  SchalterHilfe = Erzeuge<QPushButton>(GruppeOK, "SchalterHilfe", {184, 18, 73, 33});
   SchalterOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
   SchalterAbbruch->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
   SchalterHilfe->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
@@ -229,7 +214,7 @@ void TTransferDialog::showEvent(QShowEvent* e) {
 }
 
 bool TTransferDialog::FormActivate() {
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  Wartecursor warten;
   QStringList fehler;
   MemoBemerkungen->clear();
   // the run writes the remarks file anew, so a missing one is no remarks yet
@@ -243,16 +228,11 @@ bool TTransferDialog::FormActivate() {
   MemoBemerkungen->moveCursor(QTextCursor::Start);
   m_Gelder = Meldegelder{};
   try {
-    m_Gelder = BerechneMeldegelder();
+    m_Gelder = BerechneMeldegelder(Programm::Pfade);
   } catch (const DateiFehler& f) {
     fehler << f.Meldung(Programm::Sprache);
   }
-  m_Zusammenfassung[2] = QString::number(m_Gelder.AnzahlEinzelstarts) +
-                         NachSprache(" Einzelmeldungen", " individual entries", " inscriptions particulaires");
-  m_Zusammenfassung[3] = QString::number(m_Gelder.AnzahlStaffelstarts) +
-                         NachSprache(" Staffelmeldungen", " relay-entries", " inscriptions des relais");
-  m_Zusammenfassung[5] = NachSprache("Meldegeld:   ", "Entering-Fee:   ", "Droits d'annonces:   ") +
-                         BetragstextZusammenfassung(m_Gelder.MeldegeldGesamt, Programm::Sprache ? Programm::Sprache : 'E') + QStringLiteral(" Euro");
+  m_Zusammenfassung = Zusammenfassung(m_Gelder, Programm::Sprache);
   ZeigeZusammenfassung();
   ZeigeDrucker();
   for (QCheckBox* c : CheckVersicherung) {
@@ -260,7 +240,7 @@ bool TTransferDialog::FormActivate() {
     c->setChecked(false);
   }
   CheckVersicherung1Click();
-  QGuiApplication::restoreOverrideCursor();
+  warten.Ende();
   for (const QString& text : fehler) ZeigeHinweis(text, 1, 1, KnopfOK, 0, 0, 'E');
   return fehler.isEmpty();
 }
@@ -268,7 +248,7 @@ bool TTransferDialog::FormActivate() {
 void TTransferDialog::MemoBemerkungenChange() {
   if (m_Begrenzen) return;
   const QString text = MemoBemerkungen->toPlainText();
-  const QString erlaubt = Zulaessig(text).join(QLatin1Char('\n'));
+  const QString erlaubt = Bemerkungen::Zulaessig(text).join(QLatin1Char('\n'));
   if (erlaubt == text) return;
   const QScopedValueRollback<bool> sperre(m_Begrenzen, true);
   const int stelle = MemoBemerkungen->textCursor().position();
@@ -329,9 +309,9 @@ void TTransferDialog::SchalterOKClick() {
   QCoreApplication::processEvents();
 
   Laufparameter p;
-  p.Bemerkungen = MemoBemerkungen->toPlainText().split(QLatin1Char('\n'));
-  if (MemoBemerkungen->toPlainText().isEmpty()) p.Bemerkungen.clear();
+  p.Bemerkungen = Bemerkungen::AusMemo(MemoBemerkungen->toPlainText());
   for (const Blinklabel* l : Versicherung) p.Versicherungen << l->text();
+  p.Pfade = Programm::Pfade;
   p.Sprache = Programm::Sprache ? Programm::Sprache : 'E';
   p.Kopien = Kopien->value();
   p.DruckeMeldebogen = DruckeMeldebogen;
@@ -339,18 +319,18 @@ void TTransferDialog::SchalterOKClick() {
   p.Zwischendurch = [] { QCoreApplication::processEvents(); };
 
   Laufergebnis ergebnis;
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  Wartecursor warten;
   try {
     ergebnis = FuehreErstellungslaufAus(p);
   } catch (const std::exception& f) {
-    QGuiApplication::restoreOverrideCursor();
+    warten.Ende();
     wiederFrei.dismiss();
     setEnabled(true);
     // The dialog stays open with the remarks as typed, so the user can try again.
     ZeigeHinweis(Lauffehlertext(f, p.Sprache), 1, 1, KnopfOK, 0, 0, 'E');
     return;
   }
-  QGuiApplication::restoreOverrideCursor();
+  warten.Ende();
   if (ZeigeVersand)
     ZeigeVersand({ergebnis.Archiv, ergebnis.Empfaenger,
                   NachSprache("Bitte kontrollieren Sie den Ausdruck !", "Please check the printout !",

@@ -5,6 +5,11 @@
 #include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
 
+namespace {
+// One dialog unit of the scale numerator, 1/1280 (0.00078125).
+constexpr double Dialogeinheit = 1.0 / 1280;
+}  // namespace
+
 QList<Abschnitt> LeseAbschnitte(const QString& wettkampfPfad) {
   // record 0 is no event and is never decoded
   const QList<QByteArray> saetze = Satzdatei::LeseAlle(wettkampfPfad, TWettkampf::Groesse);
@@ -32,6 +37,6 @@ QString ZahlEinsaetzeText(int ausgewaehlt, int zeilen) {
 }
 
 int AbschnittsTabstopp(int zaehler, int nenner) {
-  const double f = 1.5 - 0.00078125 * zaehler;
+  const double f = 1.5 - Dialogeinheit * zaehler;
   return static_cast<int>(std::lround(f * 65.0 * zaehler / nenner)) + 1;
 }

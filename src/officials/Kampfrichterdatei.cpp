@@ -41,7 +41,7 @@ void Kampfrichterdatei::Loesche(qint64 satzNr) const {
 
 std::array<bool, 256> EinsaetzeAusZeilen(const QList<bool>& zeilen) {
   std::array<bool, 256> e{};
-  const qsizetype n = std::min<qsizetype>(zeilen.size(), 255);
+  const qsizetype n = std::min<qsizetype>(zeilen.size(), TKampfrichter::MaxAbschnitte);
   for (qsizetype i = 1; i <= n; ++i) e[i] = zeilen[i - 1];
   return e;
 }

@@ -1,7 +1,6 @@
 #include "officials/TKampfrichterDlg.h"
 
 #include <QAbstractItemView>
-#include <QCollator>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFrame>
@@ -20,12 +19,14 @@
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
 #include "common/Ordnerwahl.h"
-#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
+#include "common/Sortierung.h"
 #include "common/Texthilfen.h"
+#include "common/Wartecursor.h"
 #include "common/Zeichenpruefer.h"
 #include "data/DateiFehler.h"
 #include "data/Dateipfade.h"
+#include "data/Programmzustand.h"
 #include "officials/Abschnittsliste.h"
 #include "officials/Kampfrichteruebernahme.h"
 #include "officials/TTabListBox.h"
@@ -38,12 +39,6 @@ bool IstPlatzhalter(const QString& text) {
   return std::any_of(std::begin(kPlatzhalter), std::end(kPlatzhalter),
                      [&](const char* p) { return text == QLatin1String(p); });
 }
-
-class Wartecursor {
- public:
-  Wartecursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~Wartecursor() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 void Fehler(const char* d, const char* e, const char* f) {
   ZeigeHinweis(NachSprache(d, e, f), 1, 1, KnopfOK, 0, 0, 'E');
@@ -64,10 +59,10 @@ TKampfrichterDlg::TKampfrichterDlg(QWidget* parent) : QDialog(parent) {
   schrift.setBold(true);
   setFont(schrift);
 
-  GruppeKampfrichter = Erzeuge<QGroupBox>(this, "GruppeKampfrichter", 8, 8, 273, 57);
-  ComboKampfrichter = Erzeuge<QComboBox>(GruppeKampfrichter, "ComboKampfrichter", 10, 24, 253, 21);
+  GruppeKampfrichter = Erzeuge<QGroupBox>(this, "GruppeKampfrichter", {8, 8, 273, 57});
+  ComboKampfrichter = Erzeuge<QComboBox>(GruppeKampfrichter, "ComboKampfrichter", {10, 24, 253, 21});
 
-  PanelHinweis = Erzeuge<QFrame>(this, "PanelHinweis", 289, 8, 269, 57);
+  PanelHinweis = Erzeuge<QFrame>(this, "PanelHinweis", {289, 8, 269, 57});
   PanelHinweis->setFrameStyle(QFrame::Panel | QFrame::Raised);
   PanelHinweis->setLineWidth(2);
   QPalette rot = PanelHinweis->palette();
@@ -76,28 +71,28 @@ TKampfrichterDlg::TKampfrichterDlg(QWidget* parent) : QDialog(parent) {
   PanelHinweis->setPalette(rot);
   PanelHinweis->setAutoFillBackground(true);
   PanelHinweis->hide();
-  MemoHinweis = Erzeuge<QLabel>(PanelHinweis, "MemoHinweis", 4, 4, 261, 49);
+  MemoHinweis = Erzeuge<QLabel>(PanelHinweis, "MemoHinweis", {4, 4, 261, 49});
   MemoHinweis->setAlignment(Qt::AlignCenter);
 
-  GruppeAngaben = Erzeuge<QGroupBox>(this, "GruppeAngaben", 8, 72, 550, 166);
+  GruppeAngaben = Erzeuge<QGroupBox>(this, "GruppeAngaben", {8, 72, 550, 166});
   GruppeAngaben->hide();
-  Label1 = Erzeuge<QLabel>(GruppeAngaben, "Label1", 12, 20, 250, 14);
-  EditName = Erzeuge<QLineEdit>(GruppeAngaben, "EditName", 12, 35, 250, 21);
-  EditName->setMaxLength(30);
+  Label1 = Erzeuge<QLabel>(GruppeAngaben, "Label1", {12, 20, 250, 14});
+  EditName = Erzeuge<QLineEdit>(GruppeAngaben, "EditName", {12, 35, 250, 21});
+  EditName->setMaxLength(TKampfrichter::NamensLaenge);
   PruefeZeichen(EditName);
-  Label2 = Erzeuge<QLabel>(GruppeAngaben, "Label2", 12, 64, 250, 14);
-  ComboGruppe = Erzeuge<QComboBox>(GruppeAngaben, "ComboGruppe", 12, 79, 250, 21);
-  SchalterLoeschen = Erzeuge<QPushButton>(GruppeAngaben, "SchalterLoeschen", 12, 124, 100, 27);
-  Label3 = Erzeuge<QLabel>(GruppeAngaben, "Label3", 286, 20, 252, 14);
-  Einsaetze = Erzeuge<TTabListBox>(GruppeAngaben, "Einsaetze", 286, 35, 252, 86);
-  AbschnittLabel = Erzeuge<QLabel>(GruppeAngaben, "AbschnittLabel", 286, 125, 252, 32);
+  Label2 = Erzeuge<QLabel>(GruppeAngaben, "Label2", {12, 64, 250, 14});
+  ComboGruppe = Erzeuge<QComboBox>(GruppeAngaben, "ComboGruppe", {12, 79, 250, 21});
+  SchalterLoeschen = Erzeuge<QPushButton>(GruppeAngaben, "SchalterLoeschen", {12, 124, 100, 27});
+  Label3 = Erzeuge<QLabel>(GruppeAngaben, "Label3", {286, 20, 252, 14});
+  Einsaetze = Erzeuge<TTabListBox>(GruppeAngaben, "Einsaetze", {286, 35, 252, 86});
+  AbschnittLabel = Erzeuge<QLabel>(GruppeAngaben, "AbschnittLabel", {286, 125, 252, 32});
   AbschnittLabel->setAlignment(Qt::AlignCenter);
   AbschnittLabel->setWordWrap(true);
 
-  GruppeOK = Erzeuge<QGroupBox>(this, "GruppeOK", 8, 244, 550, 43);
-  SchalterOK = Erzeuge<QPushButton>(GruppeOK, "SchalterOK", 370, 11, 80, 25);
+  GruppeOK = Erzeuge<QGroupBox>(this, "GruppeOK", {8, 244, 550, 43});
+  SchalterOK = Erzeuge<QPushButton>(GruppeOK, "SchalterOK", {370, 11, 80, 25});
   SchalterOK->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-  HelpBtn = Erzeuge<QPushButton>(GruppeOK, "HelpBtn", 458, 11, 80, 25);
+  HelpBtn = Erzeuge<QPushButton>(GruppeOK, "HelpBtn", {458, 11, 80, 25});
   HelpBtn->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
   SchalterUebernehmen = Erzeuge<QPushButton>(GruppeOK, "SchalterUebernehmen", 12, 11, 350, 25);
   for (QPushButton* b : {SchalterOK, HelpBtn, SchalterLoeschen, SchalterUebernehmen}) b->setAutoDefault(false);
@@ -161,10 +156,7 @@ void TKampfrichterDlg::SetzeSprache() {
 
 void TKampfrichterDlg::SetzeComboKampfrichter() {
   QStringList namen = Datei().Namen();
-  QCollator collator;
-  collator.setCaseSensitivity(Qt::CaseInsensitive);
-  std::stable_sort(namen.begin(), namen.end(),
-                   [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+  SortiereKollationiert(namen, [](const QString& n) { return n; });
   // the placeholder begins with a blank and always comes first
   namen.prepend(NachSprache(kPlatzhalter[0], kPlatzhalter[1], kPlatzhalter[2]));
   ComboKampfrichter->clear();
@@ -192,7 +184,7 @@ void TKampfrichterDlg::FormActivate() {
 }
 
 void TKampfrichterDlg::ComboKampfrichterChange() {
-  const QString gewaehlt = ComboKampfrichter->currentText().left(30);
+  const QString gewaehlt = ComboKampfrichter->currentText().left(TKampfrichter::NamensLaenge);
   if (m_Geaendert && !AngabenSpeichern()) {
     ComboKampfrichter->setCurrentIndex(m_LetzteWahl);
     return;
@@ -227,7 +219,7 @@ void TKampfrichterDlg::SetzeKampfrichterAngaben() {
     EditName->setText(k.Name);
     // a group outside 1..3 (a damaged record) shows as the first group
     ComboGruppe->setCurrentIndex(k.Gruppe >= 1 && k.Gruppe <= 3 ? k.Gruppe - 1 : 0);
-    for (int i = 1; i <= 255 && i <= Einsaetze->count(); ++i) Einsaetze->item(i - 1)->setSelected(k.Einsaetze[i]);
+    for (int i = 1; i <= TKampfrichter::MaxAbschnitte && i <= Einsaetze->count(); ++i) Einsaetze->item(i - 1)->setSelected(k.Einsaetze[i]);
     SchalterLoeschen->setEnabled(true);
   }
   ZeigeZahlEinsaetze();
@@ -249,7 +241,7 @@ bool TKampfrichterDlg::AngabenSpeichern() {
     return true;
 
   TKampfrichter satz;
-  satz.Name = EntferneLeerzeichen(EditName->text()).left(30);
+  satz.Name = EntferneLeerzeichen(EditName->text()).left(TKampfrichter::NamensLaenge);
   satz.Gruppe = static_cast<quint8>(ComboGruppe->currentIndex() + 1);
   satz.Einsaetze = EinsaetzeAusZeilen(Einsaetze->Auswahl());
   switch (PruefeKampfrichter(satz)) {

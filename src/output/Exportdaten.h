@@ -2,9 +2,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "data/Dateipfade.h"
+
 // What the transfer dialog (or the command-line companion) hands the document
-// writers for one creation run. The writers read the data files through
-// Programm::Pfade and Programm::Kopfsatz and advance the counters here.
+// writers for one creation run. The writers read the data files at `Pfade` and
+// advance the counters here.
 
 struct Meldegelder {
   int AnzahlEinzelstarts = 0;
@@ -15,6 +17,7 @@ struct Meldegelder {
 };
 
 struct Exportdaten {
+  Dateipfade Pfade;      // the competition folder's files
   QString Exportordner;  // Programmordner + "/Export", exists before the writers run
   QString Exportname;    // base name of the .DSV and .Zip files
   QString Vereinsteil;   // the club part of the names

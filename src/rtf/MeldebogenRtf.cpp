@@ -1,6 +1,5 @@
 #include "rtf/MeldebogenRtf.h"
 
-#include "data/Programmzustand.h"
 #include "common/Texthilfen.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
@@ -131,12 +130,12 @@ void SchreibeMeldebogenRtf(const Exportdaten& daten) {
   aus.Kopf(false);
   aus.Logo();
   Titel(aus);
-  const TVerein an = LeseSatz<TVerein>(Programm::Pfade.Verein, 0);
-  const TVerein von = LeseSatz<TVerein>(Programm::Pfade.Verein, 1);
+  const TVerein an = LeseSatz<TVerein>(daten.Pfade.Verein, 0);
+  const TVerein von = LeseSatz<TVerein>(daten.Pfade.Verein, 1);
   Anschriften(aus, an, von);
   aus.Zwischenraum();
-  const TVeranstaltung kopf = LeseVeranstaltung(Programm::Pfade.Veranstaltung);
-  const QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(Programm::Pfade.Wettkampf);
+  const TVeranstaltung kopf = LeseVeranstaltung(daten.Pfade.Veranstaltung);
+  const QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(daten.Pfade.Wettkampf);
   BreiteZeile(aus, {Fett(QStringLiteral("Veranstaltung")), Klein(QStringLiteral("Competition")),
                     Klein(QStringLiteral("Organisation"))},
               Veranstaltung(kopf, wettkaempfe));

@@ -3,7 +3,6 @@
 #include <QStringBuilder>
 #include <memory>
 
-#include "data/Programmzustand.h"
 #include "common/Texthilfen.h"
 #include "common/Zeiten.h"
 #include "data/Satzdatei.h"
@@ -24,6 +23,7 @@ const QString Laufanfang = QStringLiteral("{\\plain \\fs18 \\f1\\fs18 ");
 constexpr int NachKopf = 1045;
 constexpr int ProZeile = 45;
 constexpr int Seitengrenze = 3215;
+constexpr int ZeilenJeSeite = 50;  // lines of a list page, as its page count reckons them
 
 QString Unterstrichen(const QString& text) {
   return QStringLiteral("{\\plain \\fs18 \\b\\ul\\f1\\fs18 ") + text + QStringLiteral("}{\\plain \\fs18 \\f1\\fs18 \\par");
@@ -33,9 +33,9 @@ class Meldeliste {
  public:
   // The club and competition cells are the same on every page: built once here.
   explicit Meldeliste(Exportdaten& daten) : m_Daten(daten) {
-    const TVeranstaltung kopf = LeseVeranstaltung(Programm::Pfade.Veranstaltung);
-    m_Wettkaempfe = LeseAlleSaetze<TWettkampf>(Programm::Pfade.Wettkampf);
-    const TVerein verein = LeseSatz<TVerein>(Programm::Pfade.Verein, 1);
+    const TVeranstaltung kopf = LeseVeranstaltung(m_Daten.Pfade.Veranstaltung);
+    m_Wettkaempfe = LeseAlleSaetze<TWettkampf>(m_Daten.Pfade.Wettkampf);
+    const TVerein verein = LeseSatz<TVerein>(m_Daten.Pfade.Verein, 1);
     m_Anschrift = QList<Absatz>{Datenabsatz(verein.Vereinsname), Datenabsatz(verein.Ansprechpartner),
                                 Datenabsatz(verein.Strasse)} +
                   OrtUndLand(verein);
@@ -47,7 +47,7 @@ class Meldeliste {
   void Schreibe() {
     const int zeilen = m_Daten.AnzahlMeldebloecke + m_Daten.Gelder.AnzahlEinzelstarts +
                        m_Daten.Gelder.AnzahlStaffelstarts + m_Daten.AnzahlKampfrichter + 4;
-    m_Daten.AnzahlListen = (zeilen + 49) / 50;
+    m_Daten.AnzahlListen = (zeilen + ZeilenJeSeite - 1) / ZeilenJeSeite;
     NeueSeite();
     Kampfrichter();
     Einzelmeldungen();
@@ -152,11 +152,11 @@ class Meldeliste {
     m_Aus->Lauf(Unterstrichen(QStringLiteral("Kampfrichter / Officials / Arbitres")));
     m_Aus->Oeffner(Kampfrichterabsatz);
     m_Aus->LeeresLauf();
-    const QList<TKampfrichter> kampfrichter = LeseAlleSaetze<TKampfrichter>(Programm::Pfade.Kari);
+    const QList<TKampfrichter> kampfrichter = LeseAlleSaetze<TKampfrichter>(m_Daten.Pfade.Kari);
     for (qsizetype k = 1; k < kampfrichter.size(); ++k) {
       const TKampfrichter& kr = kampfrichter[k];
       QString abschnitte = QStringLiteral("  ");
-      for (int i = 1; i <= 255; ++i)
+      for (int i = 1; i <= TKampfrichter::MaxAbschnitte; ++i)
         if (kr.Einsaetze[i])
           abschnitte = abschnitte == QStringLiteral("  ") ? QString::number(i) : abschnitte + QStringLiteral(", %1").arg(i);
       m_Aus->Oeffner(QStringLiteral("\\pard \\fs18\\qj\\fi-4537\\li4537\\tx285\\tx3120\\tx4537 "));
@@ -184,14 +184,14 @@ class Meldeliste {
     m_Aus->Oeffner(Eintragsabsatz);
     QString zeile = kopf;
     bool ersteZeile = true;
-    for (int k = 0; k < 20; ++k) {
+    for (int k = 0; k < AnzahlMeldungen; ++k) {
       const TMeldung& slot = meldungen[k];
       if (slot.WkIndex <= 0) continue;
       if (!ersteZeile) {
         m_Aus->Oeffner(Eintragsabsatz);
         zeile = Laufanfang + QStringLiteral("\\tab \\ul0 \\tab \\ul0 \\tab ");
       }
-      const TWettkampf& w = SatzAn(m_Wettkaempfe, slot.WkIndex, Programm::Pfade.Wettkampf);
+      const TWettkampf& w = SatzAn(m_Wettkaempfe, slot.WkIndex, m_Daten.Pfade.Wettkampf);
       m_Aus->Lauf(zeile % QStringLiteral("\\tab ") % RtfText(w.WkNr) % QStringLiteral("\\tab ") %
                   RtfText(ZeitAusSatz(slot.Meldezeit, m_MitStunden)) % QStringLiteral("\\par"));
       m_Position += ProZeile;
@@ -210,7 +210,7 @@ class Meldeliste {
   }
 
   void Einzelmeldungen() {
-    const QList<TEinzelmeldung> schwimmer = LeseAlleSaetze<TEinzelmeldung>(Programm::Pfade.EMeldung);
+    const QList<TEinzelmeldung> schwimmer = LeseAlleSaetze<TEinzelmeldung>(m_Daten.Pfade.EMeldung);
     for (qsizetype i = 1; i < schwimmer.size(); ++i) {
       const TEinzelmeldung& s = schwimmer[i];
       if (s.Satznummer < 0 || s.Meldungen[0].WkIndex == 0) continue;
@@ -222,7 +222,7 @@ class Meldeliste {
   }
 
   void Staffelmeldungen() {
-    const QList<TStaffelmeldung> staffeln = LeseAlleSaetze<TStaffelmeldung>(Programm::Pfade.SMeldung);
+    const QList<TStaffelmeldung> staffeln = LeseAlleSaetze<TStaffelmeldung>(m_Daten.Pfade.SMeldung);
     for (qsizetype i = 1; i < staffeln.size(); ++i) {
       const TStaffelmeldung& st = staffeln[i];
       if (st.Satznummer < 0 || st.Meldungen[0].WkIndex == 0) continue;

@@ -2,6 +2,7 @@
 
 #include "club/Verbaende.h"
 #include "common/Texthilfen.h"
+#include "data/Wettkampfdaten.h"
 
 namespace {
 QString T(const QString& text) { return EntferneLeerzeichen(text); }
@@ -27,7 +28,6 @@ Absatz Verbandszeile(const TVerein& v) {
 }
 
 QList<Absatz> Veranstaltung(const TVeranstaltung& kopf, const QList<TWettkampf>& wettkaempfe) {
-  QStringList daten;
-  for (qsizetype i = 1; i < wettkaempfe.size(); ++i) daten.append(wettkaempfe[i].Datum);
-  return {Datenabsatz(kopf.Bezeichnung), Normal(RtfText(Datumsbereich(daten))), Datenabsatz(kopf.Veranstaltungsort)};
+  return {Datenabsatz(kopf.Bezeichnung), Normal(RtfText(Datumsbereich(wettkaempfe))),
+          Datenabsatz(kopf.Veranstaltungsort)};
 }

@@ -70,17 +70,6 @@ QString RtfText(const QString& text) {
   return t;
 }
 
-QString Datumsbereich(const QStringList& daten) {
-  QString frueheste = QStringLiteral("30001231"), spaeteste = QStringLiteral("18000101");
-  for (const QString& d : daten) {
-    const QString schluessel = d.mid(6, 4) + d.mid(3, 2) + d.mid(0, 2);
-    frueheste = std::min(frueheste, schluessel);
-    spaeteste = std::max(spaeteste, schluessel);
-  }
-  auto text = [](const QString& s) { return s.mid(6, 2) + QLatin1Char('.') + s.mid(4, 2) + QLatin1Char('.') + s.left(4); };
-  return text(frueheste) + QStringLiteral("  -  ") + text(spaeteste);
-}
-
 Absatz Normal(const QString& rtf) { return {18, QStringLiteral("{\\plain \\fs18 \\f1\\fs18 ") + rtf}; }
 
 Absatz Fett(const QString& rtf) {

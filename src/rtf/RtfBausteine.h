@@ -12,9 +12,6 @@
 // name or remark holding them cannot break the document.
 QString RtfText(const QString& text);
 
-// The date range of the events: earliest and latest Datum as "dd.mm.yyyy  -  dd.mm.yyyy";
-// without events the start values 31.12.3000 and 01.01.1800 stay.
-QString Datumsbereich(const QStringList& daten);
 
 // One paragraph of a cell: its font size (in half points) for the opener, and the
 // run written as `anfang` + `weiter` when another paragraph of the cell follows

@@ -3,9 +3,9 @@
 
 #include "app/TAnwendung.h"
 #include "common/Hinweis.h"
-#include "Oberflaechentest.h"
-#include "data/Programmzustand.h"
 #include "data/DateiFehler.h"
+#include "data/Programmzustand.h"
+#include "Oberflaechentest.h"
 
 // An object whose handler fails the way a file operation does.
 class Stoerer : public QObject {
@@ -39,9 +39,8 @@ class TestAnwendung : public Oberflaechentest {
     QCOMPARE(m_Hinweise.Verlauf().size(), 2);
     const HinweisNaht::Meldung& m = m_Hinweise.Verlauf().first();
     QCOMPARE(m.art, 'E');
-    QCOMPARE(m.text, DateiFehler(QStringLiteral("/daten/EMeldung.Dat"), DateiFehler::Operation::Lesen,
-                                 QStringLiteral("Eingabe-/Ausgabefehler"))
-                         .Meldung('D'));
+    QCOMPARE(m.text, QStringLiteral("Die Datei\n/daten/EMeldung.Dat\nkonnte nicht gelesen werden.\n\n"
+                                    "Grund: Eingabe-/Ausgabefehler"));
     QVERIFY(m_Hinweise.Verlauf().at(1).text.endsWith(QStringLiteral("kaputt")));
   }
 };

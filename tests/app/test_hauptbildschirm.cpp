@@ -11,18 +11,18 @@
 
 #include "Oberflaechentest.h"
 
-#include "Wettkampfordner.h"
 #include "app/TAboutBoxTrans.h"
 #include "app/TEinstellungsdialog.h"
 #include "app/TBildknopf.h"
 #include "app/THauptbildschirm.h"
 #include "app/TTitelbildschirm.h"
-#include "common/THinweisTrans.h"
 #include "common/Einstellungen.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
-#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
+#include "common/THinweisTrans.h"
+#include "data/Programmzustand.h"
+#include "Wettkampfordner.h"
 
 // Catches the addresses the about box hands to the desktop.
 class Adressfaenger : public QObject {
@@ -70,16 +70,17 @@ class TestHauptbildschirm : public Oberflaechentest {
     for (QWidget* w : std::initializer_list<QWidget*>{p.haupt.AnzeigeVeranstaltung, p.haupt.PanelVerein, p.haupt.PanelInfo,
                                                       p.haupt.PanelMeldungen, p.haupt.PanelTransfer})
       QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
-    // scaled once from the design
-    QCOMPARE(p.haupt.PanelVerein->geometry(), Skaliere(QRect(16, 88, 73, 49)));
-    QCOMPARE(p.haupt.PanelVerein->Bild->geometry(), Skaliere(QRect(6, 7, 61, 35)));
-    QCOMPARE(p.haupt.AnzeigeVeranstaltung->font().pixelSize(), Skaliere(12));
-    QCOMPARE(p.haupt.LabelEnglisch->font().pixelSize(), Skaliere(12));
-    QCOMPARE(p.about.size(), QSize(Skaliere(321), Skaliere(339)));
-    QCOMPARE(p.hinweis.size(), QSize(Skaliere(404), Skaliere(200)));
+    // scaled once from the design, for the offscreen screen of 800 x 800 by 5/4, truncated
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(800, 800));
+    QCOMPARE(p.haupt.PanelVerein->geometry(), QRect(20, 110, 91, 61));  // 16, 88, 73, 49
+    QCOMPARE(p.haupt.PanelVerein->Bild->geometry(), QRect(7, 8, 76, 43));  // 6, 7, 61, 35
+    QCOMPARE(p.haupt.AnzeigeVeranstaltung->font().pixelSize(), 15);  // 12
+    QCOMPARE(p.haupt.LabelEnglisch->font().pixelSize(), 15);
+    QCOMPARE(p.about.size(), QSize(401, 423));  // 321 x 339
+    QCOMPARE(p.hinweis.size(), QSize(505, 250));  // 404 x 200
     QVERIFY(!p.titel.isVisible());
     QVERIFY(p.haupt.FormActivate());  // a second activation changes nothing
-    QCOMPARE(p.haupt.PanelVerein->geometry(), Skaliere(QRect(16, 88, 73, 49)));
+    QCOMPARE(p.haupt.PanelVerein->geometry(), QRect(20, 110, 91, 61));
     // nothing of the club side is made before a language is chosen
     QVERIFY(!QFile::exists(ordner.filePath("EMeldung.Dat")));
   }
@@ -185,6 +186,7 @@ class TestHauptbildschirm : public Oberflaechentest {
     QCOMPARE(m.knoepfe[0], int(KnopfOK));
     QVERIFY2(m.text.contains(genannt), qPrintable(m.text));
     QCOMPARE(Programm::Sprache, 'E');
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);  // no wait cursor left behind
     QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), vorher);
     QVERIFY(p.haupt.PanelDeutsch->isHidden());
   }

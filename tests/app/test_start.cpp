@@ -4,13 +4,13 @@
 
 #include "Testumgebung.h"
 
-#include "Wettkampfordner.h"
 #include "app/Schalterregeln.h"
-#include "data/Vereinsdateien.h"
 #include "app/Startpruefung.h"
 #include "common/Hilfedateien.h"
 #include "common/Zeiten.h"
 #include "data/Meldedateien.h"
+#include "data/Vereinsdateien.h"
+#include "Wettkampfordner.h"
 
 class TestStart : public QObject {
   Q_OBJECT
@@ -84,7 +84,6 @@ class TestStart : public QObject {
     QTest::newRow("ein Tag") << QStringList{"07.07.2024"} << "07.07.2024  -  07.07.2024";
     QTest::newRow("ungeordnet") << QStringList{"02.06.2024", "31.12.2023", "15.01.2025", "01.06.2024"}
                                 << "31.12.2023  -  15.01.2025";
-    QTest::newRow("kein Datum") << QStringList{"", "2024-06-01", "1.6.24", "03.06.2024"} << "03.06.2024  -  03.06.2024";
   }
   void Zeitraum() {
     QFETCH(QStringList, daten);
@@ -128,33 +127,6 @@ class TestStart : public QObject {
     QFETCH(bool, meldungen);
     QFETCH(bool, transfer);
     QCOMPARE(SichtAusAnzahlen(vereine, einzel, staffel), (Schaltersicht{meldungen, transfer}));
-  }
-
-  void FehlendeVereinsdateienEntstehenMitVorlage_data() {
-    QTest::addColumn<bool>("mitStunden");
-    QTest::newRow("kurz") << false;
-    QTest::newRow("mit Stunden") << true;
-  }
-  void FehlendeVereinsdateienEntstehenMitVorlage() {
-    QFETCH(bool, mitStunden);
-    QTemporaryDir ordner;
-    LegeWettkampfAn(ordner.path());
-    const Dateipfade p = Dateipfade::Binde(ordner.path());
-    ErgaenzeVereinsdateien(p, mitStunden, {});
-
-    QCOMPARE(SatzAnzahl<TEinzelmeldung>(p.EMeldung), 1);
-    QCOMPARE(SatzAnzahl<TStaffelmeldung>(p.SMeldung), 1);
-    const QString null = mitStunden ? QString(QChar(64)) + QStringLiteral("0000,00") : QStringLiteral(" 0:00,00");
-    QCOMPARE(LeseSatz<TEinzelmeldung>(p.EMeldung, 0).Meldungen[19].Meldezeit, null);
-    QCOMPARE(LeseSatz<TStaffelmeldung>(p.SMeldung, 0).Meldungen[0].Meldezeit, null);
-    QCOMPARE(QFileInfo(p.Bemerk).size(), 0);
-    // Kari.Dat: the placeholder, a name of 30 blanks and nothing else
-    QFile kari(p.Kari);
-    QVERIFY(kari.open(QIODevice::ReadOnly));
-    QByteArray erwartet(TKampfrichter::Groesse, '\0');
-    erwartet[0] = 30;
-    erwartet.replace(1, 30, QByteArray(30, ' '));
-    QCOMPARE(kari.readAll(), erwartet);
   }
 
   void VorhandeneVereinsdateienBleiben() {

@@ -11,8 +11,6 @@
 #include "Oberflaechentest.h"
 #include <functional>
 
-#include "Vereinsfelder.h"
-#include "Wettkampfbeschreibung.h"
 #include "app/TAboutBoxTrans.h"
 #include "app/TEinstellungsdialog.h"
 #include "app/TBildknopf.h"
@@ -21,11 +19,13 @@
 #include "club/TmeldenderVerein.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
-#include "data/Programmzustand.h"
 #include "common/THinweisTrans.h"
+#include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
 #include "export/TTransferDialog.h"
 #include "officials/TKampfrichterDlg.h"
+#include "Vereinsfelder.h"
+#include "Wettkampfbeschreibung.h"
 
 // The main screen with every long-lived window, as the program builds it.
 struct Programmfenster {

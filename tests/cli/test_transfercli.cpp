@@ -4,8 +4,8 @@
 
 #include "Testumgebung.h"
 
-#include "Testwettkampf.h"
 #include "Testhilfen.h"
+#include "Testwettkampf.h"
 
 namespace {
 const QString Name = QStringLiteral("070513-Koeln-Me-SVBlau-WeissMusterstadt");

@@ -8,14 +8,14 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "Vereinsfelder.h"
-#include "club/TSchwimmverband.h"
 #include "club/TmeldenderVerein.h"
+#include "club/TSchwimmverband.h"
 #include "club/Verbaende.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
-#include "data/Programmzustand.h"
 #include "data/DateiFehler.h"
+#include "data/Programmzustand.h"
+#include "Vereinsfelder.h"
 
 namespace {
 

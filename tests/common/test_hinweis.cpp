@@ -12,10 +12,10 @@
 #include "common/HilfeNaht.h"
 #include "common/Hinweis.h"
 #include "common/HinweisNaht.h"
-#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
 #include "common/THinweisTrans.h"
 #include "common/Zeiten.h"
+#include "data/Programmzustand.h"
 
 class TestHinweis : public QObject {
   Q_OBJECT

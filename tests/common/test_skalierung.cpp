@@ -3,8 +3,8 @@
 
 #include "Oberflaechentest.h"
 
-#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
+#include "data/Programmzustand.h"
 
 class TestSkalierung : public Oberflaechentest {
   Q_OBJECT

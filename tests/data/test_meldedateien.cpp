@@ -5,8 +5,8 @@
 
 #include "Testumgebung.h"
 
-#include "Testhilfen.h"
 #include "data/Meldedateien.h"
+#include "Testhilfen.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "Testumgebung.h"
 #include <cmath>
 
-#include "Testhilfen.h"
 #include "data/Real48.h"
+#include "Testhilfen.h"
 
 namespace {
 

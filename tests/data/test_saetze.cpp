@@ -3,9 +3,9 @@
 
 #include "Testumgebung.h"
 
-#include "Testhilfen.h"
 #include "data/Saetze.h"
 #include "data/Satzpuffer.h"
+#include "Testhilfen.h"
 
 class TestSaetze : public QObject {
   Q_OBJECT

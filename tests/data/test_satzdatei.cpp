@@ -7,9 +7,9 @@
 
 #include "Testumgebung.h"
 
-#include "Testhilfen.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
+#include "Testhilfen.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "Testumgebung.h"
 
-#include "Testhilfen.h"
 #include "data/Dateipfade.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
+#include "Testhilfen.h"
 
 namespace {
 
@@ -23,6 +23,31 @@ class TestWettkampfdaten : public QObject {
   Q_OBJECT
 
  private slots:
+  // Record 0 carries a date too, and is no event.
+  void datumsbereich_data() {
+    QTest::addColumn<QStringList>("daten");
+    QTest::addColumn<QString>("bereich");
+    QTest::newRow("only record 0") << QStringList{"01.01.2000"} << "31.12.3000  -  01.01.1800";
+    QTest::newRow("one day") << QStringList{"01.01.2000", "07.07.2024"} << "07.07.2024  -  07.07.2024";
+    QTest::newRow("unordered") << QStringList{"", "02.06.2024", "31.12.2023", "15.01.2025", "01.06.2024"}
+                               << "31.12.2023  -  15.01.2025";
+    QTest::newRow("not dd.mm.yyyy left out")
+        << QStringList{"", "", "2024-06-01", "1.6.24", "03.06.2024", "3.06.20245", " 4.06.2024"}
+        << "03.06.2024  -  03.06.2024";
+    QTest::newRow("none dd.mm.yyyy") << QStringList{"", "1.6.24", "morgen"} << "31.12.3000  -  01.01.1800";
+  }
+  void datumsbereich() {
+    QFETCH(QStringList, daten);
+    QFETCH(QString, bereich);
+    QList<TWettkampf> wettkaempfe;
+    for (const QString& d : daten) {
+      TWettkampf w;
+      w.Datum = d;
+      wettkaempfe.append(w);
+    }
+    QCOMPARE(Datumsbereich(wettkaempfe), bereich);
+  }
+
   void sucheNachNummer() {
     QTemporaryDir dir;
     const QString p = dir.filePath(QStringLiteral("WkTitel.Dat"));

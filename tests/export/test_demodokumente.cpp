@@ -3,10 +3,10 @@
 
 #include "Testumgebung.h"
 
-#include "Wettkampfbeschreibung.h"
 #include "data/Wettkampfdaten.h"
 #include "output/Meldegelder.h"
 #include "rtf/RtfPruefung.h"
+#include "Wettkampfbeschreibung.h"
 
 // The demo competition with entries, through all three writers.
 class TestDemoDokumente : public QObject {
@@ -17,14 +17,13 @@ class TestDemoDokumente : public QObject {
     QTemporaryDir ordner;
     ErstelleWettkampf(LeseBeschreibung(qEnvironmentVariable("QEL_QUELLE") + "/demo/demo-mit-meldungen.json"),
                       ordner.path());
-    Programm::SetzeProgrammordner(ordner.path());
-    Programm::Kopfsatz = LeseVeranstaltung(Programm::Pfade.Veranstaltung);
     QDir(ordner.path()).mkpath("Export");
     Exportdaten d;
+    d.Pfade = Dateipfade::Binde(ordner.path());
     d.Exportordner = ordner.path() + "/Export";
     d.Exportname = "170418-Koeln-Me-SGNeptunDuesseldorf";
     d.Vereinsteil = "SGNeptunDuesseldorf";
-    d.Gelder = BerechneMeldegelder();
+    d.Gelder = BerechneMeldegelder(d.Pfade);
     // added up by hand from the demo: 29 individual starts, 3 relay starts, flat fee 15.00
     QCOMPARE(d.Gelder.AnzahlEinzelstarts, 29);
     QCOMPARE(d.Gelder.AnzahlStaffelstarts, 3);

@@ -196,7 +196,7 @@ class TestDsvDatei : public QObject {
     Fixtur f;
     aenderung(f);
     Exportdaten d = f.Schreibe();
-    if (datei == "Kari.Dat") QFile::remove(Programm::Pfade.Kari);
+    if (datei == "Kari.Dat") QFile::remove(d.Pfade.Kari);
     try {
       SchreibeDsvDatei(d);
       QFAIL("no error");

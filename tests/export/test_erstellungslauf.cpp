@@ -5,24 +5,25 @@
 
 #include "Testumgebung.h"
 
-#include "Testwettkampf.h"
-#include "Testhilfen.h"
-#include "data/Programmzustand.h"
 #include "data/DateiFehler.h"
+#include "data/Programmzustand.h"
 #include "export/DsvDatei.h"
 #include "export/Erstellungslauf.h"
 #include "export/Versicherungen.h"
 #include "export/Ziparchiv.h"
 #include "rtf/MeldebogenRtf.h"
 #include "rtf/MeldelisteRtf.h"
+#include "Testhilfen.h"
+#include "Testwettkampf.h"
 
 namespace {
 
 const QString Name = QStringLiteral("070513-Koeln-Me-SVBlau-WeissMusterstadt");
 const QString Teil = QStringLiteral("SVBlau-WeissMusterstadt");
 
-Laufparameter Parameter() {
+Laufparameter Parameter(const QString& ordner) {
   Laufparameter p;
+  p.Pfade = Dateipfade::Binde(ordner);
   p.Bemerkungen = {QStringLiteral("Grüße aus Köln"), QString(), QStringLiteral("dritte Zeile")};
   p.Versicherungen = Versicherungstexte('D');
   return p;
@@ -35,19 +36,19 @@ class TestErstellungslauf : public QObject {
   QTemporaryDir* m_Dir = nullptr;
   QString Ordner() const { return m_Dir->path() + "/wk"; }
   QString Export() const { return Ordner() + "/Export"; }
+  QString Bemerk() const { return Ordner() + "/Bemerk.Dat"; }
 
  private slots:
   void init() {
     m_Dir = new QTemporaryDir;
     ErstelleTestwettkampf(Ordner(), Testwettkampf{});
-    Programm::SetzeProgrammordner(Ordner());
   }
   void cleanup() { delete m_Dir; }
 
   // The run leaves only the archive: bare names, deflate, the writers' own bytes,
   // and the remarks saved as Windows-1252 lines with CR LF.
   void NurDasArchivBleibt() {
-    const Laufergebnis e = FuehreErstellungslaufAus(Parameter());
+    const Laufergebnis e = FuehreErstellungslaufAus(Parameter(Ordner()));
     QCOMPARE(e.Archiv, Export() + "/" + Name + ".Zip");
     QCOMPARE(e.Empfaenger, QStringLiteral("meldung@veranstalter.example"));
     QCOMPARE(Ordnerinhalt(Export()), QStringList{Name + ".Zip"});
@@ -61,6 +62,7 @@ class TestErstellungslauf : public QObject {
     // The same writers on the same data, into a folder of their own.
     QTemporaryDir vergleich;
     Exportdaten d;
+    d.Pfade = e.Daten.Pfade;
     d.Exportordner = vergleich.path();
     d.Exportname = e.Daten.Exportname;
     d.Vereinsteil = e.Daten.Vereinsteil;
@@ -74,7 +76,7 @@ class TestErstellungslauf : public QObject {
     QCOMPARE(Entpackt(e.Archiv, MeldebogenName(Teil)), LeseBytes(vergleich.filePath("MeldeBog.rtf")));
     QCOMPARE(Entpackt(e.Archiv, ListenName(Teil, 1)), LeseBytes(vergleich.filePath("List-001.rtf")));
 
-    QCOMPARE(LeseBytes(Programm::Pfade.Bemerk), QByteArray("Gr\xFC\xDF" "e aus K\xF6ln\r\n\r\ndritte Zeile\r\n"));
+    QCOMPARE(LeseBytes(Bemerk()), QByteArray("Gr\xFC\xDF" "e aus K\xF6ln\r\n\r\ndritte Zeile\r\n"));
   }
 
   // An old archive of the same name is replaced, and a document left under its
@@ -90,7 +92,7 @@ class TestErstellungslauf : public QObject {
     bogen.write("ALTER MELDEBOGEN");
     bogen.close();
 
-    const Laufergebnis e = FuehreErstellungslaufAus(Parameter());
+    const Laufergebnis e = FuehreErstellungslaufAus(Parameter(Ordner()));
     QCOMPARE(Starte("unzip", {"-tq", e.Archiv}), 0);
     const QByteArray gepackt = Entpackt(e.Archiv, MeldebogenName(Teil));
     QVERIFY(!gepackt.isEmpty());
@@ -101,8 +103,8 @@ class TestErstellungslauf : public QObject {
   // An archive that cannot be written ends the run before anything is lost: the
   // documents stay, the remarks are not saved, and the message names the archive.
   void ArchivFehlerBehaeltDokumente() {
-    const QByteArray bemerkungen = LeseBytes(Programm::Pfade.Bemerk);
-    Laufparameter p = Parameter();
+    const QByteArray bemerkungen = LeseBytes(Bemerk());
+    Laufparameter p = Parameter(Ordner());
     // Something in the archive's place that no one can replace, not even root.
     p.DruckeMeldeliste = [this](const Exportdaten&, int, int) {
       QDir().mkpath(Export() + "/" + Name + ".Zip/besetzt");
@@ -118,7 +120,7 @@ class TestErstellungslauf : public QObject {
     QVERIFY(inhalt.contains(Name + ".DSV"));
     QVERIFY(inhalt.contains(MeldebogenName(Teil)));
     QVERIFY(inhalt.contains(ListenName(Teil, 1)));
-    QCOMPARE(LeseBytes(Programm::Pfade.Bemerk), bemerkungen);
+    QCOMPARE(LeseBytes(Bemerk()), bemerkungen);
   }
 
   // Stored kinds keep their bytes as they are; the packed names carry no folders.
@@ -147,18 +149,18 @@ class TestErstellungslauf : public QObject {
   void Dateifehler() {
     QFETCH(QString, verdorben);
     QFETCH(QString, genannt);
-    const QByteArray bemerkungen = LeseBytes(Programm::Pfade.Bemerk);
+    const QByteArray bemerkungen = LeseBytes(Bemerk());
     QFile f(Ordner() + "/" + verdorben);
     QVERIFY(f.open(QIODevice::Append));
     f.write("xyz");  // a file in the folder's place, or a size that is no whole number of records
     f.close();
     try {
-      FuehreErstellungslaufAus(Parameter());
+      FuehreErstellungslaufAus(Parameter(Ordner()));
       QFAIL("no error");
     } catch (const DateiFehler& e) {
       QCOMPARE(QFileInfo(e.Datei()).fileName(), genannt);
     }
-    QCOMPARE(LeseBytes(Programm::Pfade.Bemerk), bemerkungen);
+    QCOMPARE(LeseBytes(Bemerk()), bemerkungen);
     QVERIFY(!QFileInfo::exists(Export() + "/" + Name + ".Zip"));
   }
 };

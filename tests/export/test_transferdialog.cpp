@@ -15,9 +15,6 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "Testwettkampf.h"
-#include "Wettkampfbeschreibung.h"
-#include "Testhilfen.h"
 #include "common/Blinklabel.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
@@ -26,6 +23,9 @@
 #include "data/Saetze.h"
 #include "export/Erstellungslauf.h"
 #include "export/TTransferDialog.h"
+#include "Testhilfen.h"
+#include "Testwettkampf.h"
+#include "Wettkampfbeschreibung.h"
 
 namespace {
 const QString Name = QStringLiteral("070513-Koeln-Me-SVBlau-WeissMusterstadt");
@@ -68,7 +68,8 @@ class TestTransferDialog : public Oberflaechentest {
     QCOMPARE(z.size(), 6);
     QCOMPARE(z[0], QStringLiteral("Die Meldedatei wird erstellt für"));
     QCOMPARE(z[2], QStringLiteral("6 Einzelmeldungen"));
-    QVERIFY2(QRegularExpression("^Meldegeld:   \\s*\\d+,\\d\\d Euro$").match(z[5]).hasMatch(), qPrintable(z[5]));
+    // flat fee 10.00; swimmers in events 2+3, 3+4, 4+5 and the team in 2+3 at 4.50, 2.50, 3.50, 4.50
+    QCOMPARE(z[5], QStringLiteral("Meldegeld:        38,00 Euro"));
     QVERIFY(!m_Dlg->Druckername->text().isEmpty());
     QCOMPARE(m_Dlg->Kopien->minimum(), 1);
     QCOMPARE(m_Dlg->Kopien->maximum(), 999);
@@ -192,6 +193,7 @@ class TestTransferDialog : public Oberflaechentest {
     QVERIFY(m.text.contains(Name + ".Zip"));
     QVERIFY(m.text.contains("Ordner Export"));
     QVERIFY(m_Versand.isEmpty());
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QVERIFY(m_Dlg->isEnabled());
     QVERIFY(m_Dlg->isVisible());
     QCOMPARE(m_Dlg->MemoBemerkungen->toPlainText(), QStringLiteral("nicht verlieren"));
@@ -267,8 +269,7 @@ class TestTransferDialog : public Oberflaechentest {
     Programm::Sprache = 'E';
     m_Dlg->SetzeSprache();
     m_Dlg->FormActivate();
-    QVERIFY2(QRegularExpression("^Entering-Fee:   \\s*\\d+\\.\\d\\d Euro$").match(Zusammenfassung()[5]).hasMatch(),
-             qPrintable(Zusammenfassung()[5]));
+    QCOMPARE(Zusammenfassung()[5], QStringLiteral("Entering-Fee:        38.00 Euro"));
     QTest::mouseClick(m_Dlg->SchalterHilfe, Qt::LeftButton);
     QCOMPARE(m_Hilfe.LetztesThema(), QStringLiteral("Transfer_Dialog"));
   }

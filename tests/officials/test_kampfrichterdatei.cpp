@@ -2,9 +2,9 @@
 
 #include "Testumgebung.h"
 
-#include "Wettkampfordner.h"
-#include "officials/Kampfrichterdatei.h"
 #include "officials/Abschnittsliste.h"
+#include "officials/Kampfrichterdatei.h"
+#include "Wettkampfordner.h"
 
 class TestKampfrichterdatei : public QObject {
   Q_OBJECT

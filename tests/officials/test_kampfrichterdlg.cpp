@@ -11,13 +11,13 @@
 #include <QTimer>
 #include <memory>
 
-#include "Wettkampfordner.h"
-#include "Wettkampfbeschreibung.h"
 #include "common/Hilfe.h"
-#include "common/Skalierung.h"
 #include "common/Hinweis.h"
+#include "common/Skalierung.h"
 #include "officials/TKampfrichterDlg.h"
 #include "officials/TTabListBox.h"
+#include "Wettkampfbeschreibung.h"
+#include "Wettkampfordner.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "Testumgebung.h"
 
 #include "data/DateiFehler.h"
-#include "Wettkampfordner.h"
 #include "output/Meldegelder.h"
+#include "Wettkampfordner.h"
 
 class TestMeldegelder : public QObject {
   Q_OBJECT
@@ -14,8 +14,7 @@ class TestMeldegelder : public QObject {
     Fixtur f;
     f.schwimmer.append(Schwimmer("Doppel", "Dora", "", "1990", 'W', {{1, " 1:00,00"}, {1, " 1:00,00"}}));
     f.schwimmer.append(VorlageEinzel(false));  // marked deleted: adds nothing
-    f.Schreibe();
-    const Meldegelder g = BerechneMeldegelder();
+    const Meldegelder g = BerechneMeldegelder(f.Schreibe().Pfade);
     QCOMPARE(g.AnzahlEinzelstarts, 4);  // the same event twice is two starts
     QCOMPARE(g.AnzahlStaffelstarts, 1);
     QCOMPARE(g.MeldegeldEinzel, 5.0 + 10.0 + 5.0 + 5.0);
@@ -27,8 +26,7 @@ class TestMeldegelder : public QObject {
     Fixtur f;
     f.schwimmer = {VorlageEinzel(false)};
     f.staffeln = {VorlageStaffel(false)};
-    f.Schreibe();
-    const Meldegelder g = BerechneMeldegelder();
+    const Meldegelder g = BerechneMeldegelder(f.Schreibe().Pfade);
     QCOMPARE(g.AnzahlEinzelstarts + g.AnzahlStaffelstarts, 0);
     QCOMPARE(g.MeldegeldEinzel + g.MeldegeldStaffel, 0.0);
     QCOMPARE(g.MeldegeldGesamt, 20.0);
@@ -37,8 +35,7 @@ class TestMeldegelder : public QObject {
   void PauschaleNull() {
     Fixtur f;
     f.gebuehren[0] = 0.0;
-    f.Schreibe();
-    const Meldegelder g = BerechneMeldegelder();
+    const Meldegelder g = BerechneMeldegelder(f.Schreibe().Pfade);
     QCOMPARE(g.MeldegeldGesamt, 27.5);
     QCOMPARE(Betragstext(g.MeldegeldGesamt - g.MeldegeldEinzel - g.MeldegeldStaffel), QStringLiteral("      0.00"));
   }
@@ -46,12 +43,12 @@ class TestMeldegelder : public QObject {
   void WkIndexHinterDerGebuehrentabelle() {
     Fixtur f;
     f.gebuehren = {20.0, 5.0};  // event 3 has no fee record
-    f.Schreibe();
+    const Dateipfade pfade = f.Schreibe().Pfade;
     try {
-      BerechneMeldegelder();
+      BerechneMeldegelder(pfade);
       QFAIL("no error");
     } catch (const DateiFehler& e) {
-      QCOMPARE(e.Datei(), Programm::Pfade.Meldegeld);
+      QCOMPARE(e.Datei(), f.ordner.filePath("MeldGeld.Dat"));
     }
   }
 
@@ -78,6 +75,32 @@ class TestMeldegelder : public QObject {
     QCOMPARE(BetragstextZusammenfassung(betrag, 'D'), deutsch);
     QCOMPARE(BetragstextZusammenfassung(betrag, 'F'), deutsch);
     QCOMPARE(BetragstextZusammenfassung(betrag, 'E'), englisch);
+  }
+
+  void Zusammenfassung_data() {
+    QTest::addColumn<char>("sprache");
+    QTest::addColumn<QStringList>("zeilen");
+    QTest::newRow("D") << 'D'
+                       << QStringList{"Die Meldedatei wird erstellt für", "", "29 Einzelmeldungen", "3 Staffelmeldungen", "",
+                                      "Meldegeld:       207,50 Euro"};
+    QTest::newRow("E") << 'E'
+                       << QStringList{"The Entering-File will be created for", "", "29 individual entries", "3 relay-entries",
+                                      "", "Entering-Fee:       207.50 Euro"};
+    QTest::newRow("F") << 'F'
+                       << QStringList{"le fichier des inscriptions est aménaget pour", "", "29 inscriptions particulaires",
+                                      "3 inscriptions des relais", "", "Droits d'annonces:       207,50 Euro"};
+    QTest::newRow("none chosen: English") << '\0'
+                                          << QStringList{"The Entering-File will be created for", "", "29 individual entries",
+                                                         "3 relay-entries", "", "Entering-Fee:       207.50 Euro"};
+  }
+  void Zusammenfassung() {
+    QFETCH(char, sprache);
+    QFETCH(QStringList, zeilen);
+    Meldegelder g;
+    g.AnzahlEinzelstarts = 29;
+    g.AnzahlStaffelstarts = 3;
+    g.MeldegeldGesamt = 207.5;
+    QCOMPARE(::Zusammenfassung(g, sprache), zeilen);
   }
 };
 

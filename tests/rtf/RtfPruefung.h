@@ -4,11 +4,11 @@
 #include <QFile>
 
 #include "export/DsvDatei.h"
-#include "Testhilfen.h"
-#include "Wettkampfordner.h"
 #include "output/Meldegelder.h"
 #include "rtf/MeldebogenRtf.h"
 #include "rtf/MeldelisteRtf.h"
+#include "Testhilfen.h"
+#include "Wettkampfordner.h"
 
 // Depth of the groups; a brace after a backslash is text. -1 when a group closes
 // that was never opened, else the depth left at the end (0: balanced).
@@ -29,7 +29,7 @@ inline int OffeneGruppen(const QByteArray& rtf) {
 // The whole creation run of the documents, as the transfer dialog does it.
 inline Exportdaten SchreibeDokumente(Fixtur& f) {
   Exportdaten d = f.Schreibe();
-  d.Gelder = BerechneMeldegelder();
+  d.Gelder = BerechneMeldegelder(d.Pfade);
   d.Bemerkungen = {QStringLiteral("Bitte zwei Bahnen"), QStringLiteral("Anreise am Vortag"),
                    QStringLiteral("Rückfragen an Erika")};
   d.Versicherungen = {QStringLiteral("Ich bin zur Erstellung und Abgabe der Meldungen ausdrücklich ermächtigt."),

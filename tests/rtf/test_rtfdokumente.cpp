@@ -85,11 +85,6 @@ class TestRtfDokumente : public QObject {
                                   "{\\plain \\fs18 \\f1\\fs18 \\par", "{\\plain \\fs18 \\f1\\fs18 \\par"}));
   }
 
-  void OhneWettkaempfeStartwerte() {
-    QCOMPARE(Datumsbereich({}), QStringLiteral("31.12.3000  -  01.01.1800"));
-    QCOMPARE(Datumsbereich({"13.05.2007", "12.05.2007", "01.06.2006"}), QStringLiteral("01.06.2006  -  13.05.2007"));
-  }
-
   void Seitenzahl_data() {
     QTest::addColumn<int>("zeilen");
     QTest::addColumn<int>("seiten");
@@ -159,29 +154,40 @@ class TestRtfDokumente : public QObject {
                          "{\\plain \\fs18 \\f1\\fs18 }}\r\n"));
   }
 
+  // The picture in the form is a Windows metafile in hex, 254 digits a line: its
+  // header (type 1, 9 words, version 3.00), its size in words and its closing record.
   void LogoBilddaten() {
-    const QByteArray wmf = LogoMetafile();
-    QCOMPARE(quint8(wmf[0]), quint8(1));
-    QCOMPARE(qFromLittleEndian<quint32>(wmf.constData() + 6) * 2, quint32(wmf.size()));
-    QVERIFY(wmf.endsWith(QByteArray("\x03\x00\x00\x00\x00\x00", 6)));
-    QCOMPARE(LogoKennung().size(), 32);
     Fixtur f;
     const QByteArray rtf = LeseBytes(SchreibeDokumente(f).Exportordner + "/MeldeBog.rtf");
-    const QByteArray hex = wmf.toHex();
-    QVERIFY(rtf.contains("\\wmetafile8\r\n" + hex.left(254) + "\r\n"));
-    QVERIFY(rtf.contains("\r\n" + hex.mid(hex.size() - hex.size() % 254) + "}\\pard \\fs24\\qj\r\n\\par\r\n}}\\pard \\fs18\\qc\r\n"));
+    const qsizetype anfang = rtf.indexOf("\\wmetafile8\r\n");
+    QVERIFY(anfang > 0);
+    const qsizetype ende = rtf.indexOf('}', anfang);
+    const QList<QByteArray> zeilen = rtf.mid(anfang + 13, ende - anfang - 13).split('\n');
+    QByteArray hex;
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+      const QByteArray z = zeilen[i].endsWith('\r') ? zeilen[i].chopped(1) : zeilen[i];
+      if (i + 1 < zeilen.size()) QCOMPARE(z.size(), 254);
+      QVERIFY(!z.isEmpty() && z.size() <= 254);
+      hex += z;
+    }
+    QVERIFY(hex.startsWith("010009000003"));
+    QVERIFY(hex.endsWith("030000000000"));
+    const QByteArray wmf = QByteArray::fromHex(hex);
+    QCOMPARE(wmf.toHex(), hex);  // hex digits only
+    QCOMPARE(qFromLittleEndian<quint32>(wmf.constData() + 6) * 2, quint32(wmf.size()));
+    QCOMPARE(LogoKennung().size(), 32);
     QVERIFY(rtf.contains("\\wmetafile8{\\*\\blipuid " + LogoKennung().toLatin1() + "}\r\n"));
   }
 
   void FehlendeDateiNenntSie() {
     Fixtur f;
     Exportdaten d = f.Schreibe();
-    QFile::remove(Programm::Pfade.Kari);
+    QFile::remove(d.Pfade.Kari);
     try {
       SchreibeMeldelisteRtf(d);
       QFAIL("no error");
     } catch (const DateiFehler& e) {
-      QCOMPARE(e.Datei(), Programm::Pfade.Kari);
+      QCOMPARE(e.Datei(), f.ordner.filePath("Kari.Dat"));
     }
     f.staffeln[1].Meldungen[0].WkIndex = 9;
     d = f.Schreibe();

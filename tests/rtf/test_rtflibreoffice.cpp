@@ -50,9 +50,13 @@ class TestRtfLibreOffice : public QObject {
                              "Versicherungen gemäß deutscher Wettkampf-Bestimmungen :", "-  besitzen Startrecht,",
                              "Droits d’inscription", "Unterschrift / Signature / Signature"})
       QVERIFY2(m_Formular.contains(QString::fromUtf8(text)), text);
-    // the counts stand in their own cells: 3 individual, 1 relay, 1 flat fee
+    // the counts stand in their own cells, each just before its kind: 3 individual, 1 relay, 1 flat fee
     const QStringList zeilen = m_Formular.split('\n');
-    for (const char* zahl : {"3", "1"}) QVERIFY2(zeilen.contains(QString::fromLatin1(zahl)), zahl);
+    for (const auto& [zahl, art] : {std::pair{"3", "Einzelmeldungen"}, {"1", "Staffelmeldungen"}, {"1", "Pauschale"}}) {
+      const qsizetype i = zeilen.indexOf(QString::fromLatin1(art));
+      QVERIFY2(i > 0, art);
+      QCOMPARE(zeilen[i - 1], QString::fromLatin1(zahl));
+    }
   }
 
   void Meldeliste() {

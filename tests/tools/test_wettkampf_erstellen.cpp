@@ -10,11 +10,11 @@
 #include "Testumgebung.h"
 #include <set>
 
-#include "Testhilfen.h"
-#include "Wettkampfbeschreibung.h"
 #include "data/Dateipfade.h"
 #include "data/Meldedateien.h"
 #include "data/Wettkampfdaten.h"
+#include "Testhilfen.h"
+#include "Wettkampfbeschreibung.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-#include "Testwettkampf.h"
-#include "data/Programmzustand.h"
 #include "data/DateiFehler.h"
+#include "data/Programmzustand.h"
 #include "export/Ziparchiv.h"
+#include "Testwettkampf.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

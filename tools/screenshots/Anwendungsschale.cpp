@@ -4,15 +4,15 @@
 #include <QScreen>
 #include <QTabWidget>
 
-#include "Aufnahme.h"
 #include "app/TAboutBoxTrans.h"
 #include "app/TEinstellungsdialog.h"
 #include "app/THauptbildschirm.h"
 #include "app/TTitelbildschirm.h"
+#include "Aufnahme.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
-#include "data/Programmzustand.h"
 #include "common/THinweisTrans.h"
+#include "data/Programmzustand.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QTimer>
 
 #include "Aufnahme.h"
-#include "data/Programmzustand.h"
 #include "data/Bemerkungen.h"
+#include "data/Programmzustand.h"
 #include "export/TTransferDialog.h"
 
 namespace {

@@ -12,12 +12,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "Aufnahme.h"
 #include "app/TAnwendung.h"
+#include "Aufnahme.h"
 #include "common/Einstellungen.h"
 #include "common/HinweisNaht.h"
-#include "data/Programmzustand.h"
 #include "common/Skalierung.h"
+#include "data/Programmzustand.h"
 #include "data/Wettkampfdaten.h"
 
 namespace {

@@ -3,9 +3,10 @@
 #include <QDir>
 
 #include "common/Zeiten.h"
+#include "data/Bemerkungen.h"
 #include "data/Meldedateien.h"
 #include "data/Satzdatei.h"
-#include "data/Bemerkungen.h"
+#include "data/Vereinsdateien.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ void ErstelleTestwettkampf(const QString& ordner, const Testwettkampf& t) {
   }
   ErsetzeDatei(pfad("SMeldung.Dat"), pfad("SMeldung.neu"), staffeln);
 
-  QList<TKampfrichter> kari{TKampfrichter{}};
+  QList<TKampfrichter> kari{PlatzhalterKampfrichter()};
   for (int i = 1; i <= t.Kampfrichter; ++i) {
     TKampfrichter k;
     k.Name = QStringLiteral("Kampfrichter %1").arg(i);

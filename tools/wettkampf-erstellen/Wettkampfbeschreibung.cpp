@@ -15,6 +15,7 @@
 #include "data/Dateipfade.h"
 #include "data/Meldedateien.h"
 #include "data/Satzdatei.h"
+#include "data/Vereinsdateien.h"
 #include "data/Wettkampfdaten.h"
 
 namespace {
@@ -201,9 +202,7 @@ QList<TStaffelmeldung> LeseStaffeln(const QJsonArray& array, const Wettkampflist
 }
 
 QList<TKampfrichter> LeseKampfrichter(const QJsonArray& array, const Wettkampfliste& liste) {
-  TKampfrichter platzhalter;
-  platzhalter.Name = QString(30, QLatin1Char(' '));
-  QList<TKampfrichter> saetze{platzhalter};
+  QList<TKampfrichter> saetze{PlatzhalterKampfrichter()};
   for (qsizetype i = 0; i < array.size(); ++i) {
     Beschreibungseintrag e = EintragAus(array, i, QStringLiteral("official %1").arg(i + 1), kKampfrichter);
     TKampfrichter k;
