@@ -18,10 +18,12 @@
 #include <memory>
 
 #include "app/Bilder.h"
+#include "app/Ordnerwahl.h"
 #include "app/Schalterregeln.h"
 #include "app/Startpruefung.h"
 #include "app/TAboutBoxTrans.h"
 #include "app/TBildknopf.h"
+#include "app/TOrdnerwahl.h"
 #include "app/TTitelbildschirm.h"
 #include "club/TmeldenderVerein.h"
 #include "common/Bauhilfe.h"
@@ -177,11 +179,15 @@ void THauptbildschirm::closeEvent(QCloseEvent* e) {
   emit Programmende(0);
 }
 
-void THauptbildschirm::Abbruch(const QString& meldung) {
+void THauptbildschirm::Startfehler(const QString& meldung) {
   if (m_Fenster.Titel) m_Fenster.Titel->close();
   Programm::Sprache = 'E';
   QApplication::beep();
   ZeigeHinweis(meldung, 1, 1, KnopfOK, 0, 0, 'E');
+}
+
+void THauptbildschirm::Abbruch(const QString& meldung) {
+  Startfehler(meldung);
   emit Programmende(1);
 }
 
@@ -189,7 +195,7 @@ bool THauptbildschirm::FormActivate() {
   if (m_Gestartet) return true;
   m_Gestartet = true;
   BestimmeSkalierung();
-  const QString ordner = QDir::cleanPath(QFileInfo(m_Ordner).absoluteFilePath());
+  QString ordner = Ordnerwahl::AlsOrdner(m_Ordner);
   if (!PruefeOrdner(ordner)) return false;
   QElapsedTimer uhr;
   uhr.start();
@@ -210,15 +216,15 @@ void THauptbildschirm::BestimmeSkalierung() {
   QApplication::processEvents();
 }
 
-bool THauptbildschirm::PruefeOrdner(const QString& ordner) {
-  const Start::Fehlend fehlend = Start::FehlendeDateien(ordner, Hilfeordner());
-  if (!fehlend.Leer()) {
-    Abbruch(Start::OrdnerMeldung(ordner, Hilfeordner(), fehlend));
-    return false;
-  }
-  if (Start::PfadZuLang(ordner)) {
-    Abbruch(Start::PfadMeldung(ordner));
-    return false;
+bool THauptbildschirm::PruefeOrdner(QString& ordner) {
+  if (const QString fehler = Ordnerwahl::Pruefe(ordner); !fehler.isEmpty()) {
+    // a launcher starts in the home folder: offer the competitions instead of ending
+    Startfehler(fehler);
+    ordner = Ordnerwahl::HilfeVollstaendig() ? TOrdnerwahl::Waehle(ordner, this) : QString();
+    if (ordner.isEmpty()) {
+      emit Programmende(1);
+      return false;
+    }
   }
   if (!Start::SchriftGenuegt(QFontInfo(QFont(QStringLiteral("Arial"))).family())) {
     if (m_Fenster.Titel) m_Fenster.Titel->close();
@@ -246,6 +252,7 @@ bool THauptbildschirm::LadeVeranstaltung(const QString& ordner, Wartecursor& war
     Abbruch(f.Meldung('E'));
     return false;
   }
+  Ordnerwahl::Merke(ordner);
   AnzeigeVeranstaltung->clear();
   AnzeigeVeranstaltung->setPlainText(
       QStringList{Programm::Kopfsatz.Bezeichnung, zeitraum, Programm::Kopfsatz.Veranstaltungsort}.join('\n'));

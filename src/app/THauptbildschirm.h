@@ -71,12 +71,13 @@ class THauptbildschirm : public QWidget {
   void FuelleBildschirm();
   // The steps of the start-up, in their order.
   void BestimmeSkalierung();
-  bool PruefeOrdner(const QString& ordner);
+  bool PruefeOrdner(QString& ordner);  // may put a chosen folder in its place
   void ZeigeStartbild();
   bool LadeVeranstaltung(const QString& ordner, Wartecursor& warten);
   void SchliesseTitelNachSeinerZeit(const QElapsedTimer& seitAnzeige);
   void ZeigeFahnen();
-  void Abbruch(const QString& meldung);
+  void Startfehler(const QString& meldung);  // the start-up's message, in English
+  void Abbruch(const QString& meldung);     // the message, then the end
   void WaehleSprache(char sprache, TBildknopf* flagge);
   void ImageVereinMouseUp();
   void ImageMeldungenMouseUp();

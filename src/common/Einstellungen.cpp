@@ -46,5 +46,7 @@ void SetzeSmtpSicherheit(int w) {
   s.setValue(QStringLiteral("Versand/Sicherheit"), w);
   s.remove(QStringLiteral("Versand/OhneTls"));
 }
+QStringList Wettkampfordner() { return Zeilen("Start/Wettkampfordner"); }
+void SetzeWettkampfordner(const QStringList& o) { SetzeText("Start/Wettkampfordner", o); }
 
 }  // namespace Einstellungen

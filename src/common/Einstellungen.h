@@ -33,4 +33,7 @@ void SetzeSmtpLogin(const QString& wert);
 int SmtpSicherheit();
 void SetzeSmtpSicherheit(int wert);
 
+QStringList Wettkampfordner();  // the competition folders used last, newest first
+void SetzeWettkampfordner(const QStringList& ordner);
+
 }  // namespace Einstellungen

@@ -27,6 +27,9 @@
 #include "data/Bemerkungen.h"
 #include "data/DateiFehler.h"
 #include "data/Programmzustand.h"
+#include "common/Texthilfen.h"
+#include "export/TBerichtDialog.h"
+#include "export/Uebersicht.h"
 #include "export/Versicherungen.h"
 #include "output/Meldegelder.h"
 
@@ -72,7 +75,7 @@ TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
   QFont schrift(QStringLiteral("Arial"), 8);
   schrift.setBold(true);
   setFont(schrift);
-  resize(513, 402);
+  resize(513, 430);
 
   GruppeAngaben = Erzeuge<QGroupBox>(this, "GruppeAngaben", {16, 8, 209, 105});
   // The group has no caption, so the summary takes all of it: a long first line
@@ -105,7 +108,15 @@ TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
   SchalterSetup->installEventFilter(this);
   ImageSetup->installEventFilter(this);
 
-  GruppeBemerkungen = Erzeuge<QGroupBox>(this, "GruppeBemerkungen", {16, 120, 481, 209});
+  // The check before the declarations, so a problem is seen where it can still be fixed.
+  LabelPruefung = Erzeuge<QLabel>(this, "LabelPruefung", {20, 120, 261, 24});
+  LabelPruefung->setWordWrap(true);
+  SchalterBefunde = Erzeuge<QPushButton>(this, "SchalterBefunde", {288, 119, 101, 25});
+  SchalterUebersicht = Erzeuge<QPushButton>(this, "SchalterUebersicht", {396, 119, 101, 25});
+  connect(SchalterBefunde, &QPushButton::clicked, this, &TTransferDialog::SchalterBefundeClick);
+  connect(SchalterUebersicht, &QPushButton::clicked, this, &TTransferDialog::SchalterUebersichtClick);
+
+  GruppeBemerkungen = Erzeuge<QGroupBox>(this, "GruppeBemerkungen", {16, 148, 481, 209});
   MemoBemerkungen = Erzeuge<QPlainTextEdit>(GruppeBemerkungen, "MemoBemerkungen", {8, 16, 465, 73});
   MemoBemerkungen->setFrameStyle(QFrame::NoFrame);
   MemoBemerkungen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -130,7 +141,7 @@ TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
     connect(CheckVersicherung[k], &QCheckBox::toggled, this, &TTransferDialog::CheckVersicherung1Click);
   }
 
-  GruppeOK = Erzeuge<QGroupBox>(this, "GruppeOK", {116, 332, 281, 61});
+  GruppeOK = Erzeuge<QGroupBox>(this, "GruppeOK", {116, 360, 281, 61});
   SchalterOK = Erzeuge<QPushButton>(GruppeOK, "SchalterOK", {24, 18, 73, 33});
   SchalterAbbruch = Erzeuge<QPushButton>(GruppeOK, "SchalterAbbruch", {104, 18, 73, 33});
   SchalterHilfe = Erzeuge<QPushButton>(GruppeOK, "SchalterHilfe", {184, 18, 73, 33});
@@ -167,6 +178,9 @@ void TTransferDialog::SetzeSprache() {
   SchalterOK->setText(QStringLiteral("OK"));
   SchalterAbbruch->setText(NachSprache("Abbruch", "Cancel", "Arrêter"));
   SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Appui"));
+  SchalterBefunde->setText(NachSprache("Befunde …", "Findings …", "Résultats …"));
+  SchalterUebersicht->setText(NachSprache("Übersicht …", "Overview …", "Aperçu …"));
+  ZeigePruefung();
   const QStringList texte = Versicherungstexte(Programm::Sprache);
   for (int i = 0; i < 7; ++i) Versicherung[i]->setText(texte[i]);
   m_Zusammenfassung = {
@@ -235,6 +249,8 @@ bool TTransferDialog::FormActivate() {
   m_Zusammenfassung = Zusammenfassung(m_Gelder, Programm::Sprache);
   ZeigeZusammenfassung();
   ZeigeDrucker();
+  m_Befunde = PruefeWettkampf(Programm::Programmordner, Sprachkennung());
+  ZeigePruefung();
   for (QCheckBox* c : CheckVersicherung) {
     const QSignalBlocker still(c);
     c->setChecked(false);
@@ -271,7 +287,50 @@ void TTransferDialog::CheckVersicherung1Click() {
     Faerbe(Versicherung[i], !alleFolgenden);
     Versicherung[i]->SetzeBlinken(!alleFolgenden);
   }
-  SchalterOK->setEnabled(!Versicherung[0]->Blinkt() && !Versicherung[1]->Blinkt());
+  SchalterOK->setEnabled(!Versicherung[0]->Blinkt() && !Versicherung[1]->Blinkt() && AnzahlFehler(m_Befunde) == 0);
+}
+
+void TTransferDialog::ZeigePruefung() {
+  const qsizetype fehler = AnzahlFehler(m_Befunde);
+  QString text = Pruefzusammenfassung(m_Befunde, Sprachkennung());
+  if (fehler > 0)
+    text += NachSprache(" – bitte vor dem Senden beheben", " – please fix them before sending",
+                        " – à corriger avant l'envoi");
+  LabelPruefung->setText(text);
+  QPalette p = LabelPruefung->palette();
+  p.setColor(QPalette::WindowText, fehler > 0            ? QColor(Qt::red)
+                                   : m_Befunde.isEmpty() ? QColor(0, 128, 0)
+                                                         : QColor(160, 96, 0));
+  LabelPruefung->setPalette(p);
+  SchalterBefunde->setEnabled(!m_Befunde.isEmpty());
+  CheckVersicherung1Click();
+}
+
+void TTransferDialog::SchalterBefundeClick() {
+  const QString titel = NachSprache("Prüfung der Meldungen", "Check of the entries", "Contrôle des inscriptions");
+  TBerichtDialog bericht(titel, BefundeAlsHtml(m_Befunde, titel, Sprachkennung()), Sprachkennung(), this);
+  bericht.exec();
+}
+
+void TTransferDialog::SchalterUebersichtClick() {
+  const QString titel = NachSprache("Meldungen nach Wettkämpfen", "Entries by event", "Inscriptions par épreuve");
+  const QString kopf = EntferneLeerzeichen(Programm::Kopfsatz.Bezeichnung) + QStringLiteral(" – ") + titel;
+  TBerichtDialog bericht(titel, UebersichtAlsHtml(ErstelleUebersicht(Programm::Pfade, Sprachkennung()), kopf, Sprachkennung()),
+                         Sprachkennung(), this);
+  bericht.exec();
+}
+
+// Warnings do not stop the run, but the user sees them once more and accepts them.
+bool TTransferDialog::HinweiseAngenommen() {
+  if (m_Befunde.isEmpty()) return true;
+  QStringList zeilen;
+  for (qsizetype i = 0; i < m_Befunde.size() && i < 5; ++i) zeilen << Befundzeile(m_Befunde[i], Sprachkennung());
+  if (m_Befunde.size() > 5) zeilen << QStringLiteral("…");
+  const QString frage = Pruefzusammenfassung(m_Befunde, Sprachkennung()) + QStringLiteral("\n\n") +
+                        zeilen.join(QStringLiteral("\n")) + QStringLiteral("\n\n") +
+                        NachSprache("Sollen die Meldungen trotzdem erstellt werden ?",
+                                    "Create the entries all the same ?", "Faut-il créer les inscriptions quand même ?");
+  return ZeigeHinweis(frage, 2, 1, KnopfJa, KnopfNein, 0, 'W') == ErgebnisJa;
 }
 
 bool TTransferDialog::eventFilter(QObject* objekt, QEvent* e) {
@@ -303,7 +362,7 @@ void TTransferDialog::SchalterSetupClick() {
 void TTransferDialog::SchalterHilfeClick() { ZeigeHilfe(QStringLiteral("Transfer_Dialog")); }
 
 void TTransferDialog::SchalterOKClick() {
-  if (!SchalterOK->isEnabled()) return;
+  if (!SchalterOK->isEnabled() || !HinweiseAngenommen()) return;
   setEnabled(false);
   auto wiederFrei = qScopeGuard([this] { setEnabled(true); });
   QCoreApplication::processEvents();
@@ -312,7 +371,7 @@ void TTransferDialog::SchalterOKClick() {
   p.Bemerkungen = Bemerkungen::AusMemo(MemoBemerkungen->toPlainText());
   for (const Blinklabel* l : Versicherung) p.Versicherungen << l->text();
   p.Pfade = Programm::Pfade;
-  p.Sprache = Programm::Sprache ? Programm::Sprache : 'E';
+  p.Sprache = Sprachkennung();
   p.Kopien = Kopien->value();
   p.DruckeMeldebogen = DruckeMeldebogen;
   p.DruckeMeldeliste = DruckeMeldeliste;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "export/Erstellungslauf.h"
+#include "export/Pruefung.h"
 #include "output/Exportdaten.h"
 
 class Blinklabel;
@@ -60,6 +61,9 @@ class TTransferDialog : public QDialog {
   QSpinBox* Kopien;
   QFrame* SchalterSetup;
   QLabel* ImageSetup;
+  QLabel* LabelPruefung;
+  QPushButton* SchalterBefunde;
+  QPushButton* SchalterUebersicht;
   QGroupBox* GruppeBemerkungen;
   QPlainTextEdit* MemoBemerkungen;
   std::array<QCheckBox*, 5> CheckVersicherung;
@@ -78,6 +82,8 @@ class TTransferDialog : public QDialog {
   void SchalterSetupClick();
   void SchalterHilfeClick();
   void SchalterOKClick();
+  void SchalterBefundeClick();
+  void SchalterUebersichtClick();
 
  protected:
   void showEvent(QShowEvent* e) override;  // centred over its parent
@@ -85,12 +91,15 @@ class TTransferDialog : public QDialog {
 
  private:
   void ZeigeZusammenfassung();
+  void ZeigePruefung();
+  bool HinweiseAngenommen();
   void ZeigeDrucker();
   void SetzeSetupGedrueckt(bool gedrueckt);
 
   QPrinter m_Drucker{QPrinter::HighResolution};
   QStringList m_Zusammenfassung;
   Meldegelder m_Gelder;
+  QList<Befund> m_Befunde;
   bool m_Begrenzen = false;
   bool m_Skaliert = false;
   bool m_Aktiviert = false;  // exec() has run the activation for this showing

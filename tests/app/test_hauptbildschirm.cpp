@@ -9,12 +9,14 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "Dialogwaechter.h"
 #include "Oberflaechentest.h"
 
 #include "app/TAboutBoxTrans.h"
 #include "app/TEinstellungsdialog.h"
 #include "app/TBildknopf.h"
 #include "app/THauptbildschirm.h"
+#include "app/TOrdnerwahl.h"
 #include "app/TTitelbildschirm.h"
 #include "common/Einstellungen.h"
 #include "common/Hilfe.h"
@@ -177,7 +179,10 @@ class TestHauptbildschirm : public Oberflaechentest {
     Programm1 p(ordner.path());
     QSignalSpy ende(&p.haupt, &THauptbildschirm::Programmende);
     m_Hinweise.Antworten({ErgebnisOK});
+    // the folder fails the check: the folder chooser comes, and Cancel ends
+    Dialogwaechter<TOrdnerwahl> wahl([](TOrdnerwahl& d) { d.SchalterAbbruch->click(); });
     QVERIFY(!p.haupt.FormActivate());
+    QCOMPARE(wahl.gesehen, schaden == QLatin1String("leer"));
     QCOMPARE(ende.size(), 1);
     QCOMPARE(ende.first().first().toInt(), 1);
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
@@ -205,7 +210,9 @@ class TestHauptbildschirm : public Oberflaechentest {
     LegeWettkampfAn(ordner);
     Programm1 p(ordner);
     if (laenge > 68) m_Hinweise.Antworten({ErgebnisOK});
+    Dialogwaechter<TOrdnerwahl> wahl([](TOrdnerwahl& d) { d.SchalterAbbruch->click(); });
     QCOMPARE(p.haupt.FormActivate(), laenge <= 68);
+    QCOMPARE(wahl.gesehen, laenge > 68);
     if (laenge > 68) {
       QCOMPARE(m_Hinweise.Verlauf().size(), 1);
       QCOMPARE(m_Hinweise.Verlauf().first().text,

@@ -11,6 +11,7 @@
 #include "Oberflaechentest.h"
 #include <functional>
 
+#include "Dialogwaechter.h"
 #include "app/TAboutBoxTrans.h"
 #include "app/TEinstellungsdialog.h"
 #include "app/TBildknopf.h"
@@ -39,28 +40,6 @@ struct Programmfenster {
     haupt.SetzeFenster(
         {.Hinweis = &hinweis, .About = &about, .Transfer = &transfer, .Verein = &verein, .Titel = &titel});
   }
-};
-
-// Watches for the next modal dialog of type Dialog and runs `schritt` on it once.
-// Polls, because the main screen lets pending events run before it opens one.
-template <class Dialog>
-class Dialogwaechter {
- public:
-  explicit Dialogwaechter(std::function<void(Dialog&)> schritt) : m_Schritt(std::move(schritt)) {
-    QObject::connect(&m_Uhr, &QTimer::timeout, [this] {
-      if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-        m_Uhr.stop();
-        gesehen = true;
-        m_Schritt(*d);
-      }
-    });
-    m_Uhr.start(10);
-  }
-  bool gesehen = false;
-
- private:
-  std::function<void(Dialog&)> m_Schritt;
-  QTimer m_Uhr;
 };
 
 class TestVerdrahtung : public Oberflaechentest {

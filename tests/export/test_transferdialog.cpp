@@ -22,7 +22,9 @@
 #include "data/Programmzustand.h"
 #include "data/Saetze.h"
 #include "export/Erstellungslauf.h"
+#include "export/TBerichtDialog.h"
 #include "export/TTransferDialog.h"
+#include "export/Uebersicht.h"
 #include "Testhilfen.h"
 #include "Testwettkampf.h"
 #include "Wettkampfbeschreibung.h"
@@ -43,6 +45,9 @@ class TestTransferDialog : public Oberflaechentest {
     for (QCheckBox* c : m_Dlg->CheckVersicherung) c->setChecked(an);
   }
   QStringList Zusammenfassung() const { return m_Dlg->MemoAngaben->toPlainText().split('\n'); }
+  // The generated competition enters swimmers into events that do not fit them:
+  // the check's warnings are asked about before the run.
+  void NimmHinweiseAn() { m_Hinweise.Antworten({ErgebnisJa}); }
 
  private slots:
   void init() {
@@ -136,10 +141,11 @@ class TestTransferDialog : public Oberflaechentest {
   void OkErstelltArchiv() {
     m_Dlg->MemoBemerkungen->setPlainText(QStringLiteral("Bemerkung eins\nzwei"));
     AlleAnkreuzen();
+    NimmHinweiseAn();
     QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
     QCOMPARE(m_Dlg->result(), 1);
     QVERIFY(m_Dlg->isEnabled());
-    QVERIFY(m_Hinweise.Verlauf().isEmpty());
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     QCOMPARE(Ordnerinhalt(Export()), QStringList{Name + ".Zip"});
     QCOMPARE(Starte("unzip", {"-tq", Export() + "/" + Name + ".Zip"}), 0);
     QCOMPARE(LeseBytes(Programm::Pfade.Bemerk), QByteArray("Bemerkung eins\r\nzwei\r\n"));
@@ -185,10 +191,10 @@ class TestTransferDialog : public Oberflaechentest {
     };
     m_Dlg->MemoBemerkungen->setPlainText(QStringLiteral("nicht verlieren"));
     AlleAnkreuzen();
-    m_Hinweise.Antworten({ErgebnisOK});
+    m_Hinweise.Antworten({ErgebnisJa, ErgebnisOK});
     QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
-    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
-    const HinweisNaht::Meldung& m = m_Hinweise.Verlauf()[0];
+    QCOMPARE(m_Hinweise.Verlauf().size(), 2);
+    const HinweisNaht::Meldung& m = m_Hinweise.Verlauf()[1];
     QCOMPARE(m.art, 'E');
     QVERIFY(m.text.contains(Name + ".Zip"));
     QVERIFY(m.text.contains("Ordner Export"));
@@ -213,9 +219,54 @@ class TestTransferDialog : public Oberflaechentest {
     QCOMPARE(Zusammenfassung()[2], QStringLiteral("6 Einzelmeldungen"));
     AlleAnkreuzen();
     QVERIFY(m_Dlg->SchalterOK->isEnabled());
+    NimmHinweiseAn();
     QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
     QCOMPARE(m_Dlg->result(), 1);
     QVERIFY(QFileInfo::exists(Programm::Pfade.Bemerk));
+  }
+
+  // The check before the declarations: an error keeps OK disabled and says why.
+  void PruefungsfehlerSperrtOk() {
+    m_Dlg->hide();
+    SchreibeBytes(Programm::Pfade.Verein, LeseBytes(Programm::Pfade.Verein).left(TVerein::Groesse));
+    m_Dlg->show();
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
+    QVERIFY2(m_Dlg->LabelPruefung->text().startsWith("Prüfung: 1 Fehler, 5 Hinweise – bitte vor dem Senden beheben"),
+             qPrintable(m_Dlg->LabelPruefung->text()));
+    AlleAnkreuzen();
+    QVERIFY(!m_Dlg->SchalterOK->isEnabled());
+    QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
+    QVERIFY(!QFileInfo::exists(Export()));
+  }
+
+  // The warnings once more before the run: No makes nothing and keeps the dialog.
+  void HinweiseVorDemLauf() {
+    QCOMPARE(m_Dlg->LabelPruefung->text(), QStringLiteral("Prüfung: 0 Fehler, 5 Hinweise"));
+    QVERIFY(m_Dlg->SchalterBefunde->isEnabled());
+    AlleAnkreuzen();
+    m_Hinweise.Antworten({ErgebnisNein});
+    QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    const HinweisNaht::Meldung& frage = m_Hinweise.Verlauf()[0];
+    QCOMPARE(frage.art, 'W');
+    QVERIFY(frage.text.startsWith("Prüfung: 0 Fehler, 5 Hinweise\n\nHinweis: Muster1, Max (1991): Wettkampf 2 "));
+    QVERIFY(frage.text.endsWith("Sollen die Meldungen trotzdem erstellt werden ?"));
+    QVERIFY(!QFileInfo::exists(Export()));
+    QVERIFY(m_Dlg->isVisible());
+    QVERIFY(m_Versand.isEmpty());
+  }
+
+  // The findings and the overview print or save as PDF; pdftotext reads them back.
+  void BerichtAlsPdf() {
+    const QString titel = QStringLiteral("Meldungen nach Wettkämpfen");
+    TBerichtDialog bericht(titel, UebersichtAlsHtml(ErstelleUebersicht(Programm::Pfade, 'D'), titel, 'D'), 'D', m_Dlg);
+    const QString pdf = m_Dir->filePath("uebersicht.pdf");
+    QVERIFY(bericht.SpeichereAlsPdf(pdf));
+    QByteArray text;
+    QCOMPARE(Starte("pdftotext", {pdf, "-"}, &text), 0);
+    QVERIFY2(text.contains("Meldungen je Abschnitt"), text.constData());
+    QVERIFY(text.contains("Muster1, Max (1991)"));
+    QVERIFY(!bericht.SpeichereAlsPdf(m_Dir->filePath("fehlt/uebersicht.pdf")));
   }
 
   // A failed activation tells each of its errors and does not show the dialog,
@@ -281,9 +332,9 @@ class TestTransferDialog : public Oberflaechentest {
     m_Dlg->Scalieren();
     m_Dlg->Scalieren();
     Programm::SkalierZaehler = Programm::SkalierNenner = 1;
-    QCOMPARE(m_Dlg->GruppeOK->geometry(), QRect(145, 415, 351, 76));
+    QCOMPARE(m_Dlg->GruppeOK->geometry(), QRect(145, 450, 351, 76));
     QCOMPARE(m_Dlg->CheckVersicherung[1]->geometry(), QRect(10, 176, 18, 18));
-    QCOMPARE(m_Dlg->size(), QSize(641, 502));
+    QCOMPARE(m_Dlg->size(), QSize(641, 537));
   }
 };
 

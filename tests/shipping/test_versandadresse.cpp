@@ -246,6 +246,7 @@ class TestVersandadresse : public Oberflaechentest {
       Jetzt();
     });
     Wenn([this] { return m_Dlg->SchalterEnde->isVisible(); }, [this] { QTest::keyClick(m_Dlg->SchalterEnde, Qt::Key_Space); });
+    m_Hinweise.Antworten({ErgebnisJa});  // the check's warnings before the run: go on
     QTest::mouseClick(transfer.SchalterOK, Qt::LeftButton);
     QCOMPARE(hinweis, QStringLiteral("Please check the printout !"));
     QVERIFY(!m_Dlg->isVisible() && transfer.isEnabled());

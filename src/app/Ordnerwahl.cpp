@@ -1,0 +1,51 @@
+#include "app/Ordnerwahl.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "app/Startpruefung.h"
+#include "common/Einstellungen.h"
+#include "common/Hilfedateien.h"
+#include "data/DateiFehler.h"
+#include "data/Dateipfade.h"
+#include "data/Wettkampfdaten.h"
+
+namespace Ordnerwahl {
+
+QString AlsOrdner(const QString& pfad) {
+  const QFileInfo info(pfad);
+  return QDir::cleanPath(info.isFile() ? info.absolutePath() : info.absoluteFilePath());
+}
+
+QString Pruefe(const QString& ordner) {
+  const Start::Fehlend fehlend = Start::FehlendeDateien(ordner, Hilfeordner());
+  if (!fehlend.Leer()) return Start::OrdnerMeldung(ordner, Hilfeordner(), fehlend);
+  if (Start::PfadZuLang(ordner)) return Start::PfadMeldung(ordner);
+  return {};
+}
+
+bool HilfeVollstaendig() { return Start::FehlendeDateien(Hilfeordner(), Hilfeordner()).Hilfe.isEmpty(); }
+
+QStringList Zuletzt() {
+  QStringList da;
+  for (const QString& o : Einstellungen::Wettkampfordner())
+    if (da.size() < MaxZuletzt && QFileInfo(o).isDir()) da.append(o);
+  return da;
+}
+
+void Merke(const QString& ordner) {
+  QStringList liste = Einstellungen::Wettkampfordner();
+  liste.removeAll(ordner);
+  liste.prepend(ordner);
+  Einstellungen::SetzeWettkampfordner(liste.mid(0, MaxZuletzt));
+}
+
+QString Bezeichnung(const QString& ordner) {
+  try {
+    return LeseVeranstaltung(FindeDatei(ordner, QStringLiteral("Veranst.Tit"))).Bezeichnung.trimmed();
+  } catch (const DateiFehler&) {
+    return {};
+  }
+}
+
+}  // namespace Ordnerwahl

@@ -1,0 +1,24 @@
+#include "export/Meldungsnamen.h"
+
+#include "common/Sprache.h"
+#include "common/Texthilfen.h"
+#include "data/Meldedateien.h"
+
+QString SchwimmerName(const TEinzelmeldung& s) {
+  const qsizetype raute = s.Vorname.lastIndexOf(QLatin1Char('#'));
+  QString vorname = EntferneLeerzeichen(s.Vorname.mid(raute + 1));
+  if (raute >= 0) vorname += QLatin1Char(' ') + EntferneLeerzeichen(s.Vorname.left(raute).remove(QLatin1Char('#')));
+  return EntferneLeerzeichen(s.Familienname) + QStringLiteral(", ") + EntferneLeerzeichen(vorname) +
+         QStringLiteral(" (") + EntferneLeerzeichen(s.Jahrgang) + QLatin1Char(')');
+}
+
+QString MannschaftName(const TStaffelmeldung& s, char sprache) {
+  const QString geschlecht = s.Geschlecht == 'M'   ? NachSprache(sprache, "männlich", "male", "masculin")
+                             : s.Geschlecht == 'W' ? NachSprache(sprache, "weiblich", "female", "féminin")
+                                                   : QStringLiteral("mixed");
+  return NachSprache(sprache, "Mannschaft ", "team ", "équipe ") + QString::number(s.StaffelNummer) +
+         QStringLiteral(", ") + EntferneLeerzeichen(s.Altersklasse) + QStringLiteral(", ") + geschlecht;
+}
+
+bool IstVorlagekopie(const TEinzelmeldung& s) { return s.Familienname == QLatin1String(VorlageName); }
+bool IstVorlagekopie(const TStaffelmeldung& s) { return s.Altersklasse == QLatin1String(VorlageJahr); }

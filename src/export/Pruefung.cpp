@@ -1,0 +1,440 @@
+#include "export/Pruefung.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <optional>
+
+#include "common/Sprache.h"
+#include "common/Texthilfen.h"
+#include "common/Zeiten.h"
+#include "data/Dateipfade.h"
+#include "data/Satzdatei.h"
+#include "data/Wettkampfdaten.h"
+#include "export/Meldungsnamen.h"
+#include "officials/Abschnittsliste.h"
+
+namespace {
+
+class Pruefer {
+ public:
+  Pruefer(const QString& ordner, char sprache) : m_Pfade(Dateipfade::Binde(ordner)), m_Sprache(sprache) {}
+
+  QList<Befund> Ergebnis() {
+    PruefeVeranstaltung();
+    PruefeWettkaempfe();
+    PruefeMeldegelder();
+    PruefeVerein();
+    PruefeEinzelmeldungen();
+    PruefeStaffelmeldungen();
+    PruefeKampfrichter();
+    return m_Befunde;
+  }
+
+ private:
+  QString T(const char* d, const char* e, const char* f) const { return NachSprache(m_Sprache, d, e, f); }
+
+  static QString Name(const QString& pfad) { return QFileInfo(pfad).fileName(); }
+
+  void Melde(Befund::Art art, const QString& pfad, qint64 satz, const QString& ort, const QString& text) {
+    m_Befunde.append({art, Name(pfad), satz, ort, text});
+  }
+  void Fehler(const QString& pfad, qint64 satz, const QString& ort, const QString& text) {
+    Melde(Befund::Art::Fehler, pfad, satz, ort, text);
+  }
+  void Warnung(const QString& pfad, qint64 satz, const QString& ort, const QString& text) {
+    Melde(Befund::Art::Warnung, pfad, satz, ort, text);
+  }
+
+  QString SatzOrt(const QString& pfad, qint64 satz) const {
+    return Name(pfad) + T(", Satz ", ", record ", ", enregistrement ") + QString::number(satz);
+  }
+
+  // The raw records of a file, or nothing when it is missing or not whole records.
+  // `fehltErlaubt`: a club-side file that is not there yet counts as empty.
+  std::optional<QList<QByteArray>> Saetze(const QString& pfad, int groesse, bool fehltErlaubt) {
+    if (!QFileInfo(pfad).isFile()) {
+      if (fehltErlaubt) return QList<QByteArray>{};
+      Fehler(pfad, -1, Name(pfad),
+             T("Die Datei %1 fehlt im Wettkampfordner. Bitte die Dateien des Ausrichters vollständig in den Ordner kopieren.",
+               "The file %1 is missing from the competition folder. Please copy all of the organiser's files into the folder.",
+               "Le fichier %1 manque dans le dossier de la compétition. Veuillez y copier tous les fichiers de l'organisateur.")
+                 .arg(Name(pfad)));
+      return std::nullopt;
+    }
+    try {
+      return Satzdatei::LeseAlle(pfad, groesse);
+    } catch (const DateiFehler& e) {
+      Fehler(pfad, -1, Name(pfad),
+             T("Die Datei %1 ist beschädigt (%2). ", "The file %1 is damaged (%2). ", "Le fichier %1 est endommagé (%2). ")
+                     .arg(Name(pfad), e.Grund(m_Sprache)) +
+                 Abhilfe(pfad));
+      return std::nullopt;
+    }
+  }
+
+  // Where a damaged file is mended: the organiser's files come anew from the organiser.
+  QString Abhilfe(const QString& pfad) const {
+    if (pfad == m_Pfade.Veranstaltung || pfad == m_Pfade.Wettkampf || pfad == m_Pfade.Meldegeld ||
+        pfad == m_Pfade.Verein)
+      return T("Bitte die Datei beim Ausrichter neu anfordern.", "Please ask the organiser for the file again.",
+               "Veuillez redemander le fichier à l'organisateur.");
+    return T("Bitte eine Sicherung der Datei zurückspielen.", "Please restore a backup of the file.",
+             "Veuillez restaurer une sauvegarde du fichier.");
+  }
+
+  template <class Satz>
+  std::optional<Satz> Entschluessele(const QString& pfad, const QByteArray& bytes, qint64 i) {
+    try {
+      return Satzdatei::Entschluesseln<Satz>(pfad, bytes);
+    } catch (const DateiFehler& e) {
+      Fehler(pfad, i, SatzOrt(pfad, i),
+             T("Satz %1 der Datei %2 ist beschädigt (%3). ", "Record %1 of the file %2 is damaged (%3). ",
+               "L'enregistrement %1 du fichier %2 est endommagé (%3). ")
+                     .arg(i)
+                     .arg(Name(pfad), e.Grund(m_Sprache)) +
+                 Abhilfe(pfad));
+      return std::nullopt;
+    }
+  }
+
+  void PruefeVeranstaltung() {
+    const auto saetze = Saetze(m_Pfade.Veranstaltung, TVeranstaltung::Groesse, false);
+    if (!saetze) return;
+    if (saetze->isEmpty()) return Leer(m_Pfade.Veranstaltung);
+    if (auto kopf = Entschluessele<TVeranstaltung>(m_Pfade.Veranstaltung, saetze->first(), 0)) m_Kopf = *kopf;
+  }
+
+  void Leer(const QString& pfad) {
+    Fehler(pfad, -1, Name(pfad),
+           T("Die Datei %1 ist leer. ", "The file %1 is empty. ", "Le fichier %1 est vide. ").arg(Name(pfad)) + Abhilfe(pfad));
+  }
+
+  void PruefeWettkaempfe() {
+    const QString& pfad = m_Pfade.Wettkampf;
+    const auto saetze = Saetze(pfad, TWettkampf::Groesse, false);
+    if (!saetze) return;
+    if (saetze->size() < 2)
+      return Fehler(pfad, -1, Name(pfad),
+                    T("Die Datei %1 enthält keinen Wettkampf. ", "The file %1 holds no event. ",
+                      "Le fichier %1 ne contient aucune épreuve. ")
+                            .arg(Name(pfad)) +
+                        Abhilfe(pfad));
+    QList<TWettkampf> wettkaempfe{TWettkampf{}};
+    bool ganz = true;
+    for (qsizetype i = 1; i < saetze->size(); ++i) {
+      const auto w = Entschluessele<TWettkampf>(pfad, saetze->at(i), i);
+      if (!w) {
+        ganz = false;
+        wettkaempfe.append(TWettkampf{});
+        continue;
+      }
+      if (!QDate::fromString(w->Datum, QStringLiteral("dd.MM.yyyy")).isValid())
+        Fehler(pfad, i, WettkampfOrt(*w),
+               T("Wettkampf %1 hat kein gültiges Datum („%2“). ", "Event %1 has no valid date (\"%2\"). ",
+                 "L'épreuve %1 n'a pas de date valable (« %2 »). ")
+                       .arg(EntferneLeerzeichen(w->WkNr), w->Datum) +
+                   Abhilfe(pfad));
+      wettkaempfe.append(*w);
+    }
+    m_Wettkampfzahl = saetze->size();
+    if (ganz) m_Wettkaempfe = wettkaempfe;
+  }
+
+  QString WettkampfOrt(const TWettkampf& w) const {
+    return T("Wettkampf ", "event ", "épreuve ") + EntferneLeerzeichen(w.WkNr);
+  }
+
+  void PruefeMeldegelder() {
+    const QString& pfad = m_Pfade.Meldegeld;
+    const auto saetze = Saetze(pfad, TMeldegeld::Groesse, false);
+    if (!saetze || m_Wettkampfzahl == 0 || saetze->size() >= m_Wettkampfzahl) return;
+    Fehler(pfad, -1, Name(pfad),
+           T("Die Datei %1 enthält %2 Gebühren, es gibt aber %3 Wettkämpfe. ",
+             "The file %1 holds %2 fees, but there are %3 events. ",
+             "Le fichier %1 contient %2 droits, mais il y a %3 épreuves. ")
+                   .arg(Name(pfad))
+                   .arg(qMax<qsizetype>(saetze->size() - 1, 0))
+                   .arg(m_Wettkampfzahl - 1) +
+               Abhilfe(pfad));
+  }
+
+  void PruefeVerein() {
+    const QString& pfad = m_Pfade.Verein;
+    const auto saetze = Saetze(pfad, TVerein::Groesse, false);
+    if (!saetze) return;
+    if (saetze->isEmpty()) return Leer(pfad);
+    for (qsizetype i = 0; i < saetze->size(); ++i) {
+      const auto v = Entschluessele<TVerein>(pfad, saetze->at(i), i);
+      if (v && i == 1)
+        for (const QString& text : {v->Vereinsname, v->Ansprechpartner, v->Strasse, v->PLZ, v->Ort, v->Land,
+                                    v->Telefon, v->Fax, v->eMail, v->VereinsID})
+          PruefeZeichen(pfad, i, EntferneLeerzeichen(v->Vereinsname), text,
+                        T("im Vereinsdialog", "in the club dialog", "dans le dialogue du club"));
+    }
+    if (saetze->size() < 2)
+      Fehler(pfad, -1, Name(pfad),
+             T("Es sind noch keine Vereinsdaten gespeichert. Bitte im Dialog „meldender Verein“ eingeben.",
+               "No data of the entering club are stored yet. Please enter them in the entering-club dialog.",
+               "Les données du club ne sont pas encore enregistrées. Veuillez les saisir dans le dialogue du club."));
+  }
+
+  // A text that reaches the entry file: a control character or ";" would be written
+  // as something else there.
+  void PruefeZeichen(const QString& pfad, qint64 satz, const QString& ort, const QString& text, const QString& wo) {
+    for (const QChar c : text) {
+      if (c != QLatin1Char(';') && c.category() != QChar::Other_Control) continue;
+      const QString zeichen = c == QLatin1Char(';') ? QStringLiteral("„;“")
+                                                    : QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+      Fehler(pfad, satz, ort,
+             T("„%1“ enthält das Zeichen %2, das die Meldedatei nicht aufnehmen kann. Bitte %3 ändern.",
+               "\"%1\" contains the character %2, which the entry file cannot hold. Please change it %3.",
+               "« %1 » contient le caractère %2, que le fichier d'inscription ne peut pas contenir. Veuillez le modifier %3.")
+                 .arg(text, zeichen, wo));
+      return;
+    }
+  }
+
+  // The event a slot names, when the events could be read whole.
+  const TWettkampf* Wettkampf(qint16 index) const {
+    return m_Wettkaempfe.isEmpty() ? nullptr : &m_Wettkaempfe[index];
+  }
+
+  bool IstNullzeit(const QString& satzzeit) const {
+    return satzzeit == NullSatzzeit(false) || satzzeit == NullSatzzeit(true);
+  }
+
+  // The slots of one swimmer or team; `passt` says whether an event fits it.
+  template <class Passt>
+  void PruefeMeldungen(const QString& pfad, qint64 i, const QString& ort, const TMeldungen& meldungen, Passt passt,
+                       const QString& dialog) {
+    QSet<qint16> gesehen;
+    int belegt = 0;
+    for (const TMeldung& m : meldungen) {
+      if (m.WkIndex == 0) continue;
+      ++belegt;
+      if (m_Wettkampfzahl > 0 && (m.WkIndex < 0 || m.WkIndex >= m_Wettkampfzahl)) {
+        Fehler(pfad, i, ort,
+               T("Eine Meldung verweist auf einen Wettkampf (Satz %1), den es in WkTitel.Dat nicht gibt. Bitte %2 öffnen: "
+                 "die Meldung wird dort entfernt.",
+                 "An entry refers to an event (record %1) that WkTitel.Dat does not hold. Please open %2: the entry is "
+                 "removed there.",
+                 "Une inscription renvoie à une épreuve (enregistrement %1) absente de WkTitel.Dat. Veuillez ouvrir %2 : "
+                 "l'inscription y sera supprimée.")
+                   .arg(m.WkIndex)
+                   .arg(dialog));
+        continue;
+      }
+      const TWettkampf* w = Wettkampf(m.WkIndex);
+      if (!w) continue;
+      const QString nr = EntferneLeerzeichen(w->WkNr);
+      if (w->NichtMeldbar)
+        Warnung(pfad, i, ort,
+                T("Wettkampf %1 nimmt keine Meldungen an. Bitte die Meldung %2 löschen.",
+                  "Event %1 takes no entries. Please delete the entry %2.",
+                  "L'épreuve %1 n'accepte pas d'inscriptions. Veuillez supprimer l'inscription %2.")
+                    .arg(nr, dialog));
+      else if (!passt(*w))
+        Warnung(pfad, i, ort,
+                T("Wettkampf %1 passt nicht mehr zu Geschlecht und Jahrgang oder Altersklasse. Bitte %2 prüfen.",
+                  "Event %1 no longer fits the sex and year or age class. Please check it %2.",
+                  "L'épreuve %1 ne correspond plus au sexe et à l'année ou à la catégorie d'âge. Veuillez vérifier %2.")
+                    .arg(nr, dialog));
+      if (IstNullzeit(m.Meldezeit))
+        Warnung(pfad, i, ort,
+                T("Die Meldung für Wettkampf %1 hat keine Meldezeit. Bitte %2 eintragen.",
+                  "The entry for event %1 has no entry time. Please enter it %2.",
+                  "L'inscription à l'épreuve %1 n'a pas de temps d'engagement. Veuillez le saisir %2.")
+                    .arg(nr, dialog));
+      if (gesehen.contains(m.WkIndex))
+        Warnung(pfad, i, ort,
+                T("Wettkampf %1 ist zweimal gemeldet. Bitte eine der Meldungen %2 löschen.",
+                  "Event %1 is entered twice. Please delete one of the entries %2.",
+                  "L'épreuve %1 est inscrite deux fois. Veuillez supprimer une des inscriptions %2.")
+                    .arg(nr, dialog));
+      gesehen.insert(m.WkIndex);
+    }
+    if (belegt == 0)
+      Warnung(pfad, i, ort,
+              T("Keine Meldung eingetragen. Bitte %1 Wettkämpfe wählen oder den Eintrag löschen.",
+                "No entry made. Please choose events %1 or delete it.",
+                "Aucune inscription. Veuillez choisir des épreuves %1 ou supprimer la fiche.")
+                  .arg(dialog));
+    m_Belegt = belegt;
+  }
+
+  // The records of an entry file that the documents take (all but template copies);
+  // one whose Satznummer is not its position is an error and skipped, since the
+  // entry dialog would take its place for free.
+  template <class Satz, class Pruefe>
+  void PruefeMeldedatei(const QString& pfad, Pruefe pruefe) {
+    const auto saetze = Saetze(pfad, Satz::Groesse, true);
+    if (!saetze) return;
+    for (qsizetype i = 1; i < saetze->size(); ++i) {
+      const auto s = Entschluessele<Satz>(pfad, saetze->at(i), i);
+      if (!s || IstVorlagekopie(*s)) continue;
+      if (s->Satznummer != i) {
+        Fehler(pfad, i, SatzOrt(pfad, i),
+               T("Satz %1 der Datei %2 trägt die Nummer %3: die Datei ist beschädigt. ",
+                 "Record %1 of the file %2 carries the number %3: the file is damaged. ",
+                 "L'enregistrement %1 du fichier %2 porte le numéro %3 : le fichier est endommagé. ")
+                       .arg(i)
+                       .arg(Name(pfad))
+                       .arg(s->Satznummer) +
+                   Abhilfe(pfad));
+        continue;
+      }
+      pruefe(*s, i);
+    }
+  }
+
+  void PruefeEinzelmeldungen() {
+    const QString dialog = T("im Dialog Einzelmeldungen", "in the individual-entries dialog",
+                             "dans le dialogue des inscriptions individuelles");
+    PruefeMeldedatei<TEinzelmeldung>(m_Pfade.EMeldung, [&](const TEinzelmeldung& s, qint64 i) {
+      const QString ort = SchwimmerName(s);
+      for (const QString& text : {s.Familienname, s.Vorname, s.WkPass, s.Jahrgang})
+        PruefeZeichen(m_Pfade.EMeldung, i, ort, text, dialog);
+      PruefeMeldungen(m_Pfade.EMeldung, i, ort, s.Meldungen,
+                      [&](const TWettkampf& w) { return PasstSchwimmer(w, s); }, dialog);
+      const int erlaubt = m_Kopf ? m_Kopf->MaxEinzelmeldungen : 0;
+      if (erlaubt > 0 && m_Belegt > erlaubt)
+        Warnung(m_Pfade.EMeldung, i, ort,
+                T("%1 Meldungen, der Wettkampf erlaubt aber nur %2. Bitte %3 Meldungen löschen.",
+                  "%1 entries, but the competition allows only %2. Please delete entries %3.",
+                  "%1 inscriptions, mais la compétition n'en permet que %2. Veuillez en supprimer %3.")
+                    .arg(m_Belegt)
+                    .arg(erlaubt)
+                    .arg(dialog));
+    });
+  }
+
+  static bool PasstSchwimmer(const TWettkampf& w, const TEinzelmeldung& s) {
+    switch (w.Geschlecht) {
+      case 'M': if (s.Geschlecht != 'M') return false; break;
+      case 'W': if (s.Geschlecht != 'W') return false; break;
+      case 'm': case 'w': case 'x': return false;
+      default: break;
+    }
+    return !(s.Jahrgang < JahrgangVonWert(w)) && !(s.Jahrgang > JahrgangBisWert(w));
+  }
+
+  void PruefeStaffelmeldungen() {
+    const QString dialog = T("im Dialog Staffelmeldungen", "in the relay-entries dialog",
+                             "dans le dialogue des inscriptions de relais");
+    QHash<QString, qint64> mannschaften;
+    PruefeMeldedatei<TStaffelmeldung>(m_Pfade.SMeldung, [&](const TStaffelmeldung& s, qint64 i) {
+      const QString ort = MannschaftName(s, m_Sprache);
+      PruefeZeichen(m_Pfade.SMeldung, i, ort, s.Altersklasse, dialog);
+      PruefeMeldungen(m_Pfade.SMeldung, i, ort, s.Meldungen,
+                      [&](const TWettkampf& w) { return PasstStaffel(w, s); }, dialog);
+      const QString schluessel = QString::number(s.StaffelNummer) + QLatin1Char('\n') +
+                                 EntferneLeerzeichen(s.Altersklasse) + QLatin1Char('\n') + QChar::fromLatin1(s.Geschlecht);
+      if (mannschaften.contains(schluessel))
+        Warnung(m_Pfade.SMeldung, i, ort,
+                T("Diese Mannschaft gibt es zweimal (auch Satz %1). Bitte einer der beiden %2 eine andere Nummer geben.",
+                  "This team is there twice (also record %1). Please give one of them another number %2.",
+                  "Cette équipe existe deux fois (aussi l'enregistrement %1). Veuillez donner un autre numéro à l'une "
+                  "d'elles %2.")
+                    .arg(mannschaften.value(schluessel))
+                    .arg(dialog));
+      else
+        mannschaften.insert(schluessel, i);
+    });
+  }
+
+  static bool PasstStaffel(const TWettkampf& w, const TStaffelmeldung& s) {
+    switch (w.Geschlecht) {
+      case 'M': case 'W': case 'X': return false;
+      case 'm': if (s.Geschlecht != 'M') return false; break;
+      case 'w': if (s.Geschlecht != 'W') return false; break;
+      case 'x': if (s.Geschlecht != 'X') return false; break;
+      default: break;
+    }
+    const QString klasse = EntferneLeerzeichen(s.Altersklasse);
+    for (const QString& name : w.Altersklassen)
+      if (EntferneLeerzeichen(name) == klasse) return true;
+    return false;
+  }
+
+  void PruefeKampfrichter() {
+    const QString& pfad = m_Pfade.Kari;
+    const auto saetze = Saetze(pfad, TKampfrichter::Groesse, true);
+    if (!saetze) return;
+    qsizetype abschnitte = -1;
+    if (!m_Wettkaempfe.isEmpty()) abschnitte = LeseAbschnitte(m_Pfade.Wettkampf).size();
+    const QString dialog = T("im Dialog Kampfrichter", "in the officials dialog", "dans le dialogue des officiels");
+    for (qsizetype i = 1; i < saetze->size(); ++i) {
+      const auto k = Entschluessele<TKampfrichter>(pfad, saetze->at(i), i);
+      if (!k) continue;
+      const QString ort = EntferneLeerzeichen(k->Name);
+      PruefeZeichen(pfad, i, ort, k->Name, dialog);
+      if (k->Gruppe < 1 || k->Gruppe > 3)
+        Warnung(pfad, i, ort,
+                T("Der Kampfrichter hat keine Gruppe. Bitte %1 eine Gruppe wählen.",
+                  "The official has no group. Please choose a group %1.",
+                  "L'officiel n'a pas de groupe. Veuillez choisir un groupe %1.")
+                    .arg(dialog));
+      bool einsatz = false;
+      for (qsizetype a = 1; a <= abschnitte && a < qsizetype(k->Einsaetze.size()); ++a) einsatz = einsatz || k->Einsaetze[a];
+      if (abschnitte >= 0 && !einsatz)
+        Warnung(pfad, i, ort,
+                T("Der Kampfrichter hat keinen Abschnitt. Bitte %1 die Abschnitte wählen.",
+                  "The official has no section. Please choose the sections %1.",
+                  "L'officiel n'a pas de section. Veuillez choisir les sections %1.")
+                    .arg(dialog));
+    }
+  }
+
+  Dateipfade m_Pfade;
+  char m_Sprache;
+  QList<Befund> m_Befunde;
+  std::optional<TVeranstaltung> m_Kopf;
+  qsizetype m_Wettkampfzahl = 0;    // records of WkTitel.Dat, record 0 included; 0 when unreadable
+  QList<TWettkampf> m_Wettkaempfe;  // empty unless every event could be read
+  int m_Belegt = 0;                 // used slots of the record just checked
+};
+
+}  // namespace
+
+QList<Befund> PruefeWettkampf(const QString& ordner, char sprache) { return Pruefer(ordner, sprache).Ergebnis(); }
+
+qsizetype AnzahlFehler(const QList<Befund>& befunde) {
+  return std::count_if(befunde.begin(), befunde.end(), [](const Befund& b) { return b.art == Befund::Art::Fehler; });
+}
+
+QString Pruefzusammenfassung(const QList<Befund>& befunde, char sprache) {
+  const qsizetype fehler = AnzahlFehler(befunde);
+  const qsizetype warnungen = befunde.size() - fehler;
+  const bool einF = fehler == 1, einW = warnungen == 1;
+  return NachSprache(sprache, "Prüfung: %1 Fehler, %2 %3", einF ? "Check: %1 error, %2 %3" : "Check: %1 errors, %2 %3",
+                     einF ? "Contrôle : %1 erreur, %2 %3" : "Contrôle : %1 erreurs, %2 %3")
+      .arg(fehler)
+      .arg(warnungen)
+      .arg(NachSprache(sprache, einW ? "Hinweis" : "Hinweise", einW ? "warning" : "warnings",
+                       einW ? "avertissement" : "avertissements"));
+}
+
+static QString Artwort(Befund::Art art, char sprache) {
+  return art == Befund::Art::Fehler ? NachSprache(sprache, "Fehler", "Error", "Erreur")
+                                    : NachSprache(sprache, "Hinweis", "Warning", "Avertissement");
+}
+
+QString Befundzeile(const Befund& b, char sprache) {
+  return Artwort(b.art, sprache) + QStringLiteral(": ") + b.Ort + QStringLiteral(": ") + b.Text;
+}
+
+QString BefundeAlsHtml(const QList<Befund>& befunde, const QString& titel, char sprache) {
+  QString html = QStringLiteral("<html><body><h2>%1</h2><p>%2</p><table cellspacing=\"0\" cellpadding=\"3\">")
+                     .arg(titel.toHtmlEscaped(), Pruefzusammenfassung(befunde, sprache).toHtmlEscaped());
+  for (const Befund& b : befunde) {
+    const bool fehler = b.art == Befund::Art::Fehler;
+    html += QStringLiteral("<tr><td valign=\"top\"><b><font color=\"%1\">%2</font></b></td><td valign=\"top\">%3</td>"
+                           "<td valign=\"top\">%4</td></tr>")
+                .arg(fehler ? QStringLiteral("#c00000") : QStringLiteral("#806000"),
+                     Artwort(b.art, sprache),
+                     b.Ort.toHtmlEscaped(), b.Text.toHtmlEscaped());
+  }
+  return html + QStringLiteral("</table></body></html>");
+}

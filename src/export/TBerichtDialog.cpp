@@ -1,0 +1,77 @@
+#include "export/TBerichtDialog.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include "common/Fensterlage.h"
+#include "common/Hinweis.h"
+#include "common/Sprache.h"
+
+TBerichtDialog::TBerichtDialog(const QString& titel, const QString& html, char sprache, QWidget* parent)
+    : QDialog(parent), m_Sprache(sprache) {
+  setWindowTitle(titel);
+  auto t = [sprache](const char* d, const char* e, const char* f) { return NachSprache(sprache, d, e, f); };
+  Bericht = new QTextBrowser(this);
+  Bericht->setObjectName(QStringLiteral("Bericht"));
+  Bericht->setHtml(html);
+  SchalterDrucken = new QPushButton(t("Drucken …", "Print …", "Imprimer …"), this);
+  SchalterDrucken->setObjectName(QStringLiteral("SchalterDrucken"));
+  SchalterPdf = new QPushButton(t("Als PDF speichern …", "Save as PDF …", "Enregistrer en PDF …"), this);
+  SchalterPdf->setObjectName(QStringLiteral("SchalterPdf"));
+  SchalterSchliessen = new QPushButton(t("Schließen", "Close", "Fermer"), this);
+  SchalterSchliessen->setObjectName(QStringLiteral("SchalterSchliessen"));
+  SchalterSchliessen->setDefault(true);
+
+  auto* knoepfe = new QHBoxLayout;
+  knoepfe->addWidget(SchalterDrucken);
+  knoepfe->addWidget(SchalterPdf);
+  knoepfe->addStretch();
+  knoepfe->addWidget(SchalterSchliessen);
+  auto* spalte = new QVBoxLayout(this);
+  spalte->addWidget(Bericht);
+  spalte->addLayout(knoepfe);
+
+  connect(SchalterDrucken, &QPushButton::clicked, this, &TBerichtDialog::SchalterDruckenClick);
+  connect(SchalterPdf, &QPushButton::clicked, this, &TBerichtDialog::SchalterPdfClick);
+  connect(SchalterSchliessen, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TBerichtDialog::showEvent(QShowEvent* e) {
+  if (parentWidget()) resize(parentWidget()->window()->size() * 0.8);
+  ZentriereUeberEltern(this);
+  QDialog::showEvent(e);
+}
+
+void TBerichtDialog::SchalterDruckenClick() {
+  QPrinter drucker(QPrinter::HighResolution);
+  drucker.setDocName(windowTitle());
+  QPrintDialog auswahl(&drucker, this);
+  if (auswahl.exec() != QDialog::Accepted) return;
+  Bericht->document()->print(&drucker);
+}
+
+bool TBerichtDialog::SpeichereAlsPdf(const QString& pfad) {
+  QPrinter drucker(QPrinter::HighResolution);
+  drucker.setOutputFormat(QPrinter::PdfFormat);
+  drucker.setOutputFileName(pfad);
+  drucker.setDocName(windowTitle());
+  Bericht->document()->print(&drucker);
+  return QFileInfo(pfad).size() > 0;
+}
+
+void TBerichtDialog::SchalterPdfClick() {
+  const QString pfad = QFileDialog::getSaveFileName(this, SchalterPdf->text(), windowTitle() + QStringLiteral(".pdf"),
+                                                    QStringLiteral("PDF (*.pdf)"));
+  if (pfad.isEmpty() || SpeichereAlsPdf(pfad)) return;
+  ZeigeHinweis(NachSprache(m_Sprache, "Die Datei %1 konnte nicht geschrieben werden.",
+                           "The file %1 could not be written.", "Le fichier %1 n'a pas pu être écrit.")
+                   .arg(pfad),
+               1, 1, KnopfOK, 0, 0, 'E');
+}

@@ -1,0 +1,128 @@
+#include "export/Uebersicht.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+#include <optional>
+
+#include "common/Sprache.h"
+#include "common/Texthilfen.h"
+#include "common/Zeiten.h"
+#include "data/Satzdatei.h"
+#include "data/Wettkampfdaten.h"
+#include "export/Meldungsnamen.h"
+
+namespace {
+
+// Hundredths of a second of a shown time (" 1:23,45", " 1:02:03,45"); none for
+// the no-time value or a text that is no time.
+std::optional<qint64> Hundertstel(const QString& zeittext) {
+  QString t = zeittext;
+  t.replace(QLatin1Char(' '), QLatin1Char('0'));
+  const QStringList teile = t.split(QRegularExpression(QStringLiteral("[:,]")));
+  if (teile.size() < 3) return std::nullopt;
+  qint64 wert = 0;
+  for (qsizetype i = 0; i < teile.size(); ++i) {
+    bool zahl = false;
+    const int n = teile[i].toInt(&zahl);
+    if (!zahl) return std::nullopt;
+    wert = wert * (i + 1 == teile.size() ? 100 : 60) + n;
+  }
+  if (wert == 0) return std::nullopt;
+  return wert;
+}
+
+using Sortierte = QList<std::pair<std::optional<qint64>, Startmeldung>>;
+
+template <class Satz, class Name>
+void Sammle(const QString& pfad, QList<Sortierte>& je, bool mitStunden, Name name) {
+  if (!QFileInfo::exists(pfad)) return;
+  const QList<Satz> saetze = LeseAlleSaetze<Satz>(pfad);
+  for (qsizetype i = 1; i < saetze.size(); ++i) {
+    if (IstVorlagekopie(saetze[i])) continue;
+    for (const TMeldung& m : saetze[i].Meldungen) {
+      if (m.WkIndex <= 0 || m.WkIndex >= je.size()) continue;
+      const QString zeit = ZeitAusSatz(m.Meldezeit, mitStunden);
+      const std::optional<qint64> h = Hundertstel(zeit);
+      je[m.WkIndex].append({h, Startmeldung{name(saetze[i]), zeit, !h.has_value()}});
+    }
+  }
+}
+
+QString Geschlechtswort(char g, char sprache) {
+  switch (g) {
+    case 'M': case 'm': return NachSprache(sprache, "männlich", "male", "masculin");
+    case 'W': case 'w': return NachSprache(sprache, "weiblich", "female", "féminin");
+    case 'X': case 'x': return QStringLiteral("mixed");
+    default: return {};
+  }
+}
+
+}  // namespace
+
+Uebersicht ErstelleUebersicht(const Dateipfade& pfade, char sprache) {
+  const bool mitStunden = LeseVeranstaltung(pfade.Veranstaltung).ZeitMitStunden;
+  const QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(pfade.Wettkampf);
+  QList<Sortierte> je(wettkaempfe.size());
+  Sammle<TEinzelmeldung>(pfade.EMeldung, je, mitStunden, [](const TEinzelmeldung& s) { return SchwimmerName(s); });
+  Sammle<TStaffelmeldung>(pfade.SMeldung, je, mitStunden,
+                          [sprache](const TStaffelmeldung& s) { return MannschaftName(s, sprache); });
+
+  Uebersicht u;
+  for (qsizetype i = 1; i < wettkaempfe.size(); ++i) {
+    Sortierte& liste = je[i];
+    // fastest first, entries without a time last, each group in file order
+    std::stable_sort(liste.begin(), liste.end(), [](const auto& a, const auto& b) {
+      if (a.first.has_value() != b.first.has_value()) return a.first.has_value();
+      return a.first.has_value() && *a.first < *b.first;
+    });
+    WettkampfMeldungen w{static_cast<int>(i), wettkaempfe[i], {}};
+    for (const auto& [zeit, meldung] : liste) w.Meldungen.append(meldung);
+    auto abschnitt = std::find_if(u.Abschnitte.begin(), u.Abschnitte.end(),
+                                  [&](const AbschnittsZahl& a) { return a.Abschnitt == w.Wettkampf.Abschnitt; });
+    if (abschnitt == u.Abschnitte.end()) {
+      u.Abschnitte.append({w.Wettkampf.Abschnitt, 0});
+      abschnitt = u.Abschnitte.end() - 1;
+    }
+    abschnitt->Meldungen += static_cast<int>(w.Meldungen.size());
+    u.Wettkaempfe.append(w);
+  }
+  return u;
+}
+
+QString UebersichtAlsHtml(const Uebersicht& u, const QString& titel, char sprache) {
+  auto t = [sprache](const char* d, const char* e, const char* f) { return NachSprache(sprache, d, e, f); };
+  auto esc = [](const QString& s) { return s.toHtmlEscaped(); };
+  QString html = QStringLiteral("<html><body><h2>%1</h2>").arg(esc(titel));
+  int gesamt = 0;
+  for (const WettkampfMeldungen& w : u.Wettkaempfe) {
+    const TWettkampf& k = w.Wettkampf;
+    const QString bezeichnung = sprache == 'E' ? k.BezeichnungE : sprache == 'F' ? k.BezeichnungF : k.BezeichnungD;
+    html += QStringLiteral("<h3>%1 %2: %3 (%4)</h3><p>%5, %6 %7 &mdash; %8 %9</p>")
+                .arg(t("Wettkampf", "Event", "Épreuve"), esc(EntferneLeerzeichen(k.WkNr)),
+                     esc(EntferneLeerzeichen(bezeichnung)), Geschlechtswort(k.Geschlecht, sprache), esc(k.Datum),
+                     t("Abschnitt", "section", "section"), QString::number(k.Abschnitt))
+                .arg(w.Meldungen.size())
+                .arg(t("Meldung(en)", "entry(ies)", "inscription(s)"));
+    gesamt += static_cast<int>(w.Meldungen.size());
+    if (w.Meldungen.isEmpty()) continue;
+    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
+    int platz = 0;
+    for (const Startmeldung& m : w.Meldungen)
+      html += QStringLiteral("<tr><td align=\"right\">%1</td><td>%2</td><td align=\"right\">%3</td></tr>")
+                  .arg(m.OhneZeit ? QString() : QString::number(++platz) + QLatin1Char('.'), esc(m.Name),
+                       m.OhneZeit ? t("ohne Meldezeit", "no entry time", "sans temps") : esc(m.Zeittext));
+    html += QStringLiteral("</table>");
+  }
+  html += QStringLiteral("<h3>%1</h3><table cellspacing=\"0\" cellpadding=\"2\">")
+              .arg(t("Meldungen je Abschnitt", "Entries per section", "Inscriptions par section"));
+  for (const AbschnittsZahl& a : u.Abschnitte)
+    html += QStringLiteral("<tr><td>%1 %2</td><td align=\"right\">%3</td></tr>")
+                .arg(t("Abschnitt", "Section", "Section"))
+                .arg(a.Abschnitt)
+                .arg(a.Meldungen);
+  html += QStringLiteral("<tr><td><b>%1</b></td><td align=\"right\"><b>%2</b></td></tr></table></body></html>")
+              .arg(t("Zusammen", "Total", "Total"))
+              .arg(gesamt);
+  return html;
+}

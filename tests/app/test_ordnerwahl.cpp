@@ -1,0 +1,247 @@
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "Dialogwaechter.h"
+#include "Oberflaechentest.h"
+#include "Wettkampfordner.h"
+#include "app/Ordnerwahl.h"
+#include "app/TBildknopf.h"
+#include "app/THauptbildschirm.h"
+#include "app/TOrdnerwahl.h"
+#include "app/TTitelbildschirm.h"
+#include "common/Einstellungen.h"
+#include "common/Hinweis.h"
+#include "data/Programmzustand.h"
+#include "common/THinweisTrans.h"
+
+// The choice of the competition folder when the start-up's folder fails the check.
+class TestOrdnerwahl : public Oberflaechentest {
+  Q_OBJECT
+
+  struct Programm1 {
+    THauptbildschirm haupt;
+    THinweisTrans hinweis{&haupt};
+    TTitelbildschirm titel;
+    explicit Programm1(const QString& ordner) : haupt(ordner) { haupt.SetzeFenster({.Hinweis = &hinweis, .Titel = &titel}); }
+  };
+
+  static QString Wettkampf(const QTemporaryDir& basis, const QString& name) {
+    const QString ordner = basis.filePath(name);
+    QDir().mkpath(ordner);
+    LegeWettkampfAn(ordner);
+    return ordner;
+  }
+  // Two competitions used one after the other: the older and the newer.
+  static std::pair<QString, QString> ZweiBenutzte(const QTemporaryDir& basis) {
+    const QString alt = Wettkampf(basis, QStringLiteral("alt")), neu = Wettkampf(basis, QStringLiteral("neu"));
+    Ordnerwahl::Merke(alt);
+    Ordnerwahl::Merke(neu);
+    return {alt, neu};
+  }
+  static QStringList Inhalt(const QString& ordner) {
+    return QDir(ordner).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+  }
+
+ private slots:
+  void init() {
+    Einstellungen::SetzeWettkampfordner({});
+    m_Hinweise.Leeren();
+    Programm::Sprache = 0;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+  }
+
+  void DateiStehtFuerIhrenOrdner_data() {
+    QTest::addColumn<QString>("angabe");
+    QTest::newRow("Ordner") << "w";
+    QTest::newRow("mit Schrägstrich") << "w/";
+    QTest::newRow("Umweg") << "w/../w";
+    QTest::newRow("Datei darin") << "w/Veranst.Tit";
+  }
+  void DateiStehtFuerIhrenOrdner() {
+    QFETCH(QString, angabe);
+    QTemporaryDir basis;
+    const QString ordner = Wettkampf(basis, QStringLiteral("w"));
+    QCOMPARE(Ordnerwahl::AlsOrdner(basis.filePath(angabe)), ordner);
+  }
+
+  void MerktDieFuenfNeuestenDieNochDaSind() {
+    QTemporaryDir basis;
+    QStringList ordner;
+    for (int i = 0; i < 7; ++i) {
+      ordner << basis.filePath(QString::number(i));
+      QVERIFY(QDir().mkpath(ordner.last()));
+      Ordnerwahl::Merke(ordner.last());
+    }
+    QCOMPARE(Ordnerwahl::Zuletzt(), (QStringList{ordner[6], ordner[5], ordner[4], ordner[3], ordner[2]}));
+    Ordnerwahl::Merke(ordner[3]);  // used again: first, and only once
+    QCOMPARE(Ordnerwahl::Zuletzt(), (QStringList{ordner[3], ordner[6], ordner[5], ordner[4], ordner[2]}));
+    QVERIFY(QDir(ordner[5]).removeRecursively());  // a stick that is not plugged in
+    QCOMPARE(Ordnerwahl::Zuletzt(), (QStringList{ordner[3], ordner[6], ordner[4], ordner[2]}));
+  }
+
+  void WahlSprichtDieSpracheDesDesktops_data() {
+    QTest::addColumn<QLocale::Language>("sprache");
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<QString>("suchen");
+    QTest::addColumn<QString>("abbruch");
+    QTest::newRow("D") << QLocale::German << "Wettkampfordner wählen" << "Anderen Ordner suchen …" << "Abbruch";
+    QTest::newRow("E") << QLocale::English << "Choose the competition folder" << "Look for another folder …" << "Cancel";
+    QTest::newRow("F") << QLocale::French << "Choisir le dossier de la compétition" << "Chercher un autre dossier …"
+                       << "Annuler";
+    QTest::newRow("andere") << QLocale::Italian << "Choose the competition folder" << "Look for another folder …"
+                            << "Cancel";
+  }
+  void WahlSprichtDieSpracheDesDesktops() {
+    QFETCH(QLocale::Language, sprache);
+    QFETCH(QString, titel);
+    QFETCH(QString, suchen);
+    QFETCH(QString, abbruch);
+    QTemporaryDir basis;
+    const auto [alt, neu] = ZweiBenutzte(basis);
+    QLocale::setDefault(QLocale(sprache));
+    Dialogwaechter<TOrdnerwahl> wahl([&](TOrdnerwahl& d) {
+      QCOMPARE(d.windowTitle(), titel);
+      QCOMPARE(d.SchalterSuchen->text(), suchen);
+      QCOMPARE(d.SchalterAbbruch->text(), abbruch);
+      QCOMPARE(d.ListeZuletzt->count(), 2);
+      QCOMPARE(d.ListeZuletzt->item(0)->text(), QStringLiteral("Pfingstschwimmfest\n") + neu);
+      QCOMPARE(d.ListeZuletzt->currentRow(), 0);
+      QVERIFY(d.SchalterOK->isDefault());
+      d.SchalterAbbruch->click();
+    });
+    QCOMPARE(TOrdnerwahl::Waehle(basis.path(), nullptr), QString());
+    QVERIFY(wahl.gesehen);
+  }
+
+  // Return takes the marked competition in the list, and presses a button that has the focus.
+  void ReturnAufDemFokus_data() {
+    QTest::addColumn<QString>("fokus");
+    QTest::addColumn<int>("ergebnis");
+    QTest::newRow("Liste") << "ListeZuletzt" << int(QDialog::Accepted);
+    QTest::newRow("OK") << "SchalterOK" << int(QDialog::Accepted);
+    QTest::newRow("Abbruch") << "SchalterAbbruch" << int(QDialog::Rejected);
+  }
+  void ReturnAufDemFokus() {
+    QFETCH(QString, fokus);
+    QFETCH(int, ergebnis);
+    QTemporaryDir basis;
+    const auto [alt, neu] = ZweiBenutzte(basis);
+    Dialogwaechter<TOrdnerwahl> wahl([&](TOrdnerwahl& d) {
+      d.ListeZuletzt->setCurrentRow(1);
+      QWidget* ziel = d.findChild<QWidget*>(fokus);
+      ziel->setFocus();
+      QTest::keyClick(ziel, Qt::Key_Return);
+      if (d.isVisible()) d.reject();  // Return did nothing: the test fails below
+    });
+    QCOMPARE(TOrdnerwahl::Waehle(basis.path(), nullptr), ergebnis == QDialog::Accepted ? alt : QString());
+  }
+
+  void OhneZuletztBenutzteSuchtReturn() {
+    TOrdnerwahl d(QDir::tempPath(), 'D');
+    QVERIFY(d.ListeZuletzt->isHidden());
+    QVERIFY(d.LabelZuletzt->isHidden());
+    QVERIFY(!d.SchalterOK->isEnabled());
+    QVERIFY(d.SchalterSuchen->isDefault());
+  }
+
+  // A remembered folder that lost its files is refused with the check's message.
+  void NurEinGesunderOrdnerWirdGenommen() {
+    QTemporaryDir basis;
+    const QString gut = Wettkampf(basis, QStringLiteral("gut")), leer = Wettkampf(basis, QStringLiteral("leer"));
+    for (const QString& name : Inhalt(leer)) QVERIFY(QFile::remove(QDir(leer).filePath(name)));
+    Ordnerwahl::Merke(gut);
+    Ordnerwahl::Merke(leer);
+    TOrdnerwahl d(basis.path(), 'D');
+    QCOMPARE(d.ListeZuletzt->item(0)->text(), leer);  // no title to show
+    m_Hinweise.Antworten({ErgebnisOK});
+    d.SchalterOK->click();
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QCOMPARE(m_Hinweise.Verlauf().first().text, Ordnerwahl::Pruefe(leer));
+    QVERIFY(m_Hinweise.Verlauf().first().text.startsWith(QStringLiteral("Directory of QEL-TRANSFER")));
+    QCOMPARE(Inhalt(leer), QStringList());
+
+    d.ListeZuletzt->setCurrentRow(1);
+    d.SchalterOK->click();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(d.Ordner(), gut);
+  }
+
+  void SucheNimmtDenGefundenenOrdner_data() {
+    QTest::addColumn<bool>("gesund");
+    QTest::newRow("Wettkampf") << true;
+    QTest::newRow("leerer Ordner") << false;
+  }
+  void SucheNimmtDenGefundenenOrdner() {
+    QFETCH(bool, gesund);
+    QTemporaryDir basis;
+    const QString ordner = gesund ? Wettkampf(basis, QStringLiteral("w")) : basis.path();
+    TOrdnerwahl d(QDir::homePath(), 'E');
+    if (!gesund) m_Hinweise.Antworten({ErgebnisOK});
+    Dialogwaechter<QFileDialog> suche([&](QFileDialog& f) {
+      auto* name = f.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      QVERIFY(name);
+      name->setText(ordner);
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    d.SchalterSuchen->click();
+    QVERIFY(suche.gesehen);
+    QCOMPARE(d.result(), gesund ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    QCOMPARE(d.Ordner(), gesund ? ordner : QDir::homePath());
+    QCOMPARE(m_Hinweise.Verlauf().size(), gesund ? 0 : 1);
+  }
+
+  // Started where the organiser's files are missing (a launcher starts in the home
+  // folder): the message, then the chooser; the chosen competition starts.
+  void StartOhneWettkampfBietetDieWahl() {
+    QTemporaryDir heim, basis;
+    const QString wettkampf = Wettkampf(basis, QStringLiteral("Pfingsten"));
+    Ordnerwahl::Merke(wettkampf);
+    Programm1 p(heim.path());
+    m_Hinweise.Antworten({ErgebnisOK});
+    Dialogwaechter<TOrdnerwahl> wahl([](TOrdnerwahl& d) { d.SchalterOK->click(); });
+    QVERIFY(p.haupt.FormActivate());
+    QVERIFY(wahl.gesehen);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QCOMPARE(m_Hinweise.Verlauf().first().text, Ordnerwahl::Pruefe(QDir(heim.path()).absolutePath()));
+    QCOMPARE(Programm::Programmordner, wettkampf);
+    QVERIFY(!p.haupt.PanelDeutsch->isHidden());
+    QCOMPARE(Inhalt(heim.path()), QStringList());
+  }
+
+  void AbbruchEndetOhneSpuren() {
+    QTemporaryDir heim;
+    Programm1 p(heim.path());
+    QSignalSpy ende(&p.haupt, &THauptbildschirm::Programmende);
+    m_Hinweise.Antworten({ErgebnisOK});
+    Dialogwaechter<TOrdnerwahl> wahl([](TOrdnerwahl& d) { d.SchalterAbbruch->click(); });
+    QVERIFY(!p.haupt.FormActivate());
+    QVERIFY(wahl.gesehen);
+    QCOMPARE(ende.size(), 1);
+    QCOMPARE(ende.first().first().toInt(), 1);
+    QCOMPARE(Inhalt(heim.path()), QStringList());
+    QCOMPARE(Einstellungen::Wettkampfordner(), QStringList());
+  }
+
+  // A file manager hands over a file of the folder: the program starts in its
+  // folder and remembers it first.
+  void GesunderStartMerktSeinenOrdner() {
+    QTemporaryDir basis;
+    const QString frueher = Wettkampf(basis, QStringLiteral("frueher")), jetzt = Wettkampf(basis, QStringLiteral("jetzt"));
+    Ordnerwahl::Merke(frueher);
+    Programm1 p(QDir(jetzt).filePath(QStringLiteral("WkTitel.Dat")));
+    QVERIFY(p.haupt.FormActivate());
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
+    QCOMPARE(Programm::Programmordner, jetzt);
+    QCOMPARE(Ordnerwahl::Zuletzt(), (QStringList{jetzt, frueher}));
+  }
+};
+
+QEL_OBERFLAECHENTEST_MAIN(TestOrdnerwahl)
+#include "test_ordnerwahl.moc"

@@ -1,0 +1,243 @@
+#include <QDirIterator>
+#include <QFile>
+#include <QtTest>
+#include <functional>
+
+#include "Testumgebung.h"
+#include "Wettkampfbeschreibung.h"
+#include "Wettkampfordner.h"
+#include "export/Pruefung.h"
+
+using Aenderung = std::function<void(Fixtur&)>;
+using Nacharbeit = std::function<void(const QString& ordner)>;
+Q_DECLARE_METATYPE(Aenderung)
+Q_DECLARE_METATYPE(Nacharbeit)
+Q_DECLARE_METATYPE(Befund::Art)
+
+namespace {
+
+// The worked example made sound: every entry fits its swimmer or team, every
+// record carries its position, event 7 is open to both sexes.
+void MacheStimmig(Fixtur& f) {
+  f.wettkaempfe[2].Altersklassen[0] = QStringLiteral("Jugend A");
+  f.wettkaempfe[3].Altersklassen[0] = QStringLiteral("Jugend A");
+  f.wettkaempfe.append(Wettkampf(QStringLiteral("7"), QStringLiteral("50 m Rücken"), 2, QStringLiteral("13.05.2007"), 'X'));
+  f.gebuehren.append(4.0);
+  f.schwimmer[1] = Schwimmer(QStringLiteral("Muster"), QStringLiteral("Erika"), QStringLiteral("123456"),
+                             QStringLiteral("1995"), 'W', {{1, " 1:12,45"}});
+  f.schwimmer[1].Satznummer = 1;
+  f.staffeln[1].Satznummer = 1;
+}
+
+void Haenge(const QString& pfad, const QByteArray& bytes) {
+  QFile d(pfad);
+  QVERIFY(d.open(QIODevice::Append));
+  d.write(bytes);
+}
+
+void SetzeByte(const QString& pfad, int offset, char wert) {
+  QByteArray b = LeseBytes(pfad);
+  b[offset] = wert;
+  SchreibeBytes(pfad, b);
+}
+
+// Every file of the folder with its bytes, to show that the check writes nothing.
+QMap<QString, QByteArray> Abbild(const QString& ordner) {
+  QMap<QString, QByteArray> abbild;
+  for (QDirIterator it(ordner, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+    const QString pfad = it.next();
+    abbild.insert(pfad, LeseBytes(pfad));
+  }
+  return abbild;
+}
+
+}  // namespace
+
+class TestPruefung : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void StimmigerWettkampfOhneBefund() {
+    Fixtur f;
+    MacheStimmig(f);
+    f.Schreibe();
+    const QList<Befund> befunde = PruefeWettkampf(f.ordner.path(), 'D');
+    for (const Befund& b : befunde) qWarning() << Befundzeile(b, 'D');
+    QVERIFY(befunde.isEmpty());
+    QCOMPARE(Pruefzusammenfassung(befunde, 'D'), QStringLiteral("Prüfung: 0 Fehler, 0 Hinweise"));
+  }
+
+  void DemoOhneBefund() {
+    QTemporaryDir ordner;
+    ErstelleWettkampf(LeseBeschreibung(qEnvironmentVariable("QEL_QUELLE") + "/demo/demo-mit-meldungen.json"),
+                      ordner.path());
+    const QList<Befund> befunde = PruefeWettkampf(ordner.path(), 'E');
+    for (const Befund& b : befunde) qWarning() << Befundzeile(b, 'E');
+    QVERIFY(befunde.isEmpty());
+  }
+
+  void EinBefund_data() {
+    QTest::addColumn<Aenderung>("aenderung");
+    QTest::addColumn<Nacharbeit>("nacharbeit");
+    QTest::addColumn<Befund::Art>("art");
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<qint64>("satz");
+    QTest::addColumn<QString>("ort");
+    const Aenderung nichts = [](Fixtur&) {};
+    const Nacharbeit keine = [](const QString&) {};
+    const auto F = Befund::Art::Fehler;
+    const auto W = Befund::Art::Warnung;
+    const QString erika = QStringLiteral("Muster, Erika (1995)");
+    const QString mannschaft = QStringLiteral("Mannschaft 1, Jugend A, männlich");
+
+    QTest::newRow("organiser's file missing")
+        << nichts << Nacharbeit([](const QString& o) { QFile::remove(o + "/WkTitel.Dat"); }) << F << "WkTitel.Dat"
+        << qint64(-1) << "WkTitel.Dat";
+    QTest::newRow("size not whole records")
+        << nichts << Nacharbeit([](const QString& o) { Haenge(o + "/Kari.Dat", "abcde"); }) << F << "Kari.Dat"
+        << qint64(-1) << "Kari.Dat";
+    QTest::newRow("length byte above its capacity")
+        << nichts << Nacharbeit([](const QString& o) { SetzeByte(o + "/EMeldung.Dat", 306 + 2, char(26)); }) << F
+        << "EMeldung.Dat" << qint64(1) << "EMeldung.Dat, Satz 1";
+    QTest::newRow("Satznummer out of place")
+        << Aenderung([](Fixtur& f) { f.schwimmer[1].Satznummer = 5; }) << keine << F << "EMeldung.Dat" << qint64(1)
+        << "EMeldung.Dat, Satz 1";
+    QTest::newRow("WkIndex beyond the events")
+        << Aenderung([](Fixtur& f) { f.schwimmer[1].Meldungen[1] = {5, QStringLiteral(" 1:00,00")}; }) << keine << F
+        << "EMeldung.Dat" << qint64(1) << erika;
+    QTest::newRow("fee table shorter than the events")
+        << Aenderung([](Fixtur& f) { f.gebuehren.removeLast(); }) << keine << F << "MeldGeld.Dat" << qint64(-1)
+        << "MeldGeld.Dat";
+    QTest::newRow("a date that is not a date")
+        << Aenderung([](Fixtur& f) { f.wettkaempfe[3].Datum = QStringLiteral("31.02.2007"); }) << keine << F
+        << "WkTitel.Dat" << qint64(3) << "Wettkampf 12";
+    QTest::newRow("semicolon in the club name")
+        << Aenderung([](Fixtur& f) { f.verein.Vereinsname = QStringLiteral("SV ;Muster"); }) << keine << F
+        << "M_Verein.dat" << qint64(1) << "SV ;Muster";
+    QTest::newRow("control character in a name")
+        << Aenderung([](Fixtur& f) { f.schwimmer[1].Vorname = QStringLiteral("Er\tika"); }) << keine << F
+        << "EMeldung.Dat" << qint64(1) << "Muster, Er\tika (1995)";
+    QTest::newRow("no entering club")
+        << nichts << Nacharbeit([](const QString& o) { SchreibeBytes(o + "/M_Verein.dat", LeseBytes(o + "/M_Verein.dat").left(380)); })
+        << F << "M_Verein.dat" << qint64(-1) << "M_Verein.dat";
+
+    QTest::newRow("no entry time")
+        << Aenderung([](Fixtur& f) { f.schwimmer[1].Meldungen[0].Meldezeit = QStringLiteral(" 0:00,00"); }) << keine
+        << W << "EMeldung.Dat" << qint64(1) << erika;
+    QTest::newRow("team without entries")
+        << Aenderung([](Fixtur& f) { SetzeBelegung(f.staffeln[1].Meldungen, {}); }) << keine << W << "SMeldung.Dat"
+        << qint64(1) << mannschaft;
+    QTest::newRow("event for the other sex")
+        << Aenderung([](Fixtur& f) { f.schwimmer[1].Geschlecht = 'M'; }) << keine << W << "EMeldung.Dat" << qint64(1)
+        << "Muster, Erika (1995)";
+    QTest::newRow("year no longer fits")
+        << Aenderung([](Fixtur& f) { f.wettkaempfe[1].JahrgangVon = QStringLiteral("1996"); }) << keine << W
+        << "EMeldung.Dat" << qint64(1) << erika;
+    QTest::newRow("event takes no entries")
+        << Aenderung([](Fixtur& f) { f.wettkaempfe[1].NichtMeldbar = true; }) << keine << W << "EMeldung.Dat"
+        << qint64(1) << erika;
+    QTest::newRow("age class no longer fits")
+        << Aenderung([](Fixtur& f) { f.wettkaempfe[2].Altersklassen[0] = QStringLiteral("jugend a"); }) << keine << W
+        << "SMeldung.Dat" << qint64(1) << mannschaft;
+    QTest::newRow("same event twice")
+        << Aenderung([](Fixtur& f) { f.schwimmer[1].Meldungen[1] = {1, QStringLiteral(" 1:10,00")}; }) << keine << W
+        << "EMeldung.Dat" << qint64(1) << erika;
+    QTest::newRow("more entries than allowed")
+        << Aenderung([](Fixtur& f) {
+             f.kopf.MaxEinzelmeldungen = 1;
+             f.schwimmer[1].Meldungen[1] = {4, QStringLiteral(" 0:40,00")};
+           })
+        << keine << W << "EMeldung.Dat" << qint64(1) << erika;
+    QTest::newRow("official without a group")
+        << Aenderung([](Fixtur& f) { f.kampfrichter[1].Gruppe = 0; }) << keine << W << "Kari.Dat" << qint64(1)
+        << "Muster, Erika";
+    QTest::newRow("official without a section")
+        << Aenderung([](Fixtur& f) { f.kampfrichter[1].Einsaetze[1] = false; }) << keine << W << "Kari.Dat" << qint64(1)
+        << "Muster, Erika";
+    QTest::newRow("team number twice")
+        << Aenderung([](Fixtur& f) {
+             f.staffeln.append(f.staffeln[1]);
+             f.staffeln[2].Satznummer = 2;
+           })
+        << keine << W << "SMeldung.Dat" << qint64(2) << mannschaft;
+  }
+
+  void EinBefund() {
+    QFETCH(Aenderung, aenderung);
+    QFETCH(Nacharbeit, nacharbeit);
+    Fixtur f;
+    MacheStimmig(f);
+    aenderung(f);
+    f.Schreibe();
+    nacharbeit(f.ordner.path());
+    const auto vorher = Abbild(f.ordner.path());
+
+    const QList<Befund> befunde = PruefeWettkampf(f.ordner.path(), 'D');
+    for (const Befund& b : befunde) qInfo() << Befundzeile(b, 'D');
+    QCOMPARE(befunde.size(), 1);
+    QTEST(befunde[0].art, "art");
+    QTEST(befunde[0].Datei, "datei");
+    QTEST(befunde[0].Satz, "satz");
+    QTEST(befunde[0].Ort, "ort");
+    QVERIFY(!befunde[0].Text.isEmpty());
+    QCOMPARE(Abbild(f.ordner.path()), vorher);
+  }
+
+  // The sentences and the lines for scripts, once per kind and language.
+  void Saetze() {
+    Fixtur f;
+    MacheStimmig(f);
+    f.schwimmer[1].Meldungen[0].Meldezeit = QStringLiteral(" 0:00,00");
+    f.gebuehren.removeLast();
+    f.Schreibe();
+    QList<Befund> d = PruefeWettkampf(f.ordner.path(), 'D');
+    QCOMPARE(d.size(), 2);
+    QCOMPARE(Befundzeile(d[0], 'D'),
+             QStringLiteral("Fehler: MeldGeld.Dat: Die Datei MeldGeld.Dat enthält 3 Gebühren, es gibt aber 4 Wettkämpfe. "
+                            "Bitte die Datei beim Ausrichter neu anfordern."));
+    QCOMPARE(Befundzeile(d[1], 'D'),
+             QStringLiteral("Hinweis: Muster, Erika (1995): Die Meldung für Wettkampf 3 hat keine Meldezeit. "
+                            "Bitte im Dialog Einzelmeldungen eintragen."));
+    QCOMPARE(Pruefzusammenfassung(d, 'D'), QStringLiteral("Prüfung: 1 Fehler, 1 Hinweis"));
+    const QList<Befund> e = PruefeWettkampf(f.ordner.path(), 'E');
+    QCOMPARE(Befundzeile(e[1], 'E'),
+             QStringLiteral("Warning: Muster, Erika (1995): The entry for event 3 has no entry time. "
+                            "Please enter it in the individual-entries dialog."));
+    QCOMPARE(Pruefzusammenfassung(e, 'E'), QStringLiteral("Check: 1 error, 1 warning"));
+    const QList<Befund> fr = PruefeWettkampf(f.ordner.path(), 'F');
+    QCOMPARE(Befundzeile(fr[0], 'F').left(22), QStringLiteral("Erreur: MeldGeld.Dat: "));
+    QCOMPARE(Pruefzusammenfassung(fr, 'F'), QStringLiteral("Contrôle : 1 erreur, 1 avertissement"));
+    d.append(d);
+    QCOMPARE(Pruefzusammenfassung(d, 'F'), QStringLiteral("Contrôle : 2 erreurs, 2 avertissements"));
+  }
+
+  // Every file garbage: each gives its finding, nothing crashes, the check goes on.
+  void AllesBeschaedigt() {
+    Fixtur f;
+    MacheStimmig(f);
+    f.Schreibe();
+    for (const char* name : {"Veranst.Tit", "WkTitel.Dat", "MeldGeld.Dat", "M_Verein.dat", "EMeldung.Dat",
+                             "SMeldung.Dat", "Kari.Dat"}) {
+      const QString pfad = f.ordner.filePath(QLatin1String(name));
+      SchreibeBytes(pfad, QByteArray(LeseBytes(pfad).size(), char(0xFF)));
+    }
+    const QList<Befund> befunde = PruefeWettkampf(f.ordner.path(), 'D');
+    QSet<QString> dateien;
+    for (const Befund& b : befunde) {
+      QCOMPARE(b.art, Befund::Art::Fehler);
+      dateien.insert(b.Datei);
+    }
+    QCOMPARE(dateien, (QSet<QString>{"Veranst.Tit", "WkTitel.Dat", "M_Verein.dat", "EMeldung.Dat", "SMeldung.Dat",
+                                     "Kari.Dat"}));
+  }
+
+  // The club-side files of a new folder count as empty.
+  void NeuerOrdner() {
+    QTemporaryDir ordner;
+    LegeWettkampfAn(ordner.path(), {QStringLiteral("01.06.2024")}, 2);
+    QVERIFY(PruefeWettkampf(ordner.path(), 'D').isEmpty());
+  }
+};
+
+QEL_KERNTEST_MAIN(TestPruefung)
+#include "test_pruefung.moc"

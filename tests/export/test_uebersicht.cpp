@@ -1,0 +1,75 @@
+#include <QtTest>
+
+#include "Testumgebung.h"
+#include "Wettkampfordner.h"
+#include "export/Uebersicht.h"
+
+namespace {
+
+TEinzelmeldung Schwimmerin(const QString& name, int satznummer, Belegung belegung) {
+  TEinzelmeldung s = Schwimmer(name, QStringLiteral("Eva"), {}, QStringLiteral("2001"), 'W', belegung);
+  s.Satznummer = static_cast<qint16>(satznummer);
+  return s;
+}
+
+QStringList Namen(const WettkampfMeldungen& w) {
+  QStringList namen;
+  for (const Startmeldung& m : w.Meldungen) namen << m.Name + QLatin1Char('=') + m.Zeittext;
+  return namen;
+}
+
+}  // namespace
+
+class TestUebersicht : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Events in file order, fastest first, equal times in file order, no time last;
+  // a deleted swimmer is not counted.
+  void ReihenfolgeUndZahlen() {
+    Fixtur f;
+    f.schwimmer = {VorlageEinzel(false),
+                   Schwimmerin("A", 1, {{1, " 1:12,45"}}),
+                   Schwimmerin("B", 2, {{1, " 1:05,00"}, {3, " 0:40,00"}}),
+                   Schwimmerin("C", 3, {{1, " 0:00,00"}}),
+                   Schwimmerin("D", 4, {{1, " 1:05,00"}}),
+                   Schwimmerin("E", 5, {{1, " 0:59,99"}})};
+    TEinzelmeldung geloescht = VorlageEinzel(false);
+    geloescht.Satznummer = -1;
+    f.schwimmer.append(geloescht);
+    f.staffeln[1].Satznummer = 1;
+    f.Schreibe();
+
+    const Uebersicht u = ErstelleUebersicht(Programm::Pfade, 'D');
+    QCOMPARE(u.Wettkaempfe.size(), 3);
+    QCOMPARE(u.Wettkaempfe[0].Wettkampf.WkNr, QStringLiteral("3"));
+    QCOMPARE(Namen(u.Wettkaempfe[0]), (QStringList{"E, Eva (2001)= 0:59,99", "B, Eva (2001)= 1:05,00",
+                                                   "D, Eva (2001)= 1:05,00", "A, Eva (2001)= 1:12,45",
+                                                   "C, Eva (2001)= 0:00,00"}));
+    QVERIFY(u.Wettkaempfe[0].Meldungen.last().OhneZeit);
+    QCOMPARE(Namen(u.Wettkaempfe[1]), QStringList{"Mannschaft 1, Jugend A, männlich= 2:10,00"});
+    QCOMPARE(Namen(u.Wettkaempfe[2]), QStringList{"B, Eva (2001)= 0:40,00"});
+    QCOMPARE(u.Abschnitte.size(), 2);
+    QCOMPARE(u.Abschnitte[0].Abschnitt, 1);
+    QCOMPARE(u.Abschnitte[0].Meldungen, 6);
+    QCOMPARE(u.Abschnitte[1].Meldungen, 1);
+
+    const QString html = UebersichtAlsHtml(u, QStringLiteral("Pokal <2007>"), 'E');
+    QVERIFY(html.contains(QStringLiteral("Pokal &lt;2007&gt;")));
+    QVERIFY(html.contains(QStringLiteral("no entry time")));
+  }
+
+  void MitStunden() {
+    Fixtur f;
+    f.kopf.ZeitMitStunden = true;
+    // 1 h 02 min against 59 min: the hour comes first in the stored form
+    f.schwimmer = {VorlageEinzel(true), Schwimmerin("Lang", 1, {{1, "A0203,45"}}),
+                   Schwimmerin("Kurz", 2, {{1, "@5900,00"}})};
+    f.Schreibe();
+    const Uebersicht u = ErstelleUebersicht(Programm::Pfade, 'D');
+    QCOMPARE(Namen(u.Wettkaempfe[0]), (QStringList{"Kurz, Eva (2001)= 0:59:00,00", "Lang, Eva (2001)= 1:02:03,45"}));
+  }
+};
+
+QEL_KERNTEST_MAIN(TestUebersicht)
+#include "test_uebersicht.moc"
