@@ -1,17 +1,19 @@
 #include "app/TEinstellungsdialog.h"
 
-#include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include "common/Einstellungen.h"
 #include "common/Fensterlage.h"
 #include "common/Skalierung.h"
 #include "common/Zeichenpruefer.h"
 #include "data/Programmzustand.h"
+#include "shipping/Smtpserver.h"
 
 namespace {
 
@@ -57,16 +59,26 @@ TEinstellungsdialog::TEinstellungsdialog(QWidget* eltern) : QDialog(eltern) {
   // it goes into the entry file, which holds Windows-1252 only
   PruefeZeichen(EditWebadresse);
   EditWebadresse->setText(Einstellungen::Webadresse());
+  const int sicherheit = Einstellungen::SmtpSicherheit();
+  const Smtpserver server = ZerlegeServer(Einstellungen::SmtpServer(), sicherheit);
   EditSmtpServer = Feld<QLineEdit>("EditSmtpServer");
-  EditSmtpServer->setText(Einstellungen::SmtpServer());
-  EditSmtpServer->setPlaceholderText(QStringLiteral("smtp.example.org:587"));
+  EditSmtpServer->setText(server.Gueltig() ? server.Host : Einstellungen::SmtpServer());
+  EditSmtpServer->setPlaceholderText(QStringLiteral("smtp.example.org"));
   EditSmtpLogin = Feld<QLineEdit>("EditSmtpLogin");
   EditSmtpLogin->setText(Einstellungen::SmtpLogin());
-  CheckOhneTls = Feld<QCheckBox>("CheckOhneTls");
-  CheckOhneTls->setChecked(Einstellungen::SmtpOhneTls());
-  CheckOhneTls->setText(NachSprache("ohne Verschlüsselung senden (nur wenn der Server es verlangt)",
-                                    "send without encryption (only where the server needs it)",
-                                    "envoyer sans chiffrement (seulement si le serveur l'exige)"));
+  ComboSicherheit = Feld<QComboBox>("ComboSicherheit");
+  ComboSicherheit->addItems({QStringLiteral("STARTTLS"), QStringLiteral("TLS"),
+                             NachSprache("ohne Verschlüsselung (nur ein Server auf diesem Rechner)",
+                                         "no encryption (only a server on this computer)",
+                                         "sans chiffrement (seulement un serveur sur cet ordinateur)")});
+  ComboSicherheit->setCurrentIndex(sicherheit);
+  EditSmtpPort = Feld<QSpinBox>("EditSmtpPort");
+  EditSmtpPort->setRange(1, 65535);
+  EditSmtpPort->setValue(server.Gueltig() ? server.Port : Standardport(sicherheit));
+  connect(ComboSicherheit, &QComboBox::currentIndexChanged, this, [this, vorher = sicherheit](int neu) mutable {
+    if (EditSmtpPort->value() == Standardport(vorher)) EditSmtpPort->setValue(Standardport(neu));
+    vorher = neu;
+  });
 
   auto* form = new QFormLayout;
   form->addRow(NachSprache("Hersteller (Zeilen):", "Maker (lines):", "Fabricant (lignes) :"), EditHersteller);
@@ -81,7 +93,8 @@ TEinstellungsdialog::TEinstellungsdialog(QWidget* eltern) : QDialog(eltern) {
                EditWebadresse);
   form->addRow(NachSprache("SMTP-Server:", "SMTP server:", "Serveur SMTP :"), EditSmtpServer);
   form->addRow(NachSprache("SMTP-Anmeldename:", "SMTP login:", "Identifiant SMTP :"), EditSmtpLogin);
-  form->addRow(QString(), CheckOhneTls);
+  form->addRow(NachSprache("Verschlüsselung:", "Encryption:", "Chiffrement :"), ComboSicherheit);
+  form->addRow(QStringLiteral("Port:"), EditSmtpPort);
 
   auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   knoepfe->button(QDialogButtonBox::Cancel)->setText(NachSprache("Abbruch", "Cancel", "Annuler"));
@@ -112,8 +125,12 @@ void TEinstellungsdialog::accept() {
   Einstellungen::SetzeHerstellerInternet(EditInternet->text().trimmed());
   Einstellungen::SetzeDanksagungen(Zeilen(EditDanksagungen));
   Einstellungen::SetzeWebadresse(EditWebadresse->text().trimmed());
-  Einstellungen::SetzeSmtpServer(EditSmtpServer->text().trimmed());
+  const int sicherheit = ComboSicherheit->currentIndex();
+  const QString host = EditSmtpServer->text().trimmed();
+  // a port typed with the host ("host:2525") is kept as typed
+  const bool mitPort = ZerlegeServer(host, sicherheit).Gueltig() && ZerlegeServer(host, sicherheit).Host != host;
+  Einstellungen::SetzeSmtpServer(mitPort ? host : ServerText(host, EditSmtpPort->value(), sicherheit));
   Einstellungen::SetzeSmtpLogin(EditSmtpLogin->text().trimmed());
-  Einstellungen::SetzeSmtpOhneTls(CheckOhneTls->isChecked());
+  Einstellungen::SetzeSmtpSicherheit(sicherheit);
   QDialog::accept();
 }

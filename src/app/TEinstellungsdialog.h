@@ -1,8 +1,9 @@
 #pragma once
 #include <QDialog>
 
-class QCheckBox;
+class QComboBox;
 class QLineEdit;
+class QSpinBox;
 class QPlainTextEdit;
 
 // Edits the installation's settings: the about box's maker's block and thanks,
@@ -20,7 +21,8 @@ class TEinstellungsdialog : public QDialog {
   QLineEdit *EditTelefon, *EditMobil, *EditFax, *EditEMail, *EditInternet;
   QPlainTextEdit* EditDanksagungen;
   QLineEdit *EditWebadresse, *EditSmtpServer, *EditSmtpLogin;
-  QCheckBox* CheckOhneTls;
+  QComboBox* ComboSicherheit;  // STARTTLS, TLS, plain SMTP
+  QSpinBox* EditSmtpPort;      // follows the security's default until changed
 
   void accept() override;  // saves
 

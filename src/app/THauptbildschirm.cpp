@@ -41,6 +41,7 @@
 #include "data/Wettkampfdaten.h"
 #include "entries/TMeldeDialog.h"
 #include "export/TTransferDialog.h"
+#include "shipping/TVersandadresse.h"
 #include "officials/TKampfrichterDlg.h"
 
 namespace {
@@ -287,6 +288,7 @@ void THauptbildschirm::ScaliereAlleFormulare() {
   if (m_Fenster.About) m_Fenster.About->Scalieren();
   if (m_Fenster.Verein) m_Fenster.Verein->Scalieren();
   if (m_Fenster.Transfer) m_Fenster.Transfer->Scalieren();
+  if (m_Fenster.Versand) m_Fenster.Versand->Scalieren();
 }
 
 void THauptbildschirm::BildScalieren() {
@@ -332,6 +334,7 @@ void THauptbildschirm::Sprachenwahl() {
   if (m_Fenster.Verein) m_Fenster.Verein->SetzeSprache();
   if (m_Fenster.About) m_Fenster.About->SetzeSprache();
   if (m_Fenster.Transfer) m_Fenster.Transfer->SetzeSprache();
+  if (m_Fenster.Versand) m_Fenster.Versand->SetzeSprache();
   SetzeSchalter();
   if (PanelMeldungen->isHidden()) {
     ZeigeVereinsdialog();

@@ -17,16 +17,17 @@ class TBildknopf;
 class THinweisTrans;
 class TTitelbildschirm;
 class TTransferDialog;
+class TVersandadresse;
 class TmeldenderVerein;
 
 // The long-lived windows the program creates at start, after the main window.
-// The shipping dialog joins them when it is built.
 struct Langlebige {
   THinweisTrans* Hinweis = nullptr;
   TAboutBoxTrans* About = nullptr;
   TTransferDialog* Transfer = nullptr;
   TmeldenderVerein* Verein = nullptr;
   TTitelbildschirm* Titel = nullptr;
+  TVersandadresse* Versand = nullptr;
 };
 
 // The main screen: runs the start-up, offers the language flags and the buttons

@@ -4,12 +4,14 @@
 
 #include "app/TAboutBoxTrans.h"
 #include "app/TAnwendung.h"
+#include "app/TEinstellungsdialog.h"
 #include "app/THauptbildschirm.h"
 #include "app/TTitelbildschirm.h"
 #include "club/TmeldenderVerein.h"
 #include "common/THinweisTrans.h"
 #include "common/Version.h"
 #include "export/TTransferDialog.h"
+#include "shipping/TVersandadresse.h"
 
 // qel-transfer [program folder]: without an argument the current directory is the program folder.
 // qel-transfer --version prints the version, without a screen.
@@ -21,14 +23,22 @@ int main(int argc, char** argv) {
   TAnwendung anwendung(argc, argv);
   const QStringList argumente = TAnwendung::arguments();
   THauptbildschirm haupt(argumente.size() > 1 ? argumente.at(1) : QDir::currentPath());
-  // the long-lived windows in the order of creation; the shipping dialog joins
-  // after the splash, and the nation-code dialog is made anew for each use
+  // the long-lived windows in the order of creation; the nation-code dialog is
+  // made anew for each use
   THinweisTrans hinweis(&haupt);
   TAboutBoxTrans about(&haupt);
   TTransferDialog transfer(&haupt);
   TmeldenderVerein verein(&haupt);
   TTitelbildschirm titel;
-  haupt.SetzeFenster({.Hinweis = &hinweis, .About = &about, .Transfer = &transfer, .Verein = &verein, .Titel = &titel});
+  TVersandadresse versand(&haupt);
+  versand.ZeigeEinstellungen = [&versand] {
+    TEinstellungsdialog einstellungen(&versand);
+    einstellungen.Scalieren();
+    einstellungen.exec();
+  };
+  transfer.ZeigeVersand = [&versand](const Versandauftrag& v) { versand.Zeige(v.Empfaenger, v.Archiv, v.Hinweis); };
+  haupt.SetzeFenster({.Hinweis = &hinweis, .About = &about, .Transfer = &transfer, .Verein = &verein, .Titel = &titel,
+                      .Versand = &versand});
   QObject::connect(&haupt, &THauptbildschirm::Programmende, &anwendung, &QCoreApplication::exit, Qt::QueuedConnection);
   anwendung.setQuitOnLastWindowClosed(false);
   haupt.ZeigeMaximiert();

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "cli/SchwimmerImport.h"
+#include "cli/Versandbefehl.h"
 #include "common/Version.h"
 #include "data/Bemerkungen.h"
 #include "data/DateiFehler.h"
@@ -31,6 +32,8 @@ namespace {
 
 const char* const Hilfe = R"(Usage:
   qel-transfer-cli export FOLDER --declarations-confirmed [--language D|E|F] [--copies N] [--no-print]
+                   [--send [--smtp-server HOST[:PORT]] [--smtp-security starttls|tls|plain]
+                           [--smtp-login NAME] [--password-stdin]]
   qel-transfer-cli --help
   qel-transfer-cli --version
 
@@ -38,7 +41,7 @@ Creates the entry documents of the competition folder FOLDER exactly as the
 transfer dialog's OK does: the DSV entry file, the RTF entry form and the RTF
 entry list pages, packed into FOLDER/Export/<base name>.Zip. The loose documents
 are removed afterwards. The remarks are taken from FOLDER/Bemerk.Dat (none when
-the file is missing); the file is left as it is. No e-mail is sent.
+the file is missing); the file is left as it is. No e-mail is sent unless --send is given.
 
 FOLDER needs the organiser's four files (Veranst.Tit, WkTitel.Dat, MeldGeld.Dat,
 m_Verein.dat with the entering club); the club's entry and officials files that
@@ -53,6 +56,15 @@ Options:
   --language D|E|F          language of the declarations and messages (default D)
   --copies N                copies of the printed form and list, 1 to 999 (default 1)
   --no-print                print nothing
+  --send                    then send the archive by e-mail to the organiser's address
+                            (record 0 of m_Verein.dat) with a copy to the club, as the
+                            shipping dialog's "now" does; the status log goes to
+                            standard error
+  --smtp-server HOST[:PORT] the SMTP server for this run instead of the installation's
+  --smtp-security WORD      starttls, tls or plain for this run (port 587, 465, 25)
+  --smtp-login NAME         the SMTP login for this run
+  --password-stdin          read the SMTP password from the first line of standard input
+                            (it is never taken from an option or the environment)
   --help                    show this text
   --version                 show the version
 
@@ -62,10 +74,11 @@ a PDF file into FOLDER/Export, named after its title ("Meldebogen  (1_1).pdf").
 A printout that fails is reported on standard error; the archive is made all the same.
 
 Exit status: 0 success, 1 the run failed, 2 wrong usage, 3 declarations not confirmed,
-4 the archive was made but a printout failed.
+4 the archive was made but an e-mail was not accepted, 5 the archive was made but a
+printout failed.
 )";
 
-enum Ausgang { Erfolg = 0, Laufehler = 1, Aufruffehler = 2, NichtBestaetigt = 3, Druckfehler = 4 };
+enum Ausgang { Erfolg = 0, Laufehler = 1, Aufruffehler = 2, NichtBestaetigt = 3, Versandfehler = 4, Druckfehler = 5 };
 
 // A folder whose name is not valid UTF-8 cannot be spelled as a path here: the
 // run reaches it through a link of a plain name in a private temporary folder.
@@ -88,6 +101,7 @@ struct Aufruf {
   QByteArray OrdnerRoh;  // its bytes as the shell passed them
   QString Anzeige;       // the folder as messages name it
   std::unique_ptr<Bruecke> Link;
+  Versandoptionen Versand;
 };
 
 QString Nach(char sprache, const char* de, const char* en, const char* fr) {
@@ -116,7 +130,12 @@ std::optional<QString> LeseAufruf(const QStringList& argumente, int argc, char**
   const QCommandLineOption ohneDruck(QStringLiteral("no-print"));
   const QCommandLineOption sprache(QStringLiteral("language"), QString(), QStringLiteral("D|E|F"));
   const QCommandLineOption kopien(QStringLiteral("copies"), QString(), QStringLiteral("N"));
-  parser.addOptions({hilfe, version, bestaetigt, ohneDruck, sprache, kopien});
+  const QCommandLineOption senden(QStringLiteral("send"));
+  const QCommandLineOption server(QStringLiteral("smtp-server"), QString(), QStringLiteral("HOST[:PORT]"));
+  const QCommandLineOption sicherheit(QStringLiteral("smtp-security"), QString(), QStringLiteral("starttls|tls|plain"));
+  const QCommandLineOption login(QStringLiteral("smtp-login"), QString(), QStringLiteral("NAME"));
+  const QCommandLineOption passwort(QStringLiteral("password-stdin"));
+  parser.addOptions({hilfe, version, bestaetigt, ohneDruck, sprache, kopien, senden, server, sicherheit, login, passwort});
   // Goes on past an unknown option, so that --language is known for the message.
   const bool gelesen = parser.parse(argumente);
 
@@ -156,6 +175,20 @@ std::optional<QString> LeseAufruf(const QStringList& argumente, int argc, char**
   }
   a.Bestaetigt = parser.isSet(bestaetigt);
   a.Drucken = !parser.isSet(ohneDruck);
+  Versandoptionen& v = a.Versand;
+  v.Senden = parser.isSet(senden);
+  v.PasswortAusEingabe = parser.isSet(passwort);
+  if (parser.isSet(server)) v.Server = parser.value(server);
+  if (parser.isSet(login)) v.Login = parser.value(login);
+  if (parser.isSet(sicherheit) && !(v.Sicherheit = SicherheitAusText(parser.value(sicherheit))))
+    return Nach(s, "--smtp-security muss starttls, tls oder plain sein, nicht \"%1\"",
+                "--smtp-security must be starttls, tls or plain, not \"%1\"",
+                "--smtp-security doit être starttls, tls ou plain, pas « %1 »")
+        .arg(parser.value(sicherheit));
+  if (!v.Senden && (v.Server || v.Sicherheit || v.Login || v.PasswortAusEingabe))
+    return Nach(s, "die Optionen --smtp-… und --password-stdin gehören zu --send",
+                "the --smtp options and --password-stdin go with --send",
+                "les options --smtp-… et --password-stdin vont avec --send");
 
   const QStringList positionen = parser.positionalArguments();
   if (positionen.isEmpty())
@@ -278,7 +311,13 @@ int Exportiere(const Aufruf& a) {
     if (a.Link) text.replace(Programm::Programmordner, a.Anzeige);
     return Melde(EineZeile(text), Laufehler);
   }
-  if (!ergebnis.Druckfehler.isEmpty()) return Melde(EineZeile(ergebnis.Druckfehler), Druckfehler);
+  if (!ergebnis.Druckfehler.isEmpty()) Melde(EineZeile(ergebnis.Druckfehler), Druckfehler);
+  if (a.Versand.Senden && !SendeArchiv(ergebnis.Archiv, ergebnis.Empfaenger, a.Versand))
+    return Melde(Nach(a.Sprache, "das Archiv wurde erstellt, aber eine E-Mail wurde nicht angenommen (siehe oben)",
+                      "the archive was made, but an e-mail was not accepted (see the lines above)",
+                      "l'archive a été créée, mais un e-mail n'a pas été accepté (voir ci-dessus)"),
+                 Versandfehler);
+  if (!ergebnis.Druckfehler.isEmpty()) return Druckfehler;
   return Erfolg;
 }
 

@@ -34,8 +34,18 @@ QString SmtpServer() { return Text("Versand/Server"); }
 void SetzeSmtpServer(const QString& w) { SetzeText("Versand/Server", w); }
 QString SmtpLogin() { return Text("Versand/Login"); }
 void SetzeSmtpLogin(const QString& w) { SetzeText("Versand/Login", w); }
-bool SmtpOhneTls() { return Speicher().value(QStringLiteral("Versand/OhneTls"), false).toBool(); }
-void SetzeSmtpOhneTls(bool w) { SetzeText("Versand/OhneTls", w); }
+int SmtpSicherheit() {
+  const QSettings s = Speicher();
+  // an installation of before the choice kept only the plain-SMTP switch
+  const int alt = s.value(QStringLiteral("Versand/OhneTls"), false).toBool() ? 2 : 0;
+  const int wert = s.value(QStringLiteral("Versand/Sicherheit"), alt).toInt();
+  return wert >= 0 && wert <= 2 ? wert : 0;
+}
+void SetzeSmtpSicherheit(int w) {
+  QSettings s = Speicher();
+  s.setValue(QStringLiteral("Versand/Sicherheit"), w);
+  s.remove(QStringLiteral("Versand/OhneTls"));
+}
 QStringList Wettkampfordner() { return Zeilen("Start/Wettkampfordner"); }
 void SetzeWettkampfordner(const QStringList& o) { SetzeText("Start/Wettkampfordner", o); }
 

@@ -29,8 +29,9 @@ QString SmtpServer();  // host[:port]
 void SetzeSmtpServer(const QString& wert);
 QString SmtpLogin();
 void SetzeSmtpLogin(const QString& wert);
-bool SmtpOhneTls();  // plain SMTP only when this is set
-void SetzeSmtpOhneTls(bool wert);
+// 0 STARTTLS (the default), 1 TLS from the start, 2 plain SMTP
+int SmtpSicherheit();
+void SetzeSmtpSicherheit(int wert);
 
 QStringList Wettkampfordner();  // the competition folders used last, newest first
 void SetzeWettkampfordner(const QStringList& ordner);

@@ -78,12 +78,12 @@ class TestTransferCli : public QObject {
   }
 
   // A printout that cannot be made: the archive is made all the same, its path
-  // printed, the failure one line naming the PDF file, and the exit status 4.
+  // printed, the failure one line naming the PDF file, and the exit status 5.
   void Druckfehler() {
     const QString pdf = Ordner() + "/Export/Meldeliste  (1_1).pdf";
     QVERIFY(QDir().mkpath(pdf));
     QByteArray aus, fehler;
-    QCOMPARE(Starte(Cli(), {"export", Ordner(), "--declarations-confirmed", "--language", "E"}, &aus, &fehler), 4);
+    QCOMPARE(Starte(Cli(), {"export", Ordner(), "--declarations-confirmed", "--language", "E"}, &aus, &fehler), 5);
     QCOMPARE(QString::fromLocal8Bit(aus), Ordner() + "/Export/" + Name + ".Zip\n");
     QCOMPARE(fehler.count('\n'), 1);
     QVERIFY2(fehler.contains(pdf.toLocal8Bit()), fehler.constData());

@@ -1,0 +1,46 @@
+#include "cli/Versandbefehl.h"
+
+#include <QTextStream>
+#include <cstdio>
+
+#include "common/Einstellungen.h"
+#include "data/Programmzustand.h"
+#include "data/Satzdatei.h"
+#include "shipping/Mailmaschine.h"
+#include "shipping/Statuslog.h"
+#include "shipping/Versandlauf.h"
+
+std::optional<int> SicherheitAusText(const QString& text) {
+  if (text == QLatin1String("starttls")) return Mailmaschine::StartTls;
+  if (text == QLatin1String("tls")) return Mailmaschine::Tls;
+  if (text == QLatin1String("plain")) return Mailmaschine::Klartext;
+  return std::nullopt;
+}
+
+bool SendeArchiv(const QString& archiv, const QString& organisator, const Versandoptionen& o) {
+  const TVerein verein = LeseSatz<TVerein>(Programm::Pfade.Verein, 1);
+  Versandangaben a;
+  a.Host = o.Server.value_or(Einstellungen::SmtpServer());
+  a.Sicherheit = o.Sicherheit.value_or(Einstellungen::SmtpSicherheit());
+  a.Login = o.Login.value_or(Einstellungen::SmtpLogin());
+  if (o.PasswortAusEingabe) {
+    QTextStream eingabe(stdin);
+    a.Passwort = eingabe.readLine();
+  }
+  a.Absendername = verein.Ansprechpartner;
+  a.Absenderadresse = verein.eMail;
+  a.Betreff = Betreffzeile;
+  a.Text = Mailvorlage();
+  SetzeUnterschrift(a.Text, verein.Ansprechpartner, verein.Vereinsname);
+  a.Anlage = archiv;
+  a.Protokoll = Programm::Programmordner + QStringLiteral("/MAILER.LOG");
+  a.Wartezeit = SmtpWartezeit();
+
+  Statuslog log;
+  QTextStream fehler(stderr);
+  log.ZeileBeendet = [&fehler](const QString& zeile) { fehler << zeile << Qt::endl; };
+  const bool erste = SendeEmail(a, organisator, log, {});
+  const bool kopie = SendeEmail(a, verein.eMail, log, {});
+  a.Passwort.fill(u'\0');
+  return erste && kopie;
+}

@@ -1,0 +1,293 @@
+#include "shipping/TVersandadresse.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QEventLoop>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+
+#include "common/Blinklabel.h"
+#include "common/Einstellungen.h"
+#include "common/Fensterlage.h"
+#include "common/Hinweis.h"
+#include "data/Programmzustand.h"
+#include "common/Skalierung.h"
+#include "common/Bauhilfe.h"
+#include "common/Texthilfen.h"
+#include "data/Satzdatei.h"
+#include "shipping/Mailmaschine.h"
+#include "shipping/Versandlauf.h"
+
+namespace {
+
+template <class W>
+W* Verborgen(QWidget* eltern, const char* name) {
+  W* w = Erzeuge<W>(eltern, name, {0, 0, 10, 10});
+  w->hide();
+  return w;
+}
+
+void Faerbe(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe) {
+  QPalette p = w->palette();
+  p.setColor(rolle, farbe);
+  w->setPalette(p);
+}
+
+QFont Schrift(const QFont& basis, int punkte) {
+  QFont f = basis;
+  f.setPointSize(punkte);
+  f.setBold(true);
+  return f;
+}
+
+// The masked question for the password, kept for the program's run by the caller.
+QString Passwortabfrage(QWidget* eltern, const QString& login, const QString& server) {
+  QDialog d(eltern);
+  d.setObjectName(QStringLiteral("Passwortabfrage"));
+  d.setWindowTitle(NachSprache("Kennwort", "Password", "Mot de passe"));
+  d.setFont(eltern->font());
+  auto* feld = new QLineEdit(&d);
+  feld->setObjectName(QStringLiteral("EditPasswort"));
+  feld->setEchoMode(QLineEdit::Password);
+  auto* form = new QFormLayout(&d);
+  form->addRow(new QLabel(NachSprache("Kennwort für %1 auf %2:", "Password of %1 on %2:", "Mot de passe de %1 sur %2 :")
+                              .arg(login.toHtmlEscaped(), server.toHtmlEscaped())));
+  form->addRow(feld);
+  auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+  knoepfe->button(QDialogButtonBox::Cancel)->setText(NachSprache("Abbruch", "Cancel", "Annuler"));
+  QObject::connect(knoepfe, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+  QObject::connect(knoepfe, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+  form->addRow(knoepfe);
+  return d.exec() == QDialog::Accepted ? feld->text() : QString();
+}
+
+}  // namespace
+
+int VersandWartezeit() {
+  bool zahl = false;
+  const int ms = qEnvironmentVariableIntValue("QEL_VERSAND_WARTEN_MS", &zahl);
+  return zahl && ms >= 0 ? ms : 20000;
+}
+
+TVersandadresse::TVersandadresse(QWidget* eltern) : QDialog(eltern) {
+  setObjectName(QStringLiteral("TVersandadresse"));
+  QFont schrift(QStringLiteral("Arial"), 8);
+  schrift.setBold(true);
+  setFont(schrift);
+  setFixedSize(427, 345);
+
+  Label2 = Erzeuge<QLabel>(this, "Label2", {8, 8, 411, 41});
+  Label2->setAlignment(Qt::AlignCenter);
+  Label2->setWordWrap(true);
+  Label2->setAutoFillBackground(true);
+  Label2->setFont(Schrift(schrift, 12));
+  Faerbe(Label2, QPalette::Window, Qt::red);
+  Faerbe(Label2, QPalette::WindowText, Qt::yellow);
+
+  Warten1 = new Blinklabel(this, 500);
+  Warten1->setObjectName(QStringLiteral("Warten1"));
+  Warten1->setGeometry(8, 136, 411, 49);
+  Warten1->setAlignment(Qt::AlignCenter);
+  Warten1->setFont(Schrift(schrift, 18));
+  Warten1->hide();
+
+  Panel1 = Erzeuge<QFrame>(this, "Panel1", {48, 72, 331, 201});
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1->setLineWidth(2);
+  Panel1->setAutoFillBackground(true);
+  Faerbe(Panel1, QPalette::Window, Qt::yellow);
+  Label1 = Erzeuge<QLabel>(Panel1, "Label1", {8, 12, 315, 57});
+  Label1->setAlignment(Qt::AlignCenter);
+  Label1->setFont(Schrift(schrift, 12));
+  eMailJetzt = Erzeuge<QPushButton>(Panel1, "eMailJetzt", {32, 88, 121, 41});
+  eMailSpaeter = Erzeuge<QPushButton>(Panel1, "eMailSpaeter", {178, 88, 121, 41});
+  eMailJetzt->setIcon(style()->standardIcon(QStyle::SP_DialogYesButton));
+  eMailSpaeter->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  eMailJetzt->setDefault(true);
+  SchalterOptionen = Erzeuge<QPushButton>(Panel1, "SchalterOptionen", {104, 150, 123, 33});
+  connect(eMailJetzt, &QPushButton::clicked, this, &TVersandadresse::eMailJetztClick);
+  connect(eMailSpaeter, &QPushButton::clicked, this, &TVersandadresse::reject);
+  connect(SchalterOptionen, &QPushButton::clicked, this, [this] {
+    if (ZeigeEinstellungen) ZeigeEinstellungen();
+  });
+
+  eStatus = Erzeuge<QPlainTextEdit>(this, "eStatus", {8, 56, 411, 241});
+  eStatus->setReadOnly(true);
+  eStatus->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  eStatus->setLineWrapMode(QPlainTextEdit::NoWrap);
+  eStatus->hide();
+
+  SchalterEnde = Erzeuge<QPushButton>(this, "SchalterEnde", {167, 304, 93, 33});
+  SchalterEnde->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  SchalterEnde->hide();
+  connect(SchalterEnde, &QPushButton::clicked, this, &QDialog::accept);
+
+  eMail = Verborgen<QPlainTextEdit>(this, "eMail");
+  eHost = Verborgen<QLineEdit>(this, "eHost");
+  eUser = Verborgen<QLineEdit>(this, "eUser");
+  ePass = Verborgen<QLineEdit>(this, "ePass");
+  ePass->setEchoMode(QLineEdit::Password);
+  eFromName = Verborgen<QLineEdit>(this, "eFromName");
+  eFromMail = Verborgen<QLineEdit>(this, "eFromMail");
+  eSubj = Verborgen<QLineEdit>(this, "eSubj");
+  eSubj->setText(Betreffzeile);
+  eMessage = Verborgen<QPlainTextEdit>(this, "eMessage");
+  eMessage->setPlainText(Mailvorlage().join(QLatin1Char('\n')));
+  eAttach = Verborgen<QLineEdit>(this, "eAttach");
+
+  FragePasswort = [this](const QString& login, const QString& server) { return Passwortabfrage(this, login, server); };
+  SetzeSprache();
+}
+
+void TVersandadresse::Scalieren() {
+  if (m_Skaliert) return;
+  m_Skaliert = true;
+  SkaliereFormular(this);  // also takes the system menu and the close box off the caption
+}
+
+void TVersandadresse::SetzeSprache() {
+  setWindowTitle(NachSprache("Versenden", "Shipping", "expédition"));
+  Warten1->setText(NachSprache(" Bitte warten ! ", " Please wait ! ", " Attendez, s.v.p. ! "));
+  Label1->setText(NachSprache("Meldungen\nvia eMail versenden", "Send entries\nvia eMail",
+                              "Envoyer les inscriptions\nvia e-mail"));
+  eMailJetzt->setText(NachSprache("jetzt", "now", "maintenant"));
+  eMailSpaeter->setText(NachSprache("später", "later", "plus tard"));
+  SchalterEnde->setText(NachSprache("Ende", "End", "Fin"));
+  SchalterOptionen->setText(NachSprache("Optionen", "Options", "Options"));
+}
+
+void TVersandadresse::Zeige(const QString& empfaenger, const QString& archiv, const QString& hinweis) {
+  eMail->clear();
+  eMail->setPlainText(empfaenger);
+  eAttach->setText(archiv);
+  Label2->setText(hinweis);
+  Erstaktivierung = true;
+  QCoreApplication::processEvents();
+  hide();
+  exec();
+}
+
+void TVersandadresse::showEvent(QShowEvent* e) {
+  ZentriereUeberEltern(this);
+  // the offer must not flash up before the wait notice
+  if (Erstaktivierung)
+    for (QWidget* w : std::initializer_list<QWidget*>{Panel1, SchalterEnde, eStatus}) w->hide();
+  QDialog::showEvent(e);
+  // after the window is up, so that the wait notice is seen
+  QTimer::singleShot(0, this, &TVersandadresse::FormActivate);
+}
+
+void TVersandadresse::FormActivate() {
+  if (!Erstaktivierung) return;
+  Erstaktivierung = false;
+  Panel1->hide();
+  SchalterEnde->hide();
+  eStatus->hide();
+  Faerbe(eStatus, QPalette::Base, palette().color(QPalette::Window));
+  repaint();
+
+  Warten1->show();
+  Warten1->SetzeBlinken(true);
+  QEventLoop schleife;
+  QTimer::singleShot(VersandWartezeit(), &schleife, &QEventLoop::quit);
+  schleife.exec();
+  Warten1->SetzeBlinken(false);
+  Warten1->hide();
+  Panel1->show();
+  eMailJetzt->setFocus();
+}
+
+Versandangaben TVersandadresse::Angaben() const {
+  Versandangaben a;
+  a.Host = eHost->text();
+  a.Sicherheit = m_Sicherheit;
+  a.Login = eUser->text();
+  a.Passwort = ePass->text();
+  a.Absendername = eFromName->text();
+  a.Absenderadresse = eFromMail->text();
+  a.Betreff = eSubj->text();
+  const QString text = eMessage->toPlainText();
+  if (!text.isEmpty()) a.Text = text.split(QLatin1Char('\n'));
+  a.Anlage = eAttach->text();
+  a.Protokoll = Programm::Programmordner + QStringLiteral("/MAILER.LOG");
+  a.Wartezeit = SmtpWartezeit();
+  return a;
+}
+
+void TVersandadresse::eMailJetztClick() {
+  const TVerein verein = LeseSatz<TVerein>(Programm::Pfade.Verein, 1);
+  const QString frage = NachSprache("Die eMail wird jetzt verschickt.\n\nEine Kopie dieser eMail geht an:\n",
+                                    "The eMail will be send now.\n\nA copy of this eMail will be send to:\n",
+                                    "L'e-mail sera envoyé maintenant.\n\nUne copie de cet e-mail sera envoyé à:\n") +
+                        verein.eMail;
+  if (ZeigeHinweis(frage, 2, 1, KnopfJa, KnopfNein, 0, 'C') != ErgebnisJa) return;
+
+  // the settings as they are now; the password only in memory, asked once per run of the program
+  eHost->setText(Einstellungen::SmtpServer());
+  eUser->setText(Einstellungen::SmtpLogin());
+  m_Sicherheit = Einstellungen::SmtpSicherheit();
+  if (ePass->text().isEmpty() && !eHost->text().isEmpty() && !eUser->text().isEmpty() && FragePasswort) {
+    ePass->setText(FragePasswort(eUser->text(), eHost->text()));
+    if (ePass->text().isEmpty()) return;
+  }
+
+  Panel1->hide();
+  AnzahlFehler = 0;
+  AnzahlGesendet = 0;
+  eStatus->show();
+  // whatever happens below, the dialog ends with its result and its End button
+  m_PasswortAbgelehnt = false;
+  const auto ende = qScopeGuard([this] {
+    // a refused password is asked again at the next sending, not at the copy
+    if (m_PasswortAbgelehnt) ePass->clear();
+    Faerbe(eStatus, QPalette::Base, AnzahlFehler > 0 ? Qt::red : QColor(0, 255, 0));
+    SchalterEnde->show();
+    SchalterEnde->setFocus();
+  });
+  eFromName->setText(verein.Ansprechpartner);
+  eFromMail->setText(verein.eMail);
+  QStringList zeilen = eMessage->toPlainText().split(QLatin1Char('\n'));
+  SetzeUnterschrift(zeilen, verein.Ansprechpartner, verein.Vereinsname);
+  eMessage->setPlainText(zeilen.join(QLatin1Char('\n')));
+
+  Empfaenger = eMail->toPlainText().section(QLatin1Char('\n'), 0, 0);
+  SendeEmail();
+  repaint();
+  Empfaenger = verein.eMail;
+  SendeEmail();
+  repaint();
+}
+
+void TVersandadresse::SendeEmail() {
+  int code = 0;
+  const bool gesendet = ::SendeEmail(Angaben(), Empfaenger, m_Log, [this] { ZeigeStatus(); }, &code);
+  if (gesendet) ++AnzahlGesendet;
+  else ++AnzahlFehler;
+  if (code == Mailmaschine::AnmeldungAbgelehnt) m_PasswortAbgelehnt = true;
+  ZeigeStatus();
+}
+
+void TVersandadresse::ZeigeStatus() {
+  eStatus->setPlainText(m_Log.Zeilen().join(QLatin1Char('\n')));
+  eStatus->verticalScrollBar()->setValue(eStatus->verticalScrollBar()->maximum());
+  eStatus->repaint();
+}
+
+bool TVersandadresse::Schliessbar() const { return Panel1->isVisible() || SchalterEnde->isVisible(); }
+
+void TVersandadresse::reject() {
+  if (Schliessbar()) QDialog::reject();
+}
+
+void TVersandadresse::closeEvent(QCloseEvent* e) {
+  if (Schliessbar()) QDialog::closeEvent(e);
+  else e->ignore();
+}

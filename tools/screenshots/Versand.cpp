@@ -1,0 +1,54 @@
+// The shipping dialog: the wait notice, the offer before sending, and the status
+// log after sending both mails to the local SMTP server that screenshots.sh starts
+// (QEL_SCREENSHOT_SMTP, host:port; without it the log shows the refusals in red).
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "Aufnahme.h"
+#include "common/Blinklabel.h"
+#include "common/Einstellungen.h"
+#include "data/Programmzustand.h"
+#include "data/Satzdatei.h"
+#include "shipping/TVersandadresse.h"
+
+namespace {
+
+TVersandadresse* Versanddialog() {
+  auto* dialog = new TVersandadresse;
+  dialog->Scalieren();
+  dialog->SetzeSprache();
+  dialog->Label2->setText(NachSprache("Bitte kontrollieren Sie den Ausdruck !", "Please check the printout !",
+                                      "Contrôlez l'expression, s.v.p. !"));
+  dialog->eMail->setPlainText(LeseSatz<TVerein>(Programm::Pfade.Verein, 0).eMail);
+  return dialog;
+}
+
+const Aufnahme warten("versand-1-warten", [] {
+  TVersandadresse* dialog = Versanddialog();
+  dialog->Panel1->hide();
+  dialog->Warten1->show();
+  return dialog;
+});
+
+const Aufnahme angebot("versand-2-angebot", [] { return Versanddialog(); });
+
+const Aufnahme gesendet("versand-3-gesendet", [] {
+  TVersandadresse* dialog = Versanddialog();
+  const QString archiv = Programm::Pfade.Export + QStringLiteral("/Meldungen.Zip");
+  QDir().mkpath(Programm::Pfade.Export);
+  QFile datei(archiv);
+  if (datei.open(QIODevice::WriteOnly)) datei.write(QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));
+  datei.close();
+  dialog->eAttach->setText(archiv);
+  Einstellungen::SetzeSmtpServer(qEnvironmentVariable("QEL_SCREENSHOT_SMTP", QStringLiteral("127.0.0.1:1")));
+  Einstellungen::SetzeSmtpLogin(QStringLiteral("verein"));
+  Einstellungen::SetzeSmtpSicherheit(2);
+  dialog->FragePasswort = [](const QString&, const QString&) { return QStringLiteral("screenshot"); };
+  dialog->eMailJetztClick();
+  return dialog;
+});
+
+}  // namespace
