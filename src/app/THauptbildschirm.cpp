@@ -32,6 +32,7 @@
 #include "common/THinweisTrans.h"
 #include "data/DateiFehler.h"
 #include "data/Wettkampfdaten.h"
+#include "entries/TMeldeDialog.h"
 #include "club/TmeldenderVerein.h"
 #include "export/TTransferDialog.h"
 #include "officials/TKampfrichterDlg.h"
@@ -352,6 +353,15 @@ void THauptbildschirm::ZeigeVereinsdialog() {
   if (!m_Fenster.Verein) return;
   m_Fenster.Verein->hide();
   m_Fenster.Verein->exec();
+}
+
+// Created anew for each use, in the mode of its button.
+void THauptbildschirm::ZeigeMeldedialog(bool einzelmodus) {
+  auto dialog = std::make_unique<TMeldeDialog>(this);
+  dialog->Einzelmodus = einzelmodus;
+  dialog->Scalieren();
+  dialog->hide();
+  dialog->exec();
 }
 
 void THauptbildschirm::ImageKariMouseUp() { ZeigeKampfrichterdialog(); }

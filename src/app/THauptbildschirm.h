@@ -83,10 +83,9 @@ class THauptbildschirm : public QWidget {
   void ImageInfoMouseUp();
   void ImageExitMouseUp();
 
-  // The dialogs of the club, entries, officials and transfer are wired in here as
-  // they are built; until then these open nothing.
+  // The dialogs the buttons open.
   void ZeigeVereinsdialog();
-  void ZeigeMeldedialog(bool /*einzelmodus*/) {}
+  void ZeigeMeldedialog(bool einzelmodus);
   void ZeigeKampfrichterdialog();
   void ZeigeTransferdialog();
   // The transfer dialog's remarks memo, saved when Bemerk.Dat is missing.

@@ -24,6 +24,7 @@
 #include "data/Programmzustand.h"
 #include "common/THinweisTrans.h"
 #include "data/Satzdatei.h"
+#include "entries/TMeldeDialog.h"
 #include "export/TTransferDialog.h"
 #include "officials/TKampfrichterDlg.h"
 
@@ -120,6 +121,18 @@ class TestVerdrahtung : public Oberflaechentest {
     QTest::mouseClick(p.haupt.PanelKari->Bild, Qt::LeftButton);
     QVERIFY(kari.gesehen);
 
+    for (TBildknopf* knopf : {p.haupt.PanelMeldungen, p.haupt.PanelStaffel}) {
+      QString titel;
+      Dialogwaechter<TMeldeDialog> melden([&titel](TMeldeDialog& d) {
+        titel = d.windowTitle();
+        d.SchalterEnde->click();
+      });
+      QTest::mouseClick(knopf->Bild, Qt::LeftButton);
+      QVERIFY(melden.gesehen);
+      QCOMPARE(titel, knopf == p.haupt.PanelMeldungen ? QStringLiteral("Entering for individual events")
+                                                      : QStringLiteral("Entering for relay-events"));
+    }
+
     QString verein;
     Dialogwaechter<TmeldenderVerein> vereinsdialog([&verein](TmeldenderVerein& d) {
       verein = d.Vereinsname->text();
@@ -151,6 +164,8 @@ class TestVerdrahtung : public Oberflaechentest {
     QTest::mouseClick(p.haupt.PanelKari->Bild, Qt::LeftButton);
     Dialogwaechter<TmeldenderVerein> verein(schliesse);
     QTest::mouseClick(p.haupt.PanelVerein->Bild, Qt::LeftButton);
+    Dialogwaechter<TMeldeDialog> melden(schliesse);
+    QTest::mouseClick(p.haupt.PanelMeldungen->Bild, Qt::LeftButton);
     Dialogwaechter<TAboutBoxTrans> about([&](TAboutBoxTrans& d) {
       miss(d);
       Dialogwaechter<TEinstellungsdialog> optionen(schliesse);
@@ -159,8 +174,8 @@ class TestVerdrahtung : public Oberflaechentest {
     });
     QTest::mouseClick(p.haupt.PanelInfo->Bild, Qt::LeftButton);
 
-    QCOMPARE(versatz.keys(), (QStringList{"AboutBoxTrans", "Einstellungsdialog", "KampfrichterDlg", "TTransferDialog",
-                                          "TmeldenderVerein"}));
+    QCOMPARE(versatz.keys(), (QStringList{"AboutBoxTrans", "Einstellungsdialog", "KampfrichterDlg", "MeldeDialog",
+                                          "TTransferDialog", "TmeldenderVerein"}));
     for (auto i = versatz.cbegin(); i != versatz.cend(); ++i)
       QVERIFY2(i.value().manhattanLength() <= 2, qPrintable(QStringLiteral("%1 off by %2, %3")
                                                                 .arg(i.key())

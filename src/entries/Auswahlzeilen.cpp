@@ -1,0 +1,93 @@
+#include "entries/Auswahlzeilen.h"
+
+#include <QCollator>
+#include <algorithm>
+
+#include "common/Sprache.h"
+#include "common/Texthilfen.h"
+#include "data/DateiFehler.h"
+#include "data/Satzdatei.h"
+
+namespace {
+
+QString MitNummer(QString text, int blanks, qint64 position) {
+  text += QString(blanks, QLatin1Char(' '));
+  text += QLatin1Char('\t');
+  text += QString::number(position);
+  return text;
+}
+
+QString Geschlechtswort(char g) {
+  switch (g) {
+    case 'M': return NachSprache("männlich", "male", "masculin");
+    case 'W': return NachSprache("weiblich", "female", "féminin");
+    case 'X': return NachSprache("mixed", "mixed", "mixed");
+    default: return {};
+  }
+}
+
+template <class T>
+QList<Auswahlzeile> LeseAuswahl(const QString& pfad, QString (*zeile)(const T&, qint64)) {
+  const QList<T> saetze = LeseAlleSaetze<T>(pfad);
+  QList<Auswahlzeile> zeilen;
+  for (qsizetype p = 1; p < saetze.size(); ++p) {
+    const qint16 nummer = saetze[p].Satznummer;
+    if (nummer < 1) continue;
+    if (nummer != p)
+      throw DateiFehler(pfad, DateiFehler::Operation::Beschaedigt,
+                        DateiFehler::Grundtext::Aus("Der Satz an Position %1 trägt die Nummer %2.",
+                                                    "The record at position %1 carries the number %2.",
+                                                    "L'enregistrement à la position %1 porte le numéro %2.", p, nummer));
+    zeilen.append({zeile(saetze[p], p), p});
+  }
+  QCollator collator;
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  std::stable_sort(zeilen.begin(), zeilen.end(),
+                   [&](const Auswahlzeile& a, const Auswahlzeile& b) { return collator.compare(a.Zeile, b.Zeile) < 0; });
+  QList<Auswahlzeile> sortiert{{NeuerNameZeile(), 0}};
+  sortiert.append(zeilen);
+  return sortiert;
+}
+
+}  // namespace
+
+QString NeuerNameZeile() { return NachSprache(" ### neuer Name ###", " ### new name ###", " ### nom nouveau ###"); }
+
+Namensteile TeileVorname(const QString& gespeichert) {
+  const qsizetype raute = gespeichert.lastIndexOf(QLatin1Char('#'));
+  if (raute < 0) return {QString(), gespeichert};
+  return {gespeichert.left(raute).remove(QLatin1Char('#')), gespeichert.mid(raute + 1)};
+}
+
+QString ZeileEinzel(const TEinzelmeldung& s, qint64 position) {
+  const Namensteile teile = TeileVorname(s.Vorname);
+  QString text = QLatin1Char(' ') + s.Familienname + QStringLiteral(", ") + teile.Vorname;
+  if (s.Vorname.contains(QLatin1Char('#'))) text += QStringLiteral(", ") + EntferneLeerzeichen(teile.Zusatz);
+  return MitNummer(text, 68, position);
+}
+
+QString ZeileStaffel(const TStaffelmeldung& s, qint64 position) {
+  const QString text = NachSprache(" Mannschaft ", " Team ", " Équipe ") + QString::number(s.StaffelNummer) +
+                       QStringLiteral(", ") + s.Altersklasse + QStringLiteral(", ") + Geschlechtswort(s.Geschlecht);
+  return MitNummer(text, 80, position);
+}
+
+qint64 SatznummerAusZeile(const QString& zeile) {
+  const qsizetype tab = zeile.lastIndexOf(QLatin1Char('\t'));
+  if (tab < 0) return 0;
+  bool ok = false;
+  const qint64 nummer = zeile.mid(tab + 1).toLongLong(&ok);
+  return ok && nummer > 0 ? nummer : 0;
+}
+
+QString SichtbareZeile(const QString& zeile) {
+  const qsizetype tab = zeile.lastIndexOf(QLatin1Char('\t'));
+  QString text = tab < 0 ? zeile : zeile.left(tab);
+  qsizetype ende = text.size();
+  while (ende > 0 && text[ende - 1] == QLatin1Char(' ')) --ende;
+  text.truncate(ende);
+  return text;
+}
+
+QList<Auswahlzeile> LeseAuswahlEinzel(const QString& pfad) { return LeseAuswahl<TEinzelmeldung>(pfad, &ZeileEinzel); }
+QList<Auswahlzeile> LeseAuswahlStaffel(const QString& pfad) { return LeseAuswahl<TStaffelmeldung>(pfad, &ZeileStaffel); }

@@ -1,0 +1,586 @@
+#include "entries/TMeldeDialog.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QStringListModel>
+#include <QStyle>
+#include <QTimer>
+#include <QWindow>
+
+#include "common/Fensterlage.h"
+#include "common/Hilfe.h"
+#include "common/Hinweis.h"
+#include "common/Skalierung.h"
+#include "common/Texthilfen.h"
+#include "common/Zeichenpruefer.h"
+#include "common/Zeiten.h"
+#include "data/DateiFehler.h"
+#include "data/Meldedateien.h"
+#include "data/Programmzustand.h"
+#include "data/Satzdatei.h"
+#include "entries/Auswahlzeilen.h"
+#include "entries/Personenangaben.h"
+
+namespace {
+
+constexpr int ZeileRolle = Qt::UserRole;  // a chooser item's whole line, with its record number
+constexpr int Slotabstand = 58;
+constexpr int SlotOben = 12;  // slot 1's list below the top of the scrolled area
+
+template <class W>
+W* Erzeuge(QWidget* eltern, const char* name, int links, int oben, int breite, int hoehe) {
+  W* w = new W(eltern);
+  w->setObjectName(QLatin1String(name));
+  w->setGeometry(links, oben, breite, hoehe);
+  return w;
+}
+
+QLabel* Beschriftung(QWidget* eltern, const char* name, int links, int oben, int breite = 145) {
+  return Erzeuge<QLabel>(eltern, name, links, oben, breite, 14);
+}
+
+QLineEdit* Namensfeld(QWidget* eltern, const char* name, int links, int breite, int laenge, int oben = 58) {
+  auto* feld = Erzeuge<QLineEdit>(eltern, name, links, oben, breite, 21);
+  feld->setMaxLength(laenge);
+  PruefeZeichen(feld);
+  return feld;
+}
+
+QString Nummeriert(const char* stamm, int k) {
+  return QLatin1String(stamm) + QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+TMeldeDialog::TMeldeDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("MeldeDialog"));
+  // design geometry: client area 622 x 407 centred on a 640 x 480 screen
+  setGeometry(9, 36, 622, 407);
+  setFixedSize(622, 407);
+  QFont schrift(QStringLiteral("Arial"));
+  schrift.setPointSize(8);
+  schrift.setBold(true);
+  setFont(schrift);
+
+  GruppeAktiver = Erzeuge<QGroupBox>(this, "GruppeAktiver", 4, 0, 614, 403);
+  QWidget* g = GruppeAktiver;
+
+  // created in tab order: chooser, person fields row by row, slots, buttons
+  LabelNamenwahl = Erzeuge<QLabel>(g, "LabelNamenwahl", 8, 15, 190, 14);
+  LabelNamenwahl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  ComboAktiver = Erzeuge<QComboBox>(g, "ComboAktiver", 205, 12, 185, 21);
+
+  Bevel1 = Erzeuge<QFrame>(g, "Bevel1", 16, 40, 569, 87);
+  Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  Familientext = Beschriftung(g, "Familientext", 39, 43);
+  StaffelNummerText = Beschriftung(g, "StaffelNummerText", 39, 43);
+  VornameText = Beschriftung(g, "VornameText", 235, 43);
+  AltersklasseText = Beschriftung(g, "AltersklasseText", 235, 43);
+  NamenzusatzText = Beschriftung(g, "NamenzusatzText", 419, 43);
+  JahrgangText = Beschriftung(g, "JahrgangText", 39, 83);
+  GeschlechtText = Beschriftung(g, "GeschlechtText", 235, 83);
+  WkPassText = Beschriftung(g, "WkPassText", 419, 83);
+
+  Familienname = Namensfeld(g, "Familienname", 39, 145, 25);
+  StaffelNummer = Erzeuge<QSpinBox>(g, "StaffelNummer", 39, 58, 42, 21);
+  StaffelNummer->setRange(1, 99);
+  StaffelNummer->setValue(1);
+  Vorname = Namensfeld(g, "Vorname", 235, 145, 25);
+  Altersklasse = Erzeuge<QComboBox>(g, "Altersklasse", 235, 58, 138, 21);
+  Namenzusatz = Namensfeld(g, "Namenzusatz", 419, 73, 10);
+  Jahrgang = Erzeuge<QLineEdit>(g, "Jahrgang", 39, 98, 41, 21);
+  Jahrgang->setInputMask(QStringLiteral("0000; "));
+  Geschlecht = Erzeuge<QComboBox>(g, "Geschlecht", 235, 98, 89, 21);
+  WkPass = Namensfeld(g, "WkPass", 419, 145, 25, 98);
+
+  LabelWk = Erzeuge<QLabel>(g, "LabelWk", 0, 137, 92, 14);
+  LabelWk->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  LabelMeldezeit = Erzeuge<QLabel>(g, "LabelMeldezeit", 112, 137, 120, 14);
+
+  ScrollBox1 = Erzeuge<QScrollArea>(g, "ScrollBox1", 15, 152, 474, 233);
+  ScrollBox1->setFocusPolicy(Qt::NoFocus);
+  ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  auto* inhalt = new QWidget;
+  inhalt->setObjectName(QStringLiteral("ScrollInhalt"));
+  inhalt->setGeometry(0, 0, 450, SlotOben + 20 * Slotabstand);
+  Bevel00 = Erzeuge<QFrame>(inhalt, "Bevel00", 4, 0, 440, 2);
+  Bevel00->hide();
+  m_Wkliste = new QStringListModel(QStringList{KeinWettkampf()}, this);
+  for (int k = 1; k <= 20; ++k) {
+    const int oben = SlotOben + (k - 1) * Slotabstand;
+    QLabel* l = Label[k - 1] = new QLabel(QStringLiteral("%1.").arg(k), inhalt);
+    l->setObjectName(Nummeriert("Label", k));
+    l->setGeometry(0, oben + 3, 25, 15);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QComboBox* liste = ComboWk[k - 1] = new QComboBox(inhalt);
+    liste->setObjectName(Nummeriert("ComboWk", k));
+    liste->setGeometry(32, oben, 49, 21);
+    liste->setModel(m_Wkliste);
+    QLineEdit* zeit = MaskEdit[k - 1] = new QLineEdit(inhalt);
+    zeit->setObjectName(Nummeriert("MaskEdit", k));
+    zeit->setGeometry(88, oben, 65, 21);
+    QPlainTextEdit* memo = Memo[k - 1] = new QPlainTextEdit(inhalt);
+    memo->setObjectName(Nummeriert("Memo", k));
+    memo->setGeometry(160, oben - 2, 281, 46);
+    memo->setReadOnly(true);
+    memo->setFrameStyle(QFrame::NoFrame);
+    memo->setFocusPolicy(Qt::NoFocus);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->viewport()->setAutoFillBackground(false);
+    memo->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
+    QFrame* linie = Bevel[k - 1] = new QFrame(inhalt);
+    linie->setObjectName(Nummeriert("Bevel", k));
+    linie->setGeometry(4, oben + 42, 440, 2);
+    linie->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+  }
+  ScrollBox1->setWidget(inhalt);
+
+  Hinweis = Erzeuge<QFrame>(g, "Hinweis", 492, 152, 97, 89);
+  Hinweis->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  QPalette rot = Hinweis->palette();
+  rot.setColor(QPalette::Window, Qt::red);
+  rot.setColor(QPalette::Base, Qt::red);
+  rot.setColor(QPalette::Text, Qt::yellow);
+  Hinweis->setPalette(rot);
+  Hinweis->setAutoFillBackground(true);
+  Hinweis1 = Erzeuge<QPlainTextEdit>(Hinweis, "Hinweis1", 3, 3, 91, 83);
+  Hinweis1->setReadOnly(true);
+  Hinweis1->setFrameStyle(QFrame::NoFrame);
+  Hinweis1->setFocusPolicy(Qt::NoFocus);
+  Hinweis1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Hinweis1->setPalette(rot);
+
+  SchalterOK = Erzeuge<QPushButton>(g, "SchalterOK", 500, 250, 81, 33);
+  SchalterLoeschen = Erzeuge<QPushButton>(g, "SchalterLoeschen", 500, 284, 81, 33);
+  SchalterHilfe = Erzeuge<QPushButton>(g, "SchalterHilfe", 500, 318, 81, 33);
+  SchalterHilfe->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+  SchalterEnde = Erzeuge<QPushButton>(g, "SchalterEnde", 500, 352, 81, 33);
+  SchalterEnde->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  // Return in a field presses nothing: OK saves and must be chosen on purpose
+  for (QPushButton* b : {SchalterOK, SchalterLoeschen, SchalterHilfe, SchalterEnde}) b->setAutoDefault(false);
+
+  QList<QWidget*> reihe{ComboAktiver, Familienname, StaffelNummer, Vorname, Altersklasse,
+                        Namenzusatz,  Jahrgang,     Geschlecht,    WkPass};
+  for (int k = 0; k < 20; ++k) reihe << ComboWk[k] << MaskEdit[k];
+  reihe << SchalterOK << SchalterLoeschen << SchalterHilfe << SchalterEnde;
+  for (qsizetype i = 1; i < reihe.size(); ++i) setTabOrder(reihe[i - 1], reihe[i]);
+
+  for (QLineEdit* feld : {Familienname, Vorname, Jahrgang, Namenzusatz}) feld->installEventFilter(this);
+  // user picks only; filling and selecting by code runs no handler
+  connect(ComboAktiver, &QComboBox::activated, this, &TMeldeDialog::ComboAktiverChange);
+  connect(Geschlecht, &QComboBox::activated, this, &TMeldeDialog::ZeigeScrollBox);
+  connect(Altersklasse, &QComboBox::activated, this, &TMeldeDialog::ZeigeScrollBox);
+  connect(SchalterOK, &QPushButton::clicked, this, &TMeldeDialog::SchalterOKClick);
+  connect(SchalterHilfe, &QPushButton::clicked, this, &TMeldeDialog::SchalterHilfeClick);
+  connect(SchalterEnde, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TMeldeDialog::Scalieren() {
+  if (m_Skaliert) return;
+  m_Skaliert = true;
+  // no system menu and no close box: the dialog is left through "Ende"
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  SkaliereFormular(this);
+  SetzeSprache();
+}
+
+void TMeldeDialog::SetzeSprache() {
+  Familientext->setText(NachSprache("Familienname", "Surname", "nom de famille"));
+  StaffelNummerText->setText(NachSprache("Staffel-Nummer", "Relay No", "Équipe-No"));
+  AltersklasseText->setText(NachSprache("Altersklasse", "Age cathegory", "classe de l'âge"));
+  VornameText->setText(NachSprache("Vorname", "First Name", "prénom"));
+  NamenzusatzText->setText(NachSprache("Namenzusatz", "Name prefix", "supplément au nom"));
+  JahrgangText->setText(NachSprache("Jahrgang", "Year", "l'année"));
+  GeschlechtText->setText(NachSprache("Geschlecht", "Sex", "sexe"));
+  WkPassText->setText(QStringLiteral("ID"));
+  LabelWk->setText(NachSprache("Wk-Nr.", "Event-No", "No de compétition"));
+  LabelMeldezeit->setText(NachSprache("Meldezeit", "Enter Time", "temps d'annonce"));
+  LabelNamenwahl->setText(NachSprache("Bitte wählen Sie einen Namen:", "Please select a name:", "Choisissez un nom s.v.p.:"));
+  SchalterEnde->setText(NachSprache("Ende", "End", "Fin"));
+  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Appui"));
+  SchalterLoeschen->setText(NachSprache("Löschen", "Delete", "Effacer"));
+  SchalterOK->setText(QStringLiteral("OK"));
+  Hinweis1->setPlainText(QLatin1Char('\n') + NachSprache("Es existieren mehrere Meldungen zur selben Wk-Nr. !",
+                                                         "There are more entries for the same event!",
+                                                         "Il existent plusieurs inscriptions pour le même numéro !"));
+
+  const QString jahr = QString::number(QDate::currentDate().year());
+  TextJahrgang = NachSprache("Der Jahrgang muss zwischen 1900 und %1 liegen.", "The year must be between 1900 and %1.",
+                             "La génération annuelle doit être entre 1900 et %1.")
+                     .arg(jahr);
+  TextMeldungGeloescht = NachSprache("Eine fehlerhafte Meldung wird gelöscht.", "A wrong entry will be deleted.",
+                                     "Une inscription fausse sera annuete.");
+  TextLoeschfrage = NachSprache("Soll dieser Name mit allen Meldungen gelöscht werden ?",
+                                "Do you want to delete this name with all applications ?",
+                                "Le nom doit être annulé aves toutes les annonces ?");
+  TextSpeicherfrage = NachSprache("Datensatz wurde geändert.\n\nDatensatz speichern ?", "Data has been chanched.\n\nSave data ?",
+                                  "Les dates ont été changées.\n\nEntreposer les dates ?");
+  TextGleicherName = NachSprache(
+      "Es existiert ein gleicher Name;\ndas kann zu Verwechslungen führen.\n\nDatensatz speichern ?",
+      "There is an equal name;\nthat can force difficulties.\n\nSave data ?",
+      "Il existe un même nom;\nça peut donner des confusions.\n\nEntreposer les dates ?");
+}
+
+void TMeldeDialog::showEvent(QShowEvent* e) {
+  ZentriereUeberEltern(this);
+  QDialog::showEvent(e);
+  if (m_Aktiviert) return;
+  m_Aktiviert = true;
+  // sees a mouse press before it moves the focus (see eventFilter)
+  if (QWindow* fenster = windowHandle()) fenster->installEventFilter(this);
+  FormActivate();
+}
+
+void TMeldeDialog::FormActivate() {
+  ErlaubeMeldezahl(0);
+  LeereBildschirm();
+  Geschlecht->clear();
+  if (Einzelmodus) {
+    setWindowTitle(NachSprache("Eingabe von Einzel-Meldungen", "Entering for individual events", "Annonces particulières"));
+    Geschlecht->addItems({NachSprache(" männlich", " male", " masculin"), NachSprache(" weiblich", " female", " féminin")});
+  } else {
+    setWindowTitle(NachSprache("Eingabe von Staffel-Meldungen", "Entering for relay-events", "Annonces des relais"));
+    Geschlecht->addItems({NachSprache(" männlich", " male", " masculin"), NachSprache(" weiblich", " female", " féminin"),
+                          QStringLiteral(" mixed")});
+  }
+  try {
+    if (Einzelmodus) {
+      ErlaubeMeldezahl(Programm::Kopfsatz.MaxEinzelmeldungen);
+    } else {
+      const QStringList klassen = StaffelAltersklassen(LeseAlleSaetze<TWettkampf>(Programm::Pfade.Wettkampf));
+      Altersklasse->clear();
+      Altersklasse->addItems(klassen);
+      // the closed box is narrower than a long class name; its list is not
+      QAbstractItemView* liste = Altersklasse->view();
+      liste->setMinimumWidth(liste->sizeHintForColumn(0) + 2 * liste->frameWidth() + 8);
+      if (const QStringList lang = ZuLangeAltersklassen(klassen); !lang.isEmpty())
+        Melde(NachSprache("Diese Altersklassen sind länger als 20 Zeichen; eine Mannschaft behält nur die ersten 20:\n\n",
+                          "These age classes are longer than 20 characters; a team keeps only the first 20:\n\n",
+                          "Ces classes d'âge ont plus de 20 caractères ; une équipe n'en garde que les 20 premiers :\n\n") +
+                  lang.join(QLatin1Char('\n')),
+              'W');
+    }
+    FuelleComboAktiver();
+  } catch (const DateiFehler& f) {
+    // a damaged or unreadable file: say so and close without touching it
+    QApplication::beep();
+    Melde(f.Meldung(Programm::Sprache));
+    QTimer::singleShot(0, this, [this] { QDialog::reject(); });
+    return;
+  }
+  ComboAktiver->setCurrentIndex(-1);
+  AktiverSatz = -1;
+  ComboAktiver->setFocus();
+}
+
+void TMeldeDialog::NeuBeginnen() {
+  LeereBildschirm();
+  FuelleComboAktiver();
+  ComboAktiver->setCurrentIndex(-1);
+  AktiverSatz = -1;
+  ComboAktiver->setFocus();
+}
+
+void TMeldeDialog::SchalterOKClick() {
+  if (SpeichereAktiven() != Speicherergebnis::Abgebrochen) NeuBeginnen();
+}
+
+void TMeldeDialog::LeereBildschirm() {
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           Bevel1, Familientext, StaffelNummerText, VornameText, AltersklasseText, NamenzusatzText, JahrgangText,
+           GeschlechtText, WkPassText, Familienname, StaffelNummer, Vorname, Altersklasse, Namenzusatz, Jahrgang,
+           Geschlecht, WkPass, SchalterOK, SchalterLoeschen, Hinweis, LabelWk, LabelMeldezeit, ScrollBox1})
+    w->hide();
+}
+
+void TMeldeDialog::FuelleComboAktiver() {
+  const QList<Auswahlzeile> zeilen =
+      Einzelmodus ? LeseAuswahlEinzel(Programm::Pfade.EMeldung) : LeseAuswahlStaffel(Programm::Pfade.SMeldung);
+  // built apart and handed over whole: a big club's chooser is refilled at every switch
+  auto* modell = new QStandardItemModel(0, 1, ComboAktiver);
+  QList<QStandardItem*> eintraege;
+  eintraege.reserve(zeilen.size());
+  for (const Auswahlzeile& z : zeilen) {
+    auto* eintrag = new QStandardItem(SichtbareZeile(z.Zeile));
+    eintrag->setData(z.Zeile, ZeileRolle);
+    eintraege.append(eintrag);
+  }
+  modell->insertColumn(0, eintraege);
+  const QSignalBlocker still(ComboAktiver);
+  ComboAktiver->setModel(modell);  // deletes the model it owned before
+}
+
+int TMeldeDialog::ZeileVon(qint64 position) const {
+  for (int i = 0; i < ComboAktiver->count(); ++i)
+    if (SatznummerAusZeile(ComboAktiver->itemData(i, ZeileRolle).toString()) == position) return i;
+  return -1;
+}
+
+void TMeldeDialog::ComboAktiverChange(int index) {
+  if (index < 0) return;
+  const QString gewaehlt = ComboAktiver->itemData(index, ZeileRolle).toString();
+  if (AktiverSatz >= 0) {
+    if (SpeichereAktiven() == Speicherergebnis::Abgebrochen) {
+      // the record on screen stays the current one, and the chooser says so
+      ComboAktiver->setCurrentIndex(ZeileVon(AktiverSatz));
+      return;
+    }
+    FuelleComboAktiver();
+    int neu = ComboAktiver->findData(gewaehlt, ZeileRolle);
+    // a swimmer renamed by the save just made is found by his record number
+    if (neu < 0) neu = ZeileVon(SatznummerAusZeile(gewaehlt));
+    if (neu < 0) {
+      LeereBildschirm();
+      AktiverSatz = -1;
+      ComboAktiver->setCurrentIndex(-1);
+      return;
+    }
+    ComboAktiver->setCurrentIndex(neu);
+  }
+  ZeigePersonenfelder();
+  LadeSatz(SatznummerAusZeile(ComboAktiver->itemData(ComboAktiver->currentIndex(), ZeileRolle).toString()));
+  // focused with its text selected, so that typing replaces the template's "???"
+  if (Einzelmodus) {
+    Familienname->setFocus();
+    Familienname->selectAll();
+  } else {
+    StaffelNummer->setFocus();
+    StaffelNummer->selectAll();
+  }
+}
+
+void TMeldeDialog::ZeigePersonenfelder() {
+  Bevel1->show();
+  const QList<QWidget*> einzel{Familientext, Familienname, VornameText, Vorname, NamenzusatzText,
+                               Namenzusatz,  JahrgangText, Jahrgang,    WkPassText, WkPass};
+  const QList<QWidget*> staffel{StaffelNummerText, StaffelNummer, AltersklasseText, Altersklasse};
+  for (QWidget* w : einzel) w->setVisible(Einzelmodus);
+  for (QWidget* w : staffel) w->setVisible(!Einzelmodus);
+  GeschlechtText->show();
+  Geschlecht->show();
+  for (QWidget* w : std::initializer_list<QWidget*>{SchalterOK, SchalterLoeschen, LabelWk, LabelMeldezeit, ScrollBox1})
+    w->hide();
+}
+
+void TMeldeDialog::LadeSatz(qint64 position) {
+  Geschlecht->setCurrentIndex(-1);
+  int geschlecht = -1;
+  if (Einzelmodus) {
+    const Einzelmeldedatei datei(Programm::Pfade.EMeldung);
+    Einzelsatz = position == 0 ? datei.LeseVorlage() : datei.Lese(position);
+    Einzelsatz.Satznummer = std::max<qint16>(Einzelsatz.Satznummer, 0);
+    AktiverSatz = Einzelsatz.Satznummer;
+    const Namensteile teile = TeileVorname(Einzelsatz.Vorname);
+    Namenzusatz->setText(teile.Zusatz);
+    Vorname->setText(teile.Vorname);
+    Familienname->setText(Einzelsatz.Familienname);
+    Jahrgang->setText(Einzelsatz.Jahrgang);
+    WkPass->setText(Einzelsatz.WkPass);
+    geschlecht = Einzelsatz.Geschlecht == 'M' ? 0 : Einzelsatz.Geschlecht == 'W' ? 1 : -1;
+  } else {
+    const Staffelmeldedatei datei(Programm::Pfade.SMeldung);
+    Staffelsatz = position == 0 ? datei.LeseVorlage() : datei.Lese(position);
+    Staffelsatz.Satznummer = std::max<qint16>(Staffelsatz.Satznummer, 0);
+    AktiverSatz = Staffelsatz.Satznummer;
+    StaffelNummer->setValue(Staffelsatz.StaffelNummer);
+    QStringList klassen;
+    for (int i = 0; i < Altersklasse->count(); ++i) klassen.append(Altersklasse->itemText(i));
+    Altersklasse->setCurrentIndex(AltersklassenIndex(klassen, Staffelsatz.Altersklasse));
+    geschlecht = QByteArrayLiteral("MWX").indexOf(Staffelsatz.Geschlecht);
+  }
+  Geschlecht->setCurrentIndex(geschlecht < 0 ? 0 : geschlecht);
+  // complete data rebuild the slots as they appear; incomplete data get the lists all the same
+  if (!PersonVollstaendig()) SetzeScrollBox();
+  ZeigeScrollBox();
+}
+
+bool TMeldeDialog::PersonVollstaendig() const {
+  if (Geschlecht->currentIndex() < 0) return false;
+  if (!Einzelmodus) return Altersklasse->currentIndex() >= 0;
+  return NameVollstaendig(Familienname->text()) && NameVollstaendig(Vorname->text()) && NameVollstaendig(Jahrgang->text());
+}
+
+void TMeldeDialog::ZeigeScrollBox() {
+  const bool zeigen = PersonVollstaendig();
+  for (QWidget* w : std::initializer_list<QWidget*>{LabelWk, LabelMeldezeit, ScrollBox1, SchalterOK, SchalterLoeschen})
+    w->setVisible(zeigen);
+  if (zeigen) SetzeScrollBox();
+  else Hinweis->hide();
+}
+
+void TMeldeDialog::SetzeScrollBox() {
+  SetzeMoeglicheWkNummern();
+  MarkiereMeldeWKs();
+  PruefeDoppelteMeldung();
+}
+
+bool TMeldeDialog::JahrgangExit() {
+  if (!JahrgangGueltig(Jahrgang->text(), QDate::currentDate().year())) {
+    Melde(TextJahrgang);
+    Jahrgang->setFocus();
+    return false;
+  }
+  ZeigeScrollBox();
+  return true;
+}
+
+void TMeldeDialog::NamenzusatzExit() { Namenzusatz->setText(EntferneLeerzeichen(Namenzusatz->text())); }
+
+void TMeldeDialog::SchalterHilfeClick() {
+  ZeigeHilfe(Einzelmodus ? QStringLiteral("Einzelmeldungen") : QStringLiteral("Staffelmeldungen"));
+}
+
+Meldender TMeldeDialog::Person() const {
+  return {Einzelmodus, Geschlecht->currentIndex(), Jahrgang->text(), Altersklasse->currentText()};
+}
+
+TMeldungen& TMeldeDialog::Meldungen() { return Einzelmodus ? Einzelsatz.Meldungen : Staffelsatz.Meldungen; }
+
+void TMeldeDialog::SetzeMoeglicheWkNummern() {
+  m_Wettkaempfe = LeseAlleSaetze<TWettkampf>(Programm::Pfade.Wettkampf);
+  m_Wkliste->setStringList(MoeglicheWkNummern(m_Wettkaempfe, Person()));
+}
+
+void TMeldeDialog::MarkiereMeldeWKs() {
+  for (int k = 1; k <= 20; ++k) MarkiereMeldeWK(k);
+}
+
+void TMeldeDialog::MarkiereMeldeWK(int slot) {
+  TMeldung& meldung = Meldungen()[slot - 1];
+  QComboBox* liste = ComboWk[slot - 1];
+  int item = 0;
+  if (meldung.WkIndex < 0 || meldung.WkIndex >= m_Wettkaempfe.size()) {
+    // the organiser's event file has no such event (any more): the entry goes
+    meldung = TMeldung{0, NullSatzzeit(Programm::Kopfsatz.ZeitMitStunden)};
+    item = -1;
+  } else if (meldung.WkIndex > 0) {
+    item = liste->findText(Slottext(m_Wettkaempfe[meldung.WkIndex].WkNr), Qt::MatchFixedString);
+  }
+  if (item < 0) {
+    liste->setCurrentIndex(0);
+    Melde(TextMeldungGeloescht);
+  } else {
+    liste->setCurrentIndex(item);
+  }
+  SetzeMeldeangaben(slot);
+}
+
+void TMeldeDialog::SetzeMeldeangaben(int slot) {
+  QLineEdit* zeit = MaskEdit[slot - 1];
+  Memo[slot - 1]->clear();
+  if (ComboWk[slot - 1]->currentIndex() <= 0) {
+    zeit->setText(NullZeittext(Programm::Kopfsatz.ZeitMitStunden));
+    zeit->hide();
+    return;
+  }
+  zeit->setText(ZeitAusSatz(Meldungen()[slot - 1].Meldezeit, Programm::Kopfsatz.ZeitMitStunden));
+  zeit->setVisible(SlotSichtbar(slot));
+}
+
+void TMeldeDialog::PruefeDoppelteMeldung() { Hinweis->setVisible(HatDoppelteMeldung(Meldungen())); }
+
+bool TMeldeDialog::SlotSichtbar(int slot) const { return m_Meldezahl == 0 || slot <= m_Meldezahl; }
+
+void TMeldeDialog::ErlaubeMeldezahl(int anzahl) {
+  m_Meldezahl = anzahl >= 20 ? 0 : anzahl;
+  for (int k = 1; k <= 20; ++k) {
+    const bool sichtbar = SlotSichtbar(k);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label[k - 1], ComboWk[k - 1], MaskEdit[k - 1], Memo[k - 1], Bevel[k - 1]})
+      w->setVisible(sichtbar);
+  }
+  // the scrolled area ends below the last slot offered
+  const QFrame* letzte = Bevel[(m_Meldezahl == 0 ? 20 : m_Meldezahl) - 1];
+  QWidget* inhalt = ScrollBox1->widget();
+  inhalt->resize(inhalt->width(), letzte->geometry().bottom() + Skaliere(SlotOben));
+}
+
+int TMeldeDialog::SucheWkNrNum(const QString& text) {
+  const int index = ::SucheWkNrNum(m_Wettkaempfe, text);
+  if (index > 0) Wettkampfpuffer = m_Wettkaempfe[index];
+  return index;
+}
+
+TMeldeDialog::Speicherergebnis TMeldeDialog::SpeichereAktiven() { return Speicherergebnis::NichtsZuSpeichern; }
+
+bool TMeldeDialog::FormClose() { return SpeichereAktiven() != Speicherergebnis::Abgebrochen; }
+
+void TMeldeDialog::reject() {
+  if (FormClose()) QDialog::reject();
+}
+
+void TMeldeDialog::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    // Delete is the cancel button while it is shown
+    if (SchalterLoeschen->isVisible() && SchalterLoeschen->isEnabled()) SchalterLoeschen->click();
+    else close();
+    return;
+  }
+  // no button is the default (Return in a field saves or deletes nothing):
+  // Return presses the button that has the focus, and only that one
+  const bool eingabe = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  if (auto* knopf = qobject_cast<QPushButton*>(focusWidget()); eingabe && knopf) {
+    if (knopf->isEnabled()) knopf->click();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+void TMeldeDialog::Melde(const QString& text, char art) {
+  ++m_Meldungen;
+  ZeigeHinweis(text, 1, 1, KnopfOK, 0, 0, art);
+}
+
+bool TMeldeDialog::FeldVerlassen(QObject* feld) {
+  const int vorher = m_Meldungen;
+  if (feld == Jahrgang) JahrgangExit();
+  else if (feld == Namenzusatz) NamenzusatzExit();
+  else ZeigeScrollBox();
+  return m_Meldungen == vorher;
+}
+
+bool TMeldeDialog::MausVerlaesstFeld(const QPoint& position) {
+  m_MausGeprueft = nullptr;
+  QWidget* feld = focusWidget();
+  if (AktiverSatz < 0 || !(feld == Familienname || feld == Vorname || feld == Jahrgang || feld == Namenzusatz)) return true;
+  // the widget the press would give the focus to, found as the platform finds it
+  QWidget* ziel = childAt(position);
+  while (ziel && !(ziel->focusPolicy() & Qt::ClickFocus)) ziel = ziel->parentWidget();
+  if (!ziel || ziel == this || ziel == feld) return true;
+  m_MausGeprueft = feld;
+  return FeldVerlassen(feld);
+}
+
+bool TMeldeDialog::eventFilter(QObject* objekt, QEvent* ereignis) {
+  // A field is checked when it is left. Left by the mouse, the check runs before the
+  // press is delivered; a press that brought up a message is dropped, so that no
+  // button stays pressed and no list opens behind the message.
+  if (objekt == windowHandle() && ereignis->type() == QEvent::MouseButtonPress)
+    return !MausVerlaesstFeld(static_cast<QMouseEvent*>(ereignis)->position().toPoint());
+  if (ereignis->type() == QEvent::FocusOut && AktiverSatz >= 0) {
+    // only when the user moves on inside the dialog: a message box taking the
+    // focus, or a field hidden by the program, must not run the check again
+    const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
+    if (grund == Qt::MouseFocusReason && m_MausGeprueft == objekt) m_MausGeprueft = nullptr;
+    else if (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason || grund == Qt::MouseFocusReason ||
+             grund == Qt::ShortcutFocusReason)
+      FeldVerlassen(objekt);
+  }
+  return QDialog::eventFilter(objekt, ereignis);
+}

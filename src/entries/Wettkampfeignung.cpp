@@ -1,0 +1,99 @@
+#include "entries/Wettkampfeignung.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "common/Texthilfen.h"
+#include "data/Wettkampfdaten.h"
+
+namespace {
+
+constexpr int AltersklassenLaenge = 20;  // TStaffelmeldung::Altersklasse
+
+// The sex item an event asks for, or -1 for every sex; -2 when the mode never offers it.
+int GefordertesGeschlecht(char geschlecht, bool einzelmodus) {
+  const char* eigene = einzelmodus ? "MW" : "mwx";
+  const char* fremde = einzelmodus ? "mwx" : "MWX";
+  if (geschlecht == 0) return -1;
+  if (const char* p = std::strchr(eigene, geschlecht)) return static_cast<int>(p - eigene);
+  if (std::strchr(fremde, geschlecht)) return -2;
+  return -1;
+}
+
+}  // namespace
+
+bool IstMeldbar(const TWettkampf& w, const Meldender& m) {
+  if (w.NichtMeldbar) return false;
+  const int gefordert = GefordertesGeschlecht(w.Geschlecht, m.Einzelmodus);
+  if (gefordert == -2 || (gefordert >= 0 && gefordert != m.Geschlecht)) return false;
+  if (m.Einzelmodus)
+    return QString::compare(m.Jahrgang, JahrgangVonWert(w)) >= 0 && QString::compare(m.Jahrgang, JahrgangBisWert(w)) <= 0;
+  const QString klasse = EntferneLeerzeichen(m.Altersklasse);
+  return std::any_of(w.Altersklassen.begin(), w.Altersklassen.end(),
+                     [&](const QString& k) { return !k.isEmpty() && EntferneLeerzeichen(k) == klasse; });
+}
+
+QString KeinWettkampf() { return QStringLiteral("   0"); }
+
+QString Slottext(const QString& wkNr) { return wkNr.rightJustified(4, QLatin1Char(' ')); }
+
+QStringList MoeglicheWkNummern(const QList<TWettkampf>& wettkaempfe, const Meldender& m) {
+  QStringList liste;
+  for (qsizetype i = 1; i < wettkaempfe.size(); ++i)
+    if (IstMeldbar(wettkaempfe[i], m)) liste.append(Slottext(wettkaempfe[i].WkNr));
+  // as a sorted list box orders its items: by text, without regard to case
+  std::stable_sort(liste.begin(), liste.end(),
+                   [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+  liste.prepend(KeinWettkampf());
+  return liste;
+}
+
+int SucheWkNrNum(const QList<TWettkampf>& wettkaempfe, const QString& text) {
+  const QString gesucht = EntferneLeerzeichen(text);
+  for (qsizetype i = 1; i < wettkaempfe.size(); ++i)
+    if (EntferneLeerzeichen(wettkaempfe[i].WkNr) == gesucht) return static_cast<int>(i);
+  return 0;
+}
+
+bool HatDoppelteMeldung(const TMeldungen& meldungen) {
+  for (size_t i = 0; i < meldungen.size(); ++i)
+    for (size_t j = i + 1; j < meldungen.size(); ++j)
+      if (meldungen[i].WkIndex > 0 && meldungen[i].WkIndex == meldungen[j].WkIndex) return true;
+  return false;
+}
+
+QStringList StaffelAltersklassen(const QList<TWettkampf>& wettkaempfe) {
+  const QString platzhalter(16, QLatin1Char('#'));
+  QStringList liste;
+  for (qsizetype i = 1; i < wettkaempfe.size(); ++i) {
+    const char g = wettkaempfe[i].Geschlecht;
+    if (g != 'm' && g != 'w' && g != 'x') continue;
+    for (const QString& name : wettkaempfe[i].Altersklassen) {
+      const QString klasse = EntferneLeerzeichen(name);
+      if (!klasse.isEmpty() && klasse != platzhalter && !liste.contains(klasse)) liste.append(klasse);
+    }
+  }
+  return liste;
+}
+
+QStringList ZuLangeAltersklassen(const QStringList& liste) {
+  QStringList lang;
+  for (const QString& k : liste)
+    if (k.size() > AltersklassenLaenge) lang.append(k);
+  return lang;
+}
+
+int AltersklassenIndex(const QStringList& liste, const QString& gespeichert) {
+  const QString klasse = EntferneLeerzeichen(gespeichert);
+  if (klasse.isEmpty()) return -1;
+  for (qsizetype i = 0; i < liste.size(); ++i)
+    if (EntferneLeerzeichen(liste[i]) == klasse) return static_cast<int>(i);
+  if (gespeichert.size() < AltersklassenLaenge) return -1;
+  int gefunden = -1;
+  for (qsizetype i = 0; i < liste.size(); ++i) {
+    if (!liste[i].startsWith(klasse)) continue;
+    if (gefunden >= 0) return -1;  // two classes share the kept 20 characters
+    gefunden = static_cast<int>(i);
+  }
+  return gefunden;
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "data/Saetze.h"
+
+// Which events a swimmer or relay team may enter. Event lists are the records of
+// WkTitel.Dat in file order: element i is the event with WkIndex i, element 0 is
+// no event and is never looked at.
+
+// The swimmer or team on screen, as far as the events care.
+struct Meldender {
+  bool Einzelmodus = true;
+  int Geschlecht = -1;   // selected sex item: 0 male, 1 female, 2 mixed (teams); -1 none
+  QString Jahrgang;      // individual mode: the year field's text
+  QString Altersklasse;  // relay mode: the chosen age class
+};
+
+// Whether event `w` is offered to `m`.
+bool IstMeldbar(const TWettkampf& w, const Meldender& m);
+
+// "   0": the slot list item that means no event.
+QString KeinWettkampf();
+// An event's text in a slot list: its number padded with blanks in front to 4 characters.
+QString Slottext(const QString& wkNr);
+
+// The slot list: "   0", then the texts of the events offered to `m`, sorted as text
+// (so that "   1", "   2", "  10" follow each other).
+QStringList MoeglicheWkNummern(const QList<TWettkampf>& wettkaempfe, const Meldender& m);
+
+// WkIndex of the first event whose number equals `text`, both trimmed; 0 when none.
+int SucheWkNrNum(const QList<TWettkampf>& wettkaempfe, const QString& text);
+
+// Whether two slots name the same event.
+bool HatDoppelteMeldung(const TMeldungen& meldungen);
+
+// The age classes of the relay events: each name once, trimmed, in order of first
+// appearance; never empty and never the placeholder of sixteen "#".
+QStringList StaffelAltersklassen(const QList<TWettkampf>& wettkaempfe);
+// The names of `liste` that a team record (20 characters) cannot hold whole.
+QStringList ZuLangeAltersklassen(const QStringList& liste);
+// The item of `liste` a team's stored age class selects: the equal name (both
+// trimmed), or for a stored name of the full 20 characters the single item that
+// begins with it; -1 when there is none.
+int AltersklassenIndex(const QStringList& liste, const QString& gespeichert);

@@ -1,0 +1,584 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "Oberflaechentest.h"
+#include "Wettkampfordner.h"
+#include "common/Skalierung.h"
+#include "entries/TMeldeDialog.h"
+
+namespace {
+
+const QString kGeloescht = QStringLiteral("Eine fehlerhafte Meldung wird gelöscht.");
+
+// As the main screen opens it, but shown without a modal loop.
+std::unique_ptr<TMeldeDialog> Oeffne(bool einzelmodus = true) {
+  auto d = std::make_unique<TMeldeDialog>();
+  d->Einzelmodus = einzelmodus;
+  d->Scalieren();
+  d->show();
+  QApplication::setActiveWindow(d.get());
+  return d;
+}
+
+// The user picks line `index` of the chooser.
+void Waehle(TMeldeDialog& d, int index) {
+  d.ComboAktiver->setCurrentIndex(index);
+  emit d.ComboAktiver->activated(index);
+}
+
+void WaehleGeschlecht(TMeldeDialog& d, int index) {
+  d.Geschlecht->setCurrentIndex(index);
+  emit d.Geschlecht->activated(index);
+}
+
+QStringList Zeilen(const QComboBox* c) {
+  QStringList l;
+  for (int i = 0; i < c->count(); ++i) l.append(c->itemText(i));
+  return l;
+}
+
+// What the 20 slot lists show.
+QStringList Slots(const TMeldeDialog& d, int anzahl = 20) {
+  QStringList s;
+  for (int k = 0; k < anzahl; ++k) s.append(d.ComboWk[k]->currentText());
+  return s;
+}
+
+QStringList Texte(const HinweisNaht& hinweise) {
+  QStringList t;
+  for (const auto& m : hinweise.Verlauf()) t.append(m.text);
+  return t;
+}
+
+QString Jahrestext() {
+  return QStringLiteral("Der Jahrgang muss zwischen 1900 und %1 liegen.").arg(QDate::currentDate().year());
+}
+
+// Types over the year field and leaves it with Tab, as a user does.
+void TippeJahrgang(TMeldeDialog& d, const QString& jahr) {
+  d.Jahrgang->setFocus();
+  d.Jahrgang->selectAll();
+  QTest::keyClick(d.Jahrgang, Qt::Key_Delete);
+  d.Jahrgang->home(false);
+  QTest::keyClicks(d.Jahrgang, jahr);
+  QTest::keyClick(d.Jahrgang, Qt::Key_Tab);
+}
+
+bool Sichtbar(const QWidget* w) { return !w->isHidden(); }
+
+// The dialog with a save step that answers as told and may change the file first.
+class Speicherprobe : public TMeldeDialog {
+ public:
+  Speicherergebnis antwort = Speicherergebnis::NichtsZuSpeichern;
+  std::function<void()> vorher;
+  int aufrufe = 0;
+  Speicherergebnis SpeichereAktiven() override {
+    ++aufrufe;
+    if (vorher) vorher();
+    return antwort;
+  }
+};
+
+// Events: 1 men, 2 women, 3 mixed (1990-1995), 4 women, 5 a men's relay.
+QList<TWettkampf> Grundprogramm() {
+  return {Wettkampf("1", 'M'), Wettkampf("2", 'W'), Wettkampf("3", 'X', "1990", "1995"), Wettkampf("4", 'W'),
+          Wettkampf("5", 'm', "u.ä.", "u.j.", {"Offene Klasse"})};
+}
+
+}  // namespace
+
+class TestMeldeDialog : public Oberflaechentest {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    m_Hinweise.Leeren();
+    Programm::Sprache = 'D';
+    Programm::SkalierZaehler = Programm::SkalierNenner = 640;
+  }
+
+  void nurVorlage_data() {
+    QTest::addColumn<bool>("einzel");
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<QString>("hilfe");
+    QTest::newRow("individual") << true << "Eingabe von Einzel-Meldungen" << "Einzelmeldungen";
+    QTest::newRow("relay") << false << "Eingabe von Staffel-Meldungen" << "Staffelmeldungen";
+  }
+  // The chooser of a file holding only the template; the help topic of the mode.
+  void nurVorlage() {
+    QFETCH(bool, einzel);
+    QFETCH(QString, titel);
+    QFETCH(QString, hilfe);
+    Meldeordner o(Grundprogramm());
+    auto d = Oeffne(einzel);
+    QCOMPARE(d->windowTitle(), titel);
+    QCOMPARE(Zeilen(d->ComboAktiver), QStringList{" ### neuer Name ###"});
+    QCOMPARE(d->ComboAktiver->currentIndex(), -1);
+    QCOMPARE(d->AktiverSatz, -1);
+    for (QWidget* w : std::initializer_list<QWidget*>{d->Familienname, d->StaffelNummer, d->Geschlecht, d->Bevel1,
+                                                      d->ScrollBox1, d->SchalterOK, d->SchalterLoeschen, d->Hinweis})
+      QVERIFY2(!Sichtbar(w), qPrintable(w->objectName()));
+    QVERIFY(Sichtbar(d->SchalterEnde));
+    QCOMPARE(QApplication::focusWidget(), d->ComboAktiver);
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
+    d->SchalterHilfe->click();
+    QCOMPARE(m_Hilfe.LetztesThema(), hilfe);
+  }
+
+  // The new-name line loads the template: "???" names, no valid year, the first
+  // sex, no slots. A template marked -1 by deleting an unsaved swimmer reads as 0.
+  void vorlageLaden() {
+    Meldeordner o(Grundprogramm());
+    TEinzelmeldung vorlage = LeseSatz<TEinzelmeldung>(o.Pfad("EMeldung.Dat"), 0);
+    vorlage.Satznummer = -1;
+    SchreibeSatz(o.Pfad("EMeldung.Dat"), 0, vorlage);
+    auto d = Oeffne();
+    Waehle(*d, 0);
+    QCOMPARE(d->AktiverSatz, 0);
+    QCOMPARE(d->Familienname->text(), QStringLiteral("???"));
+    QCOMPARE(d->Vorname->text(), QStringLiteral("???"));
+    QCOMPARE(d->Namenzusatz->text(), QString());
+    QCOMPARE(d->Jahrgang->text(), QString());
+    QCOMPARE(d->Geschlecht->currentText(), QStringLiteral(" männlich"));
+    QCOMPARE(Zeilen(d->Geschlecht), QStringList({" männlich", " weiblich"}));
+    QVERIFY(Sichtbar(d->Familienname) && Sichtbar(d->WkPass) && !Sichtbar(d->StaffelNummer) && !Sichtbar(d->Altersklasse));
+    QVERIFY(!Sichtbar(d->ScrollBox1) && !Sichtbar(d->SchalterOK) && !Sichtbar(d->LabelWk));
+    QCOMPARE(QApplication::focusWidget(), d->Familienname);
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
+  }
+
+  void namenzusatz_data() {
+    QTest::addColumn<QString>("gespeichert");
+    QTest::addColumn<QString>("zeile");
+    QTest::addColumn<QString>("zusatz");
+    QTest::addColumn<QString>("vorname");
+    QTest::newRow("von#Hans") << "von#Hans" << " Meier, Hans, von" << "von" << "Hans";
+    QTest::newRow("a#b#Hans") << "a#b#Hans" << " Meier, Hans, ab" << "ab" << "Hans";
+    QTest::newRow("Hans") << "Hans" << " Meier, Hans" << "" << "Hans";
+  }
+  void namenzusatz() {
+    QFETCH(QString, gespeichert);
+    QFETCH(QString, zeile);
+    QFETCH(QString, zusatz);
+    QFETCH(QString, vorname);
+    TEinzelmeldung s = Schwimmer(1, "Meier", "", "2008", 'M', {1});
+    s.Vorname = gespeichert;
+    Meldeordner o(Grundprogramm(), {s});
+    auto d = Oeffne();
+    QCOMPARE(Zeilen(d->ComboAktiver), QStringList({" ### neuer Name ###", zeile}));
+    Waehle(*d, 1);
+    QCOMPARE(d->AktiverSatz, 1);
+    QCOMPARE(d->Namenzusatz->text(), zusatz);
+    QCOMPARE(d->Vorname->text(), vorname);
+    QVERIFY(Sichtbar(d->ScrollBox1) && Sichtbar(d->SchalterOK) && Sichtbar(d->SchalterLoeschen));
+    QCOMPARE(d->ComboWk[0]->currentText(), QStringLiteral("   1"));
+  }
+
+  void jahrgang_data() {
+    QTest::addColumn<QString>("jahr");
+    QTest::addColumn<bool>("gueltig");
+    const int jetzt = QDate::currentDate().year();
+    QTest::newRow("1899") << "1899" << false;
+    QTest::newRow("1900") << "1900" << true;
+    QTest::newRow("this year") << QString::number(jetzt) << true;
+    QTest::newRow("next year") << QString::number(jetzt + 1) << false;
+    QTest::newRow("three digits") << "199" << false;
+    QTest::newRow("empty") << "" << false;
+  }
+  void jahrgang() {
+    QFETCH(QString, jahr);
+    QFETCH(bool, gueltig);
+    Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "2008", 'W')});
+    auto d = Oeffne();
+    QVERIFY(QTest::qWaitForWindowActive(d.get()));
+    Waehle(*d, 1);
+    if (!gueltig) m_Hinweise.Antworten({ErgebnisOK});
+    TippeJahrgang(*d, jahr);
+    if (gueltig) {
+      QVERIFY(m_Hinweise.Verlauf().isEmpty());
+      QCOMPARE(QApplication::focusWidget(), d->Geschlecht);
+      QVERIFY(Sichtbar(d->ScrollBox1));
+    } else {
+      QCOMPARE(Texte(m_Hinweise), QStringList{Jahrestext()});
+      QCOMPARE(m_Hinweise.Verlauf().first().art, 'E');
+      QCOMPARE(QApplication::focusWidget(), d->Jahrgang);
+    }
+  }
+
+  // Switching asks the save step first; Cancel keeps the record on screen and its
+  // line in the chooser, and a record renamed by the save is found by its number.
+  void wechsel() {
+    Meldeordner o(Grundprogramm(), {Schwimmer(1, "Abel", "Eva", "1992", 'W'), Schwimmer(2, "Meier", "Anna", "1992", 'W')});
+    Speicherprobe d;
+    d.Scalieren();
+    d.show();
+    Waehle(d, 1);
+    QCOMPARE(d.aufrufe, 0);  // nothing was on screen
+    QCOMPARE(d.Familienname->text(), QStringLiteral("Abel"));
+
+    d.antwort = TMeldeDialog::Speicherergebnis::Abgebrochen;
+    Waehle(d, 2);
+    QCOMPARE(d.aufrufe, 1);
+    QCOMPARE(d.AktiverSatz, 1);
+    QCOMPARE(d.Familienname->text(), QStringLiteral("Abel"));
+    QCOMPARE(d.ComboAktiver->currentText(), QStringLiteral(" Abel, Eva"));
+
+    d.antwort = TMeldeDialog::Speicherergebnis::Gespeichert;
+    d.vorher = [&] { SchreibeSatz(o.Pfad("EMeldung.Dat"), 1, Schwimmer(1, "Zander", "Eva", "1992", 'W')); };
+    Waehle(d, 1);  // " Abel, Eva" again, renamed by this save
+    QCOMPARE(d.AktiverSatz, 1);
+    QCOMPARE(d.Familienname->text(), QStringLiteral("Zander"));
+    QCOMPARE(d.ComboAktiver->currentText(), QStringLiteral(" Zander, Eva"));
+    QCOMPARE(Zeilen(d.ComboAktiver), QStringList({" ### neuer Name ###", " Meier, Anna", " Zander, Eva"}));
+
+    d.vorher = nullptr;
+    Waehle(d, 0);
+    QCOMPARE(d.AktiverSatz, 0);
+    QCOMPARE(d.Familienname->text(), QStringLiteral("???"));
+    d.antwort = TMeldeDialog::Speicherergebnis::Abgebrochen;
+    Waehle(d, 1);
+    QCOMPARE(d.ComboAktiver->currentIndex(), 0);  // the new swimmer's line
+    d.SchalterEnde->click();  // Cancel keeps the dialog open
+    QVERIFY(d.isVisible());
+    d.antwort = TMeldeDialog::Speicherergebnis::NichtGespeichert;
+    d.SchalterEnde->click();
+    QVERIFY(d.isHidden());
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
+  }
+
+  // Left by the mouse, the year is checked before the press: a refused year keeps
+  // the focus, and the pressed button neither closes the dialog nor stays pressed.
+  void mausVerlaesstJahrgang_data() {
+    QTest::addColumn<QString>("jahr");
+    QTest::addColumn<bool>("gueltig");
+    QTest::newRow("refused") << "19" << false;
+    QTest::newRow("accepted") << "1992" << true;
+  }
+  void mausVerlaesstJahrgang() {
+    QFETCH(QString, jahr);
+    QFETCH(bool, gueltig);
+    Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "2008", 'W')});
+    auto d = Oeffne();
+    QVERIFY(QTest::qWaitForWindowActive(d.get()));
+    Waehle(*d, 1);
+    d->Jahrgang->setFocus();
+    d->Jahrgang->setText(jahr);
+    for (QWidget* ziel : {static_cast<QWidget*>(d->WkPass), static_cast<QWidget*>(d->SchalterEnde)}) {
+      if (!d->isVisible()) break;
+      m_Hinweise.Leeren();
+      d->Jahrgang->setFocus();
+      if (!gueltig) m_Hinweise.Antworten({ErgebnisOK});
+      QTest::mouseClick(d->windowHandle(), Qt::LeftButton, {}, ziel->mapTo(d.get(), ziel->rect().center()));
+      QCOMPARE(Texte(m_Hinweise), gueltig ? QStringList{} : QStringList{Jahrestext()});
+      QCOMPARE(QApplication::focusWidget() == d->Jahrgang, !gueltig);
+      QVERIFY(!d->SchalterEnde->isDown());
+    }
+    QCOMPARE(d->isVisible(), !gueltig);  // the accepted year lets End close the dialog
+  }
+
+  // Completing the new swimmer's fields shows the slots with the events that fit.
+  void neuerSchwimmerBisZuDenSlots() {
+    Meldeordner o(Grundprogramm());
+    auto d = Oeffne();
+    QVERIFY(QTest::qWaitForWindowActive(d.get()));
+    Waehle(*d, 0);
+    QTest::keyClicks(d->Familienname, "Meier");  // typed over the template's "???"
+    QCOMPARE(d->Familienname->text(), QStringLiteral("Meier"));
+    QTest::keyClick(d->Familienname, Qt::Key_Tab);
+    QVERIFY(!Sichtbar(d->ScrollBox1));
+    d->Vorname->selectAll();
+    QTest::keyClicks(d->Vorname, "Anna");
+    QTest::keyClick(d->Vorname, Qt::Key_Tab);
+    QVERIFY(!Sichtbar(d->ScrollBox1));  // the year is still missing
+    TippeJahrgang(*d, "1992");
+    QVERIFY(Sichtbar(d->ScrollBox1));
+    QCOMPARE(Zeilen(d->ComboWk[0]), QStringList({"   0", "   1", "   3"}));
+    WaehleGeschlecht(*d, 1);
+    QCOMPARE(Zeilen(d->ComboWk[19]), QStringList({"   0", "   2", "   3", "   4"}));
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
+  }
+
+  // A tab, a line break or a character Windows-1252 lacks never gets into a name.
+  void namenOhneSteuerzeichen_data() {
+    QTest::addColumn<QString>("eingefuegt");
+    QTest::newRow("tab") << "Meier\tAnna";
+    QTest::newRow("line feed") << "Meier\nAnna";
+    QTest::newRow("not in 1252") << QString::fromUtf8("Łucja");
+    QTest::newRow("field separator of the entry file") << "Meier;Anna";
+  }
+  void namenOhneSteuerzeichen() {
+    QFETCH(QString, eingefuegt);
+    Meldeordner o(Grundprogramm());
+    auto d = Oeffne();
+    Waehle(*d, 0);
+    for (QLineEdit* feld : {d->Familienname, d->Vorname, d->Namenzusatz, d->WkPass}) {
+      feld->setText(QStringLiteral("Ok"));
+      feld->setFocus();
+      feld->end(false);
+      QApplication::clipboard()->setText(eingefuegt);
+      QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+      QCOMPARE(feld->text(), QStringLiteral("Ok"));
+    }
+  }
+
+  void altersklassen_data() {
+    QTest::addColumn<QList<TWettkampf>>("wettkaempfe");
+    QTest::addColumn<QStringList>("klassen");
+    const QString platzhalter(16, QLatin1Char('#'));
+    QTest::newRow("several relay events")
+        << QList<TWettkampf>{Wettkampf("1", 'X', "u.ä.", "u.j.", {"Einzel"}),
+                             Wettkampf("2", 'w', "u.ä.", "u.j.", {"Jugend B", platzhalter, "Offene Klasse"}),
+                             Wettkampf("3", 'x', "u.ä.", "u.j.", {"Offene Klasse", "Jugend A", "Jugend B"})}
+        << QStringList{"Jugend B", "Offene Klasse", "Jugend A"};
+    QTest::newRow("no relay events") << QList<TWettkampf>{Wettkampf("1", 'X')} << QStringList{};
+  }
+  void altersklassen() {
+    QFETCH(QList<TWettkampf>, wettkaempfe);
+    QFETCH(QStringList, klassen);
+    Meldeordner o(wettkaempfe);
+    auto d = Oeffne(false);
+    QCOMPARE(Zeilen(d->Altersklasse), klassen);
+    Waehle(*d, 0);
+    QCOMPARE(d->AktiverSatz, 0);
+    QCOMPARE(d->Altersklasse->currentIndex(), -1);  // the template's "????"
+    QCOMPARE(Zeilen(d->Geschlecht), QStringList({" männlich", " weiblich", " mixed"}));
+    QVERIFY(Sichtbar(d->StaffelNummer) && Sichtbar(d->Altersklasse) && !Sichtbar(d->Familienname));
+    QVERIFY(!Sichtbar(d->ScrollBox1));
+    QCOMPARE(QApplication::focusWidget(), d->StaffelNummer);
+    if (klassen.isEmpty()) return;
+    d->Altersklasse->setCurrentIndex(1);
+    emit d->Altersklasse->activated(1);
+    QVERIFY(Sichtbar(d->ScrollBox1));
+    QCOMPARE(Zeilen(d->ComboWk[0]), QStringList{"   0"});  // a male team: no event
+    WaehleGeschlecht(*d, 2);
+    QCOMPARE(Zeilen(d->ComboWk[0]), QStringList({"   0", "   3"}));
+  }
+
+  // A class longer than the 20 characters a team keeps: named once when the dialog
+  // opens, and a team saved with its first 20 characters finds it again.
+  void langeAltersklasse() {
+    const QString lang = QStringLiteral("Masters Klasse 80 bis 84");
+    Meldeordner o({Wettkampf("1", 'm', "u.ä.", "u.j.", {"Jugend A", lang})}, {},
+                  {Staffel(1, 1, lang.left(20), 'M', {1})});
+    m_Hinweise.Antworten({ErgebnisOK});
+    auto d = Oeffne(false);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QCOMPARE(m_Hinweise.Verlauf().first().art, 'W');
+    QVERIFY(Texte(m_Hinweise).first().contains(lang));
+    Waehle(*d, 1);
+    QCOMPARE(d->Altersklasse->currentText(), lang);
+    QCOMPARE(Slots(*d, 2), QStringList({"   1", "   0"}));
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+  }
+
+  // Changing the sex drops each entry that no longer fits, one message per slot,
+  // again at every rebuild until the record is saved.
+  void geschlechtGewechselt() {
+    Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2, 3, 4})});
+    auto d = Oeffne();
+    Waehle(*d, 1);
+    QCOMPARE(Slots(*d, 4), QStringList({"   2", "   3", "   4", "   0"}));
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
+    m_Hinweise.Antworten({ErgebnisOK, ErgebnisOK});
+    WaehleGeschlecht(*d, 0);
+    QCOMPARE(Texte(m_Hinweise), QStringList({kGeloescht, kGeloescht}));
+    QCOMPARE(Slots(*d, 4), QStringList({"   0", "   3", "   0", "   0"}));
+    QVERIFY(!Sichtbar(d->MaskEdit[0]) && Sichtbar(d->MaskEdit[1]));
+    m_Hinweise.Leeren();
+    m_Hinweise.Antworten({ErgebnisOK, ErgebnisOK});
+    d->ZeigeScrollBox();
+    QCOMPARE(Texte(m_Hinweise), QStringList({kGeloescht, kGeloescht}));
+  }
+
+  // An event index the event file does not have (the organiser took an event out):
+  // one message, that slot emptied, the others loaded.
+  void wkIndexJenseitsDerWettkaempfe() {
+    Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2, 9, 3, -4, 6})});
+    m_Hinweise.Antworten({ErgebnisOK, ErgebnisOK, ErgebnisOK});
+    auto d = Oeffne();
+    Waehle(*d, 1);
+    QCOMPARE(Texte(m_Hinweise), QStringList({kGeloescht, kGeloescht, kGeloescht}));
+    QCOMPARE(Slots(*d, 6), QStringList({"   2", "   0", "   3", "   0", "   0", "   0"}));
+    QCOMPARE(d->Einzelsatz.Meldungen[1].WkIndex, 0);
+    QCOMPARE(d->Einzelsatz.Meldungen[3].WkIndex, 0);
+    QCOMPARE(d->Einzelsatz.Meldungen[2].WkIndex, 3);
+    QVERIFY(Sichtbar(d->ScrollBox1));
+  }
+
+  // A live record whose number is not its position: the error names the file, the
+  // dialog closes and writes nothing.
+  void beschaedigteDatei_data() {
+    QTest::addColumn<bool>("einzel");
+    QTest::newRow("individual") << true;
+    QTest::newRow("relay") << false;
+  }
+  void beschaedigteDatei() {
+    QFETCH(bool, einzel);
+    Meldeordner o(Grundprogramm(), {Schwimmer(1, "Abel", "Jan", "2009", 'M'), Schwimmer(7, "Meier", "Anna", "2008", 'W')},
+                  {Staffel(3, 1, "Offene Klasse", 'M')});
+    const char* datei = einzel ? "EMeldung.Dat" : "SMeldung.Dat";
+    QFile f(o.Pfad(datei));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray vorher = f.readAll();
+    f.close();
+    m_Hinweise.Antworten({ErgebnisOK});
+    auto d = Oeffne(einzel);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QCOMPARE(m_Hinweise.Verlauf().first().art, 'E');
+    QVERIFY2(Texte(m_Hinweise).first().contains(QLatin1String(datei)), qPrintable(Texte(m_Hinweise).first()));
+    QTRY_VERIFY(d->isHidden());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), vorher);
+  }
+
+  void doppelteMeldung() {
+    Meldeordner o(Grundprogramm(), {Schwimmer(1, "Abel", "Eva", "1992", 'W', {2, 2}), Schwimmer(2, "Meier", "Anna", "1992", 'W', {2, 4})});
+    auto d = Oeffne();
+    Waehle(*d, 1);
+    QVERIFY(Sichtbar(d->Hinweis));
+    QVERIFY(d->Hinweis1->toPlainText().contains(QStringLiteral("Es existieren mehrere Meldungen zur selben Wk-Nr. !")));
+    Waehle(*d, 2);
+    QVERIFY(!Sichtbar(d->Hinweis));
+    Waehle(*d, 1);
+    QVERIFY(Sichtbar(d->Hinweis));
+    // incomplete data hide the slots and the warning with them
+    d->Vorname->setText(QStringLiteral("???"));
+    d->ZeigeScrollBox();
+    QVERIFY(!Sichtbar(d->Hinweis) && !Sichtbar(d->ScrollBox1));
+  }
+
+  void meldezahl_data() {
+    QTest::addColumn<int>("grenze");
+    QTest::addColumn<int>("einzeln");
+    QTest::newRow("0") << 0 << 20;
+    QTest::newRow("1") << 1 << 1;
+    QTest::newRow("5") << 5 << 5;
+    QTest::newRow("19") << 19 << 19;
+    QTest::newRow("20") << 20 << 20;
+    QTest::newRow("255") << 255 << 20;
+  }
+  void meldezahl() {
+    QFETCH(int, grenze);
+    QFETCH(int, einzeln);
+    Meldeordner o(Grundprogramm(), {}, {}, grenze);
+    for (bool einzel : {true, false}) {
+      auto d = Oeffne(einzel);
+      const int erwartet = einzel ? einzeln : 20;
+      for (int k = 0; k < 20; ++k)
+        for (QWidget* w : std::initializer_list<QWidget*>{d->Label[k], d->ComboWk[k], d->MaskEdit[k], d->Memo[k], d->Bevel[k]})
+          QVERIFY2(Sichtbar(w) == (k < erwartet), qPrintable(w->objectName()));
+    }
+  }
+
+  // An entry in a slot beyond the limit stays in the record and out of sight.
+  void verdeckterSlotBehaeltSeineMeldung() {
+    Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2, 3, 4})}, {}, 2);
+    auto d = Oeffne();
+    Waehle(*d, 1);
+    QCOMPARE(Slots(*d, 3), QStringList({"   2", "   3", "   4"}));
+    QVERIFY(!Sichtbar(d->ComboWk[2]) && !Sichtbar(d->MaskEdit[2]));
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
+  }
+
+  void tabReihenfolge_data() {
+    QTest::addColumn<bool>("einzel");
+    QTest::addColumn<QStringList>("reihe");
+    QTest::newRow("individual") << true
+                                << QStringList{"Familienname", "Vorname", "Namenzusatz", "Jahrgang", "Geschlecht",
+                                               "WkPass", "ComboWk01", "MaskEdit01", "ComboWk02", "ComboWk03"};
+    QTest::newRow("relay") << false << QStringList{"StaffelNummer", "Altersklasse", "Geschlecht", "ComboWk01", "MaskEdit01",
+                                                   "ComboWk02"};
+  }
+  void tabReihenfolge() {
+    QFETCH(bool, einzel);
+    QFETCH(QStringList, reihe);
+    Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2})},
+                  {Staffel(1, 1, "Offene Klasse", 'M', {5})});
+    auto d = Oeffne(einzel);
+    QVERIFY(QTest::qWaitForWindowActive(d.get()));
+    Waehle(*d, 1);
+    d->ComboAktiver->setFocus();
+    QStringList ist;
+    for (int i = 0; i < reihe.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      ist.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(ist, reihe);
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
+    // from the last slot on to the buttons
+    d->ComboWk[19]->setFocus();
+    QTest::keyClick(d->ComboWk[19], Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), d->SchalterOK);
+  }
+
+  // Return presses the focused button and nothing else: in a field it neither saves nor deletes.
+  void returnDruecktNurDenFokussiertenKnopf() {
+    Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2})});
+    auto d = Oeffne();
+    Waehle(*d, 1);
+    QSignalSpy ok(d->SchalterOK, &QPushButton::clicked);
+    QSignalSpy loeschen(d->SchalterLoeschen, &QPushButton::clicked);
+    QTest::keyClick(d->Familienname, Qt::Key_Return);
+    QCOMPARE(ok.size() + loeschen.size(), 0);
+    d->SchalterLoeschen->setFocus();
+    QTest::keyClick(d->SchalterLoeschen, Qt::Key_Return);
+    QCOMPARE(loeschen.size(), 1);
+    QCOMPARE(ok.size(), 0);
+    d->SchalterEnde->setFocus();
+    QTest::keyClick(d->SchalterEnde, Qt::Key_Return);
+    QVERIFY(d->isHidden());
+  }
+
+  // Escape presses Delete while it is shown, and closes the dialog otherwise.
+  void escape() {
+    Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2})});
+    auto d = Oeffne();
+    Waehle(*d, 1);
+    QSignalSpy loeschen(d->SchalterLoeschen, &QPushButton::clicked);
+    QTest::keyClick(d->Familienname, Qt::Key_Escape);
+    QCOMPARE(loeschen.size(), 1);
+    QVERIFY(d->isVisible());
+    Waehle(*d, 0);
+    QTest::keyClick(d->Familienname, Qt::Key_Escape);
+    QCOMPARE(loeschen.size(), 1);
+    QVERIFY(d->isHidden());
+  }
+
+  void sprachen_data() {
+    QTest::addColumn<char>("sprache");
+    QTest::addColumn<QStringList>("texte");
+    QTest::newRow("E") << 'E'
+                       << QStringList{"Entering for relay-events", " ### new name ###", " Team 2, Offene Klasse, mixed",
+                                      " female", "Relay No", "The year must be between 1900 and %1."};
+    QTest::newRow("F") << 'F'
+                       << QStringList{"Annonces des relais", " ### nom nouveau ###", " Équipe 2, Offene Klasse, mixed",
+                                      " féminin", "Équipe-No", "La génération annuelle doit être entre 1900 et %1."};
+  }
+  void sprachen() {
+    QFETCH(char, sprache);
+    QFETCH(QStringList, texte);
+    Programm::Sprache = sprache;
+    Meldeordner o(Grundprogramm(), {}, {Staffel(1, 2, "Offene Klasse", 'X')});
+    auto d = Oeffne(false);
+    QCOMPARE(QStringList({d->windowTitle(), d->ComboAktiver->itemText(0), d->ComboAktiver->itemText(1),
+                          d->Geschlecht->itemText(1), d->StaffelNummerText->text(), d->TextJahrgang}),
+             QStringList({texte[0], texte[1], texte[2], texte[3], texte[4], texte[5].arg(QDate::currentDate().year())}));
+  }
+};
+
+QEL_OBERFLAECHENTEST_MAIN(TestMeldeDialog)
+#include "test_meldedialog.moc"
