@@ -334,6 +334,48 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QCOMPARE_BYTES(nachher.mid(245), vorher.mid(245));
     QCOMPARE(Staffelmeldedatei(Programm::Pfade.SMeldung).Lese(0).Satznummer, -1);
   }
+
+  // Leaving a half-filled time with the mouse: one message, the click dropped, the focus back.
+  void mausVerlaesstUnvollstaendigeZeit() {
+    TEinzelmeldung s = Schwimmer("Meier", "Hans");
+    s.Meldungen[0] = {1, T(" 1:05,30")};
+    Ordner(false, {s});
+    TMeldeDialog& d = Dialog();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    Waehle(d.ComboAktiver, T(" Meier"));
+    QLineEdit* feld = d.MaskEdit[0];
+    feld->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(feld, T("12"));
+    m_Hinweise.Antworten({ErgebnisOK});
+    QTest::mouseClick(d.windowHandle(), Qt::LeftButton, {}, d.SchalterEnde->mapTo(&d, d.SchalterEnde->rect().center()));
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QVERIFY(feld->hasFocus());
+    QVERIFY(!d.SchalterEnde->isDown());
+    QVERIFY(d.isVisible());
+    QCOMPARE(d.Einzelsatz.Meldungen[0].Meldezeit, T(" 1:05,30"));
+  }
+
+  // A new team with an age class and one entry, saved with OK.
+  void staffelGespeichert() {
+    Ordner();
+    TMeldeDialog& d = Dialog(false);
+    Waehle(d.ComboAktiver, T(" ###"));
+    d.StaffelNummer->setValue(2);
+    Waehle(d.Altersklasse, T("Offen"));
+    Waehle(d.Geschlecht, T(" mixed"));
+    QVERIFY(!d.ScrollBox1->isHidden());
+    Waehle(d.ComboWk[0], T("  12"));
+    QCOMPARE(d.Memo[0]->toPlainText(), T("600 m Freistil\nmixed\n12.05.2007, 3\t2,50 Euro"));
+    Zeit(d, 1, "212345");
+    m_Hinweise.Antworten({ErgebnisJa});
+    d.SchalterOK->click();
+    const TStaffelmeldung team = Staffelmeldedatei(Programm::Pfade.SMeldung).Lese(1);
+    QCOMPARE(team.StaffelNummer, 2);
+    QCOMPARE(team.Altersklasse, T("Offen"));
+    QCOMPARE(team.Geschlecht, 'X');
+    QCOMPARE(team.Meldungen[0].WkIndex, 12);
+    QCOMPARE(team.Meldungen[0].Meldezeit, T("21:23,45"));
+  }
 };
 
 QEL_OBERFLAECHENTEST_MAIN(TestMeldedialogSpeichern)
