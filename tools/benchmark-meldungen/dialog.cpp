@@ -1,7 +1,8 @@
 // qel-benchmark-meldedialog FOLDER [ROUNDS]: for a club of 2000 swimmers with 20 entries
 // each in 300 events, times choosing another swimmer in the entry dialog (save check,
 // chooser refill, slot rebuild), unchanged and after a changed time, and closing it
-// (save check and sort); prints the medians and the process's peak memory.
+// (save check and sort); prints the medians, the chooser refill and the slot rebuild
+// alone, and the process's peak memory.
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
   }
   HinweisNaht hinweise;  // every question answered with its default, Yes
 
-  QList<double> unveraendert, geaendert, schliessen;
+  QList<double> unveraendert, geaendert, schliessen, auswahl, neuaufbau;
   for (int r = 0; r < runden; ++r) {
     TMeldeDialog d;
     d.Einzelmodus = true;
@@ -81,6 +82,13 @@ int main(int argc, char** argv) {
     geaendert << waehle(1 + (r + 500) % 1000);
     QElapsedTimer uhr;
     uhr.start();
+    d.FuelleComboAktiver();
+    auswahl << uhr.nsecsElapsed() / 1e6;
+    uhr.restart();
+    d.SetzeScrollBox();
+    neuaufbau << uhr.nsecsElapsed() / 1e6;
+    waehle(1 + r % 1000);
+    uhr.restart();
     d.close();
     schliessen << uhr.nsecsElapsed() / 1e6;
   }
@@ -89,6 +97,8 @@ int main(int argc, char** argv) {
   aus << "entry dialog, 2000 swimmers, 300 events, 20 entries each\n";
   Zeile(aus, "choosing another swimmer, nothing changed", unveraendert);
   Zeile(aus, "choosing another swimmer after a change", geaendert);
+  Zeile(aus, "  of which the chooser refill", auswahl);
+  Zeile(aus, "  of which the slot rebuild", neuaufbau);
   Zeile(aus, "closing (save check and sort)", schliessen);
   aus << QStringLiteral("peak memory %1 KiB (the whole process)\n").arg(nutzung.ru_maxrss);
   return 0;
