@@ -5,12 +5,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QTextStream>
-#include <algorithm>
 
-#include "Testwettkampf.h"
+#include "Grossverein.h"
+#include "Messreihe.h"
 #include "common/Hinweis.h"
 #include "data/DateiFehler.h"
 #include "data/Meldedateien.h"
@@ -18,23 +16,13 @@
 
 namespace {
 
-struct Messreihe {
-  QList<double> ms;
-  double Median() const {
-    QList<double> s = ms;
-    std::sort(s.begin(), s.end());
-    return s.isEmpty() ? 0 : s.size() % 2 ? s[s.size() / 2] : (s[s.size() / 2 - 1] + s[s.size() / 2]) / 2;
-  }
-  double Groesste() const { return ms.isEmpty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
-};
-
 template <class Aufgabe>
 Messreihe Miss(int runden, Aufgabe&& aufgabe) {
   Messreihe r;
   for (int i = 0; i < runden; ++i) {
     QElapsedTimer uhr;
     aufgabe(uhr);  // starts the clock once its preparation is done
-    r.ms << uhr.nsecsElapsed() / 1e6;
+    r.Nimm(uhr);
   }
   return r;
 }
@@ -51,14 +39,6 @@ void Setze(const QString& pfad, const QByteArray& bytes) {
     throw DateiFehler(pfad, DateiFehler::Operation::Schreiben, f.errorString());
 }
 
-void Zeile(QTextStream& aus, const char* was, const Messreihe& r) {
-  aus << QStringLiteral("%1 median %2 ms, slowest %3 ms (%4 rounds)\n")
-             .arg(QString::fromLatin1(was), -44)
-             .arg(r.Median(), 0, 'f', 2)
-             .arg(r.Groesste(), 0, 'f', 2)
-             .arg(r.ms.size());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,12 +51,7 @@ int main(int argc, char** argv) {
   }
   const int runden = args.size() == 2 ? qMax(1, args[1].toInt()) : 21;
   try {
-    Testwettkampf t;
-    t.Wettkaempfe = 300;
-    t.Schwimmer = 2000;
-    t.Staffeln = 200;
-    t.MeldungenJeMeldung = 20;
-    ErstelleTestwettkampf(args[0], t);
+    ErstelleTestwettkampf(args[0], Grossverein());
     const QDir d(args[0]);
     const QString pfad = d.filePath(QStringLiteral("EMeldung.Dat")), tmp = d.filePath(QStringLiteral("EMeldung.tmp"));
     const Einzelmeldedatei datei(pfad);
@@ -107,9 +82,9 @@ int main(int argc, char** argv) {
     rusage nutzung{};
     getrusage(RUSAGE_SELF, &nutzung);
     aus << "2000 swimmers (200 teams), 300 events, 20 entries each\n";
-    Zeile(aus, "sort of EMeldung.Dat on close", sortierung);
-    Zeile(aus, "sort of SMeldung.Dat on close (200 teams)", staffelsortierung);
-    Zeile(aus, "save check of a changed swimmer", speichern);
+    sortierung.Berichte(aus, "sort of EMeldung.Dat on close");
+    staffelsortierung.Berichte(aus, "sort of SMeldung.Dat on close (200 teams)");
+    speichern.Berichte(aus, "save check of a changed swimmer");
     aus << QStringLiteral("peak memory %1 KiB (the whole process, creating the folder included)\n")
                .arg(nutzung.ru_maxrss);
   } catch (const DateiFehler& f) {
