@@ -5,6 +5,7 @@
 #include "Testumgebung.h"
 
 #include "Testhilfen.h"
+#include "Wettkampfordner.h"
 #include "common/Hinweis.h"
 #include "entries/Meldungssatz.h"
 #include "entries/Meldungsspeicher.h"
@@ -26,14 +27,9 @@ struct Fragen {
   }
 };
 
+// A swimmer of 2008 with one entry.
 TEinzelmeldung Schwimmer(const char* familienname, const char* vorname, char geschlecht = 'M') {
-  TEinzelmeldung s = VorlageEinzel(false);
-  s.Familienname = T(familienname);
-  s.Vorname = T(vorname);
-  s.Jahrgang = T("2008");
-  s.Geschlecht = geschlecht;
-  s.Meldungen[0] = {1, T(" 1:05,30")};
-  return s;
+  return ::Schwimmer(T(familienname), T(vorname), {}, T("2008"), geschlecht, {{1, " 1:05,30"}});
 }
 
 // The fields a loaded swimmer shows.
