@@ -10,6 +10,7 @@
 
 #include "Oberflaechentest.h"
 #include "Testhilfen.h"
+#include "Wettkampfordner.h"
 #include "data/Meldedateien.h"
 #include "data/Programmzustand.h"
 #include "entries/TMeldeDialog.h"
@@ -19,7 +20,7 @@ namespace {
 QString T(const char* text) { return QString::fromUtf8(text); }
 
 // Events 1..10: odd numbers men, even numbers women, all years; 11 and 12 relays for "Offen".
-void LegeWettkampfAn(const QString& ordner, bool mitStunden) {
+void LegeWettkampfMitStaffelnAn(const QString& ordner, bool mitStunden) {
   const QDir d(ordner);
   TVeranstaltung kopf;
   kopf.Bezeichnung = T("Pfingstschwimmfest");
@@ -49,13 +50,9 @@ void LegeWettkampfAn(const QString& ordner, bool mitStunden) {
   ErzeugeDatei(d.filePath(T("SMeldung.Dat")), VorlageStaffel(mitStunden));
 }
 
+// A swimmer of 2008 without entries.
 TEinzelmeldung Schwimmer(const char* familienname, const char* vorname, char geschlecht = 'M') {
-  TEinzelmeldung s = VorlageEinzel(false);
-  s.Familienname = T(familienname);
-  s.Vorname = T(vorname);
-  s.Jahrgang = T("2008");
-  s.Geschlecht = geschlecht;
-  return s;
+  return ::Schwimmer(T(familienname), T(vorname), {}, T("2008"), geschlecht, {});
 }
 
 }  // namespace
@@ -69,7 +66,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
   void Ordner(bool mitStunden = false, const QList<TEinzelmeldung>& schwimmer = {}) {
     delete m_Dir;
     m_Dir = new QTemporaryDir;
-    LegeWettkampfAn(m_Dir->path(), mitStunden);
+    LegeWettkampfMitStaffelnAn(m_Dir->path(), mitStunden);
     Programm::SetzeProgrammordner(m_Dir->path());
     Programm::Kopfsatz = LeseSatz<TVeranstaltung>(Programm::Pfade.Veranstaltung, 0);
     Einzelmeldedatei datei(Programm::Pfade.EMeldung);
