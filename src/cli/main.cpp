@@ -12,6 +12,7 @@
 #include "export/Erstellungslauf.h"
 #include "export/Versicherungen.h"
 #include "common/Version.h"
+#include "cli/SchwimmerImport.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ QString EineZeile(QString text) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  if (app.arguments().value(1) == QLatin1String("import-swimmers")) return SchwimmerImport(app.arguments().mid(2));
   const QStringList args = app.arguments().mid(1);
   if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
     QTextStream(stdout) << Hilfe;

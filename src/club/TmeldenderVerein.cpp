@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,10 +18,12 @@
 #include "common/Fensterlage.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
+#include "common/Ordnerwahl.h"
 #include "data/Programmzustand.h"
 #include "common/Skalierung.h"
 #include "common/Texthilfen.h"
 #include "common/Zeichenpruefer.h"
+#include "data/Dateipfade.h"
 #include "data/Satzdatei.h"
 
 namespace {
@@ -144,13 +147,18 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent)
   SchalterAbbruch = Schalter(GruppeOK, "SchalterAbbruch", QStyle::SP_DialogCancelButton, 116);
   SchalterHilfe = Schalter(GruppeOK, "SchalterHilfe", QStyle::SP_DialogHelpButton, 212);
 
+  SchalterUebernehmen = new QPushButton(this);
+  SchalterUebernehmen->setObjectName(QStringLiteral("SchalterUebernehmen"));
+  SchalterUebernehmen->setGeometry(16, 392, 337, 25);
+
   ListBoxD = Verbandsliste(this, "ListBoxD", 'D');
   ListBoxE = Verbandsliste(this, "ListBoxE", 'E');
   ListBoxF = Verbandsliste(this, "ListBoxF", 'F');
   Verband->addItems(Eintraege(ListBoxD));
 
   const QList<QWidget*> reihenfolge{Vereinsname, Verband, EditID, SchalterVerband, Partner, Strasse, PLZ, Ort,
-                                    Land, Telefon, Fax, eMail, SchalterOK, SchalterAbbruch, SchalterHilfe};
+                                    Land, Telefon, Fax, eMail, SchalterOK, SchalterAbbruch, SchalterHilfe,
+                                    SchalterUebernehmen};
   for (qsizetype i = 1; i < reihenfolge.size(); ++i) setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
 
   for (QLineEdit* feld : {Vereinsname, Partner, Strasse, PLZ, Ort, Telefon, eMail, EditID})
@@ -162,6 +170,7 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent)
   connect(SchalterAbbruch, &QPushButton::clicked, this, &TmeldenderVerein::reject);
   for (QLineEdit* feld : {Telefon, Fax, eMail}) feld->installEventFilter(this);
   connect(SchalterHilfe, &QPushButton::clicked, this, &TmeldenderVerein::SchalterHilfeClick);
+  connect(SchalterUebernehmen, &QPushButton::clicked, this, &TmeldenderVerein::SchalterUebernehmenClick);
 
   SetzeSprache();
 }
@@ -195,6 +204,9 @@ void TmeldenderVerein::SetzeSprache() {
   SchalterOK->setText(QStringLiteral("OK"));
   SchalterAbbruch->setText(NachSprache("Abbruch", "Cancel", "Arrêter"));
   SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Appui"));
+  SchalterUebernehmen->setText(NachSprache("Vereinsdaten aus einem früheren Wettkampf übernehmen",
+                                           "Take the club's data from an earlier competition",
+                                           "Reprendre les données du club d'une compétition précédente"));
 
   const QListWidget* liste = Programm::Sprache == 'E' ? ListBoxE : Programm::Sprache == 'F' ? ListBoxF : ListBoxD;
   const int gewaehlt = Verband->currentIndex();
@@ -224,22 +236,54 @@ void TmeldenderVerein::FormActivate() {
   m_Gelesen = TVerein{};
 
   const QString& datei = Programm::Pfade.Verein;
-  if (SatzAnzahl<TVerein>(datei) > 1) {
-    m_Gelesen = LeseSatz<TVerein>(datei, 1);
-    EditID->setText(m_Gelesen.VereinsID);
-    Vereinsname->setText(m_Gelesen.Vereinsname);
-    Partner->setText(m_Gelesen.Ansprechpartner);
-    Strasse->setText(m_Gelesen.Strasse);
-    PLZ->setText(m_Gelesen.PLZ);
-    Ort->setText(m_Gelesen.Ort);
-    Land->setEditText(m_Gelesen.Land);
-    Telefon->setText(m_Gelesen.Telefon);
-    Fax->setText(m_Gelesen.Fax);
-    eMail->setText(m_Gelesen.eMail);
-    WaehleGespeichertenVerband(m_Gelesen.Verband);
-  }
+  const bool gespeichert = SatzAnzahl<TVerein>(datei) > 1;
+  if (gespeichert) ZeigeVerein(LeseSatz<TVerein>(datei, 1));
+  // Offered only while no club is stored; the window grows by the button's row.
+  SchalterUebernehmen->setVisible(!gespeichert);
+  setFixedHeight(Skaliere(gespeichert ? 393 : 423));
 
   VerbandChange();
+  Vereinsname->setFocus();
+  Vereinsname->selectAll();
+}
+
+void TmeldenderVerein::ZeigeVerein(const TVerein& verein) {
+  m_Gelesen = verein;
+  EditID->setText(m_Gelesen.VereinsID);
+  Vereinsname->setText(m_Gelesen.Vereinsname);
+  Partner->setText(m_Gelesen.Ansprechpartner);
+  Strasse->setText(m_Gelesen.Strasse);
+  PLZ->setText(m_Gelesen.PLZ);
+  Ort->setText(m_Gelesen.Ort);
+  Land->setEditText(m_Gelesen.Land);
+  Telefon->setText(m_Gelesen.Telefon);
+  Fax->setText(m_Gelesen.Fax);
+  eMail->setText(m_Gelesen.eMail);
+  WaehleGespeichertenVerband(m_Gelesen.Verband);
+}
+
+// Record 1 of the earlier folder's club file into the fields, for checking; OK
+// writes it as this folder's record 1, record 0 stays as it is.
+void TmeldenderVerein::SchalterUebernehmenClick() {
+  const QString ordner = WaehleOrdner(this, NachSprache("Früherer Wettkampf", "Earlier competition", "Compétition précédente"),
+                                      QFileInfo(Programm::Programmordner).absolutePath());
+  if (ordner.isEmpty()) return;
+  try {
+    const QString datei = FindeDatei(ordner, QStringLiteral("m_Verein.dat"));
+    if (SatzAnzahl<TVerein>(datei) < 2) {
+      ZeigeHinweis(NachSprache("Der gewählte Wettkampf enthält keine Vereinsdaten.",
+                               "The chosen competition holds no club data.",
+                               "La compétition choisie ne contient pas de données du club."),
+                   1, 1, KnopfOK, 0, 0, 'E');
+      return;
+    }
+    ZeigeVerein(LeseSatz<TVerein>(datei, 1));
+  } catch (const DateiFehler& f) {
+    ZeigeHinweis(f.Meldung(Programm::Sprache), 1, 1, KnopfOK, 0, 0, 'E');
+    return;
+  }
+  VerbandChange();
+  SetzeSchalterOK();
   Vereinsname->setFocus();
   Vereinsname->selectAll();
 }

@@ -39,6 +39,8 @@ class TmeldenderVerein : public QDialog {
   void SetzeFINAKuerzel(const QString& code);
   void SchalterOKClick();
   void SchalterHilfeClick();
+  // While no club is stored: the club's data from an earlier competition folder.
+  void SchalterUebernehmenClick();
 
   QGroupBox* GruppeAngaben;
   QLabel *LabelVerein, *LabelVerband, *Label1, *LabelPartner, *LabelStrasse, *LabelPLZ, *LabelWohnort, *LabelLand,
@@ -48,6 +50,7 @@ class TmeldenderVerein : public QDialog {
   QPushButton* SchalterVerband;
   QGroupBox* GruppeOK;
   QPushButton *SchalterOK, *SchalterAbbruch, *SchalterHilfe;
+  QPushButton* SchalterUebernehmen;
   QListWidget *ListBoxD, *ListBoxE, *ListBoxF;
 
  protected:
@@ -59,6 +62,7 @@ class TmeldenderVerein : public QDialog {
   void WaehleGespeichertenVerband(const QString& code);
   QString ZuSpeichernderVerband() const;
   Vereinsangaben::Eingaben Eingaben() const;
+  void ZeigeVerein(const TVerein& verein);
 
   TVerein m_Gelesen;  // record 1 as read (reserved bytes, a code that OK keeps)
 };

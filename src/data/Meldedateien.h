@@ -33,12 +33,7 @@ class Meldedatei {
     const qint64 anzahl = Anzahl();
     qint64 i = 1;
     while (i < anzahl && Lese(i).Satznummer >= 1) ++i;
-    if (i > MaxPosition)
-      throw DateiFehler(m_Pfad, DateiFehler::Operation::Schreiben,
-                        DateiFehler::Grundtext::Aus("Die Datei enthält schon die größte mögliche Zahl von Sätzen (%1).",
-                                                    "The file already holds the most records it can (%1).",
-                                                    "Le fichier contient déjà le nombre maximal d'enregistrements (%1).",
-                                                    MaxPosition));
+    if (i > MaxPosition) throw Voll(m_Pfad);
     satz.Satznummer = static_cast<qint16>(i);
     Schreibe(i, satz);
     return i;
@@ -52,8 +47,17 @@ class Meldedatei {
     Schreibe(position, vorlage);
   }
 
- private:
   static constexpr qint64 MaxPosition = 32767;  // Satznummer is 16-bit
+  // The error of a file that holds MaxPosition records besides the template.
+  static DateiFehler Voll(const QString& pfad) {
+    return DateiFehler(pfad, DateiFehler::Operation::Schreiben,
+                       DateiFehler::Grundtext::Aus("Die Datei enthält schon die größte mögliche Zahl von Sätzen (%1).",
+                                                   "The file already holds the most records it can (%1).",
+                                                   "Le fichier contient déjà le nombre maximal d'enregistrements (%1).",
+                                                   MaxPosition));
+  }
+
+ private:
   QString m_Pfad;
 };
 

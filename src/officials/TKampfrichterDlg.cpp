@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCollator>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -14,27 +15,24 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "common/Bauhilfe.h"
 #include "common/Fensterlage.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
+#include "common/Ordnerwahl.h"
 #include "data/Programmzustand.h"
 #include "common/Skalierung.h"
 #include "common/Texthilfen.h"
 #include "common/Zeichenpruefer.h"
+#include "data/DateiFehler.h"
+#include "data/Dateipfade.h"
 #include "officials/Abschnittsliste.h"
+#include "officials/Kampfrichteruebernahme.h"
 #include "officials/TTabListBox.h"
 
 namespace {
 
 constexpr const char* kPlatzhalter[3] = {" ### neuer Name ###", " ### new name ###", " ### nom nouveau ###"};
-
-template <class W>
-W* Erzeuge(QWidget* eltern, const char* name, int links, int oben, int breite, int hoehe) {
-  W* w = new W(eltern);
-  w->setObjectName(QLatin1String(name));
-  w->setGeometry(links, oben, breite, hoehe);
-  return w;
-}
 
 bool IstPlatzhalter(const QString& text) {
   return std::any_of(std::begin(kPlatzhalter), std::end(kPlatzhalter),
@@ -101,7 +99,8 @@ TKampfrichterDlg::TKampfrichterDlg(QWidget* parent) : QDialog(parent) {
   SchalterOK->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   HelpBtn = Erzeuge<QPushButton>(GruppeOK, "HelpBtn", 458, 11, 80, 25);
   HelpBtn->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-  for (QPushButton* b : {SchalterOK, HelpBtn, SchalterLoeschen}) b->setAutoDefault(false);
+  SchalterUebernehmen = Erzeuge<QPushButton>(GruppeOK, "SchalterUebernehmen", 12, 11, 350, 25);
+  for (QPushButton* b : {SchalterOK, HelpBtn, SchalterLoeschen, SchalterUebernehmen}) b->setAutoDefault(false);
 
   // Only the user's edits count as changes, never the loading of the fields.
   connect(ComboKampfrichter, &QComboBox::activated, this, &TKampfrichterDlg::ComboKampfrichterChange);
@@ -111,6 +110,7 @@ TKampfrichterDlg::TKampfrichterDlg(QWidget* parent) : QDialog(parent) {
   connect(SchalterLoeschen, &QPushButton::clicked, this, &TKampfrichterDlg::SchalterLoeschenClick);
   connect(SchalterOK, &QPushButton::clicked, this, &QWidget::close);
   connect(HelpBtn, &QPushButton::clicked, this, &TKampfrichterDlg::HelpBtnClick);
+  connect(SchalterUebernehmen, &QPushButton::clicked, this, &TKampfrichterDlg::SchalterUebernehmenClick);
 }
 
 Kampfrichterdatei TKampfrichterDlg::Datei() const {
@@ -143,6 +143,9 @@ void TKampfrichterDlg::SetzeSprache() {
                                    "Pour valider,\nveuillez indiquer un nouvel officiel\nou appuyer sur fin !"));
   SchalterOK->setText(NachSprache("Ende", "End", "Fin"));
   HelpBtn->setText(NachSprache("Hilfe", "Help", "Appui"));
+  SchalterUebernehmen->setText(NachSprache("Kampfrichter aus einem früheren Wettkampf übernehmen",
+                                           "Take the officials from an earlier competition",
+                                           "Reprendre les arbitres d'une compétition précédente"));
 
   const int gruppe = std::max(0, ComboGruppe->currentIndex());
   ComboGruppe->clear();
@@ -273,6 +276,35 @@ void TKampfrichterDlg::SchalterLoeschenClick() {
   ComboKampfrichter->setCurrentIndex(0);
   m_LetzteWahl = 0;
   SetzeKampfrichterAngaben();
+  ComboKampfrichter->setFocus();
+}
+
+// The officials of an earlier folder, after the pending edit is saved or declined.
+void TKampfrichterDlg::SchalterUebernehmenClick() {
+  if (m_Geaendert && !AngabenSpeichern()) return;
+  m_Geaendert = false;
+  const QString ordner = WaehleOrdner(this, NachSprache("Früherer Wettkampf", "Earlier competition", "Compétition précédente"),
+                                      QFileInfo(Programm::Programmordner).absolutePath());
+  if (ordner.isEmpty()) return;
+  Uebernahmezahlen z;
+  try {
+    z = UebernimmKampfrichter(Programm::Pfade.Kari, Programm::Pfade.KariNeu,
+                              FindeDatei(ordner, QStringLiteral("Kari.Dat")));
+  } catch (const DateiFehler& f) {
+    ZeigeHinweis(f.Meldung(Programm::Sprache), 1, 1, KnopfOK, 0, 0, 'E');
+    return;
+  }
+  ZeigeHinweis(NachSprache("%1 Kampfrichter übernommen, %2 schon vorhanden.\n\nBitte bei jedem die Abschnitte wählen.",
+                           "%1 officials taken, %2 already there.\n\nPlease choose the sections of each.",
+                           "%1 arbitres repris, %2 déjà là.\n\nVeuillez choisir les sections de chacun.")
+                   .arg(z.Hinzugefuegt)
+                   .arg(z.Vorhanden),
+               1, 1, KnopfOK, 0, 0, 'I');
+  SetzeComboKampfrichter();
+  ComboKampfrichter->setCurrentIndex(0);
+  m_LetzteWahl = 0;
+  GruppeAngaben->hide();
+  PanelHinweis->hide();
   ComboKampfrichter->setFocus();
 }
 

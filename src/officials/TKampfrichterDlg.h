@@ -38,6 +38,8 @@ class TKampfrichterDlg : public QDialog {
   // Saves pending changes; false keeps the window open.
   bool FormClose();
   void HelpBtnClick();
+  // Names and groups of an earlier competition's officials, without sections.
+  void SchalterUebernehmenClick();
 
   QGroupBox* GruppeKampfrichter;
   QComboBox* ComboKampfrichter;
@@ -55,6 +57,7 @@ class TKampfrichterDlg : public QDialog {
   QGroupBox* GruppeOK;
   QPushButton* SchalterOK;
   QPushButton* HelpBtn;
+  QPushButton* SchalterUebernehmen;
 
  public slots:
   // Every way of closing (the close button, Escape, the window manager) ends here.

@@ -1,0 +1,168 @@
+// qel-transfer-cli import-swimmers: swimmers from an earlier competition folder or
+// from the club's member list (CSV) into a competition folder, without a window.
+#include "cli/SchwimmerImport.h"
+
+#include <QCommandLineParser>
+#include <QDate>
+#include <QFileInfo>
+#include <QTextStream>
+#include <algorithm>
+#include <optional>
+
+#include "common/Texthilfen.h"
+#include "data/DateiFehler.h"
+#include "data/Dateipfade.h"
+#include "data/Meldedateien.h"
+#include "data/Satzdatei.h"
+#include "entries/Mitgliederliste.h"
+#include "entries/Schwimmerbestand.h"
+
+namespace {
+
+enum Ausgang { Erfolg = 0, Abgelehnt = 1, Fehler = 2 };
+
+const char* const Hilfe = R"(Usage:
+  qel-transfer-cli import-swimmers FOLDER (--from-folder DIR | --from-csv FILE) [--dry-run] [--language D|E|F]
+
+Adds swimmers to the entry file of the competition folder FOLDER, without entries:
+the swimmers of the earlier competition folder DIR (its EMeldung.Dat is only read),
+or the rows of the member list FILE as a spreadsheet saves it (separator ";", ","
+or tab; UTF-8 or Windows-1252; a first row naming the columns surname, first name,
+year, sex and optionally suffix, in German, English or French). A swimmer already
+in FOLDER (same surname, first name, suffix, year and sex) is not added again.
+
+One line per swimmer: added, already there, or refused with the CSV line number
+and the reason. --dry-run prints the same and writes nothing.
+
+Exit status: 0 nothing refused, 1 a row was refused (the others are added),
+2 wrong usage or a file error (then nothing is added).
+)";
+
+QString Nach(char sprache, const char* d, const char* e, const char* f) {
+  return QString::fromUtf8(sprache == 'D' ? d : sprache == 'F' ? f : e);
+}
+
+int Falsch(const QString& text) {
+  QTextStream(stderr) << "qel-transfer-cli import-swimmers: " << text << Qt::endl;
+  return Fehler;
+}
+
+QString Beschreibung(const Schwimmerangaben& s) {
+  return EntferneLeerzeichen(Auswahltext(s)) + QStringLiteral(" (%1, %2)").arg(s.Jahrgang, QString(QLatin1Char(s.Geschlecht)));
+}
+
+struct Aufruf {
+  QString Ordner, AusOrdner, AusCsv;
+  bool Probe = false;
+  char Sprache = 'D';
+};
+
+std::optional<QString> LeseAufruf(const QStringList& argumente, Aufruf& a, bool& hilfe) {
+  QCommandLineParser parser;
+  const QCommandLineOption hilfeOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+  const QCommandLineOption ordner(QStringLiteral("from-folder"), QString(), QStringLiteral("DIR"));
+  const QCommandLineOption csv(QStringLiteral("from-csv"), QString(), QStringLiteral("FILE"));
+  const QCommandLineOption probe(QStringLiteral("dry-run"));
+  const QCommandLineOption sprache(QStringLiteral("language"), QString(), QStringLiteral("D|E|F"));
+  parser.addOptions({hilfeOption, ordner, csv, probe, sprache});
+  const bool gelesen = parser.parse(QStringList{QStringLiteral("import-swimmers")} + argumente);
+  const QString wort = parser.value(sprache);
+  if (wort == QLatin1String("D") || wort == QLatin1String("E") || wort == QLatin1String("F"))
+    a.Sprache = wort[0].toLatin1();
+  else if (parser.isSet(sprache))
+    return QStringLiteral("--language must be D, E or F, not \"%1\"").arg(wort);
+  const char s = a.Sprache;
+  hilfe = parser.isSet(hilfeOption);
+  if (hilfe) return std::nullopt;
+  if (!gelesen) return parser.errorText();
+  const QStringList positionen = parser.positionalArguments();
+  if (positionen.size() != 1)
+    return Nach(s, "genau ein Wettkampfordner FOLDER ist anzugeben (siehe --help)",
+                "give exactly one competition FOLDER (see --help)",
+                "indiquez exactement un dossier de compétition FOLDER (voir --help)");
+  if (parser.isSet(ordner) == parser.isSet(csv))
+    return Nach(s, "entweder --from-folder DIR oder --from-csv FILE angeben (siehe --help)",
+                "give either --from-folder DIR or --from-csv FILE (see --help)",
+                "indiquez soit --from-folder DIR soit --from-csv FILE (voir --help)");
+  a.Ordner = positionen[0];
+  a.AusOrdner = parser.value(ordner);
+  a.AusCsv = parser.value(csv);
+  a.Probe = parser.isSet(probe);
+  return std::nullopt;
+}
+
+}  // namespace
+
+int SchwimmerImport(const QStringList& argumente) {
+  Aufruf a;
+  bool hilfe = false;
+  if (const auto fehler = LeseAufruf(argumente, a, hilfe)) return Falsch(*fehler);
+  if (hilfe) {
+    QTextStream(stdout) << Hilfe;
+    return Erfolg;
+  }
+  const char s = a.Sprache;
+  if (!QFileInfo(a.Ordner).isDir())
+    return Falsch(Nach(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist", "le dossier %1 n'existe pas")
+                      .arg(a.Ordner));
+  const Dateipfade pfade = Dateipfade::Binde(QFileInfo(a.Ordner).absoluteFilePath());
+
+  QList<int> zeilen;  // the CSV line of each swimmer, 0 for a record of a folder
+  QList<Schwimmerangaben> neue;
+  QList<Mitgliederliste::Abgelehnt> abgelehnt;
+  QList<bool> hinzugefuegt;
+  try {
+    if (!a.AusCsv.isEmpty()) {
+      const Mitgliederliste::Ergebnis e = Mitgliederliste::LeseDatei(a.AusCsv, QDate::currentDate().year(), s);
+      for (const Mitgliederliste::Zeile& z : e.Gute) {
+        zeilen.append(z.Nummer);
+        neue.append(z.Schwimmer);
+      }
+      abgelehnt = e.Abgelehnte;
+    } else {
+      if (!QFileInfo(a.AusOrdner).isDir())
+        return Falsch(Nach(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist",
+                           "le dossier %1 n'existe pas")
+                          .arg(a.AusOrdner));
+      neue = LeseSchwimmer(FindeDatei(a.AusOrdner, QStringLiteral("EMeldung.Dat")));
+      SortiereWieAuswahl(neue);
+      zeilen.fill(0, neue.size());
+    }
+    // A folder without an entry file yet gets its template, as the main screen makes it.
+    if (!QFileInfo::exists(pfade.EMeldung)) {
+      const bool mitStunden = LeseSatz<TVeranstaltung>(pfade.Veranstaltung, 0).ZeitMitStunden;
+      QList<TEinzelmeldung> alle{VorlageEinzel(mitStunden)};
+      hinzugefuegt = PlatziereSchwimmer(alle, neue, pfade.EMeldung);
+      if (!a.Probe && hinzugefuegt.contains(true)) {
+        ErsetzeDatei(pfade.EMeldung, pfade.EMeldungTmp, alle);
+        SortiereEinzelmeldungen(pfade.EMeldung, pfade.EMeldungTmp);
+      }
+    } else {
+      hinzugefuegt = FuegeSchwimmerHinzu(pfade.EMeldung, pfade.EMeldungTmp, neue, !a.Probe);
+    }
+  } catch (const DateiFehler& f) {
+    QString text = f.Meldung(s);
+    text.replace(QStringLiteral("\n\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return Falsch(text.simplified());
+  }
+
+  // The rows in file order: the good ones and the refused ones mixed as they stand.
+  QStringList ausgabe;
+  QList<std::pair<int, QString>> zeilentexte;
+  for (qsizetype i = 0; i < neue.size(); ++i)
+    zeilentexte.append({zeilen[i], (hinzugefuegt[i] ? Nach(s, "hinzugefügt", "added", "ajouté")
+                                                    : Nach(s, "schon vorhanden", "already there", "déjà là")) +
+                                       QStringLiteral(": ") + Beschreibung(neue[i])});
+  for (const Mitgliederliste::Abgelehnt& z : abgelehnt)
+    zeilentexte.append({z.Nummer, Nach(s, "abgelehnt", "refused", "refusé") + QStringLiteral(": ") + z.Text});
+  std::stable_sort(zeilentexte.begin(), zeilentexte.end(),
+                   [](const auto& x, const auto& y) { return x.first < y.first; });
+  QTextStream aus(stdout);
+  for (const auto& [zeile, text] : zeilentexte) {
+    if (zeile > 0) aus << Nach(s, "Zeile %1: ", "line %1: ", "ligne %1 : ").arg(zeile);
+    aus << text << '\n';
+  }
+  if (a.Probe) aus << Nach(s, "Probelauf: nichts geschrieben", "dry run: nothing written", "essai : rien écrit") << '\n';
+  aus.flush();
+  return abgelehnt.isEmpty() ? Erfolg : Abgelehnt;
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// The folder chooser of the dialogs that take data from an earlier competition:
+// starts at `start`; an empty answer means the user cancelled.
+QString WaehleOrdner(QWidget* eltern, const QString& titel, const QString& start);
+// The file chooser of the member list, likewise.
+QString WaehleDatei(QWidget* eltern, const QString& titel, const QString& start, const QString& filter);
+
+// Tests answer the choosers through this seam (RAII): each call takes the next
+// queued answer instead of opening a window; with none left it answers "cancelled".
+class OrdnerwahlNaht {
+ public:
+  explicit OrdnerwahlNaht(QStringList antworten = {});
+  ~OrdnerwahlNaht();
+  OrdnerwahlNaht(const OrdnerwahlNaht&) = delete;
+  OrdnerwahlNaht& operator=(const OrdnerwahlNaht&) = delete;
+  void Antworten(const QStringList& antworten) { m_Antworten = antworten; }
+  // The start folders the choosers were opened at.
+  const QStringList& Starts() const { return m_Starts; }
+
+ private:
+  friend QString NaechsteAntwort(const QString& start, bool& genaeht);
+  QStringList m_Antworten, m_Starts;
+  OrdnerwahlNaht* m_Vorher;
+};

@@ -1,0 +1,238 @@
+#include "entries/Mitgliederliste.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include "common/Cp1252.h"
+#include "common/Texthilfen.h"
+#include "data/DateiFehler.h"
+
+namespace Mitgliederliste {
+
+namespace {
+
+constexpr int NamenLaenge = 25;
+
+QString Nach(char sprache, const char* d, const char* e, const char* f) {
+  return QString::fromUtf8(sprache == 'D' ? d : sprache == 'F' ? f : e);
+}
+
+// UTF-8 with or without BOM, else Windows-1252; UTF-16 by its BOM (a spreadsheet's
+// "Unicode text").
+QString Dekodiere(QByteArray bytes, bool& utf8) {
+  utf8 = true;
+  if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+    return QStringDecoder(bytes.startsWith("\xFF") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE)(bytes.mid(2));
+  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+  QStringDecoder dekoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = dekoder(bytes);
+  utf8 = !dekoder.hasError();
+  return utf8 ? text : Cp1252::ZuUnicode(bytes);
+}
+
+// The separator that the first non-blank line holds most often, outside quotes.
+QChar ErkenneTrenner(const QString& text) {
+  int semikolon = 0, tab = 0, komma = 0;
+  bool inAnfuehrung = false, inhalt = false;
+  for (const QChar c : text) {
+    if (c == QLatin1Char('"')) inAnfuehrung = !inAnfuehrung;
+    if (inAnfuehrung) continue;
+    if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+      if (inhalt) break;
+      continue;
+    }
+    if (!c.isSpace()) inhalt = true;
+    semikolon += c == QLatin1Char(';');
+    tab += c == QLatin1Char('\t');
+    komma += c == QLatin1Char(',');
+  }
+  if (semikolon >= tab && semikolon >= komma) return QLatin1Char(';');
+  return tab >= komma ? QLatin1Char('\t') : QLatin1Char(',');
+}
+
+QString Klein(const QString& s) { return EntferneLeerzeichen(s).toLower(); }
+
+}  // namespace
+
+bool Spalten::Vollstaendig() const {
+  for (int i = 0; i < FeldAnzahl; ++i)
+    if (Index[i] < 0 && Feld(i) != Feld::Namenzusatz) return false;
+  return true;
+}
+
+Tabelle Zerlege(const QByteArray& bytes) {
+  Tabelle t;
+  const QString text = Dekodiere(bytes, t.Utf8);
+  t.Trenner = ErkenneTrenner(text);
+  QStringList zeile;
+  QString feld;
+  int nummer = 1, beginn = 1;
+  bool inAnfuehrung = false;
+  auto beendeZeile = [&] {
+    zeile.append(feld);
+    t.Zeilen.append(zeile);
+    t.Nummern.append(beginn);
+    zeile.clear();
+    feld.clear();
+  };
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (inAnfuehrung) {
+      if (c == QLatin1Char('"')) {
+        if (i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
+          feld += c;
+          ++i;
+        } else {
+          inAnfuehrung = false;
+        }
+      } else {
+        if (c == QLatin1Char('\n')) ++nummer;
+        feld += c;
+      }
+    } else if (c == QLatin1Char('"') && EntferneLeerzeichen(feld).isEmpty()) {
+      feld.clear();
+      inAnfuehrung = true;
+    } else if (c == t.Trenner) {
+      zeile.append(feld);
+      feld.clear();
+    } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+      if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
+      beendeZeile();
+      beginn = ++nummer;
+    } else {
+      feld += c;
+    }
+  }
+  if (!feld.isEmpty() || !zeile.isEmpty()) beendeZeile();
+  return t;
+}
+
+Spalten ErkenneKopfzeile(const QStringList& zeile) {
+  static const QStringList namen[FeldAnzahl] = {
+      {"familienname", "nachname", "name", "surname", "family name", "last name", "lastname", "nom",
+       "nom de famille"},
+      {"vorname", "first name", "firstname", "given name", "forename", "prénom", "prenom"},
+      {"jahrgang", "geburtsjahr", "year", "year of birth", "birth year", "année", "annee", "année de naissance",
+       "annee de naissance"},
+      {"geschlecht", "sex", "gender", "sexe", "genre"},
+      {"namenszusatz", "namenzusatz", "zusatz", "suffix", "name suffix", "particule"},
+  };
+  Spalten s;
+  for (qsizetype i = 0; i < zeile.size(); ++i)
+    for (int f = 0; f < FeldAnzahl; ++f)
+      if (s.Index[f] < 0 && namen[f].contains(Klein(zeile[i]))) s.Index[f] = int(i);
+  return s;
+}
+
+char Geschlecht(const QString& wort) {
+  const QString w = Klein(wort);
+  static const QStringList maennlich = {"m", "male", "männlich", "homme"};
+  static const QStringList weiblich = {"w", "f", "female", "weiblich", "femme"};
+  if (maennlich.contains(w)) return 'M';
+  if (weiblich.contains(w)) return 'W';
+  return 0;
+}
+
+QString Grundtext(Grund g, char s) {
+  switch (g) {
+    case Grund::ZuWenigSpalten:
+      return Nach(s, "Der Zeile fehlen Spalten.", "The row lacks columns.", "Il manque des colonnes à la ligne.");
+    case Grund::FamiliennameFehlt:
+      return Nach(s, "Der Familienname fehlt.", "The surname is missing.", "Le nom de famille manque.");
+    case Grund::VornameFehlt:
+      return Nach(s, "Der Vorname fehlt.", "The first name is missing.", "Le prénom manque.");
+    case Grund::JahrgangUngueltig:
+      return Nach(s, "Der Jahrgang ist keine vierstellige Jahreszahl von 1900 bis heute.",
+                  "The year of birth is not a four-digit year from 1900 to this year.",
+                  "L'année de naissance n'est pas une année à quatre chiffres de 1900 à aujourd'hui.");
+    case Grund::GeschlechtUnbekannt:
+      return Nach(s, "Das Geschlecht ist unbekannt (M, W, F, männlich, weiblich, male, female, homme, femme).",
+                  "The sex is unknown (M, W, F, male, female, männlich, weiblich, homme, femme).",
+                  "Le sexe est inconnu (M, W, F, homme, femme, male, female, männlich, weiblich).");
+    case Grund::FamiliennameZuLang:
+      return Nach(s, "Der Familienname ist länger als 25 Zeichen.", "The surname is longer than 25 characters.",
+                  "Le nom de famille dépasse 25 caractères.");
+    case Grund::VornameZuLang:
+      return Nach(s, "Vorname und Namenszusatz sind zusammen länger als 25 Zeichen.",
+                  "First name and name suffix together are longer than 25 characters.",
+                  "Le prénom et la particule dépassent ensemble 25 caractères.");
+    case Grund::Raute:
+      return Nach(s, "Vorname oder Namenszusatz enthält ein \"#\".", "First name or name suffix holds a \"#\".",
+                  "Le prénom ou la particule contient un « # ».");
+    case Grund::NichtDarstellbar:
+      return Nach(s, "Die Zeile enthält Zeichen, die die Meldedatei nicht speichern kann.",
+                  "The row holds characters that the entry file cannot store.",
+                  "La ligne contient des caractères que le fichier d'inscription ne peut pas enregistrer.");
+    case Grund::Steuerzeichen:
+      return Nach(s, "Die Zeile enthält ein Steuerzeichen.", "The row holds a control character.",
+                  "La ligne contient un caractère de contrôle.");
+  }
+  return {};
+}
+
+namespace {
+
+std::optional<Grund> Pruefe(const QStringList& zeile, const Spalten& s, int jahr, Schwimmerangaben& a) {
+  for (int f = 0; f < FeldAnzahl; ++f)
+    if (s.Index[f] >= zeile.size()) return Grund::ZuWenigSpalten;
+  auto feld = [&](Feld f) { return s[f] < 0 ? QString() : EntferneLeerzeichen(zeile[s[f]]); };
+  a.Familienname = feld(Feld::Familienname);
+  a.Vorname = feld(Feld::Vorname);
+  a.Namenzusatz = feld(Feld::Namenzusatz);
+  a.Jahrgang = feld(Feld::Jahrgang);
+  const QString geschlecht = feld(Feld::Geschlecht);
+  const QString alles = a.Familienname + a.Vorname + a.Namenzusatz + a.Jahrgang + geschlecht;
+  for (const QChar c : alles)
+    if (c.category() == QChar::Other_Control) return Grund::Steuerzeichen;
+  if (!Cp1252::Darstellbar(alles)) return Grund::NichtDarstellbar;
+  if (a.Familienname.isEmpty()) return Grund::FamiliennameFehlt;
+  if (a.Vorname.isEmpty()) return Grund::VornameFehlt;
+  if (a.Familienname.size() > NamenLaenge) return Grund::FamiliennameZuLang;
+  if (a.Vorname.contains(QLatin1Char('#')) || a.Namenzusatz.contains(QLatin1Char('#'))) return Grund::Raute;
+  if (GespeicherterVorname(a).size() > NamenLaenge) return Grund::VornameZuLang;
+  bool zahl = a.Jahrgang.size() == 4;
+  for (const QChar c : a.Jahrgang) zahl = zahl && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+  if (!zahl || a.Jahrgang.toInt() < 1900 || a.Jahrgang.toInt() > jahr) return Grund::JahrgangUngueltig;
+  a.Geschlecht = Geschlecht(geschlecht);
+  if (a.Geschlecht == 0) return Grund::GeschlechtUnbekannt;
+  return std::nullopt;
+}
+
+bool Leer(const QStringList& zeile) {
+  for (const QString& f : zeile)
+    if (!EntferneLeerzeichen(f).isEmpty()) return false;
+  return true;
+}
+
+}  // namespace
+
+Ergebnis Werte(const Tabelle& t, const Spalten& s, qsizetype erste, int jahr, char sprache) {
+  Ergebnis e;
+  for (qsizetype i = erste; i < t.Zeilen.size(); ++i) {
+    if (Leer(t.Zeilen[i])) continue;
+    Schwimmerangaben a;
+    if (const auto grund = Pruefe(t.Zeilen[i], s, jahr, a))
+      e.Abgelehnte.append({t.Nummern[i], *grund, Grundtext(*grund, sprache)});
+    else
+      e.Gute.append({t.Nummern[i], a});
+  }
+  return e;
+}
+
+Ergebnis LeseDatei(const QString& pfad, int jahr, char sprache) {
+  QFile f(pfad);
+  if (!f.open(QIODevice::ReadOnly)) throw DateiFehler(pfad, DateiFehler::Operation::Oeffnen, f.errorString());
+  const QByteArray bytes = f.readAll();
+  if (f.error() != QFileDevice::NoError) throw DateiFehler(pfad, DateiFehler::Operation::Lesen, f.errorString());
+  const Tabelle t = Zerlege(bytes);
+  const Spalten s = t.Zeilen.isEmpty() ? Spalten{} : ErkenneKopfzeile(t.Zeilen.first());
+  if (!s.Vollstaendig())
+    throw DateiFehler(pfad, DateiFehler::Operation::Lesen,
+                      DateiFehler::Grundtext::Aus(
+                          "Ihre erste Zeile nennt nicht die Spalten Familienname, Vorname, Jahrgang und Geschlecht.",
+                          "Its first row does not name the columns surname, first name, year and sex.",
+                          "Sa première ligne ne nomme pas les colonnes nom de famille, prénom, année et sexe."));
+  return Werte(t, s, 1, jahr, sprache);
+}
+
+}  // namespace Mitgliederliste
