@@ -35,7 +35,11 @@
 #include "data/Meldedateien.h"
 #include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
+#include "data/Wettkampfdaten.h"
 #include "entries/Auswahlzeilen.h"
+#include "entries/Meldeangaben.h"
+#include "entries/Meldungsfragen.h"
+#include "entries/Meldungszeitfeld.h"
 #include "entries/Personenangaben.h"
 
 namespace {
@@ -126,7 +130,9 @@ TMeldeDialog::TMeldeDialog(QWidget* parent) : QDialog(parent) {
     liste->setObjectName(Nummeriert("ComboWk", k));
     liste->setGeometry(32, oben, 49, 21);
     liste->setModel(m_Wkliste);
-    QLineEdit* zeit = MaskEdit[k - 1] = new QLineEdit(inhalt);
+    auto* zeit = new Meldungszeitfeld(inhalt);
+    MaskEdit[k - 1] = zeit;
+    connect(zeit, &Meldungszeitfeld::Betreten, this, [this, k] { MaskEditEnter(k); });
     zeit->setObjectName(Nummeriert("MaskEdit", k));
     zeit->setGeometry(88, oben, 65, 21);
     QPlainTextEdit* memo = Memo[k - 1] = new QPlainTextEdit(inhalt);
@@ -138,7 +144,10 @@ TMeldeDialog::TMeldeDialog(QWidget* parent) : QDialog(parent) {
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->viewport()->setAutoFillBackground(false);
-    memo->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
+    // the parent's background through the palette: a style sheet would cut the memo off the dialog's scaled font
+    QPalette durchsichtig = memo->palette();
+    durchsichtig.setColor(QPalette::Base, Qt::transparent);
+    memo->setPalette(durchsichtig);
     QFrame* linie = Bevel[k - 1] = new QFrame(inhalt);
     linie->setObjectName(Nummeriert("Bevel", k));
     linie->setGeometry(4, oben + 42, 440, 2);
@@ -177,6 +186,19 @@ TMeldeDialog::TMeldeDialog(QWidget* parent) : QDialog(parent) {
   for (qsizetype i = 1; i < reihe.size(); ++i) setTabOrder(reihe[i - 1], reihe[i]);
 
   for (QLineEdit* feld : {Familienname, Vorname, Jahrgang, Namenzusatz}) feld->installEventFilter(this);
+  for (int k = 1; k <= 20; ++k) {
+    ComboWk[k - 1]->installEventFilter(this);
+    MaskEdit[k - 1]->installEventFilter(this);
+    connect(ComboWk[k - 1], &QComboBox::activated, this, [this, k] { ComboWkChange(k); });
+    // a refused time is reported once, until the user changes it
+    connect(MaskEdit[k - 1], &QLineEdit::textEdited, this, [this] { m_ZeitAbgelehnt = false; });
+  }
+  // suffix, "#" and first name share the record's 25 characters
+  connect(Namenzusatz, &QLineEdit::textChanged, this,
+          [this](const QString& text) { Vorname->setMaxLength(VornameKapazitaet(text)); });
+  connect(Vorname, &QLineEdit::textChanged, this,
+          [this](const QString& text) { Namenzusatz->setMaxLength(NamenzusatzKapazitaet(text)); });
+  connect(SchalterLoeschen, &QPushButton::clicked, this, &TMeldeDialog::SchalterLoeschenClick);
   // user picks only; filling and selecting by code runs no handler
   connect(ComboAktiver, &QComboBox::activated, this, &TMeldeDialog::ComboAktiverChange);
   connect(Geschlecht, &QComboBox::activated, this, &TMeldeDialog::ZeigeScrollBox);
@@ -373,6 +395,9 @@ void TMeldeDialog::LadeSatz(qint64 position) {
     Einzelsatz.Satznummer = std::max<qint16>(Einzelsatz.Satznummer, 0);
     AktiverSatz = Einzelsatz.Satznummer;
     const Namensteile teile = TeileVorname(Einzelsatz.Vorname);
+    // emptied first, so that neither field's room is still that of the last swimmer
+    Vorname->clear();
+    Namenzusatz->clear();
     Namenzusatz->setText(teile.Zusatz);
     Vorname->setText(teile.Vorname);
     Familienname->setText(Einzelsatz.Familienname);
@@ -468,15 +493,109 @@ void TMeldeDialog::MarkiereMeldeWK(int slot) {
 }
 
 void TMeldeDialog::SetzeMeldeangaben(int slot) {
+  const bool mitStunden = Programm::Kopfsatz.ZeitMitStunden;
   QLineEdit* zeit = MaskEdit[slot - 1];
-  Memo[slot - 1]->clear();
-  if (ComboWk[slot - 1]->currentIndex() <= 0) {
-    zeit->setText(NullZeittext(Programm::Kopfsatz.ZeitMitStunden));
-    zeit->hide();
-    return;
+  if (m_Zeitslot == slot) BeendeZiffernform(slot, zeit->text());
+  QComboBox* liste = ComboWk[slot - 1];
+  const int index = liste->currentIndex() <= 0 ? 0 : SucheWkNrNum(liste->currentText());
+  const double geld = index > 0 ? LeseMeldegeld(Programm::Pfade.Meldegeld, index) : 0.0;
+  const Slotanzeige a =
+      ZeigeSlot(Meldungen()[slot - 1], index > 0 ? &Wettkampfpuffer : nullptr, geld, Einzelmodus, Programm::Sprache, mitStunden);
+  QPlainTextEdit* memo = Memo[slot - 1];
+  // one tab stop wider than every sex word: the year text and the fee both stand at the second
+  const QFontMetricsF masse(memo->font());
+  qreal breite = 0;
+  for (char g : {'M', 'W', 'X'})
+    breite = qMax(breite, masse.horizontalAdvance(GeschlechtWort(g, Programm::Sprache) + QStringLiteral("  ")));
+  memo->setTabStopDistance(breite);
+  memo->setPlainText(a.Memo.join(QLatin1Char('\n')));
+  memo->moveCursor(QTextCursor::Start);
+  zeit->setText(a.Zeittext);
+  zeit->setVisible(a.Benutzt && SlotSichtbar(slot));
+}
+
+void TMeldeDialog::SetzeRecord(int slot) {
+  QComboBox* liste = ComboWk[slot - 1];
+  const int index = liste->currentIndex() <= 0 ? 0 : SucheWkNrNum(liste->currentText());
+  SetzeSlotWettkampf(Meldungen(), slot, index, Programm::Kopfsatz.ZeitMitStunden);
+  if (index == 0) MaskEdit[slot - 1]->setText(NullZeittext(Programm::Kopfsatz.ZeitMitStunden));
+  PruefeDoppelteMeldung();
+}
+
+void TMeldeDialog::ComboWkEnter(int slot) { ZeigeSlotImBild(slot); }
+
+void TMeldeDialog::ComboWkChange(int slot) {
+  try {
+    SetzeMeldeangaben(slot);
+    SetzeRecord(slot);
+  } catch (const DateiFehler& f) {
+    Melde(f.Meldung(Programm::Sprache));
   }
-  zeit->setText(ZeitAusSatz(Meldungen()[slot - 1].Meldezeit, Programm::Kopfsatz.ZeitMitStunden));
-  zeit->setVisible(SlotSichtbar(slot));
+}
+
+void TMeldeDialog::ZeigeSlotImBild(int slot) {
+  ScrollBox1->ensureWidgetVisible(slot == 1 ? Bevel00 : Bevel[slot - 2], 0, 0);
+  ScrollBox1->ensureWidgetVisible(Bevel[slot - 1], 0, 0);
+}
+
+void TMeldeDialog::MaskEditEnter(int slot) {
+  ZeigeSlotImBild(slot);
+  if (m_Zeitslot == slot) return;  // back from a message: still in digit form
+  if (m_Zeitslot != 0 && !MaskEditExit(m_Zeitslot)) return;
+  const bool mitStunden = Programm::Kopfsatz.ZeitMitStunden;
+  QLineEdit* feld = MaskEdit[slot - 1];
+  QString ziffern = feld->text();
+  ZeitZuZiffern(ziffern, mitStunden);
+  feld->setInputMask(Zeitmaske(mitStunden));
+  feld->setText(ziffern);
+  feld->selectAll();  // typing replaces the whole time
+  m_Zeitslot = slot;
+}
+
+void TMeldeDialog::BeendeZiffernform(int slot, const QString& zeittext) {
+  QLineEdit* feld = MaskEdit[slot - 1];
+  feld->setInputMask(QString());
+  feld->setText(zeittext);
+  if (m_Zeitslot == slot) m_Zeitslot = 0;
+}
+
+bool TMeldeDialog::MaskEditExit(int slot) {
+  if (m_Zeitslot != slot) return true;
+  const bool mitStunden = Programm::Kopfsatz.ZeitMitStunden;
+  QLineEdit* feld = MaskEdit[slot - 1];
+  if (!m_ZeitAbgelehnt) {
+    const Zeitpruefung p = PruefeZeitziffern(feld->text(), mitStunden);
+    if (p.Befund == Zeitbefund::Gueltig) {
+      BeendeZiffernform(slot, p.Zeittext);
+      SetzeSlotZeit(Meldungen(), slot, p.Zeittext, mitStunden);
+      PruefeDoppelteMeldung();
+      return true;
+    }
+    ++m_Meldungen;
+    if (p.Befund == Zeitbefund::Unvollstaendig) StelleMeldungsfrage(Meldungsfrage::ZeitUnvollstaendig);
+    // an invalid time was shown by the check; missing digits stay under the mask to be completed
+    if (p.Befund == Zeitbefund::Ungueltig) BeendeZiffernform(slot, p.Zeittext);
+    m_ZeitAbgelehnt = true;
+    // what moved the focus away (a key, a button's click) must not report it again
+    QTimer::singleShot(0, this, [this] { m_ZeitAbgelehnt = false; });
+  }
+  feld->setFocus();
+  if (m_Zeitslot != slot) MaskEditEnter(slot);
+  return false;
+}
+
+void TMeldeDialog::MaskEditKeyDown(int slot) {
+  if (MaskEditExit(slot)) ComboWk[NaechsterSlot(slot, m_Meldezahl) - 1]->setFocus(Qt::OtherFocusReason);
+}
+
+bool TMeldeDialog::PruefeOffenesZeitfeld() {
+  if (m_ZeitAbgelehnt) return false;
+  return m_Zeitslot == 0 || MaskEditExit(m_Zeitslot);
+}
+
+int TMeldeDialog::Zeitslot(const QObject* feld) const {
+  const auto i = std::find(MaskEdit.begin(), MaskEdit.end(), feld);
+  return i == MaskEdit.end() ? 0 : static_cast<int>(i - MaskEdit.begin()) + 1;
 }
 
 void TMeldeDialog::PruefeDoppelteMeldung() { Hinweis->setVisible(HatDoppelteMeldung(Meldungen())); }
@@ -502,9 +621,85 @@ int TMeldeDialog::SucheWkNrNum(const QString& text) {
   return index;
 }
 
-TMeldeDialog::Speicherergebnis TMeldeDialog::SpeichereAktiven() { return Speicherergebnis::NichtsZuSpeichern; }
+Slotwettkaempfe TMeldeDialog::Slotlisten() {
+  Slotwettkaempfe listen{};
+  for (int k = 0; k < 20; ++k)
+    listen[k] = ComboWk[k]->currentIndex() <= 0 ? 0 : SucheWkNrNum(ComboWk[k]->currentText());
+  return listen;
+}
 
-bool TMeldeDialog::FormClose() { return SpeichereAktiven() != Speicherergebnis::Abgebrochen; }
+TEinzelmeldung TMeldeDialog::SetzeDatenRecordEinzel() {
+  return BaueEinzelsatz(Einzelsatz,
+                        {Familienname->text(), Vorname->text(), Namenzusatz->text(), Jahrgang->text(), WkPass->text(),
+                         Geschlecht->currentIndex()},
+                        Slotlisten(), Programm::Kopfsatz.ZeitMitStunden);
+}
+
+TStaffelmeldung TMeldeDialog::SetzeDatenRecordStaffel() {
+  const QString klasse = Altersklasse->currentIndex() < 0 ? QString() : Altersklasse->currentText();
+  return BaueStaffelsatz(Staffelsatz, {StaffelNummer->value(), klasse, Geschlecht->currentIndex()}, Slotlisten(),
+                         Programm::Kopfsatz.ZeitMitStunden);
+}
+
+Speicherergebnis TMeldeDialog::DatensatzSpeichernEinzel(TEinzelmeldung& satz) {
+  return SpeichereEinzelmeldung(Einzelmeldedatei(Programm::Pfade.EMeldung), satz,
+                                AnzeigeVon(AktiverSatz, !ScrollBox1->isHidden()), Meldungsfragen());
+}
+
+Speicherergebnis TMeldeDialog::DatensatzSpeichernStaffel(TStaffelmeldung& satz) {
+  return SpeichereStaffelmeldung(Staffelmeldedatei(Programm::Pfade.SMeldung), satz,
+                                 AnzeigeVon(AktiverSatz, !ScrollBox1->isHidden()), Meldungsfragen());
+}
+
+Speicherergebnis TMeldeDialog::SpeichereAktiven() {
+  if (AktiverSatz < 0) return Speicherergebnis::NichtsZuSpeichern;
+  if (!PruefeOffenesZeitfeld()) return Speicherergebnis::Abgebrochen;
+  try {
+    if (Einzelmodus) {
+      TEinzelmeldung satz = SetzeDatenRecordEinzel();
+      return DatensatzSpeichernEinzel(satz);
+    }
+    TStaffelmeldung satz = SetzeDatenRecordStaffel();
+    return DatensatzSpeichernStaffel(satz);
+  } catch (const DateiFehler& f) {
+    // nothing was written; the user stays with everything on screen
+    Melde(f.Meldung(Programm::Sprache));
+    return Speicherergebnis::Abgebrochen;
+  }
+}
+
+void TMeldeDialog::SchalterLoeschenClick() {
+  try {
+    const bool geloescht =
+        Einzelmodus
+            ? LoescheEinzelmeldung(Einzelmeldedatei(Programm::Pfade.EMeldung), Einzelsatz.Satznummer, Meldungsfragen())
+            : LoescheStaffelmeldung(Staffelmeldedatei(Programm::Pfade.SMeldung), Staffelsatz.Satznummer,
+                                    Meldungsfragen());
+    if (geloescht) NeuBeginnen();
+  } catch (const DateiFehler& f) {
+    Melde(f.Meldung(Programm::Sprache));
+  }
+}
+
+void TMeldeDialog::SortiereEinzelmeldungen() {
+  ::SortiereEinzelmeldungen(Programm::Pfade.EMeldung, Programm::Pfade.EMeldungTmp);
+}
+
+void TMeldeDialog::SortiereStaffelmeldungen() {
+  ::SortiereStaffelmeldungen(Programm::Pfade.SMeldung, Programm::Pfade.SMeldungTmp);
+}
+
+bool TMeldeDialog::FormClose() {
+  if (SpeichereAktiven() == Speicherergebnis::Abgebrochen) return false;
+  try {
+    if (Einzelmodus) SortiereEinzelmeldungen();
+    else SortiereStaffelmeldungen();
+  } catch (const DateiFehler& f) {
+    // the sort replaces the file whole or not at all: what was saved stays
+    Melde(f.Meldung(Programm::Sprache));
+  }
+  return true;
+}
 
 void TMeldeDialog::reject() {
   if (FormClose()) QDialog::reject();
@@ -527,16 +722,19 @@ void TMeldeDialog::Melde(const QString& text, char art) {
 
 bool TMeldeDialog::FeldVerlassen(QObject* feld) {
   const int vorher = m_Meldungen;
-  if (feld == Jahrgang) JahrgangExit();
+  if (const int slot = Zeitslot(feld)) MaskEditExit(slot);
+  else if (feld == Jahrgang) JahrgangExit();
   else if (feld == Namenzusatz) NamenzusatzExit();
-  else ZeigeScrollBox();
+  else if (feld == Familienname || feld == Vorname) ZeigeScrollBox();
   return m_Meldungen == vorher;
 }
 
 bool TMeldeDialog::MausVerlaesstFeld(const QPoint& position) {
   m_MausGeprueft = nullptr;
   QWidget* feld = focusWidget();
-  if (AktiverSatz < 0 || !(feld == Familienname || feld == Vorname || feld == Jahrgang || feld == Namenzusatz)) return true;
+  if (AktiverSatz < 0 ||
+      !(feld == Familienname || feld == Vorname || feld == Jahrgang || feld == Namenzusatz || Zeitslot(feld)))
+    return true;
   // the widget the press would give the focus to, found as the platform finds it
   QWidget* ziel = childAt(position);
   while (ziel && !(ziel->focusPolicy() & Qt::ClickFocus)) ziel = ziel->parentWidget();
@@ -551,6 +749,17 @@ bool TMeldeDialog::eventFilter(QObject* objekt, QEvent* ereignis) {
   // button stays pressed and no list opens behind the message.
   if (objekt == windowHandle() && ereignis->type() == QEvent::MouseButtonPress)
     return !MausVerlaesstFeld(static_cast<QMouseEvent*>(ereignis)->position().toPoint());
+  if (ereignis->type() == QEvent::FocusIn) {
+    const auto liste = std::find(ComboWk.begin(), ComboWk.end(), objekt);
+    if (liste != ComboWk.end()) ComboWkEnter(static_cast<int>(liste - ComboWk.begin()) + 1);
+  }
+  if (ereignis->type() == QEvent::KeyPress && Zeitslot(objekt)) {
+    const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+    if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+      MaskEditKeyDown(Zeitslot(objekt));
+      return true;
+    }
+  }
   if (ereignis->type() == QEvent::FocusOut && AktiverSatz >= 0) {
     // only when the user moves on inside the dialog: a message box taking the
     // focus, or a field hidden by the program, must not run the check again

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "data/Saetze.h"
+#include "entries/Meldungssatz.h"
 #include "entries/Meldungsspeicher.h"
 #include "entries/Wettkampfeignung.h"
 
@@ -57,15 +58,31 @@ class TMeldeDialog : public QDialog {
   // WkIndex of a slot list text; leaves the event in Wettkampfpuffer.
   int SucheWkNrNum(const QString& text);
 
-  // Slot k (1..20): memo and time field from the working record. The event's
-  // description lines of the memo are still to come.
+  // Slot k (1..20): memo and time field from the working record.
   void SetzeMeldeangaben(int slot);
-  // Builds the working record from the controls and saves it. Until the write
-  // path is built there is never anything to save. (Virtual for the tests of
-  // the chooser switch.)
+  // Slot k's event into the working record (its time stays, "   0" empties it).
+  void SetzeRecord(int slot);
+  void ComboWkEnter(int slot);
+  void ComboWkChange(int slot);
+  void MaskEditEnter(int slot);
+  // False when the time was refused: the focus is back in the field.
+  bool MaskEditExit(int slot);
+  // Enter moves to the next visible slot's list.
+  void MaskEditKeyDown(int slot);
+
+  // The records as they would be saved; the working record keeps the screen's order.
+  TEinzelmeldung SetzeDatenRecordEinzel();
+  TStaffelmeldung SetzeDatenRecordStaffel();
+  Speicherergebnis DatensatzSpeichernEinzel(TEinzelmeldung& satz);
+  Speicherergebnis DatensatzSpeichernStaffel(TStaffelmeldung& satz);
+  // Checks the time field being edited, builds the record and saves it. (Virtual
+  // for the tests of the chooser switch.)
   virtual Speicherergebnis SpeichereAktiven();
-  // Saves the record on screen; false keeps the dialog open.
+  void SchalterLoeschenClick();
+  // Saves the record on screen and sorts the file; false keeps the dialog open.
   bool FormClose();
+  void SortiereEinzelmeldungen();
+  void SortiereStaffelmeldungen();
 
   bool Einzelmodus = true;
   // -1 nothing chosen, 0 a new swimmer or team, n >= 1 record n on screen.
@@ -121,6 +138,12 @@ class TMeldeDialog : public QDialog {
   bool PersonVollstaendig() const;
   int ZeileVon(qint64 position) const;
   bool SlotSichtbar(int slot) const;
+  void ZeigeSlotImBild(int slot);
+  // Runs the exit check of the time field being edited, if any.
+  bool PruefeOffenesZeitfeld();
+  void BeendeZiffernform(int slot, const QString& zeittext);
+  Slotwettkaempfe Slotlisten();
+  int Zeitslot(const QObject* feld) const;  // 1..20, 0 for no time field
   void Melde(const QString& text, char art = 'E');
   // The check of a person field being left; false when it had something to say.
   bool FeldVerlassen(QObject* feld);
@@ -129,6 +152,8 @@ class TMeldeDialog : public QDialog {
   QStringListModel* m_Wkliste;         // the item list all 20 slot lists share
   QList<TWettkampf> m_Wettkaempfe;     // WkTitel.Dat as read at the last rebuild
   int m_Meldezahl = 0;                 // slot limit, 0 = all 20
+  int m_Zeitslot = 0;                  // the slot whose time field holds digits under the mask
+  bool m_ZeitAbgelehnt = false;        // a time was refused in the event being handled
   int m_Meldungen = 0;                 // messages shown so far
   QObject* m_MausGeprueft = nullptr;   // the field a mouse press has just checked
   bool m_Skaliert = false;

@@ -266,7 +266,7 @@ class TestMeldeDialog : public Oberflaechentest {
     QTest::addColumn<QString>("jahr");
     QTest::addColumn<bool>("gueltig");
     QTest::newRow("refused") << "19" << false;
-    QTest::newRow("accepted") << "1992" << true;
+    QTest::newRow("accepted") << "2008" << true;  // the stored year: End has nothing to save
   }
   void mausVerlaesstJahrgang() {
     QFETCH(QString, jahr);
@@ -546,6 +546,7 @@ class TestMeldeDialog : public Oberflaechentest {
     QTest::keyClick(d->Familienname, Qt::Key_Return);
     QCOMPARE(ok.size() + loeschen.size(), 0);
     d->SchalterLoeschen->setFocus();
+    m_Hinweise.Antworten({ErgebnisNein});  // the delete question
     QTest::keyClick(d->SchalterLoeschen, Qt::Key_Return);
     QCOMPARE(loeschen.size(), 1);
     QCOMPARE(ok.size(), 0);
@@ -560,6 +561,7 @@ class TestMeldeDialog : public Oberflaechentest {
     auto d = Oeffne();
     Waehle(*d, 1);
     QSignalSpy loeschen(d->SchalterLoeschen, &QPushButton::clicked);
+    m_Hinweise.Antworten({ErgebnisNein});  // the delete question
     QTest::keyClick(d->Familienname, Qt::Key_Escape);
     QCOMPARE(loeschen.size(), 1);
     QVERIFY(d->isVisible());

@@ -1,0 +1,18 @@
+#pragma once
+#include <QLineEdit>
+
+// The time field of an entry slot. Betreten is emitted once the line edit has
+// taken the focus itself, so that the slot can put the digits under the mask and
+// select them all: typing then replaces the whole time.
+class Meldungszeitfeld : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  using QLineEdit::QLineEdit;
+
+ signals:
+  void Betreten();
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override;
+};

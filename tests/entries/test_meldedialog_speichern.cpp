@@ -1,0 +1,379 @@
+// The entry dialog's slots, times, saving, deleting and closing, through its real widgets.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "Oberflaechentest.h"
+#include "Testhilfen.h"
+#include "Wettkampfordner.h"
+#include "data/Meldedateien.h"
+#include "data/Programmzustand.h"
+#include "entries/TMeldeDialog.h"
+
+namespace {
+
+QString T(const char* text) { return QString::fromUtf8(text); }
+
+// Events 1..10: odd numbers men, even numbers women, all years; 11 and 12 relays for "Offen".
+void LegeWettkampfMitStaffelnAn(const QString& ordner, bool mitStunden) {
+  const QDir d(ordner);
+  TVeranstaltung kopf;
+  kopf.Bezeichnung = T("Pfingstschwimmfest");
+  kopf.Veranstaltungsort = T("Stadtbad");
+  kopf.ZeitMitStunden = mitStunden;
+  ErzeugeDatei(d.filePath(T("Veranst.Tit")), kopf);
+  QList<TWettkampf> wettkaempfe{TWettkampf{}};
+  QList<TMeldegeld> gelder{TMeldegeld{10.0}};
+  for (int i = 1; i <= 12; ++i) {
+    TWettkampf w;
+    w.WkNr = QString::number(i);
+    w.BezeichnungD = QStringLiteral("%1 m Freistil").arg(50 * i);
+    w.BezeichnungE = QStringLiteral("%1 m freestyle").arg(50 * i);
+    w.BezeichnungF = QStringLiteral("%1 m nage libre").arg(50 * i);
+    w.Abschnitt = static_cast<quint8>(1 + i / 6);
+    w.Datum = T("12.05.2007");
+    w.Geschlecht = i > 10 ? 'x' : i % 2 ? 'M' : 'W';
+    w.JahrgangVon = T("u.ä.");
+    w.JahrgangBis = T("u.j.");
+    if (i > 10) w.Altersklassen[0] = T("Offen");
+    wettkaempfe << w;
+    gelder << TMeldegeld{2.5};
+  }
+  ErsetzeDatei(d.filePath(T("WkTitel.Dat")), d.filePath(T("WkTitel.tmp")), wettkaempfe);
+  ErsetzeDatei(d.filePath(T("MeldGeld.Dat")), d.filePath(T("MeldGeld.tmp")), gelder);
+  ErzeugeDatei(d.filePath(T("EMeldung.Dat")), VorlageEinzel(mitStunden));
+  ErzeugeDatei(d.filePath(T("SMeldung.Dat")), VorlageStaffel(mitStunden));
+}
+
+// A swimmer of 2008 without entries.
+TEinzelmeldung Schwimmer(const char* familienname, const char* vorname, char geschlecht = 'M') {
+  return ::Schwimmer(T(familienname), T(vorname), {}, T("2008"), geschlecht, {});
+}
+
+}  // namespace
+
+class TestMeldedialogSpeichern : public Oberflaechentest {
+  Q_OBJECT
+
+  QTemporaryDir* m_Dir = nullptr;
+  TMeldeDialog* m_Dialog = nullptr;
+
+  void Ordner(bool mitStunden = false, const QList<TEinzelmeldung>& schwimmer = {}) {
+    delete m_Dir;
+    m_Dir = new QTemporaryDir;
+    LegeWettkampfMitStaffelnAn(m_Dir->path(), mitStunden);
+    Programm::SetzeProgrammordner(m_Dir->path());
+    Programm::Kopfsatz = LeseSatz<TVeranstaltung>(Programm::Pfade.Veranstaltung, 0);
+    Einzelmeldedatei datei(Programm::Pfade.EMeldung);
+    for (TEinzelmeldung s : schwimmer) {
+      s.Satznummer = 0;
+      datei.PlatziereNeu(s);
+    }
+  }
+
+  TMeldeDialog& Dialog(bool einzel = true) {
+    delete m_Dialog;
+    m_Dialog = new TMeldeDialog;
+    m_Dialog->Einzelmodus = einzel;
+    m_Dialog->show();
+    if (!QTest::qWaitForWindowExposed(m_Dialog)) qWarning("dialog not exposed");
+    m_Dialog->activateWindow();
+    return *m_Dialog;
+  }
+
+  static void Waehle(QComboBox* liste, const QString& text) {
+    const int i = liste->findText(text, Qt::MatchStartsWith);
+    QVERIFY2(i >= 0, qPrintable(text));
+    liste->setCurrentIndex(i);
+    emit liste->activated(i);
+  }
+
+  // A new swimmer with complete data, slots shown.
+  void NeuerSchwimmer(TMeldeDialog& d, const char* familienname = "Meier", const char* vorname = "Hans") {
+    Waehle(d.ComboAktiver, T(" ###"));
+    d.Familienname->setText(T(familienname));
+    d.Vorname->setText(T(vorname));
+    d.Jahrgang->setText(T("2008"));
+    d.ZeigeScrollBox();
+    QVERIFY(!d.ScrollBox1->isHidden());
+  }
+
+  // Types the digits into slot k's time field and leaves it with Tab.
+  static void Zeit(TMeldeDialog& d, int k, const char* ziffern) {
+    QLineEdit* feld = d.MaskEdit[k - 1];
+    feld->setFocus(Qt::TabFocusReason);
+    QVERIFY(feld->hasFocus());
+    QTest::keyClicks(feld, T(ziffern));
+    QTest::keyClick(feld, Qt::Key_Tab);
+  }
+
+ private slots:
+  void initTestCase() { Programm::Sprache = 'D'; }
+  void init() { m_Hinweise.Leeren(); }
+  void cleanup() {
+    delete m_Dialog;
+    m_Dialog = nullptr;
+  }
+  void cleanupTestCase() { delete m_Dir; }
+
+  // Slots 5, 1 and 3 for the events at positions 9, 4 and 4 are stored sorted, each with its time.
+  void slotsGespeichertInWettkampfreihe() {
+    Ordner();
+    TMeldeDialog& d = Dialog();
+    NeuerSchwimmer(d);
+    Waehle(d.ComboWk[4], T("   9"));
+    Waehle(d.ComboWk[0], T("   3"));  // men: 1, 3, 5, 7, 9; the event at position 3
+    Waehle(d.ComboWk[2], T("   3"));
+    Zeit(d, 5, "55555");
+    Zeit(d, 1, "11111");
+    Zeit(d, 3, "33333");
+    QVERIFY(!d.Hinweis->isHidden());  // event 3 twice
+    QCOMPARE(d.Memo[4]->toPlainText(), T("450 m Freistil\nmännlich\t\talle Jahrgänge\n12.05.2007, 2\t2,50 Euro"));
+    m_Hinweise.Antworten({ErgebnisJa});
+    d.SchalterOK->click();
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    const TEinzelmeldung s = Einzelmeldedatei(Programm::Pfade.EMeldung).Lese(1);
+    QCOMPARE(s.Familienname, T("Meier"));
+    QCOMPARE(s.Meldungen[0].WkIndex, 3);
+    QCOMPARE(s.Meldungen[0].Meldezeit, T(" 1:11,11"));
+    QCOMPARE(s.Meldungen[1].WkIndex, 3);
+    QCOMPARE(s.Meldungen[1].Meldezeit, T(" 3:33,33"));
+    QCOMPARE(s.Meldungen[2].WkIndex, 9);
+    QCOMPARE(s.Meldungen[2].Meldezeit, T(" 5:55,55"));
+    QCOMPARE(s.Meldungen[3].WkIndex, 0);
+    QVERIFY(d.ScrollBox1->isHidden());  // started over
+  }
+
+  // Loaded and left as it is, or with a blank after the family name: nothing asked, nothing written.
+  void unveraendertOhneFrage() {
+    TEinzelmeldung s = Schwimmer("Meier", "von#Hans");
+    s.Meldungen[0] = {1, T(" 1:05,30")};
+    Ordner(false, {s, Schwimmer("Kurz", "Eva", 'W')});
+    const QByteArray vorher = LeseBytes(Programm::Pfade.EMeldung);
+    TMeldeDialog& d = Dialog();
+    for (const char* anhang : {"", " "}) {
+      Waehle(d.ComboAktiver, T(" Meier"));
+      QCOMPARE(d.Namenzusatz->text(), T("von"));
+      QCOMPARE(d.MaskEdit[0]->text(), T(" 1:05,30"));
+      d.Familienname->setText(d.Familienname->text() + T(anhang));
+      d.SchalterOK->click();
+    }
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
+    QCOMPARE(LeseBytes(Programm::Pfade.EMeldung), vorher);
+  }
+
+  // A refused time leaves the focus in its field and the slot's stored time as it was.
+  void ungueltigeZeitBleibt_data() {
+    QTest::addColumn<QString>("ziffern");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("Zehner Sekunden") << "17245" << "Syntax-Error !";
+    QTest::newRow("halb gefuellt") << "12" << "Die Meldezeit ist unvollständig.";
+  }
+
+  void ungueltigeZeitBleibt() {
+    QFETCH(QString, ziffern);
+    QFETCH(QString, meldung);
+    TEinzelmeldung s = Schwimmer("Meier", "Hans");
+    s.Meldungen[0] = {1, T(" 1:05,30")};
+    Ordner(false, {s});
+    TMeldeDialog& d = Dialog();
+    Waehle(d.ComboAktiver, T(" Meier"));
+    m_Hinweise.Antworten({ErgebnisOK});
+    Zeit(d, 1, ziffern.toLatin1().constData());
+    QVERIFY(d.MaskEdit[0]->hasFocus());
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QVERIFY(m_Hinweise.Verlauf().first().text.startsWith(meldung));
+    QCOMPARE(d.Einzelsatz.Meldungen[0].Meldezeit, T(" 1:05,30"));
+    // OK right after it says nothing more and saves nothing.
+    d.SchalterOK->click();
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QCOMPARE(Einzelmeldedatei(Programm::Pfade.EMeldung).Lese(1).Meldungen[0].Meldezeit, T(" 1:05,30"));
+    QVERIFY(!d.ScrollBox1->isHidden());
+  }
+
+  // "   0" empties a slot; another event in a used slot keeps its time.
+  void slotLeerenUndWechseln() {
+    Ordner(true);
+    TMeldeDialog& d = Dialog();
+    NeuerSchwimmer(d);
+    QCOMPARE(d.MaskEdit[2]->text(), T(" 0:00:00,00"));
+    Waehle(d.ComboWk[2], T("   1"));
+    Zeit(d, 3, "1020345");
+    QCOMPARE(d.Einzelsatz.Meldungen[2].Meldezeit, T("A0203,45"));
+    Waehle(d.ComboWk[2], T("   5"));
+    QCOMPARE(d.MaskEdit[2]->text(), T(" 1:02:03,45"));
+    QCOMPARE(d.Einzelsatz.Meldungen[2].WkIndex, 5);
+    QCOMPARE(d.Einzelsatz.Meldungen[2].Meldezeit, T("A0203,45"));
+    Waehle(d.ComboWk[2], T("   0"));
+    QVERIFY(d.MaskEdit[2]->isHidden());
+    QCOMPARE(d.MaskEdit[2]->text(), T(" 0:00:00,00"));
+    QVERIFY(d.Memo[2]->toPlainText().isEmpty());
+    QCOMPARE(d.Einzelsatz.Meldungen[2].WkIndex, 0);
+    QCOMPARE(d.Einzelsatz.Meldungen[2].Meldezeit, T("@0000,00"));
+  }
+
+  // Enter in a time field goes on to the next slot's list, from the last one to slot 1.
+  void enterZumNaechstenSlot() {
+    Ordner();
+    TMeldeDialog& d = Dialog();
+    NeuerSchwimmer(d);
+    for (int k : {19, 20}) Waehle(d.ComboWk[k - 1], T("   1"));
+    d.MaskEdit[18]->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(d.MaskEdit[18], T("12345"));
+    QTest::keyClick(d.MaskEdit[18], Qt::Key_Return);
+    QVERIFY(d.ComboWk[19]->hasFocus());
+    d.MaskEdit[19]->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(d.MaskEdit[19], T("12345"));
+    QTest::keyClick(d.MaskEdit[19], Qt::Key_Return);
+    QVERIFY(d.ComboWk[0]->hasFocus());
+    QCOMPARE(d.Einzelsatz.Meldungen[19].Meldezeit, T(" 1:23,45"));
+  }
+
+  // End: Cancel keeps everything; No closes without saving and still sorts the file.
+  void endeMitAbbruchUndNein() {
+    Ordner(false, {Schwimmer("Zander", "Udo"), Schwimmer("Adler", "Eva", 'W')});
+    TMeldeDialog& d = Dialog();
+    NeuerSchwimmer(d, "Neu", "Nils");
+    m_Hinweise.Antworten({ErgebnisAbbruch});
+    d.SchalterEnde->click();
+    QVERIFY(d.isVisible());
+    QCOMPARE(d.Familienname->text(), T("Neu"));
+    m_Hinweise.Antworten({ErgebnisNein});
+    d.SchalterEnde->click();
+    QVERIFY(!d.isVisible());
+    QCOMPARE(m_Hinweise.Verlauf().size(), 2);
+    const Einzelmeldedatei datei(Programm::Pfade.EMeldung);
+    QCOMPARE(datei.Anzahl(), 3);
+    QCOMPARE(datei.Lese(1).Familienname, T("Adler"));
+  }
+
+  // Escape and the close box take the same way as End.
+  void escapeFragtWieEnde() {
+    Ordner();
+    TMeldeDialog& d = Dialog();
+    Waehle(d.ComboAktiver, T(" ###"));
+    d.Familienname->setText(T("Neu"));  // incomplete: the slots stay hidden
+    m_Hinweise.Antworten({ErgebnisNein});
+    QTest::keyClick(&d, Qt::Key_Escape);
+    QVERIFY(d.isVisible());
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QVERIFY(m_Hinweise.Verlauf().first().text.contains(T("unvollständig")));
+    m_Hinweise.Antworten({ErgebnisJa});
+    d.close();
+    QVERIFY(!d.isVisible());
+  }
+
+  // A loaded swimmer's first name cleared, then another swimmer chosen: asked, not dropped.
+  void unvollstaendigNichtStillVerworfen() {
+    Ordner(false, {Schwimmer("Meier", "Hans"), Schwimmer("Kurz", "Eva", 'W')});
+    TMeldeDialog& d = Dialog();
+    Waehle(d.ComboAktiver, T(" Meier"));
+    d.Vorname->clear();
+    d.ZeigeScrollBox();
+    QVERIFY(d.ScrollBox1->isHidden());
+    m_Hinweise.Antworten({ErgebnisNein});
+    Waehle(d.ComboAktiver, T(" Kurz"));
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QCOMPARE(d.Familienname->text(), T("Meier"));
+    QVERIFY(d.ComboAktiver->currentText().startsWith(T(" Meier")));
+    m_Hinweise.Antworten({ErgebnisJa});
+    Waehle(d.ComboAktiver, T(" Kurz"));
+    QCOMPARE(d.Familienname->text(), T("Kurz"));
+    QCOMPARE(Einzelmeldedatei(Programm::Pfade.EMeldung).Lese(1).Vorname, T("Hans"));
+  }
+
+  // Suffix, "#" and first name fit the record's 25 characters.
+  void vornameUndZusatzTeilen25() {
+    Ordner();
+    TMeldeDialog& d = Dialog();
+    NeuerSchwimmer(d);
+    d.Vorname->clear();
+    d.Namenzusatz->setFocus();
+    QTest::keyClicks(d.Namenzusatz, T("van der"));
+    d.Vorname->setFocus();
+    QTest::keyClicks(d.Vorname, T("Anna-Katharina Sophie"));
+    QCOMPARE(d.Vorname->text(), T("Anna-Katharina So"));
+    m_Hinweise.Antworten({ErgebnisJa});
+    d.SchalterOK->click();
+    QCOMPARE(Einzelmeldedatei(Programm::Pfade.EMeldung).Lese(1).Vorname, T("van der#Anna-Katharina So"));
+  }
+
+  // Delete at position 2, then a new swimmer takes position 2; a team never saved leaves the others.
+  void loeschen() {
+    Ordner(false, {Schwimmer("A", "x"), Schwimmer("B", "x"), Schwimmer("C", "x")});
+    TMeldeDialog& d = Dialog();
+    Waehle(d.ComboAktiver, T(" B"));
+    m_Hinweise.Antworten({ErgebnisJa});
+    QTest::keyClick(&d, Qt::Key_Escape);  // Delete is the cancel button while shown
+    QCOMPARE(m_Hinweise.Verlauf().last().text, T("Soll dieser Name mit allen Meldungen gelöscht werden ?"));
+    QCOMPARE(Einzelmeldedatei(Programm::Pfade.EMeldung).Lese(2).Satznummer, -1);
+    NeuerSchwimmer(d, "Neu", "Nils");
+    m_Hinweise.Antworten({ErgebnisJa});
+    d.SchalterOK->click();
+    QCOMPARE(Einzelmeldedatei(Programm::Pfade.EMeldung).Lese(2).Familienname, T("Neu"));
+
+    TStaffelmeldung team = VorlageStaffel(false);
+    team.Altersklasse = T("Offen");
+    Staffelmeldedatei(Programm::Pfade.SMeldung).PlatziereNeu(team);
+    const QByteArray vorher = LeseBytes(Programm::Pfade.SMeldung);
+    TMeldeDialog& s = Dialog(false);
+    Waehle(s.ComboAktiver, T(" ###"));
+    Waehle(s.Altersklasse, T("Offen"));
+    QVERIFY(!s.SchalterLoeschen->isHidden());
+    m_Hinweise.Antworten({ErgebnisJa});
+    s.SchalterLoeschen->click();
+    const QByteArray nachher = LeseBytes(Programm::Pfade.SMeldung);
+    QCOMPARE_BYTES(nachher.mid(245), vorher.mid(245));
+    QCOMPARE(Staffelmeldedatei(Programm::Pfade.SMeldung).Lese(0).Satznummer, -1);
+  }
+
+  // Leaving a half-filled time with the mouse: one message, the click dropped, the focus back.
+  void mausVerlaesstUnvollstaendigeZeit() {
+    TEinzelmeldung s = Schwimmer("Meier", "Hans");
+    s.Meldungen[0] = {1, T(" 1:05,30")};
+    Ordner(false, {s});
+    TMeldeDialog& d = Dialog();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    Waehle(d.ComboAktiver, T(" Meier"));
+    QLineEdit* feld = d.MaskEdit[0];
+    feld->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(feld, T("12"));
+    m_Hinweise.Antworten({ErgebnisOK});
+    QTest::mouseClick(d.windowHandle(), Qt::LeftButton, {}, d.SchalterEnde->mapTo(&d, d.SchalterEnde->rect().center()));
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QVERIFY(feld->hasFocus());
+    QVERIFY(!d.SchalterEnde->isDown());
+    QVERIFY(d.isVisible());
+    QCOMPARE(d.Einzelsatz.Meldungen[0].Meldezeit, T(" 1:05,30"));
+  }
+
+  // A new team with an age class and one entry, saved with OK.
+  void staffelGespeichert() {
+    Ordner();
+    TMeldeDialog& d = Dialog(false);
+    Waehle(d.ComboAktiver, T(" ###"));
+    d.StaffelNummer->setValue(2);
+    Waehle(d.Altersklasse, T("Offen"));
+    Waehle(d.Geschlecht, T(" mixed"));
+    QVERIFY(!d.ScrollBox1->isHidden());
+    Waehle(d.ComboWk[0], T("  12"));
+    QCOMPARE(d.Memo[0]->toPlainText(), T("600 m Freistil\nmixed\n12.05.2007, 3\t2,50 Euro"));
+    Zeit(d, 1, "212345");
+    m_Hinweise.Antworten({ErgebnisJa});
+    d.SchalterOK->click();
+    const TStaffelmeldung team = Staffelmeldedatei(Programm::Pfade.SMeldung).Lese(1);
+    QCOMPARE(team.StaffelNummer, 2);
+    QCOMPARE(team.Altersklasse, T("Offen"));
+    QCOMPARE(team.Geschlecht, 'X');
+    QCOMPARE(team.Meldungen[0].WkIndex, 12);
+    QCOMPARE(team.Meldungen[0].Meldezeit, T("21:23,45"));
+  }
+};
+
+QEL_OBERFLAECHENTEST_MAIN(TestMeldedialogSpeichern)
+#include "test_meldedialog_speichern.moc"

@@ -1,0 +1,82 @@
+// qel-benchmark-meldedialog FOLDER [ROUNDS]: for a club of 2000 swimmers with 20 entries
+// each in 300 events, times choosing another swimmer in the entry dialog (save check,
+// chooser refill, slot rebuild), unchanged and after a changed time, and closing it
+// (save check and sort); prints the medians, the chooser refill and the slot rebuild
+// alone, and the process's peak memory.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+
+#include "Grossverein.h"
+#include "Messreihe.h"
+#include "common/Hinweis.h"
+#include "common/HinweisNaht.h"
+#include "data/Programmzustand.h"
+#include "data/DateiFehler.h"
+#include "data/Satzdatei.h"
+#include "entries/TMeldeDialog.h"
+
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const QStringList args = app.arguments().mid(1);
+  QTextStream aus(stdout);
+  if (args.isEmpty() || args.size() > 2) {
+    QTextStream(stderr) << "usage: qel-benchmark-meldedialog FOLDER [ROUNDS]\n";
+    return 2;
+  }
+  const int runden = args.size() == 2 ? qMax(1, args[1].toInt()) : 21;
+  try {
+    ErstelleTestwettkampf(args[0], Grossverein());
+    Programm::SetzeProgrammordner(QDir(args[0]).absolutePath());
+    Programm::Kopfsatz = LeseSatz<TVeranstaltung>(Programm::Pfade.Veranstaltung, 0);
+    Programm::Sprache = 'D';
+  } catch (const DateiFehler& f) {
+    QTextStream(stderr) << f.what() << "\n";
+    return 1;
+  }
+  HinweisNaht hinweise;  // every question answered with its default, Yes
+
+  Messreihe unveraendert, geaendert, schliessen, auswahl, neuaufbau;
+  for (int r = 0; r < runden; ++r) {
+    TMeldeDialog d;
+    d.Einzelmodus = true;
+    d.show();
+    QCoreApplication::processEvents();
+    auto waehle = [&](int zeile) {
+      d.ComboAktiver->setCurrentIndex(zeile);
+      QElapsedTimer uhr;
+      uhr.start();
+      emit d.ComboAktiver->activated(zeile);
+      return uhr;
+    };
+    waehle(1 + r % 1000);
+    unveraendert.Nimm(waehle(1001 + r % 999));
+    d.Einzelsatz.Meldungen[0].Meldezeit = r % 2 ? QStringLiteral(" 1:00,00") : QStringLiteral(" 2:00,00");
+    geaendert.Nimm(waehle(1 + (r + 500) % 1000));
+    QElapsedTimer uhr;
+    uhr.start();
+    d.FuelleComboAktiver();
+    auswahl.Nimm(uhr);
+    uhr.restart();
+    d.SetzeScrollBox();
+    neuaufbau.Nimm(uhr);
+    waehle(1 + r % 1000);
+    uhr.restart();
+    d.close();
+    schliessen.Nimm(uhr);
+  }
+  rusage nutzung{};
+  getrusage(RUSAGE_SELF, &nutzung);
+  aus << "entry dialog, 2000 swimmers, 300 events, 20 entries each\n";
+  unveraendert.Berichte(aus, "choosing another swimmer, nothing changed");
+  geaendert.Berichte(aus, "choosing another swimmer after a change");
+  auswahl.Berichte(aus, "  of which the chooser refill");
+  neuaufbau.Berichte(aus, "  of which the slot rebuild");
+  schliessen.Berichte(aus, "closing (save check and sort)");
+  aus << QStringLiteral("peak memory %1 KiB (the whole process)\n").arg(nutzung.ru_maxrss);
+  return 0;
+}
