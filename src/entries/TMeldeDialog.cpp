@@ -41,6 +41,7 @@
 #include "entries/Meldungsfragen.h"
 #include "entries/Meldungszeitfeld.h"
 #include "entries/Personenangaben.h"
+#include "entries/TSchwimmerImport.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ TMeldeDialog::TMeldeDialog(QWidget* parent) : QDialog(parent) {
   LabelNamenwahl = Erzeuge<QLabel>(g, "LabelNamenwahl", 8, 15, 190, 14);
   LabelNamenwahl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   ComboAktiver = Erzeuge<QComboBox>(g, "ComboAktiver", 205, 12, 185, 21);
+  SchalterUebernehmen = Erzeuge<QPushButton>(g, "SchalterUebernehmen", 400, 12, 100, 21);
 
   Bevel1 = Erzeuge<QFrame>(g, "Bevel1", 16, 40, 569, 87);
   Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -177,12 +179,14 @@ TMeldeDialog::TMeldeDialog(QWidget* parent) : QDialog(parent) {
   SchalterEnde = Erzeuge<QPushButton>(g, "SchalterEnde", 500, 352, 81, 33);
   SchalterEnde->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   // Return in a field presses nothing: OK saves and must be chosen on purpose
-  for (QPushButton* b : {SchalterOK, SchalterLoeschen, SchalterHilfe, SchalterEnde}) b->setAutoDefault(false);
+  for (QPushButton* b : {SchalterUebernehmen, SchalterOK, SchalterLoeschen, SchalterHilfe, SchalterEnde})
+    b->setAutoDefault(false);
 
   QList<QWidget*> reihe{ComboAktiver, Familienname, StaffelNummer, Vorname, Altersklasse,
                         Namenzusatz,  Jahrgang,     Geschlecht,    WkPass};
   for (int k = 0; k < 20; ++k) reihe << ComboWk[k] << MaskEdit[k];
-  reihe << SchalterOK << SchalterLoeschen << SchalterHilfe << SchalterEnde;
+  // the import button last: from there Tab returns to the chooser beside it
+  reihe << SchalterOK << SchalterLoeschen << SchalterHilfe << SchalterEnde << SchalterUebernehmen;
   for (qsizetype i = 1; i < reihe.size(); ++i) setTabOrder(reihe[i - 1], reihe[i]);
 
   for (QLineEdit* feld : {Familienname, Vorname, Jahrgang, Namenzusatz}) feld->installEventFilter(this);
@@ -205,6 +209,7 @@ TMeldeDialog::TMeldeDialog(QWidget* parent) : QDialog(parent) {
   connect(Altersklasse, &QComboBox::activated, this, &TMeldeDialog::ZeigeScrollBox);
   connect(SchalterOK, &QPushButton::clicked, this, &TMeldeDialog::SchalterOKClick);
   connect(SchalterHilfe, &QPushButton::clicked, this, &TMeldeDialog::SchalterHilfeClick);
+  connect(SchalterUebernehmen, &QPushButton::clicked, this, &TMeldeDialog::SchalterUebernehmenClick);
   connect(SchalterEnde, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -233,6 +238,7 @@ void TMeldeDialog::SetzeSprache() {
   SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Appui"));
   SchalterLoeschen->setText(NachSprache("Löschen", "Delete", "Effacer"));
   SchalterOK->setText(QStringLiteral("OK"));
+  SchalterUebernehmen->setText(NachSprache("Übernehmen …", "Import …", "Importer …"));
   Hinweis1->setPlainText(QLatin1Char('\n') + NachSprache("Es existieren mehrere Meldungen zur selben Wk-Nr. !",
                                                          "There are more entries for the same event!",
                                                          "Il existent plusieurs inscriptions pour le même numéro !"));
@@ -259,6 +265,8 @@ void TMeldeDialog::FormActivate() {
   ErlaubeMeldezahl(0);
   LeereBildschirm();
   Geschlecht->clear();
+  // swimmers only: relay teams are not taken over from elsewhere
+  SchalterUebernehmen->setVisible(Einzelmodus);
   if (Einzelmodus) {
     setWindowTitle(NachSprache("Eingabe von Einzel-Meldungen", "Entering for individual events", "Annonces particulières"));
     Geschlecht->addItems({NachSprache(" männlich", " male", " masculin"), NachSprache(" weiblich", " female", " féminin")});
@@ -307,6 +315,17 @@ void TMeldeDialog::NeuBeginnen() {
 
 void TMeldeDialog::SchalterOKClick() {
   if (SpeichereAktiven() != Speicherergebnis::Abgebrochen) NeuBeginnen();
+}
+
+void TMeldeDialog::SchalterUebernehmenClick() {
+  if (SpeichereAktiven() == Speicherergebnis::Abgebrochen) return;
+  // the import sorts the file anew, so record positions change: nothing stays chosen
+  LeereBildschirm();
+  AktiverSatz = -1;
+  ComboAktiver->setCurrentIndex(-1);
+  TSchwimmerImport::Oeffne(this);
+  // refilled also after nothing was added: the save just made may have added a swimmer
+  NeuBeginnen();
 }
 
 void TMeldeDialog::LeereBildschirm() {

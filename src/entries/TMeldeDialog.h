@@ -48,6 +48,9 @@ class TMeldeDialog : public QDialog {
   // OK: save the record on screen, then start over with nothing chosen.
   void SchalterOKClick();
   void NeuBeginnen();
+  // Individual mode: saves the swimmer on screen, then takes swimmers from an
+  // earlier competition or a member list (TSchwimmerImport) into the chooser.
+  void SchalterUebernehmenClick();
 
   // Which events fit, for the slot lists.
   void SetzeMoeglicheWkNummern();
@@ -97,6 +100,7 @@ class TMeldeDialog : public QDialog {
   QGroupBox* GruppeAktiver;
   QLabel* LabelNamenwahl;
   QComboBox* ComboAktiver;
+  QPushButton* SchalterUebernehmen;
   QFrame* Bevel1;
   QLabel *Familientext, *StaffelNummerText, *VornameText, *AltersklasseText, *NamenzusatzText;
   QLabel *JahrgangText, *GeschlechtText, *WkPassText;

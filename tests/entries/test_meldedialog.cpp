@@ -534,6 +534,14 @@ class TestMeldeDialog : public Oberflaechentest {
     d->ComboWk[19]->setFocus();
     QTest::keyClick(d->ComboWk[19], Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), d->SchalterOK);
+    // after End the import button beside the chooser, then the chooser
+    d->SchalterEnde->setFocus();
+    QTest::keyClick(d->SchalterEnde, Qt::Key_Tab);
+    if (einzel) {
+      QCOMPARE(QApplication::focusWidget(), d->SchalterUebernehmen);
+      QTest::keyClick(d->SchalterUebernehmen, Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), d->ComboAktiver);
   }
 
   // Return presses the focused button and nothing else: in a field it neither saves nor deletes.

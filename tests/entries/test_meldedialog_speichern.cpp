@@ -1,4 +1,5 @@
 // The entry dialog's slots, times, saving, deleting and closing, through its real widgets.
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -7,13 +8,16 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "Oberflaechentest.h"
 #include "Testhilfen.h"
 #include "Wettkampfordner.h"
+#include "common/Ordnerwahl.h"
 #include "data/Meldedateien.h"
 #include "data/Programmzustand.h"
 #include "entries/TMeldeDialog.h"
+#include "entries/TSchwimmerImport.h"
 
 namespace {
 
@@ -330,6 +334,49 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     const QByteArray nachher = LeseBytes(Programm::Pfade.SMeldung);
     QCOMPARE_BYTES(nachher.mid(245), vorher.mid(245));
     QCOMPARE(Staffelmeldedatei(Programm::Pfade.SMeldung).Lese(0).Satznummer, -1);
+  }
+
+  // "Übernehmen …" saves the swimmer on screen first (Cancel stops it), then the swimmers
+  // ticked in the import dialog are in the chooser at once, with nothing chosen.
+  void uebernehmen() {
+    Ordner(false, {Schwimmer("Meier", "Hans")});
+    const QString csv = m_Dir->filePath(T("liste.csv"));
+    SchreibeBytes(csv, "Name;Vorname;Jahrgang;Geschlecht\nOtt;Max;2007;m\nZander;Zoe;2009;w\n");
+    OrdnerwahlNaht wahl({csv});
+    TMeldeDialog& d = Dialog();
+    QVERIFY(d.SchalterUebernehmen->isVisible());
+    Waehle(d.ComboAktiver, T(" Meier"));
+    Waehle(d.ComboWk[0], T("   1"));
+    int geoeffnet = 0;
+    const auto importiere = [&geoeffnet] {
+      auto* import = qobject_cast<TSchwimmerImport*>(QApplication::activeModalWidget());
+      QVERIFY(import);
+      ++geoeffnet;
+      import->SchalterCsv->click();
+      import->SchalterAlle->click();
+      import->SchalterOK->click();
+    };
+
+    m_Hinweise.Antworten({ErgebnisAbbruch});
+    d.SchalterUebernehmen->click();
+    QCOMPARE(geoeffnet, 0);
+    QCOMPARE(d.AktiverSatz, 1);
+    QCOMPARE(d.ComboWk[0]->currentText(), T("   1"));
+
+    m_Hinweise.Antworten({ErgebnisJa});
+    QTimer::singleShot(0, importiere);
+    d.SchalterUebernehmen->click();
+    QCOMPARE(geoeffnet, 1);
+    QCOMPARE(Einzelmeldedatei(Programm::Pfade.EMeldung).Lese(1).Meldungen[0].WkIndex, 1);
+    QCOMPARE(d.AktiverSatz, -1);
+    QCOMPARE(d.ComboAktiver->currentIndex(), -1);
+    QVERIFY(d.Familienname->isHidden());
+    QStringList zeilen;
+    for (int i = 0; i < d.ComboAktiver->count(); ++i) zeilen << d.ComboAktiver->itemText(i);
+    QCOMPARE(zeilen, (QStringList{T(" ### neuer Name ###"), T(" Meier, Hans"), T(" Ott, Max"), T(" Zander, Zoe")}));
+
+    TMeldeDialog& s = Dialog(false);
+    QVERIFY(s.SchalterUebernehmen->isHidden());
   }
 
   // Leaving a half-filled time with the mouse: one message, the click dropped, the focus back.
