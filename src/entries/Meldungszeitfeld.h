@@ -3,7 +3,7 @@
 
 // The time field of an entry slot. Betreten is emitted once the line edit has
 // taken the focus itself, so that the slot can put the digits under the mask and
-// select them all: typing then replaces the whole time.
+// select them all: typing then replaces the whole time, also after a click.
 class Meldungszeitfeld : public QLineEdit {
   Q_OBJECT
 
@@ -15,4 +15,9 @@ class Meldungszeitfeld : public QLineEdit {
 
  protected:
   void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+
+ private:
+  bool m_KlickBringtFokus = false;  // the press that gave the focus is still to come
 };

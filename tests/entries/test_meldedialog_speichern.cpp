@@ -336,6 +336,34 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QCOMPARE(Staffelmeldedatei(Programm::Pfade.SMeldung).Lese(0).Satznummer, -1);
   }
 
+  // A click into a used time field selects the whole time too: the typed digits replace it,
+  // and four digits are refused as incomplete instead of overwriting part of the old time.
+  void mausKlickInZeitfeldErsetztZeit() {
+    TEinzelmeldung s = Schwimmer("Meier", "Hans");
+    s.Meldungen[0] = {1, T(" 0:32,10")};
+    Ordner(false, {s});
+    TMeldeDialog& d = Dialog();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    Waehle(d.ComboAktiver, T(" Meier"));
+    QLineEdit* feld = d.MaskEdit[0];
+    const QPoint mitte = feld->mapTo(&d, QPoint(feld->width() / 2, feld->height() / 2));
+    QTest::mouseClick(d.windowHandle(), Qt::LeftButton, {}, mitte);
+    QVERIFY(feld->hasFocus());
+    QTest::keyClicks(feld, T("3333"));
+    m_Hinweise.Antworten({ErgebnisOK});
+    QTest::keyClick(feld, Qt::Key_Tab);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QVERIFY(feld->hasFocus());
+    QCOMPARE(d.Einzelsatz.Meldungen[0].Meldezeit, T(" 0:32,10"));
+    QTest::keyClicks(feld, T("3"));
+    QTest::keyClick(feld, Qt::Key_Tab);
+    QCOMPARE(d.Einzelsatz.Meldungen[0].Meldezeit, T(" 3:33,33"));
+    // a second click inside the field places the cursor as usual
+    feld->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(d.windowHandle(), Qt::LeftButton, {}, mitte);
+    QVERIFY(!feld->hasSelectedText());
+  }
+
   // "Übernehmen …" saves the swimmer on screen first (Cancel stops it), then the swimmers
   // ticked in the import dialog are in the chooser at once, with nothing chosen.
   void uebernehmen() {
