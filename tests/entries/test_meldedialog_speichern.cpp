@@ -107,6 +107,16 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QVERIFY(!d.ScrollBox1->isHidden());
   }
 
+  // Meier with event 1 at this time in slot 1, chosen.
+  TMeldeDialog& MeierGeladen(const char* zeit) {
+    TEinzelmeldung s = Schwimmer("Meier", "Hans");
+    s.Meldungen[0] = {1, T(zeit)};
+    Ordner(false, {s});
+    TMeldeDialog& d = Dialog();
+    Waehle(d.ComboAktiver, T(" Meier"));
+    return d;
+  }
+
   // Types the digits into slot k's time field and leaves it with Tab.
   static void Zeit(TMeldeDialog& d, int k, const char* ziffern) {
     QLineEdit* feld = d.MaskEdit[k - 1];
@@ -339,12 +349,8 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
   // A click into a used time field selects the whole time too: the typed digits replace it,
   // and four digits are refused as incomplete instead of overwriting part of the old time.
   void mausKlickInZeitfeldErsetztZeit() {
-    TEinzelmeldung s = Schwimmer("Meier", "Hans");
-    s.Meldungen[0] = {1, T(" 0:32,10")};
-    Ordner(false, {s});
-    TMeldeDialog& d = Dialog();
+    TMeldeDialog& d = MeierGeladen(" 0:32,10");
     QVERIFY(QTest::qWaitForWindowActive(&d));
-    Waehle(d.ComboAktiver, T(" Meier"));
     QLineEdit* feld = d.MaskEdit[0];
     const QPoint mitte = feld->mapTo(&d, QPoint(feld->width() / 2, feld->height() / 2));
     QTest::mouseClick(d.windowHandle(), Qt::LeftButton, {}, mitte);
@@ -409,12 +415,8 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
 
   // Leaving a half-filled time with the mouse: one message, the click dropped, the focus back.
   void mausVerlaesstUnvollstaendigeZeit() {
-    TEinzelmeldung s = Schwimmer("Meier", "Hans");
-    s.Meldungen[0] = {1, T(" 1:05,30")};
-    Ordner(false, {s});
-    TMeldeDialog& d = Dialog();
+    TMeldeDialog& d = MeierGeladen(" 1:05,30");
     QVERIFY(QTest::qWaitForWindowActive(&d));
-    Waehle(d.ComboAktiver, T(" Meier"));
     QLineEdit* feld = d.MaskEdit[0];
     feld->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(feld, T("12"));

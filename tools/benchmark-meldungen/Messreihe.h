@@ -1,4 +1,6 @@
 #pragma once
+#include <sys/resource.h>
+
 #include <QElapsedTimer>
 #include <QList>
 #include <QString>
@@ -24,3 +26,10 @@ struct Messreihe {
                .arg(ms.size());
   }
 };
+
+// The process's peak memory so far, in KiB.
+inline long Spitzenspeicher() {
+  rusage nutzung{};
+  getrusage(RUSAGE_SELF, &nutzung);
+  return nutzung.ru_maxrss;
+}

@@ -3,13 +3,11 @@
 // chooser refill, slot rebuild), unchanged and after a changed time, and closing it
 // (save check and sort); prints the medians, the chooser refill and the slot rebuild
 // alone, and the process's peak memory.
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 
-#include "Grossverein.h"
+#include "Aufruf.h"
 #include "Messreihe.h"
 #include "common/Hinweis.h"
 #include "common/HinweisNaht.h"
@@ -22,16 +20,11 @@
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const QStringList args = app.arguments().mid(1);
+  const Messauftrag auftrag = BereiteMessungVor(app.arguments().mid(1), "qel-benchmark-meldedialog");
+  if (auftrag.Status) return auftrag.Status;
   QTextStream aus(stdout);
-  if (args.isEmpty() || args.size() > 2) {
-    QTextStream(stderr) << "usage: qel-benchmark-meldedialog FOLDER [ROUNDS]\n";
-    return 2;
-  }
-  const int runden = args.size() == 2 ? qMax(1, args[1].toInt()) : 21;
   try {
-    ErstelleTestwettkampf(args[0], Grossverein());
-    Programm::SetzeProgrammordner(QDir(args[0]).absolutePath());
+    Programm::SetzeProgrammordner(QDir(auftrag.Ordner).absolutePath());
     Programm::Kopfsatz = LeseSatz<TVeranstaltung>(Programm::Pfade.Veranstaltung, 0);
     Programm::Sprache = 'D';
   } catch (const DateiFehler& f) {
@@ -41,7 +34,7 @@ int main(int argc, char** argv) {
   HinweisNaht hinweise;  // every question answered with its default, Yes
 
   Messreihe unveraendert, geaendert, schliessen, auswahl, neuaufbau;
-  for (int r = 0; r < runden; ++r) {
+  for (int r = 0; r < auftrag.Runden; ++r) {
     TMeldeDialog d;
     d.Einzelmodus = true;
     d.show();
@@ -69,14 +62,12 @@ int main(int argc, char** argv) {
     d.close();
     schliessen.Nimm(uhr);
   }
-  rusage nutzung{};
-  getrusage(RUSAGE_SELF, &nutzung);
   aus << "entry dialog, 2000 swimmers, 300 events, 20 entries each\n";
   unveraendert.Berichte(aus, "choosing another swimmer, nothing changed");
   geaendert.Berichte(aus, "choosing another swimmer after a change");
   auswahl.Berichte(aus, "  of which the chooser refill");
   neuaufbau.Berichte(aus, "  of which the slot rebuild");
   schliessen.Berichte(aus, "closing (save check and sort)");
-  aus << QStringLiteral("peak memory %1 KiB (the whole process)\n").arg(nutzung.ru_maxrss);
+  aus << QStringLiteral("peak memory %1 KiB (the whole process)\n").arg(Spitzenspeicher());
   return 0;
 }

@@ -1,13 +1,11 @@
 // qel-benchmark-meldungen FOLDER [ROUNDS]: for a club of 2000 swimmers with 20 entries
 // each in 300 events, times the sort that closing the entry dialog runs and the save
 // check of one changed swimmer, and prints the medians and the process's peak memory.
-#include <sys/resource.h>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
-#include "Grossverein.h"
+#include "Aufruf.h"
 #include "Messreihe.h"
 #include "common/Hinweis.h"
 #include "data/DateiFehler.h"
@@ -43,16 +41,11 @@ void Setze(const QString& pfad, const QByteArray& bytes) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  const QStringList args = app.arguments().mid(1);
+  const Messauftrag auftrag = BereiteMessungVor(app.arguments().mid(1), "qel-benchmark-meldungen");
+  if (auftrag.Status) return auftrag.Status;
   QTextStream aus(stdout);
-  if (args.isEmpty() || args.size() > 2) {
-    QTextStream(stderr) << "usage: qel-benchmark-meldungen FOLDER [ROUNDS]\n";
-    return 2;
-  }
-  const int runden = args.size() == 2 ? qMax(1, args[1].toInt()) : 21;
   try {
-    ErstelleTestwettkampf(args[0], Grossverein());
-    const QDir d(args[0]);
+    const QDir d(auftrag.Ordner);
     const QString pfad = d.filePath(QStringLiteral("EMeldung.Dat")), tmp = d.filePath(QStringLiteral("EMeldung.tmp"));
     const Einzelmeldedatei datei(pfad);
     // As after a session: a few swimmers deleted and new ones placed in their positions
@@ -60,33 +53,31 @@ int main(int argc, char** argv) {
     for (qint64 p = 17; p < datei.Anzahl(); p += 97) datei.MarkiereGeloescht(p);
     const QByteArray vorSortierung = Inhalt(pfad);
 
-    const Messreihe sortierung = Miss(runden, [&](QElapsedTimer& uhr) {
+    const Messreihe sortierung = Miss(auftrag.Runden, [&](QElapsedTimer& uhr) {
       Setze(pfad, vorSortierung);
       uhr.start();
       SortiereEinzelmeldungen(pfad, tmp);
     });
-    const Messreihe staffelsortierung = Miss(runden, [&](QElapsedTimer& uhr) {
+    const Messreihe staffelsortierung = Miss(auftrag.Runden, [&](QElapsedTimer& uhr) {
       uhr.start();
       SortiereStaffelmeldungen(d.filePath(QStringLiteral("SMeldung.Dat")), d.filePath(QStringLiteral("SMeldung.tmp")));
     });
     // One swimmer's time changed, the save question answered Yes: read, compare, look
     // for a namesake among all swimmers, write.
     int runde = 0;
-    const Messreihe speichern = Miss(runden, [&](QElapsedTimer& uhr) {
+    const Messreihe speichern = Miss(auftrag.Runden, [&](QElapsedTimer& uhr) {
       TEinzelmeldung satz = datei.Lese(1000);
       satz.Meldungen[0].Meldezeit = ++runde % 2 ? QStringLiteral(" 1:00,00") : QStringLiteral(" 2:00,00");
       uhr.start();
       SpeichereEinzelmeldung(datei, satz, Satzanzeige::Vollstaendig, [](Meldungsfrage) { return int(ErgebnisJa); });
     });
 
-    rusage nutzung{};
-    getrusage(RUSAGE_SELF, &nutzung);
     aus << "2000 swimmers (200 teams), 300 events, 20 entries each\n";
     sortierung.Berichte(aus, "sort of EMeldung.Dat on close");
     staffelsortierung.Berichte(aus, "sort of SMeldung.Dat on close (200 teams)");
     speichern.Berichte(aus, "save check of a changed swimmer");
     aus << QStringLiteral("peak memory %1 KiB (the whole process, creating the folder included)\n")
-               .arg(nutzung.ru_maxrss);
+               .arg(Spitzenspeicher());
   } catch (const DateiFehler& f) {
     QTextStream(stderr) << f.what() << "\n";
     return 1;

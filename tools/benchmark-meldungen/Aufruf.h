@@ -1,0 +1,33 @@
+#pragma once
+#include <QStringList>
+#include <QTextStream>
+#include <QtGlobal>
+
+#include "Grossverein.h"
+#include "data/DateiFehler.h"
+
+// A benchmark's command line, FOLDER [ROUNDS] (21 rounds unless told).
+struct Messauftrag {
+  QString Ordner;
+  int Runden = 21;
+  int Status = 0;  // the exit status when not 0: 2 for the usage, 1 for a folder not written
+};
+
+// Reads the command line and lays out the big club in FOLDER; says what is wrong.
+inline Messauftrag BereiteMessungVor(const QStringList& args, const char* programm) {
+  Messauftrag a;
+  if (args.isEmpty() || args.size() > 2) {
+    QTextStream(stderr) << "usage: " << programm << " FOLDER [ROUNDS]\n";
+    a.Status = 2;
+    return a;
+  }
+  a.Ordner = args[0];
+  if (args.size() == 2) a.Runden = qMax(1, args[1].toInt());
+  try {
+    ErstelleTestwettkampf(a.Ordner, Grossverein());
+  } catch (const DateiFehler& f) {
+    QTextStream(stderr) << f.what() << "\n";
+    a.Status = 1;
+  }
+  return a;
+}
