@@ -346,6 +346,35 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QCOMPARE(Staffelmeldedatei(Programm::Pfade.SMeldung).Lese(0).Satznummer, -1);
   }
 
+  // A new swimmer of the same name, year and sex as a stored one is warned about; Yes
+  // saves him, No saves nothing; another sex or suffix is someone else.
+  void gleicherName_data() {
+    QTest::addColumn<int>("geschlecht");
+    QTest::addColumn<QString>("zusatz");
+    QTest::addColumn<QList<int>>("antworten");
+    QTest::addColumn<qint64>("anzahl");
+    QTest::newRow("Ja") << 0 << QString() << QList<int>{ErgebnisJa, ErgebnisJa} << qint64(3);
+    QTest::newRow("Nein") << 0 << QString() << QList<int>{ErgebnisJa, ErgebnisNein} << qint64(2);
+    QTest::newRow("anderes Geschlecht") << 1 << QString() << QList<int>{ErgebnisJa} << qint64(3);
+    QTest::newRow("anderer Zusatz") << 0 << T("von") << QList<int>{ErgebnisJa} << qint64(3);
+  }
+  void gleicherName() {
+    QFETCH(int, geschlecht);
+    QFETCH(QString, zusatz);
+    QFETCH(QList<int>, antworten);
+    Ordner(false, {Schwimmer("Meier", "Hans")});
+    TMeldeDialog& d = Dialog();
+    NeuerSchwimmer(d);
+    d.Namenzusatz->setText(zusatz);
+    d.Geschlecht->setCurrentIndex(geschlecht);
+    m_Hinweise.Antworten(antworten);
+    d.SchalterOK->click();
+    QCOMPARE(m_Hinweise.Verlauf().size(), antworten.size());
+    if (antworten.size() == 2)
+      QVERIFY(m_Hinweise.Verlauf().last().text.startsWith(T("Es existiert ein gleicher Name;")));
+    QTEST(Einzelmeldedatei(Programm::Pfade.EMeldung).Anzahl(), "anzahl");
+  }
+
   // A click into a used time field selects the whole time too: the typed digits replace it,
   // and four digits are refused as incomplete instead of overwriting part of the old time.
   void mausKlickInZeitfeldErsetztZeit() {
