@@ -292,7 +292,7 @@ QByteArray Ausgabepfad(const Aufruf& a, const QString& archiv) {
   return ordner + QFile::encodeName(archiv.mid(Programm::Programmordner.size()));
 }
 
-// The check's errors, one line each; true when there are none.
+// The check's errors, one plain line each, as every failure; true when there are none.
 bool OhneFehler(const Aufruf& a) {
   QList<Befund> befunde = PruefeWettkampf(Programm::Programmordner, a.Sprache);
   befunde.removeIf([](const Befund& b) { return b.art != Befund::Art::Fehler; });
@@ -302,11 +302,7 @@ bool OhneFehler(const Aufruf& a) {
 
 int Exportiere(const Aufruf& a) {
   Programm::Sprache = a.Sprache;
-  if (!OhneFehler(a))
-    return Melde(Nach(a.Sprache, "die Prüfung fand Fehler; es wurde nichts erstellt (siehe oben)",
-                      "the check found errors; nothing was made (see the lines above)",
-                      "le contrôle a trouvé des erreurs ; rien n'a été créé (voir ci-dessus)"),
-                 Laufehler);
+  if (!OhneFehler(a)) return Laufehler;
   Laufparameter p;
   p.Pfade = Programm::Pfade;
   p.Versicherungen = Versicherungstexte(a.Sprache);

@@ -78,9 +78,8 @@ class TestPruefCli : public QObject {
              1);
     QVERIFY(aus.isEmpty());
     const QStringList zeilen = Zeilen(fehler);
-    QCOMPARE(zeilen.size(), 2);
+    QCOMPARE(zeilen.size(), 1);
     QVERIFY2(zeilen[0].startsWith("qel-transfer-cli: Error: m_Verein.dat: No data of the entering club"), qPrintable(zeilen[0]));
-    QCOMPARE(zeilen[1], QStringLiteral("qel-transfer-cli: the check found errors; nothing was made (see the lines above)"));
     QVERIFY(!QFileInfo::exists(Ordner() + "/Export"));
   }
 };
