@@ -23,6 +23,9 @@ messe() {  # name label command...: wall time (ms) and peak memory (GNU time -v)
 }
 
 messe lauf "creation run (qel-transfer-cli)" build/bin/qel-transfer-cli export "$ARBEIT/verein" --declarations-confirmed --no-print
+# the check before sending beside the run (it finds the generated club's doubtful entries: exit 1)
+messe pruefung "check (qel-transfer-cli check)" sh -c '"$0" check "$1" >/dev/null; [ $? -le 2 ]' \
+  build/bin/qel-transfer-cli "$ARBEIT/verein"
 # the same run printing form and list, as PDF files (no printer in sight)
 CUPS_SERVER=/nonexistent/cups.sock messe druck "creation run printing as PDF" \
   build/bin/qel-transfer-cli export "$ARBEIT/verein" --declarations-confirmed
@@ -37,3 +40,5 @@ printf 'documents: %s files, %s bytes; archive %s bytes, zip -6 %s bytes\n' \
   "$(ls "$ARBEIT/lose" | wc -l)" "$(cat "$ARBEIT"/lose/* | wc -c)" "$(stat -c %s "$ARCHIV")" "$(stat -c %s "$ARBEIT/zip6.zip")"
 awk -v a="$(cat "$ARBEIT/lauf.ms")" -v b="$(cat "$ARBEIT/zip6.ms")" \
   'BEGIN { printf "ratio run / zip -6: %.1f (aim: at most 3)\n", a / (b > 0 ? b : 1) }'
+awk -v a="$(cat "$ARBEIT/pruefung.ms")" -v b="$(cat "$ARBEIT/lauf.ms")" \
+  'BEGIN { printf "ratio check / run: %.2f (aim: at most 0.2)\n", a / (b > 0 ? b : 1) }'

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+#include "cli/Pruefbefehl.h"
 #include "cli/SchwimmerImport.h"
 #include "cli/Versandbefehl.h"
 #include "common/Version.h"
@@ -26,6 +27,7 @@
 #include "export/DruckMeldeliste.h"
 #include "export/Druckauftrag.h"
 #include "export/Erstellungslauf.h"
+#include "export/Pruefung.h"
 #include "export/Versicherungen.h"
 
 namespace {
@@ -34,6 +36,8 @@ const char* const Hilfe = R"(Usage:
   qel-transfer-cli export FOLDER --declarations-confirmed [--language D|E|F] [--copies N] [--no-print]
                    [--send [--smtp-server HOST[:PORT]] [--smtp-security starttls|tls|plain]
                            [--smtp-login NAME] [--password-stdin]]
+  qel-transfer-cli check FOLDER [--language D|E|F]
+  qel-transfer-cli import-swimmers FOLDER (--from-folder DIR | --from-csv FILE) [--dry-run]
   qel-transfer-cli --help
   qel-transfer-cli --version
 
@@ -47,6 +51,9 @@ FOLDER needs the organiser's four files (Veranst.Tit, WkTitel.Dat, MeldGeld.Dat,
 m_Verein.dat with the entering club); the club's entry and officials files that
 are missing count as empty, and nothing is created in their place. While the
 desktop program or another run works in FOLDER, the run is refused at once.
+
+The run is refused when the check before sending (qel-transfer-cli check) finds
+errors; each is one line on standard error. Warnings do not stop it.
 
 On success the archive's path is the only line on standard output.
 
@@ -285,8 +292,17 @@ QByteArray Ausgabepfad(const Aufruf& a, const QString& archiv) {
   return ordner + QFile::encodeName(archiv.mid(Programm::Programmordner.size()));
 }
 
+// The check's errors, one plain line each, as every failure; true when there are none.
+bool OhneFehler(const Aufruf& a) {
+  QList<Befund> befunde = PruefeWettkampf(Programm::Programmordner, a.Sprache);
+  befunde.removeIf([](const Befund& b) { return b.art != Befund::Art::Fehler; });
+  for (const Befund& b : befunde) Melde(EineZeile(Befundzeile(b, a.Sprache)), Laufehler);
+  return befunde.isEmpty();
+}
+
 int Exportiere(const Aufruf& a) {
   Programm::Sprache = a.Sprache;
+  if (!OhneFehler(a)) return Laufehler;
   Laufparameter p;
   p.Pfade = Programm::Pfade;
   p.Versicherungen = Versicherungstexte(a.Sprache);
@@ -332,6 +348,7 @@ int main(int argc, char** argv) {
   });
   QGuiApplication app(argc, argv);
   if (app.arguments().value(1) == QLatin1String("import-swimmers")) return SchwimmerImport(app.arguments().mid(2));
+  if (app.arguments().value(1) == QLatin1String("check")) return PruefeOrdner(app.arguments().mid(2));
   Aufruf aufruf;
   if (const auto fehler = LeseAufruf(app.arguments(), argc, argv, aufruf)) return Melde(*fehler, Aufruffehler);
   if (aufruf.Hilfe) {

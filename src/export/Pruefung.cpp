@@ -12,6 +12,7 @@
 #include "data/Dateipfade.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
+#include "entries/Wettkampfeignung.h"
 #include "export/Meldungsnamen.h"
 #include "officials/Abschnittsliste.h"
 
@@ -139,7 +140,10 @@ class Pruefer {
       wettkaempfe.append(*w);
     }
     m_Wettkampfzahl = saetze->size();
-    if (ganz) m_Wettkaempfe = wettkaempfe;
+    if (ganz) {
+      m_Wettkaempfe = wettkaempfe;
+      m_Altersklassen = StaffelAltersklassen(wettkaempfe);
+    }
   }
 
   QString WettkampfOrt(const TWettkampf& w) const {
@@ -297,7 +301,7 @@ class Pruefer {
       for (const QString& text : {s.Familienname, s.Vorname, s.WkPass, s.Jahrgang})
         PruefeZeichen(m_Pfade.EMeldung, i, ort, text, dialog);
       PruefeMeldungen(m_Pfade.EMeldung, i, ort, s.Meldungen,
-                      [&](const TWettkampf& w) { return PasstSchwimmer(w, s); }, dialog);
+                      [&](const TWettkampf& w) { return IstMeldbar(w, Meldender{true, s.Geschlecht == 'M' ? 0 : 1, s.Jahrgang, {}}); }, dialog);
       const int erlaubt = m_Kopf ? m_Kopf->MaxEinzelmeldungen : 0;
       if (erlaubt > 0 && m_Belegt > erlaubt)
         Warnung(m_Pfade.EMeldung, i, ort,
@@ -310,16 +314,6 @@ class Pruefer {
     });
   }
 
-  static bool PasstSchwimmer(const TWettkampf& w, const TEinzelmeldung& s) {
-    switch (w.Geschlecht) {
-      case 'M': if (s.Geschlecht != 'M') return false; break;
-      case 'W': if (s.Geschlecht != 'W') return false; break;
-      case 'm': case 'w': case 'x': return false;
-      default: break;
-    }
-    return !(s.Jahrgang < JahrgangVonWert(w)) && !(s.Jahrgang > JahrgangBisWert(w));
-  }
-
   void PruefeStaffelmeldungen() {
     const QString dialog = T("im Dialog Staffelmeldungen", "in the relay-entries dialog",
                              "dans le dialogue des inscriptions de relais");
@@ -328,7 +322,7 @@ class Pruefer {
       const QString ort = MannschaftName(s, m_Sprache);
       PruefeZeichen(m_Pfade.SMeldung, i, ort, s.Altersklasse, dialog);
       PruefeMeldungen(m_Pfade.SMeldung, i, ort, s.Meldungen,
-                      [&](const TWettkampf& w) { return PasstStaffel(w, s); }, dialog);
+                      [&](const TWettkampf& w) { return IstMeldbar(w, Mannschaft(s)); }, dialog);
       const QString schluessel = QString::number(s.StaffelNummer) + QLatin1Char('\n') +
                                  EntferneLeerzeichen(s.Altersklasse) + QLatin1Char('\n') + QChar::fromLatin1(s.Geschlecht);
       if (mannschaften.contains(schluessel))
@@ -344,18 +338,11 @@ class Pruefer {
     });
   }
 
-  static bool PasstStaffel(const TWettkampf& w, const TStaffelmeldung& s) {
-    switch (w.Geschlecht) {
-      case 'M': case 'W': case 'X': return false;
-      case 'm': if (s.Geschlecht != 'M') return false; break;
-      case 'w': if (s.Geschlecht != 'W') return false; break;
-      case 'x': if (s.Geschlecht != 'X') return false; break;
-      default: break;
-    }
-    const QString klasse = EntferneLeerzeichen(s.Altersklasse);
-    for (const QString& name : w.Altersklassen)
-      if (EntferneLeerzeichen(name) == klasse) return true;
-    return false;
+  // The team as the relay dialog shows it: its stored age class as the list item it selects.
+  Meldender Mannschaft(const TStaffelmeldung& s) const {
+    const int index = AltersklassenIndex(m_Altersklassen, s.Altersklasse);
+    return {false, s.Geschlecht == 'M' ? 0 : s.Geschlecht == 'W' ? 1 : 2,
+            {}, index >= 0 ? m_Altersklassen[index] : s.Altersklasse};
   }
 
   void PruefeKampfrichter() {
@@ -393,6 +380,7 @@ class Pruefer {
   std::optional<TVeranstaltung> m_Kopf;
   qsizetype m_Wettkampfzahl = 0;    // records of WkTitel.Dat, record 0 included; 0 when unreadable
   QList<TWettkampf> m_Wettkaempfe;  // empty unless every event could be read
+  QStringList m_Altersklassen;      // of the relay events, as the relay dialog lists them
   int m_Belegt = 0;                 // used slots of the record just checked
 };
 

@@ -17,6 +17,8 @@
 TBerichtDialog::TBerichtDialog(const QString& titel, const QString& html, char sprache, QWidget* parent)
     : QDialog(parent), m_Sprache(sprache) {
   setWindowTitle(titel);
+  // a window does not inherit its parent's font: take the program's
+  if (parent) setFont(parent->font());
   auto t = [sprache](const char* d, const char* e, const char* f) { return NachSprache(sprache, d, e, f); };
   Bericht = new QTextBrowser(this);
   Bericht->setObjectName(QStringLiteral("Bericht"));

@@ -1,0 +1,66 @@
+// qel-transfer-cli check: the check before sending, for scripts.
+#include "cli/Pruefbefehl.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include "common/Sprache.h"
+#include "export/Pruefung.h"
+
+namespace {
+
+enum Ausgang { Nichts = 0, NurWarnungen = 1, Fehler = 2 };
+
+const char* const Hilfe = R"(Usage:
+  qel-transfer-cli check FOLDER [--language D|E|F]
+
+Checks the competition folder FOLDER as the transfer dialog does before anything
+is made or sent, and prints one line per finding: its kind (error or warning),
+the place (the file for a file fault, the swimmer, team or official by name for
+an entry) and what is wrong and where to fix it. Nothing is written.
+
+Exit status: 0 no finding, 1 warnings only, 2 errors (or wrong usage).
+)";
+
+int Falsch(char sprache, const QString& text) {
+  QTextStream(stderr) << "qel-transfer-cli check: " << text
+                      << NachSprache(sprache, " (siehe --help)", " (see --help)", " (voir --help)") << Qt::endl;
+  return Fehler;
+}
+
+}  // namespace
+
+int PruefeOrdner(const QStringList& argumente) {
+  QCommandLineParser parser;
+  const QCommandLineOption hilfe(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+  const QCommandLineOption sprache(QStringLiteral("language"), QString(), QStringLiteral("D|E|F"));
+  parser.addOptions({hilfe, sprache});
+  const bool gelesen = parser.parse(QStringList{QStringLiteral("check")} + argumente);
+  const QString wort = parser.value(sprache);
+  const char s = wort == QLatin1String("E") ? 'E' : wort == QLatin1String("F") ? 'F' : 'D';
+  if (parser.isSet(hilfe)) {
+    QTextStream(stdout) << Hilfe;
+    return Nichts;
+  }
+  if (!gelesen) return Falsch(s, parser.errorText());
+  if (parser.isSet(sprache) && wort != QLatin1String("D") && wort != QLatin1String("E") && wort != QLatin1String("F"))
+    return Falsch(s, NachSprache(s, "--language muss D, E oder F sein, nicht \"%1\"",
+                                 "--language must be D, E or F, not \"%1\"", "--language doit être D, E ou F, pas « %1 »")
+                         .arg(wort));
+  const QStringList positionen = parser.positionalArguments();
+  if (positionen.size() != 1)
+    return Falsch(s, NachSprache(s, "check braucht genau einen Wettkampfordner FOLDER",
+                                 "check needs exactly one competition FOLDER",
+                                 "check demande exactement un dossier de compétition FOLDER"));
+  if (!QFileInfo(positionen[0]).isDir())
+    return Falsch(s, NachSprache(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist",
+                                 "le dossier %1 n'existe pas")
+                         .arg(positionen[0]));
+
+  const QList<Befund> befunde = PruefeWettkampf(QFileInfo(positionen[0]).absoluteFilePath(), s);
+  QTextStream aus(stdout);
+  for (const Befund& b : befunde) aus << Befundzeile(b, s) << '\n';
+  if (befunde.isEmpty()) return Nichts;
+  return AnzahlFehler(befunde) > 0 ? Fehler : NurWarnungen;
+}
