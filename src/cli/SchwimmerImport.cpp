@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/Sprache.h"
 #include "common/Texthilfen.h"
 #include "data/Ordnersperre.h"
 #include "data/DateiFehler.h"
@@ -38,10 +39,6 @@ and the reason. --dry-run prints the same and writes nothing.
 Exit status: 0 nothing refused, 1 a row was refused (the others are added),
 2 wrong usage or a file error (then nothing is added).
 )";
-
-QString Nach(char sprache, const char* d, const char* e, const char* f) {
-  return QString::fromUtf8(sprache == 'D' ? d : sprache == 'F' ? f : e);
-}
 
 int Falsch(const QString& text) {
   QTextStream(stderr) << "qel-transfer-cli import-swimmers: " << text << Qt::endl;
@@ -78,11 +75,11 @@ std::optional<QString> LeseAufruf(const QStringList& argumente, Aufruf& a, bool&
   if (!gelesen) return parser.errorText();
   const QStringList positionen = parser.positionalArguments();
   if (positionen.size() != 1)
-    return Nach(s, "genau ein Wettkampfordner FOLDER ist anzugeben (siehe --help)",
+    return NachSprache(s, "genau ein Wettkampfordner FOLDER ist anzugeben (siehe --help)",
                 "give exactly one competition FOLDER (see --help)",
                 "indiquez exactement un dossier de compétition FOLDER (voir --help)");
   if (parser.isSet(ordner) == parser.isSet(csv))
-    return Nach(s, "entweder --from-folder DIR oder --from-csv FILE angeben (siehe --help)",
+    return NachSprache(s, "entweder --from-folder DIR oder --from-csv FILE angeben (siehe --help)",
                 "give either --from-folder DIR or --from-csv FILE (see --help)",
                 "indiquez soit --from-folder DIR soit --from-csv FILE (voir --help)");
   a.Ordner = positionen[0];
@@ -104,7 +101,7 @@ int SchwimmerImport(const QStringList& argumente) {
   }
   const char s = a.Sprache;
   if (!QFileInfo(a.Ordner).isDir())
-    return Falsch(Nach(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist", "le dossier %1 n'existe pas")
+    return Falsch(NachSprache(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist", "le dossier %1 n'existe pas")
                       .arg(a.Ordner));
   const Dateipfade pfade = Dateipfade::Binde(QFileInfo(a.Ordner).absoluteFilePath());
   // Reads and writes only while no other QEL-Transfer works in the folder.
@@ -126,7 +123,7 @@ int SchwimmerImport(const QStringList& argumente) {
       abgelehnt = e.Abgelehnte;
     } else {
       if (!QFileInfo(a.AusOrdner).isDir())
-        return Falsch(Nach(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist",
+        return Falsch(NachSprache(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist",
                            "le dossier %1 n'existe pas")
                           .arg(a.AusOrdner));
       neue = LeseSchwimmer(FindeDatei(a.AusOrdner, QStringLiteral("EMeldung.Dat")));
@@ -155,19 +152,19 @@ int SchwimmerImport(const QStringList& argumente) {
   QStringList ausgabe;
   QList<std::pair<int, QString>> zeilentexte;
   for (qsizetype i = 0; i < neue.size(); ++i)
-    zeilentexte.append({zeilen[i], (hinzugefuegt[i] ? Nach(s, "hinzugefügt", "added", "ajouté")
-                                                    : Nach(s, "schon vorhanden", "already there", "déjà là")) +
+    zeilentexte.append({zeilen[i], (hinzugefuegt[i] ? NachSprache(s, "hinzugefügt", "added", "ajouté")
+                                                    : NachSprache(s, "schon vorhanden", "already there", "déjà là")) +
                                        QStringLiteral(": ") + Beschreibung(neue[i])});
   for (const Mitgliederliste::Abgelehnt& z : abgelehnt)
-    zeilentexte.append({z.Nummer, Nach(s, "abgelehnt", "refused", "refusé") + QStringLiteral(": ") + z.Text});
+    zeilentexte.append({z.Nummer, NachSprache(s, "abgelehnt", "refused", "refusé") + QStringLiteral(": ") + z.Text});
   std::stable_sort(zeilentexte.begin(), zeilentexte.end(),
                    [](const auto& x, const auto& y) { return x.first < y.first; });
   QTextStream aus(stdout);
   for (const auto& [zeile, text] : zeilentexte) {
-    if (zeile > 0) aus << Nach(s, "Zeile %1: ", "line %1: ", "ligne %1 : ").arg(zeile);
+    if (zeile > 0) aus << NachSprache(s, "Zeile %1: ", "line %1: ", "ligne %1 : ").arg(zeile);
     aus << text << '\n';
   }
-  if (a.Probe) aus << Nach(s, "Probelauf: nichts geschrieben", "dry run: nothing written", "essai : rien écrit") << '\n';
+  if (a.Probe) aus << NachSprache(s, "Probelauf: nichts geschrieben", "dry run: nothing written", "essai : rien écrit") << '\n';
   aus.flush();
   return abgelehnt.isEmpty() ? Erfolg : Abgelehnt;
 }

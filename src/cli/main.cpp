@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "cli/Pruefbefehl.h"
+#include "common/Sprache.h"
 #include "cli/SchwimmerImport.h"
 #include "cli/Versandbefehl.h"
 #include "common/Version.h"
@@ -111,10 +112,6 @@ struct Aufruf {
   Versandoptionen Versand;
 };
 
-QString Nach(char sprache, const char* de, const char* en, const char* fr) {
-  return QString::fromUtf8(sprache == 'D' ? de : sprache == 'F' ? fr : en);
-}
-
 int Melde(const QString& zeile, int code) {
   QTextStream(stderr) << "qel-transfer-cli: " << zeile << Qt::endl;
   return code;
@@ -158,23 +155,23 @@ std::optional<QString> LeseAufruf(const QStringList& argumente, int argc, char**
   if (!parser.unknownOptionNames().isEmpty()) {
     const QString name = parser.unknownOptionNames().first();
     const QString option = (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
-    return Nach(s, "unbekannte Option %1 (siehe --help)", "unknown option %1 (see --help)",
+    return NachSprache(s, "unbekannte Option %1 (siehe --help)", "unknown option %1 (see --help)",
                 "option inconnue %1 (voir --help)")
         .arg(option);
   }
   if (!gelesen)  // the only other failure: an option that takes a value ends the line
-    return Nach(s, "%1 braucht einen Wert (siehe --help)", "%1 needs a value (see --help)",
+    return NachSprache(s, "%1 braucht einen Wert (siehe --help)", "%1 needs a value (see --help)",
                 "%1 demande une valeur (voir --help)")
         .arg(argumente.last());
   if (parser.isSet(sprache) && !spracheGut)
-    return Nach(s, "--language muss D, E oder F sein, nicht \"%1\"", "--language must be D, E or F, not \"%1\"",
+    return NachSprache(s, "--language muss D, E oder F sein, nicht \"%1\"", "--language must be D, E or F, not \"%1\"",
                 "--language doit être D, E ou F, pas « %1 »")
         .arg(wort);
   if (parser.isSet(kopien)) {
     bool zahl = false;
     a.Kopien = parser.value(kopien).toInt(&zahl);
     if (!zahl || a.Kopien < 1 || a.Kopien > MaxKopien)
-      return Nach(s, "--copies muss eine Zahl von 1 bis %1 sein, nicht \"%2\"",
+      return NachSprache(s, "--copies muss eine Zahl von 1 bis %1 sein, nicht \"%2\"",
                   "--copies must be a number from 1 to %1, not \"%2\"",
                   "--copies doit être un nombre de 1 à %1, pas « %2 »")
           .arg(MaxKopien)
@@ -188,29 +185,29 @@ std::optional<QString> LeseAufruf(const QStringList& argumente, int argc, char**
   if (parser.isSet(server)) v.Server = parser.value(server);
   if (parser.isSet(login)) v.Login = parser.value(login);
   if (parser.isSet(sicherheit) && !(v.Sicherheit = SicherheitAusText(parser.value(sicherheit))))
-    return Nach(s, "--smtp-security muss starttls, tls oder plain sein, nicht \"%1\"",
+    return NachSprache(s, "--smtp-security muss starttls, tls oder plain sein, nicht \"%1\"",
                 "--smtp-security must be starttls, tls or plain, not \"%1\"",
                 "--smtp-security doit être starttls, tls ou plain, pas « %1 »")
         .arg(parser.value(sicherheit));
   if (!v.Senden && (v.Server || v.Sicherheit || v.Login || v.PasswortAusEingabe))
-    return Nach(s, "die Optionen --smtp-… und --password-stdin gehören zu --send",
+    return NachSprache(s, "die Optionen --smtp-… und --password-stdin gehören zu --send",
                 "the --smtp options and --password-stdin go with --send",
                 "les options --smtp-… et --password-stdin vont avec --send");
 
   const QStringList positionen = parser.positionalArguments();
   if (positionen.isEmpty())
-    return Nach(s, "kein Befehl angegeben; versuchen Sie: qel-transfer-cli export FOLDER --declarations-confirmed",
+    return NachSprache(s, "kein Befehl angegeben; versuchen Sie: qel-transfer-cli export FOLDER --declarations-confirmed",
                 "no command given; try: qel-transfer-cli export FOLDER --declarations-confirmed",
                 "aucune commande donnée ; essayez : qel-transfer-cli export FOLDER --declarations-confirmed");
   if (positionen[0] != QLatin1String("export"))
-    return Nach(s, "unbekannter Befehl \"%1\" (siehe --help)", "unknown command \"%1\" (see --help)",
+    return NachSprache(s, "unbekannter Befehl \"%1\" (siehe --help)", "unknown command \"%1\" (see --help)",
                 "commande inconnue « %1 » (voir --help)")
         .arg(positionen[0]);
   if (positionen.size() < 2)
-    return Nach(s, "export braucht den Wettkampfordner FOLDER", "export needs the competition FOLDER",
+    return NachSprache(s, "export braucht den Wettkampfordner FOLDER", "export needs the competition FOLDER",
                 "export demande le dossier de la compétition FOLDER");
   if (positionen.size() > 2)
-    return Nach(s, "nur ein FOLDER ist erlaubt, \"%1\" ist einer zu viel",
+    return NachSprache(s, "nur ein FOLDER ist erlaubt, \"%1\" ist einer zu viel",
                 "only one FOLDER may be given, \"%1\" is one too many", "un seul FOLDER est permis, « %1 » est de trop")
         .arg(positionen[2]);
   a.Ordner = positionen[1];
@@ -248,10 +245,10 @@ std::optional<QString> FindeOrdner(Aufruf& a) {
   if (QFile::encodeName(a.Ordner) != a.OrdnerRoh) ordner = Verknuepfe(a, a.OrdnerRoh);
   const QString& anzeige = a.Anzeige;
   if (!QFileInfo(ordner).isDir())
-    return Nach(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist", "le dossier %1 n'existe pas")
+    return NachSprache(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist", "le dossier %1 n'existe pas")
         .arg(anzeige);
   if (anzeige.size() > Programm::MaxOrdnerLaenge)
-    return Nach(s, "der Ordnerpfad ist länger als %1 Zeichen: %2", "the folder path is longer than %1 characters: %2",
+    return NachSprache(s, "der Ordnerpfad ist länger als %1 Zeichen: %2", "the folder path is longer than %1 characters: %2",
                 "le chemin du dossier dépasse %1 caractères : %2")
         .arg(Programm::MaxOrdnerLaenge)
         .arg(anzeige);
@@ -259,7 +256,7 @@ std::optional<QString> FindeOrdner(Aufruf& a) {
   for (const char* name : {"Veranst.Tit", "WkTitel.Dat", "MeldGeld.Dat", "m_Verein.dat"})
     if (!QFileInfo(FindeDatei(ordner, QLatin1String(name))).isFile()) fehlend << QLatin1String(name);
   if (!fehlend.isEmpty())
-    return Nach(s, "im Wettkampfordner %1 fehlen Dateien des Veranstalters: %2",
+    return NachSprache(s, "im Wettkampfordner %1 fehlen Dateien des Veranstalters: %2",
                 "the competition folder %1 lacks the organiser's files: %2",
                 "il manque au dossier de la compétition %1 des fichiers de l'organisateur : %2")
         .arg(anzeige, fehlend.join(QStringLiteral(", ")));
@@ -270,7 +267,7 @@ std::optional<QString> FindeOrdner(Aufruf& a) {
 int ZeigeVersicherungen(char sprache) {
   const QStringList v = Versicherungstexte(sprache);
   QTextStream err(stderr);
-  err << Nach(sprache, "Die Meldedokumente werden nur erstellt, wenn Sie diese Versicherungen bestätigen:",
+  err << NachSprache(sprache, "Die Meldedokumente werden nur erstellt, wenn Sie diese Versicherungen bestätigen:",
               "The entry documents are made only when you confirm these declarations:",
               "Les documents d'inscription ne sont créés que si vous confirmez ces déclarations :")
       << "\n\n";
@@ -278,7 +275,7 @@ int ZeigeVersicherungen(char sprache) {
   for (int i = 3; i < 7; ++i) err << " -" << v[i] << "\n";
   err << "\n";
   err.flush();
-  return Melde(Nach(sprache, "Versicherungen nicht bestätigt: mit --declarations-confirmed bestätigen Sie sie",
+  return Melde(NachSprache(sprache, "Versicherungen nicht bestätigt: mit --declarations-confirmed bestätigen Sie sie",
                     "declarations not confirmed: add --declarations-confirmed to confirm them",
                     "déclarations non confirmées : ajoutez --declarations-confirmed pour les confirmer"),
                NichtBestaetigt);
@@ -329,7 +326,7 @@ int Exportiere(const Aufruf& a) {
   }
   if (!ergebnis.Druckfehler.isEmpty()) Melde(EineZeile(ergebnis.Druckfehler), Druckfehler);
   if (a.Versand.Senden && !SendeArchiv(ergebnis.Archiv, ergebnis.Empfaenger, a.Versand))
-    return Melde(Nach(a.Sprache, "das Archiv wurde erstellt, aber eine E-Mail wurde nicht angenommen (siehe oben)",
+    return Melde(NachSprache(a.Sprache, "das Archiv wurde erstellt, aber eine E-Mail wurde nicht angenommen (siehe oben)",
                       "the archive was made, but an e-mail was not accepted (see the lines above)",
                       "l'archive a été créée, mais un e-mail n'a pas été accepté (voir ci-dessus)"),
                  Versandfehler);

@@ -44,6 +44,9 @@ TEinzelmeldung VorlageEinzel(bool mitStunden) {
   return MitLeerenMeldungen(v, mitStunden);
 }
 
+bool IstVorlagekopie(const TEinzelmeldung& s) { return s.Familienname == QLatin1String(VorlageName); }
+bool IstVorlagekopie(const TStaffelmeldung& s) { return s.Altersklasse == QLatin1String(VorlageJahr); }
+
 TStaffelmeldung VorlageStaffel(bool mitStunden) {
   TStaffelmeldung v;
   v.StaffelNummer = 1;

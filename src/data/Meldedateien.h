@@ -11,6 +11,9 @@ inline constexpr char VorlageName[] = "???";
 inline constexpr char VorlageJahr[] = "????";
 TEinzelmeldung VorlageEinzel(bool mitStunden);
 TStaffelmeldung VorlageStaffel(bool mitStunden);
+// A copy of the template (a deleted or never-saved record), which the entry file skips.
+bool IstVorlagekopie(const TEinzelmeldung& s);
+bool IstVorlagekopie(const TStaffelmeldung& s);
 
 // EMeldung.Dat or SMeldung.Dat: T is TEinzelmeldung or TStaffelmeldung.
 template <class T>

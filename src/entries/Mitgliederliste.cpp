@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include "common/Sprache.h"
 #include "common/Cp1252.h"
 #include "common/Texthilfen.h"
 #include "data/DateiFehler.h"
@@ -12,10 +13,6 @@ namespace Mitgliederliste {
 namespace {
 
 constexpr int NamenLaenge = 25;
-
-QString Nach(char sprache, const char* d, const char* e, const char* f) {
-  return QString::fromUtf8(sprache == 'D' ? d : sprache == 'F' ? f : e);
-}
 
 // UTF-8 with or without BOM, else Windows-1252; UTF-16 by its BOM (a spreadsheet's
 // "Unicode text").
@@ -136,35 +133,35 @@ char Geschlecht(const QString& wort) {
 QString Grundtext(Grund g, char s) {
   switch (g) {
     case Grund::ZuWenigSpalten:
-      return Nach(s, "Der Zeile fehlen Spalten.", "The row lacks columns.", "Il manque des colonnes à la ligne.");
+      return NachSprache(s, "Der Zeile fehlen Spalten.", "The row lacks columns.", "Il manque des colonnes à la ligne.");
     case Grund::FamiliennameFehlt:
-      return Nach(s, "Der Familienname fehlt.", "The surname is missing.", "Le nom de famille manque.");
+      return NachSprache(s, "Der Familienname fehlt.", "The surname is missing.", "Le nom de famille manque.");
     case Grund::VornameFehlt:
-      return Nach(s, "Der Vorname fehlt.", "The first name is missing.", "Le prénom manque.");
+      return NachSprache(s, "Der Vorname fehlt.", "The first name is missing.", "Le prénom manque.");
     case Grund::JahrgangUngueltig:
-      return Nach(s, "Der Jahrgang ist keine vierstellige Jahreszahl von 1900 bis heute.",
+      return NachSprache(s, "Der Jahrgang ist keine vierstellige Jahreszahl von 1900 bis heute.",
                   "The year of birth is not a four-digit year from 1900 to this year.",
                   "L'année de naissance n'est pas une année à quatre chiffres de 1900 à aujourd'hui.");
     case Grund::GeschlechtUnbekannt:
-      return Nach(s, "Das Geschlecht ist unbekannt (M, W, F, männlich, weiblich, male, female, homme, femme).",
+      return NachSprache(s, "Das Geschlecht ist unbekannt (M, W, F, männlich, weiblich, male, female, homme, femme).",
                   "The sex is unknown (M, W, F, male, female, männlich, weiblich, homme, femme).",
                   "Le sexe est inconnu (M, W, F, homme, femme, male, female, männlich, weiblich).");
     case Grund::FamiliennameZuLang:
-      return Nach(s, "Der Familienname ist länger als 25 Zeichen.", "The surname is longer than 25 characters.",
+      return NachSprache(s, "Der Familienname ist länger als 25 Zeichen.", "The surname is longer than 25 characters.",
                   "Le nom de famille dépasse 25 caractères.");
     case Grund::VornameZuLang:
-      return Nach(s, "Vorname und Namenszusatz sind zusammen länger als 25 Zeichen.",
+      return NachSprache(s, "Vorname und Namenszusatz sind zusammen länger als 25 Zeichen.",
                   "First name and name suffix together are longer than 25 characters.",
                   "Le prénom et la particule dépassent ensemble 25 caractères.");
     case Grund::Raute:
-      return Nach(s, "Vorname oder Namenszusatz enthält ein \"#\".", "First name or name suffix holds a \"#\".",
+      return NachSprache(s, "Vorname oder Namenszusatz enthält ein \"#\".", "First name or name suffix holds a \"#\".",
                   "Le prénom ou la particule contient un « # ».");
     case Grund::NichtDarstellbar:
-      return Nach(s, "Die Zeile enthält Zeichen, die die Meldedatei nicht speichern kann.",
+      return NachSprache(s, "Die Zeile enthält Zeichen, die die Meldedatei nicht speichern kann.",
                   "The row holds characters that the entry file cannot store.",
                   "La ligne contient des caractères que le fichier d'inscription ne peut pas enregistrer.");
     case Grund::Steuerzeichen:
-      return Nach(s, "Die Zeile enthält ein Steuerzeichen.", "The row holds a control character.",
+      return NachSprache(s, "Die Zeile enthält ein Steuerzeichen.", "The row holds a control character.",
                   "La ligne contient un caractère de contrôle.");
   }
   return {};

@@ -138,7 +138,7 @@ void SchreibeSchwimmer(Textausgabe& aus, Exportdaten& daten, const QList<TWettka
   const QList<TEinzelmeldung> schwimmer = LeseAlleSaetzeFallsDa<TEinzelmeldung>(daten.Pfade.EMeldung);
   for (qsizetype i = 1; i < schwimmer.size(); ++i) {
     const TEinzelmeldung& s = schwimmer[i];
-    if (s.Familienname == QLatin1String(VorlageName)) continue;
+    if (IstVorlagekopie(s)) continue;
     const QString name = (Getrimmt(s.Familienname) + QStringLiteral(", ") + Getrimmt(s.Vorname)).leftJustified(40, Blank);
     aus.Zeile(QStringLiteral("PNMELDUNG: ") + name + QLatin1Char(';') + Registriernummer(s, vereinsID) +
               QStringLiteral("; ") + Zeichenfeld(s.Geschlecht) + QStringLiteral("; ") + Feld(s.Jahrgang) +
@@ -152,7 +152,7 @@ void SchreibeStaffeln(Textausgabe& aus, Exportdaten& daten, const QList<TWettkam
   const QList<TStaffelmeldung> staffeln = LeseAlleSaetzeFallsDa<TStaffelmeldung>(daten.Pfade.SMeldung);
   for (qsizetype i = 1; i < staffeln.size(); ++i) {
     const TStaffelmeldung& st = staffeln[i];
-    if (st.Altersklasse == QLatin1String(VorlageJahr)) continue;
+    if (IstVorlagekopie(st)) continue;
     const QChar ziffer = QString::number(st.StaffelNummer).at(0);
     aus.Zeile(QStringLiteral("STMELDUNG: ") + (ziffer >= QLatin1Char('1') && ziffer <= QLatin1Char('9') ? ziffer : QLatin1Char('1')) +
               QStringLiteral("; ") + Getrimmt(st.Altersklasse) + QLatin1Char(';'));

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/Sprache.h"
 #include "common/Texthilfen.h"
 #include "data/Bemerkungen.h"
 #include "data/DateiFehler.h"
@@ -151,9 +152,7 @@ Laufergebnis FuehreErstellungslaufAus(const Laufparameter& p) {
 }
 
 QString Lauffehlertext(const std::exception& fehler, char sprache) {
-  auto nach = [sprache](const char* de, const char* en, const char* fr) {
-    return QString::fromUtf8(sprache == 'D' ? de : sprache == 'F' ? fr : en);
-  };
+  auto nach = [sprache](const char* de, const char* en, const char* fr) { return NachSprache(sprache, de, en, fr); };
   if (const auto* belegt = dynamic_cast<const OrdnerBelegt*>(&fehler)) return belegt->Meldung(sprache);
   const auto* datei = dynamic_cast<const DateiFehler*>(&fehler);
   if (!datei)

@@ -2,7 +2,6 @@
 
 #include "common/Sprache.h"
 #include "common/Texthilfen.h"
-#include "data/Meldedateien.h"
 
 QString SchwimmerName(const TEinzelmeldung& s) {
   const qsizetype raute = s.Vorname.lastIndexOf(QLatin1Char('#'));
@@ -19,6 +18,3 @@ QString MannschaftName(const TStaffelmeldung& s, char sprache) {
   return NachSprache(sprache, "Mannschaft ", "team ", "équipe ") + QString::number(s.StaffelNummer) +
          QStringLiteral(", ") + EntferneLeerzeichen(s.Altersklasse) + QStringLiteral(", ") + geschlecht;
 }
-
-bool IstVorlagekopie(const TEinzelmeldung& s) { return s.Familienname == QLatin1String(VorlageName); }
-bool IstVorlagekopie(const TStaffelmeldung& s) { return s.Altersklasse == QLatin1String(VorlageJahr); }

@@ -9,7 +9,3 @@
 QString SchwimmerName(const TEinzelmeldung& s);
 // "Mannschaft 1, Jugend A, männlich" in the language 'D', 'E' or 'F'.
 QString MannschaftName(const TStaffelmeldung& s, char sprache);
-
-// A copy of the template (a deleted or never-saved record), which the documents skip.
-bool IstVorlagekopie(const TEinzelmeldung& s);
-bool IstVorlagekopie(const TStaffelmeldung& s);

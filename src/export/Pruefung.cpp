@@ -10,6 +10,7 @@
 #include "common/Texthilfen.h"
 #include "common/Zeiten.h"
 #include "data/Dateipfade.h"
+#include "data/Meldedateien.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
 #include "entries/Wettkampfeignung.h"
@@ -210,8 +211,9 @@ class Pruefer {
   }
 
   // The slots of one swimmer or team; `passt` says whether an event fits it.
+  // Returns the number of used slots.
   template <class Passt>
-  void PruefeMeldungen(const QString& pfad, qint64 i, const QString& ort, const TMeldungen& meldungen, Passt passt,
+  int PruefeMeldungen(const QString& pfad, qint64 i, const QString& ort, const TMeldungen& meldungen, Passt passt,
                        const QString& dialog) {
     QSet<qint16> gesehen;
     int belegt = 0;
@@ -265,7 +267,7 @@ class Pruefer {
                 "No entry made. Please choose events %1 or delete it.",
                 "Aucune inscription. Veuillez choisir des épreuves %1 ou supprimer la fiche.")
                   .arg(dialog));
-    m_Belegt = belegt;
+    return belegt;
   }
 
   // The records of an entry file that the documents take (all but template copies);
@@ -300,15 +302,15 @@ class Pruefer {
       const QString ort = SchwimmerName(s);
       for (const QString& text : {s.Familienname, s.Vorname, s.WkPass, s.Jahrgang})
         PruefeZeichen(m_Pfade.EMeldung, i, ort, text, dialog);
-      PruefeMeldungen(m_Pfade.EMeldung, i, ort, s.Meldungen,
+      const int belegt = PruefeMeldungen(m_Pfade.EMeldung, i, ort, s.Meldungen,
                       [&](const TWettkampf& w) { return IstMeldbar(w, Meldender{true, s.Geschlecht == 'M' ? 0 : 1, s.Jahrgang, {}}); }, dialog);
       const int erlaubt = m_Kopf ? m_Kopf->MaxEinzelmeldungen : 0;
-      if (erlaubt > 0 && m_Belegt > erlaubt)
+      if (erlaubt > 0 && belegt > erlaubt)
         Warnung(m_Pfade.EMeldung, i, ort,
                 T("%1 Meldungen, der Wettkampf erlaubt aber nur %2. Bitte %3 Meldungen löschen.",
                   "%1 entries, but the competition allows only %2. Please delete entries %3.",
                   "%1 inscriptions, mais la compétition n'en permet que %2. Veuillez en supprimer %3.")
-                    .arg(m_Belegt)
+                    .arg(belegt)
                     .arg(erlaubt)
                     .arg(dialog));
     });
@@ -381,7 +383,6 @@ class Pruefer {
   qsizetype m_Wettkampfzahl = 0;    // records of WkTitel.Dat, record 0 included; 0 when unreadable
   QList<TWettkampf> m_Wettkaempfe;  // empty unless every event could be read
   QStringList m_Altersklassen;      // of the relay events, as the relay dialog lists them
-  int m_Belegt = 0;                 // used slots of the record just checked
 };
 
 }  // namespace

@@ -51,29 +51,36 @@ void TBerichtDialog::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
 }
 
+// QTextDocument::print tells nothing: the printer's state does.
+bool TBerichtDialog::Drucke(QPrinter& drucker) {
+  drucker.setDocName(windowTitle());
+  Bericht->document()->print(&drucker);
+  return drucker.printerState() != QPrinter::Error && drucker.printerState() != QPrinter::Aborted;
+}
+
 void TBerichtDialog::SchalterDruckenClick() {
   QPrinter drucker(QPrinter::HighResolution);
-  drucker.setDocName(windowTitle());
   QPrintDialog auswahl(&drucker, this);
-  if (auswahl.exec() != QDialog::Accepted) return;
-  Bericht->document()->print(&drucker);
+  if (auswahl.exec() != QDialog::Accepted || Drucke(drucker)) return;
+  Fehler(drucker.outputFormat() == QPrinter::PdfFormat ? drucker.outputFileName() : drucker.printerName());
 }
 
 bool TBerichtDialog::SpeichereAlsPdf(const QString& pfad) {
   QPrinter drucker(QPrinter::HighResolution);
   drucker.setOutputFormat(QPrinter::PdfFormat);
   drucker.setOutputFileName(pfad);
-  drucker.setDocName(windowTitle());
-  Bericht->document()->print(&drucker);
-  return QFileInfo(pfad).size() > 0;
+  return Drucke(drucker) && QFileInfo(pfad).size() > 0;
 }
 
 void TBerichtDialog::SchalterPdfClick() {
   const QString pfad = QFileDialog::getSaveFileName(this, SchalterPdf->text(), windowTitle() + QStringLiteral(".pdf"),
                                                     QStringLiteral("PDF (*.pdf)"));
-  if (pfad.isEmpty() || SpeichereAlsPdf(pfad)) return;
-  ZeigeHinweis(NachSprache(m_Sprache, "Die Datei %1 konnte nicht geschrieben werden.",
-                           "The file %1 could not be written.", "Le fichier %1 n'a pas pu être écrit.")
-                   .arg(pfad),
+  if (!pfad.isEmpty() && !SpeichereAlsPdf(pfad)) Fehler(pfad);
+}
+
+void TBerichtDialog::Fehler(const QString& ziel) {
+  ZeigeHinweis(NachSprache(m_Sprache, "„%1“ konnte nicht gedruckt oder geschrieben werden.",
+                           "\"%1\" could not be printed or written.", "« %1 » n'a pas pu être imprimé ou écrit.")
+                   .arg(ziel),
                1, 1, KnopfOK, 0, 0, 'E');
 }

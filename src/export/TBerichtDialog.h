@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 
+class QPrinter;
 class QPushButton;
 class QTextBrowser;
 
@@ -27,5 +28,8 @@ class TBerichtDialog : public QDialog {
   void showEvent(QShowEvent* e) override;
 
  private:
+  bool Drucke(QPrinter& drucker);
+  void Fehler(const QString& ziel);
+
   char m_Sprache;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/Sprache.h"
 #include "data/Saetze.h"
 #include "data/Satzdatei.h"
 #include "output/Nachschlagen.h"
@@ -64,9 +65,7 @@ QString BetragstextZusammenfassung(double betrag, char sprache) {
 }
 
 QStringList Zusammenfassung(const Meldegelder& g, char sprache) {
-  const auto text = [sprache](const char* d, const char* e, const char* f) {
-    return QString::fromUtf8(sprache == 'D' ? d : sprache == 'F' ? f : e);
-  };
+  const auto text = [sprache](const char* d, const char* e, const char* f) { return NachSprache(sprache, d, e, f); };
   return {text("Die Meldedatei wird erstellt für", "The Entering-File will be created for",
                "le fichier des inscriptions est aménaget pour"),
           QString(),
