@@ -46,8 +46,8 @@ void PruefeAttribut(DsvListe& liste, const DsvElement& e, int position, const At
   }
   if (!PasstZuTyp(wert, a.Art)) {
     liste.Melde(e.Zeile, art,
-                Grund::Aus("%1: Wert %2 (%3) \"%4\" ist kein %5.", "%1: value %2 (%3) \"%4\" is no %5.",
-                           "%1 : la valeur %2 (%3) « %4 » n'est pas du type %5.", e.Name, QString::number(position),
+                Grund::Aus("%1: Wert %2 (%3) \"%4\" passt nicht zum Typ %5.", "%1: value %2 (%3) \"%4\" does not fit the type %5.",
+                           "%1 : la valeur %2 (%3) « %4 » ne correspond pas au type %5.", e.Name, QString::number(position),
                            QString::fromUtf8(a.Name), wert, Typname(a.Art)));
     return;
   }
