@@ -47,6 +47,12 @@ int Melde(char sprache, const QString& text, int code, bool mitHilfe = false) {
   return code;
 }
 
+// One line for stderr: the message's line breaks become blanks.
+QString EineZeile(QString text) {
+  text.replace(QStringLiteral("\n\n"), QStringLiteral(" "));
+  return text.replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed();
+}
+
 QString Art(const DsvBefund& b, char sprache) {
   return b.IstFehler() ? NachSprache(sprache, "Fehler", "error", "erreur") : NachSprache(sprache, "Warnung", "warning", "avertissement");
 }
@@ -110,8 +116,8 @@ int ImportiereAusschreibung(const QStringList& argumente) {
                         << Qt::endl;
     return Fertig;
   } catch (const DateiFehler& f) {
-    return Melde(s, f.Meldung(s).replace(QLatin1Char('\n'), QLatin1Char(' ')), Fehler);
+    return Melde(s, EineZeile(f.Meldung(s)), Fehler);
   } catch (const OrdnerBelegt& f) {
-    return Melde(s, f.Meldung(s).replace(QLatin1Char('\n'), QLatin1Char(' ')), Fehler);
+    return Melde(s, EineZeile(f.Meldung(s)), Fehler);
   }
 }
