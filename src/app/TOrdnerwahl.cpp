@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/Ausschreibungswahl.h"
 #include "app/Ordnerwahl.h"
 #include "common/Hinweis.h"
 #include "common/Skalierung.h"
@@ -64,6 +65,10 @@ TOrdnerwahl::TOrdnerwahl(const QString& ordner, char sprache, QWidget* eltern)
   SchalterSuchen = NeuerKnopf("SchalterSuchen", text("Anderen Ordner suchen …", "Look for another folder …",
                                                 "Chercher un autre dossier …"),
                          this);
+  SchalterAusschreibung = NeuerKnopf("SchalterAusschreibung",
+                                     text("Neuer Wettkampf aus Ausschreibung …", "New competition from a meet definition …",
+                                          "Nouvelle compétition depuis une définition …"),
+                                     this);
   SchalterOK = NeuerKnopf("SchalterOK", QStringLiteral("OK"), this);
   SchalterOK->setEnabled(ListeZuletzt->count() > 0);
   SchalterAbbruch = NeuerKnopf("SchalterAbbruch", text("Abbruch", "Cancel", "Annuler"), this);
@@ -72,6 +77,7 @@ TOrdnerwahl::TOrdnerwahl(const QString& ordner, char sprache, QWidget* eltern)
 
   auto* knoepfe = new QHBoxLayout;
   knoepfe->addWidget(SchalterSuchen);
+  knoepfe->addWidget(SchalterAusschreibung);
   knoepfe->addStretch();
   knoepfe->addWidget(SchalterOK);
   knoepfe->addWidget(SchalterAbbruch);
@@ -84,6 +90,7 @@ TOrdnerwahl::TOrdnerwahl(const QString& ordner, char sprache, QWidget* eltern)
 
   connect(SchalterOK, &QPushButton::clicked, this, &TOrdnerwahl::SchalterOKClick);
   connect(SchalterSuchen, &QPushButton::clicked, this, &TOrdnerwahl::SchalterSuchenClick);
+  connect(SchalterAusschreibung, &QPushButton::clicked, this, &TOrdnerwahl::SchalterAusschreibungClick);
   connect(SchalterAbbruch, &QPushButton::clicked, this, &QDialog::reject);
   connect(ListeZuletzt, &QListWidget::itemActivated, this, &TOrdnerwahl::SchalterOKClick);
 }
@@ -101,6 +108,11 @@ void TOrdnerwahl::SchalterOKClick() {
 void TOrdnerwahl::SchalterSuchenClick() {
   const QString gewaehlt = QFileDialog::getExistingDirectory(this, windowTitle(), m_Ordner);
   if (!gewaehlt.isEmpty()) Uebernimm(Ordnerwahl::AlsOrdner(gewaehlt));
+}
+
+void TOrdnerwahl::SchalterAusschreibungClick() {
+  const QString ordner = NeuerWettkampfAusAusschreibung(this, m_Ordner, m_Sprache);
+  if (!ordner.isEmpty()) Uebernimm(ordner);
 }
 
 // A refused folder is told with the start-up's own message (English, as at start).
