@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
+#include <QSet>
 #include <algorithm>
 
 #include "common/Cp1252.h"
@@ -24,7 +26,11 @@ constexpr int Stundengrenze = 1500;  // metres beyond which a time may pass the 
 // The mapping's findings go to the list, so that the user reads them with the file's own.
 class Abbildung {
  public:
-  Abbildung(const Wettkampfdefinition& d, DsvListe& liste) : m_D(d), m_Liste(liste) {}
+  Abbildung(const Wettkampfdefinition& d, DsvListe& liste) : m_D(d), m_Liste(liste) {
+    for (const auto& w : d.Wertungen) m_Wertungen[{w.Wettkampf, w.Art}].append(&w);
+    for (const Wettkampf& w : d.Wettkaempfe)
+      if (w.Art == QLatin1Char('V')) m_Vorlaeufe.insert(w.Nummer);
+  }
   Organisatordateien Bilde();
 
  private:
@@ -38,6 +44,8 @@ class Abbildung {
 
   const Wettkampfdefinition& m_D;
   DsvListe& m_Liste;
+  QHash<QPair<int, QChar>, QList<const Wettkampfdefinition::Wertung*>> m_Wertungen;  // by event and round
+  QSet<int> m_Vorlaeufe;  // numbers that have a heat
 };
 
 QString Abbildung::Feld(const QString& text, int kapazitaet, int zeile, const QString& feld) {
@@ -77,8 +85,8 @@ QString Jahrtext(int jahr) { return jahr >= 1000 && jahr <= 9999 ? QString::numb
 void Abbildung::Jahrgaenge(const Wettkampf& w, TWettkampf& satz) {
   bool offenVon = false, offenBis = false, gesehen = false;
   int von = 9999, bis = 0;
-  for (const auto& wertung : m_D.Wertungen) {
-    if (wertung.Wettkampf != w.Nummer || wertung.Art != w.Art) continue;
+  for (const auto* eine : m_Wertungen.value({w.Nummer, w.Art})) {
+    const auto& wertung = *eine;
     const auto& k = wertung.Bereich;
     const QString maxText = k.Bis.isEmpty() ? k.Von : k.Bis;
     QString jahrVon, jahrBis;  // empty: open
@@ -88,7 +96,7 @@ void Abbildung::Jahrgaenge(const Wettkampf& w, TWettkampf& satz) {
       jahrBis = b == 0 || b == 9999 ? QString() : Jahrtext(b);
     } else if (k.Von.endsWith(QLatin1Char('+')) || maxText.endsWith(QLatin1Char('+'))) {
       // a relay's sum of ages: its name is the age class, it sets no years
-    } else if (!k.Von.at(0).isDigit() || !maxText.at(0).isDigit()) {
+    } else if (k.Von.isEmpty() || !k.Von.at(0).isDigit() || maxText.isEmpty() || !maxText.at(0).isDigit()) {
       Warne(wertung.Zeile, Grund::Aus("WERTUNG \"%1\": die Altersklasse %2 setzt keine Jahrgangsgrenze.",
                                       "WERTUNG \"%1\": the age class %2 sets no year limit.",
                                       "WERTUNG « %1 » : la catégorie d'âge %2 ne fixe aucune limite d'année.",
@@ -126,13 +134,12 @@ TWettkampf Abbildung::Ereignis(const Wettkampf& w) {
   satz.Geschlecht = w.IstStaffel() ? static_cast<char>(QChar::fromLatin1(geschlecht).toLower().toLatin1()) : geschlecht;
   Jahrgaenge(w, satz);
   // A final, semi-final or qualified round is entered through its heat.
-  bool hatVorlauf = false;
-  for (const Wettkampf& v : m_D.Wettkaempfe) hatVorlauf = hatVorlauf || (v.Nummer == w.Nummer && v.Art == QLatin1Char('V') && &v != &w);
+  const bool hatVorlauf = w.Art != QLatin1Char('V') && m_Vorlaeufe.contains(w.Nummer);
   satz.NichtMeldbar = w.QualiNummer > 0 || hatVorlauf;
   if (w.IstStaffel()) {
     int k = 0;
-    for (const auto& wertung : m_D.Wertungen) {
-      if (wertung.Wettkampf != w.Nummer || wertung.Art != w.Art) continue;
+    for (const auto* eine : m_Wertungen.value({w.Nummer, w.Art})) {
+      const auto& wertung = *eine;
       const QString klasse = Feld(wertung.Name, AltersklassenLaenge, wertung.Zeile, QStringLiteral("WERTUNG \"%1\"").arg(wertung.Name));
       if (std::find(satz.Altersklassen.begin(), satz.Altersklassen.end(), klasse) != satz.Altersklassen.end()) continue;
       if (k == static_cast<int>(satz.Altersklassen.size())) {

@@ -164,15 +164,21 @@ Wettkampfdefinition Wettkampfdefinition::Aus(DsvListe& liste) {
                              "LASTSCHRIFT et BANKVERBINDUNG s'excluent l'un l'autre."));
   }
 
+  QSet<int> abschnitte;
   for (const DsvElement& e : liste.Elemente(u"ABSCHNITT")) {
     Abschnitt a{Zahl(e, 1), QDate::fromString(e.Attribut(2), QStringLiteral("dd.MM.yyyy")), e.Attribut(5),
                 Zeichen(e, 6) == QLatin1Char('J'), e.Zeile};
-    if (d.SucheAbschnitt(a.Nummer))
+    if (abschnitte.contains(a.Nummer))
       liste.Melde(e.Zeile, Art::Fehler,
                   Grund::Aus("Den Abschnitt %1 gibt es zweimal.", "Section %1 occurs twice.", "La partie %1 figure deux fois.",
                              QString::number(a.Nummer)));
+    abschnitte.insert(a.Nummer);
     d.Abschnitte.append(a);
   }
+  // Events by number and round, and the numbers alone: a long file stays quick to check.
+  QHash<QPair<int, QChar>, qsizetype> runden;
+  QSet<int> nummern;
+  const auto gibt = [&](int nummer, QChar art) { return runden.contains({nummer, art}); };
   for (const DsvElement& e : liste.Elemente(u"WETTKAMPF")) {
     Wettkampf w;
     w.Nummer = Zahl(e, 1);
@@ -187,15 +193,17 @@ Wettkampfdefinition Wettkampfdefinition::Aus(DsvListe& liste) {
     w.QualiNummer = Zahl(e, 10);
     w.QualiArt = Zeichen(e, 11);
     w.Zeile = e.Zeile;
-    if (d.Suche(w.Nummer, w.Art))
+    if (gibt(w.Nummer, w.Art))
       liste.Melde(e.Zeile, Art::Fehler,
                   Grund::Aus("%1 gibt es zweimal.", "%1 occurs twice.", "%1 figure deux fois.", WettkampfText(w.Nummer, w.Art)));
-    if (!d.SucheAbschnitt(w.Abschnitt))
+    if (!abschnitte.contains(w.Abschnitt))
       Verweisfehler(liste, e.Zeile, QStringLiteral("WETTKAMPF %1: ABSCHNITT %2").arg(w.Nummer).arg(w.Abschnitt));
+    runden.insert({w.Nummer, w.Art}, d.Wettkaempfe.size());
+    nummern.insert(w.Nummer);
     d.Wettkaempfe.append(w);
   }
   for (const Wettkampf& w : d.Wettkaempfe)
-    if (w.QualiNummer > 0 && !d.Suche(w.QualiNummer, w.QualiArt))
+    if (w.QualiNummer > 0 && !gibt(w.QualiNummer, w.QualiArt))
       Verweisfehler(liste, w.Zeile,
                     QStringLiteral("WETTKAMPF %1: %2").arg(w.Nummer).arg(WettkampfText(w.QualiNummer, w.QualiArt)));
 
@@ -207,7 +215,7 @@ Wettkampfdefinition Wettkampfdefinition::Aus(DsvListe& liste) {
   for (const DsvElement& e : liste.Elemente(u"WERTUNG")) {
     Wertung w{Zahl(e, 1), Zeichen(e, 2), static_cast<quint32>(e.Attribut(3).toULongLong()), klasse(e, 4),
               Zeichen(e, 7), e.Attribut(8), e.Zeile};
-    if (!d.Suche(w.Wettkampf, w.Art)) Verweisfehler(liste, e.Zeile, QStringLiteral("WERTUNG: ") + WettkampfText(w.Wettkampf, w.Art));
+    if (!gibt(w.Wettkampf, w.Art)) Verweisfehler(liste, e.Zeile, QStringLiteral("WERTUNG: ") + WettkampfText(w.Wettkampf, w.Art));
     if (!e.Attribut(3).isEmpty() && ids.contains(w.Id))
       liste.Melde(e.Zeile, Art::Warnung,
                   Grund::Aus("Die WertungsID %1 gibt es mehrmals; sie sollte nur einmal vergeben sein.",
@@ -219,7 +227,7 @@ Wettkampfdefinition Wettkampfdefinition::Aus(DsvListe& liste) {
   }
   for (const DsvElement& e : liste.Elemente(u"PFLICHTZEIT")) {
     Pflichtzeit p{Zahl(e, 1), Zeichen(e, 2), klasse(e, 3), e.Attribut(6), Zeichen(e, 7), e.Zeile};
-    if (!d.Suche(p.Wettkampf, p.Art))
+    if (!gibt(p.Wettkampf, p.Art))
       Verweisfehler(liste, e.Zeile, QStringLiteral("PFLICHTZEIT: ") + WettkampfText(p.Wettkampf, p.Art));
     d.Pflichtzeiten.append(p);
   }
@@ -231,9 +239,7 @@ Wettkampfdefinition Wettkampfdefinition::Aus(DsvListe& liste) {
                   Grund::Aus("MELDEGELD: ein Wkmeldegeld braucht die Nummer seines Wettkampfs.",
                              "MELDEGELD: a Wkmeldegeld needs the number of its event.",
                              "MELDEGELD : un Wkmeldegeld a besoin du numéro de son épreuve."));
-    bool da = false;
-    for (const Wettkampf& w : d.Wettkaempfe) da = da || w.Nummer == m.Wettkampf;
-    if (!e.Attribut(3).isEmpty() && !da)
+    if (!e.Attribut(3).isEmpty() && !nummern.contains(m.Wettkampf))
       Verweisfehler(liste, e.Zeile, QStringLiteral("MELDEGELD: WETTKAMPF %1").arg(m.Wettkampf));
     d.Meldegelder.append(m);
   }
