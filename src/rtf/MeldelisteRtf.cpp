@@ -230,7 +230,7 @@ class Meldeliste {
       const TStaffelmeldung& st = staffeln[i];
       if (st.Satznummer < 0 || st.Meldungen[0].WkIndex == 0) continue;
       const QString kopf = Laufanfang + QStringLiteral("\\tab Mannschaft / Team / Équipe %1\\ul0 \\tab (").arg(st.StaffelNummer) +
-                           RtfText(EntferneLeerzeichen(st.Altersklasse)) + QStringLiteral(")") + QString(16, QLatin1Char(' '));
+                           RtfText(EntferneLeerzeichen(st.Altersklasse)) + QStringLiteral(")");
       Meldeblock(st.Meldungen, kopf, kopf, m_Daten.Pfade.SMeldung, i);
     }
   }
