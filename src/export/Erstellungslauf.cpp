@@ -17,7 +17,7 @@
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
 #include "export/Druckfehler.h"
-#include "export/DsvDatei.h"
+#include "export/DsvMeldeliste.h"
 #include "export/Exportname.h"
 #include "export/Ziparchiv.h"
 #include "output/Meldegelder.h"
@@ -117,11 +117,13 @@ Laufergebnis FuehreErstellungslaufAus(const Laufparameter& p) {
   ergebnis.Archiv = exportDir.filePath(d.Exportname + ".Zip");
 
   d.Gelder = BerechneMeldegelder(pfade);
-  SchreibeDsvDatei(d);
+  SchreibeMeldelisten(d, p.Listen);
   SchreibeMeldebogenRtf(d);
   SchreibeMeldelisteRtf(d);
 
-  QStringList dokumente{exportDir.filePath(d.Exportname + ".DSV"), exportDir.filePath(MeldebogenName(d.Vereinsteil))};
+  QStringList dokumente;
+  for (const QString& liste : d.Listendateien) dokumente << exportDir.filePath(liste);
+  dokumente << exportDir.filePath(MeldebogenName(d.Vereinsteil));
   GibEndnamen(exportDir.filePath(QStringLiteral("MeldeBog.rtf")), dokumente.last());
   for (int seite = 1; seite <= d.AnzahlListen; ++seite) {
     dokumente << exportDir.filePath(ListenName(d.Vereinsteil, seite));

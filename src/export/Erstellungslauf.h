@@ -7,7 +7,7 @@
 #include "output/Exportdaten.h"
 
 // One creation run on the competition folder of `Pfade`: the Export folder, the base
-// name, the DSV entry file, the RTF entry form and list pages under their final
+// name, the federation's lists (the DSV entry file, a club entry list of format 7 or 8), the RTF entry form and list pages under their final
 // names, the printouts, the zip archive, the loose files removed, the remarks saved.
 // The run holds the competition folder's lock (Ordnersperre) and raises
 // OrdnerBelegt at once when another process works there. Every other failure raises
@@ -28,6 +28,7 @@ struct Laufparameter {
   QStringList Versicherungen;  // Versicherung0 .. Versicherung6 as shown
   char Sprache = 'D';
   int Kopien = 1;  // 1..MaxKopien
+  int Listen = 0;  // the federation's lists to make (Listen bits); 0: those the folder has chosen
   bool BemerkungenSpeichern = true;  // write Bemerkungen to Bemerk.Dat after the archive
   // Printing hooks: empty ones are skipped.
   Druckfunktion DruckeMeldebogen;

@@ -24,6 +24,14 @@ QString Umschreiben(const QString& roh) {
   return s.left(MaxLaenge);
 }
 
+// Letters and digits only, the umlauts spelt out.
+QString Namensteil(const QString& roh, int laenge) {
+  QString s;
+  for (const QChar c : Umschreiben(roh))
+    if (c.unicode() < 128 && c.isLetterOrNumber()) s += c;
+  return s.left(laenge);
+}
+
 bool Erlaubt(QChar c) {
   const char16_t u = c.unicode();
   return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' || u == '.' ||
@@ -48,4 +56,10 @@ Exportbasis BildeExportname(const QString& datum, const QString& ort, const QStr
   // then stands for the club, so the document names still tell runs apart.
   b.Vereinsteil = me < 0 ? name : name.mid(me + 4);
   return b;
+}
+
+QString BildeListenname(const QString& datum, const QString& ort, const QString& vereinsname, int format) {
+  return datum.mid(6, 4) + QLatin1Char('-') + datum.mid(3, 2) + QLatin1Char('-') + datum.mid(0, 2) + QLatin1Char('-') +
+         Namensteil(ort, 8) + QLatin1Char('-') + Namensteil(vereinsname, 16) + QStringLiteral("-Me.DSV") +
+         QString::number(format);
 }

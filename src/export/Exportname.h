@@ -12,3 +12,8 @@ struct Exportbasis {
 // spelt out, and every other unsafe character replaced by "_", so the names
 // always stay inside the Export folder.
 Exportbasis BildeExportname(const QString& datum, const QString& ort, const QString& vereinsname);
+
+// The federation's name of a club entry list of `format` (7 or 8): "JJJJ-MM-TT-Ort-Verein-Me.DSV8"
+// from the last section's date ("dd.mm.yyyy"), the place cut to 8 and the club to 16
+// characters after umlauts and "ß" are spelt out and every character but A-Z, a-z, 0-9 dropped.
+QString BildeListenname(const QString& datum, const QString& ort, const QString& vereinsname, int format);

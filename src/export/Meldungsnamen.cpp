@@ -3,12 +3,15 @@
 #include "common/Sprache.h"
 #include "common/Texthilfen.h"
 
-QString SchwimmerName(const TEinzelmeldung& s) {
+QString SchwimmerVollname(const TEinzelmeldung& s) {
   const qsizetype raute = s.Vorname.lastIndexOf(QLatin1Char('#'));
   QString vorname = EntferneLeerzeichen(s.Vorname.mid(raute + 1));
   if (raute >= 0) vorname += QLatin1Char(' ') + EntferneLeerzeichen(s.Vorname.left(raute).remove(QLatin1Char('#')));
-  return EntferneLeerzeichen(s.Familienname) + QStringLiteral(", ") + EntferneLeerzeichen(vorname) +
-         QStringLiteral(" (") + EntferneLeerzeichen(s.Jahrgang) + QLatin1Char(')');
+  return EntferneLeerzeichen(s.Familienname) + QStringLiteral(", ") + EntferneLeerzeichen(vorname);
+}
+
+QString SchwimmerName(const TEinzelmeldung& s) {
+  return SchwimmerVollname(s) + QStringLiteral(" (") + EntferneLeerzeichen(s.Jahrgang) + QLatin1Char(')');
 }
 
 QString MannschaftName(const TStaffelmeldung& s, char sprache) {

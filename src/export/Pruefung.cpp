@@ -15,6 +15,8 @@
 #include "data/Wettkampfdaten.h"
 #include "entries/Wettkampfeignung.h"
 #include "export/Ausschreibungspruefung.h"
+#include "export/Listenpruefung.h"
+#include "output/Listenangaben.h"
 #include "export/Meldungsnamen.h"
 #include "officials/Abschnittsliste.h"
 
@@ -388,8 +390,9 @@ class Pruefer {
 
 }  // namespace
 
-QList<Befund> PruefeWettkampf(const QString& ordner, char sprache) {
-  return Pruefer(ordner, sprache).Ergebnis() + PruefeAusschreibung(ordner, sprache);
+QList<Befund> PruefeWettkampf(const QString& ordner, char sprache, int listen) {
+  return Pruefer(ordner, sprache).Ergebnis() + PruefeAusschreibung(ordner, sprache) +
+         PruefeListen(ordner, sprache, listen ? listen : GewaehlteListen(ordner));
 }
 
 qsizetype AnzahlFehler(const QList<Befund>& befunde) {

@@ -65,7 +65,7 @@ void BehalteFreienSpeicher() {
 // with the six characters of a temporary name, so that no file of the user's goes.
 bool IstLaufrest(const QString& name) {
   static const QRegularExpression rest(
-      QStringLiteral(R"(^(.{6}-.*-Me-.*\.(zip|dsv)|(MeldeBog|List-\d{3})\.rtf)\.[A-Za-z0-9]{6}$)"),
+      QStringLiteral(R"(^(.{6}-.*-Me-.*\.(zip|dsv)|\d{4}-\d\d-\d\d-.*-Me\.dsv[78]|(MeldeBog|List-\d{3})\.rtf)\.[A-Za-z0-9]{6}$)"),
       QRegularExpression::CaseInsensitiveOption);
   return rest.match(name).hasMatch();
 }

@@ -25,6 +25,7 @@ struct Exportdaten {
   int AnzahlKampfrichter = 0;  // advanced by the entry file writer
   int AnzahlMeldebloecke = 0;  // advanced by the entry file writer
   int AnzahlListen = 0;        // set by the RTF entry list writer
+  QStringList Listendateien;   // the federation's lists made, file names in Exportordner, format 5 first
   QStringList Bemerkungen;     // the remarks memo's lines, at most 7
   QStringList Versicherungen;  // the texts of Versicherung0 .. Versicherung6 in the chosen language
   char Sprache = 'D';

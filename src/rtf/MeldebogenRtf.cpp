@@ -50,14 +50,18 @@ void BreiteZeile(RtfAusgabe& aus, const QList<Absatz>& bezeichnung, const QList<
 
 void Dateien(RtfAusgabe& aus, const Exportdaten& d) {
   const QString name = RtfText(d.Exportname);
-  BreiteZeile(aus, {Fett(QStringLiteral("Datei")), Klein(QStringLiteral("File")), Klein(QStringLiteral("Fichier"))},
-              {Fett(name + QStringLiteral(".Zip")),
-               Einrueckung(QStringLiteral("( gepackte Zip-Datei / packed Zip-File / Zip-Fichier empaquetier )")),
-               {16, QStringLiteral("{\\plain \\fs16 \\ul\\f1\\fs16 Inhalt / Contents / Contenu}"),
-                QStringLiteral("{\\plain \\fs28 \\f1\\fs28  \\par"), QStringLiteral("{\\plain \\fs28 \\f1\\fs28  }")},
-               Fett(name + QStringLiteral(".DSV")), Einrueckung(QStringLiteral("( Meldungen / Entries / Annonces )")),
-               Datenabsatz(QStringLiteral("Meldebogen - ") + d.Vereinsteil + QStringLiteral(".rtf")),
-               Einrueckung(QStringLiteral("( Meldebogen / Entering-Form / Formulaire des inscriptions )"))});
+  QList<Absatz> inhalt{
+      Fett(name + QStringLiteral(".Zip")),
+      Einrueckung(QStringLiteral("( gepackte Zip-Datei / packed Zip-File / Zip-Fichier empaquetier )")),
+      {16, QStringLiteral("{\\plain \\fs16 \\ul\\f1\\fs16 Inhalt / Contents / Contenu}"),
+       QStringLiteral("{\\plain \\fs28 \\f1\\fs28  \\par"), QStringLiteral("{\\plain \\fs28 \\f1\\fs28  }")}};
+  // Each list the run made; a form written on its own names the format-5 file.
+  const QStringList listen = d.Listendateien.isEmpty() ? QStringList{d.Exportname + QStringLiteral(".DSV")} : d.Listendateien;
+  for (const QString& liste : listen)
+    inhalt << Fett(RtfText(liste)) << Einrueckung(QStringLiteral("( Meldungen / Entries / Annonces )"));
+  inhalt << Datenabsatz(QStringLiteral("Meldebogen - ") + d.Vereinsteil + QStringLiteral(".rtf"))
+         << Einrueckung(QStringLiteral("( Meldebogen / Entering-Form / Formulaire des inscriptions )"));
+  BreiteZeile(aus, {Fett(QStringLiteral("Datei")), Klein(QStringLiteral("File")), Klein(QStringLiteral("Fichier"))}, inhalt);
 }
 
 Absatz Betrag(double betrag) { return Normal(Betragstext(betrag) + QStringLiteral(" Euro")); }

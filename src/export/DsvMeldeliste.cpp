@@ -1,0 +1,307 @@
+#include "export/DsvMeldeliste.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include "common/Einstellungen.h"
+#include "common/Texthilfen.h"
+#include "common/Version.h"
+#include "common/Zeiten.h"
+#include "club/Vereinsangaben.h"
+#include "data/Meldedateien.h"
+#include "data/Satzdatei.h"
+#include "data/Wettkampfdaten.h"
+#include "data/Wettkampftitel.h"
+#include "dsv/Vereinsmeldeliste.h"
+#include "export/DsvDatei.h"
+#include "export/Exportname.h"
+#include "export/Meldungsnamen.h"
+#include "officials/Abschnittsliste.h"
+#include "output/Nachschlagen.h"
+#include "output/Staffelklassen.h"
+
+namespace {
+
+using Op = DateiFehler::Operation;
+using Grund = DateiFehler::Grundtext;
+
+// A value as the list may hold it: no ";" (it would end the value), no line break,
+// no "(*" or "*)" (a reader takes them for a comment), a field left unfilled empty.
+QString Wert(const QString& roh) {
+  QString t = EntferneLeerzeichen(roh);
+  if (t == QLatin1String(Vereinsangaben::Platzhalter)) return {};
+  t.replace(QLatin1Char(';'), QLatin1Char(','));
+  for (QChar& c : t)
+    if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t')) c = QLatin1Char(' ');
+  while (t.contains(QStringLiteral("(*")) || t.contains(QStringLiteral("*)")))
+    t.replace(QStringLiteral("(*"), QStringLiteral("(")).replace(QStringLiteral("*)"), QStringLiteral(")"));
+  return t.trimmed();
+}
+
+bool IstZahl(const QString& t) {
+  static const QRegularExpression zahl(QStringLiteral("^[0-9]+$"));
+  return zahl.match(t).hasMatch();
+}
+
+// An entry time of the records as HH:MM:SS,hh; no time is 00:00:00,00.
+QString Zeit(const QString& satzzeit, bool mitStunden) {
+  static const QRegularExpression form(QStringLiteral("^(?:([0-9]+):)?([0-9]+):([0-9]{2}),([0-9]{2})$"));
+  const QRegularExpressionMatch m = form.match(ZeitAusSatz(satzzeit, mitStunden).trimmed());
+  if (!m.hasMatch()) return QStringLiteral("00:00:00,00");
+  auto zwei = [](const QString& t) { return QStringLiteral("%1").arg(t.toInt(), 2, 10, QLatin1Char('0')); };
+  return zwei(m.captured(1)) + QLatin1Char(':') + zwei(m.captured(2)) + QLatin1Char(':') + m.captured(3) +
+         QLatin1Char(',') + m.captured(4);
+}
+
+class Schreiber {
+ public:
+  Schreiber(const Exportdaten& daten, const Listengrundlage& grundlage, int format)
+      : m_Daten(daten), m_Grundlage(grundlage), m_Definition(grundlage.Definition ? &*grundlage.Definition : nullptr),
+        m_Format(format) {}
+
+  DsvMeldeliste Bilde() {
+    const Dateipfade& p = m_Daten.Pfade;
+    m_Kopf = LeseVeranstaltung(p.Veranstaltung);
+    m_Wettkaempfe = LeseAlleSaetze<TWettkampf>(p.Wettkampf);
+    PruefeAngaben();
+    Element(u"FORMAT", {QStringLiteral("Vereinsmeldeliste"), QString::number(m_Format)});
+    const TVerein verein = LeseSatz<TVerein>(p.Verein, 1);
+    QString kontakt = Wert(Einstellungen::HerstellerEMail());
+    if (kontakt.isEmpty()) kontakt = Wert(verein.eMail);
+    Element(u"ERZEUGER", {QStringLiteral("QEL-Transfer"), QLatin1String(QelVersionstext), kontakt});
+    const Listenangaben& a = m_Grundlage.Angaben;
+    const QString bezeichnung = m_Definition ? m_Definition->Bezeichnung : m_Kopf.Bezeichnung;
+    const QString ort = m_Definition ? m_Definition->Ort : m_Kopf.Veranstaltungsort;
+    Element(u"VERANSTALTUNG", {Wert(bezeichnung), Wert(ort), a.Bahnlaenge, a.Zeitmessung});
+    SchreibeAbschnitte();
+    SchreibeWettkaempfe();
+    SchreibeVerein(verein);
+    SchreibeKampfrichter();
+    SchreibeSchwimmer();
+    SchreibeStaffeln();
+    m_Liste.Bytes += "DATEIENDE\r\n";
+    return m_Liste;
+  }
+
+ private:
+  void Element(QStringView name, const QStringList& werte) {
+    QString zeile = name.toString() + QLatin1Char(':');
+    for (const QString& w : werte) zeile += w + QLatin1Char(';');
+    m_Liste.Bytes += zeile.toUtf8() + "\r\n";
+  }
+
+  void PruefeAngaben() const {
+    const Fehlangaben f = m_Grundlage.Fehlend(AbschnitteAus(m_Wettkaempfe));
+    if (m_Definition || f.Keine()) return;
+    QStringList was;
+    if (f.Bahnlaenge) was << QStringLiteral("Bahnlänge");
+    if (f.Zeitmessung) was << QStringLiteral("Zeitmessung");
+    for (int n : f.Abschnitte) was << QStringLiteral("Abschnitt %1").arg(n);
+    throw DateiFehler(FindeDatei(QFileInfo(m_Daten.Pfade.Veranstaltung).path(), QString::fromLatin1(ListenangabenDatei)),
+                      Op::Lesen,
+                      Grund::Aus("Für die Meldeliste im DSV-Format fehlen Angaben: %1.",
+                                 "The entry list in the federation's format lacks facts: %1.",
+                                 "Il manque des indications à la liste d'inscriptions au format DSV : %1.",
+                                 was.join(QStringLiteral(", "))));
+  }
+
+  void SchreibeAbschnitte() {
+    if (m_Definition) {
+      for (const Wettkampfdefinition::Abschnitt& s : m_Definition->Abschnitte)
+        Element(u"ABSCHNITT", {QString::number(s.Nummer), s.Datum.toString(QStringLiteral("dd.MM.yyyy")), s.Anfangszeit,
+                               s.Relativ ? QStringLiteral("J") : QStringLiteral("N")});
+      return;
+    }
+    for (const Listenabschnitt& s : AbschnitteAus(m_Wettkaempfe))
+      Element(u"ABSCHNITT", {QString::number(s.Nummer), Wert(s.Datum), m_Grundlage.Angaben.Anfangszeiten.value(s.Nummer),
+                             QStringLiteral("N")});
+  }
+
+  // Format 7 knows neither the kicks KB and KR nor the sex D.
+  QString Ausuebung(const QString& form) const {
+    if (m_Format < 8 && (form == QLatin1String("KB") || form == QLatin1String("KR"))) return QStringLiteral("BE");
+    return form;
+  }
+  QString Geschlecht(QChar g) const {
+    if (m_Format < 8 && g == QLatin1Char('D')) return QStringLiteral("X");
+    return QString(g);
+  }
+
+  void SchreibeWettkaempfe() {
+    if (m_Definition) {
+      for (const Wettkampfdefinition::Wettkampf& w : m_Definition->Wettkaempfe)
+        Element(u"WETTKAMPF",
+                {QString::number(w.Nummer), QString(w.Art), QString::number(w.Abschnitt), QString::number(w.Starter),
+                 QString::number(w.Meter), QString(w.Technik), Ausuebung(w.Ausuebung), Geschlecht(w.Geschlecht),
+                 w.QualiNummer > 0 ? QString::number(w.QualiNummer) : QString(), w.QualiNummer > 0 ? QString(w.QualiArt) : QString()});
+      return;
+    }
+    for (qsizetype i = 1; i < m_Wettkaempfe.size(); ++i) {
+      const TWettkampf& w = m_Wettkaempfe[i];
+      if (w.NichtMeldbar) continue;
+      const Strecke s = StreckeAusTitel(w.BezeichnungD);
+      Element(u"WETTKAMPF", {Wert(w.WkNr), QStringLiteral("E"), QString::number(w.Abschnitt), QString::number(s.Starter),
+                             QString::number(s.Meter), QString(s.Technik), Ausuebung(s.Ausuebung),
+                             QString(QLatin1Char(w.Geschlecht)).toUpper(), QString(), QString()});
+    }
+  }
+
+  void SchreibeVerein(const TVerein& v) {
+    const QString id = Wert(v.VereinsID);
+    const bool verband = v.Verband.startsWith(QLatin1Char('#'));
+    QStringList werte{Wert(v.Vereinsname), IstZahl(id) ? id : QStringLiteral("0"),
+                      verband ? QString::number(v.Verband.mid(1, 2).toInt() + 1) : QStringLiteral("0"),
+                      verband ? QStringLiteral("GER") : Wert(v.Verband)};
+    if (m_Format >= 8) werte << (m_Grundlage.Angaben.Lastschrift ? QStringLiteral("J") : QStringLiteral("N"));
+    Element(u"VEREIN", werte);
+    Element(u"ANSPRECHPARTNER", {Wert(v.Ansprechpartner), Wert(v.Strasse), Wert(v.PLZ), Wert(v.Ort), Wert(v.Land),
+                                 Wert(v.Telefon), Wert(v.Fax), Wert(v.eMail)});
+  }
+
+  void SchreibeKampfrichter() {
+    const QList<TKampfrichter> kampfrichter = LeseAlleSaetzeFallsDa<TKampfrichter>(m_Daten.Pfade.Kari);
+    if (kampfrichter.size() <= 1) return;
+    const QList<Abschnitt> abschnitte = LeseAbschnitte(m_Daten.Pfade.Wettkampf);
+    static const char* const gruppen[] = {"WKR", "WKR", "AUS", "SCH"};  // the groups 1..3 of Kari.Dat
+    QStringList einsaetze;
+    for (qsizetype k = 1; k < kampfrichter.size(); ++k) {
+      const TKampfrichter& kr = kampfrichter[k];
+      QStringList werte{QString::number(k), Wert(kr.Name), QLatin1String(gruppen[kr.Gruppe <= 3 ? kr.Gruppe : 0])};
+      if (m_Format >= 8) werte << QString();
+      Element(u"KARIMELDUNG", werte);
+      ++m_Liste.Kampfrichter;
+    }
+    for (qsizetype k = 1; k < kampfrichter.size(); ++k)
+      for (qsizetype i = 1; i <= abschnitte.size() && i <= TKampfrichter::MaxAbschnitte; ++i)
+        if (kampfrichter[k].Einsaetze[i])
+          Element(u"KARIABSCHNITT", {QString::number(k), QString::number(abschnitte[i - 1].Nummer), QString()});
+  }
+
+  // The number an entry names its event by; a slot beyond the events is the entry file's fault.
+  QString Wettkampfnummer(const TMeldung& slot, const QString& meldepfad, qint64 satz) const {
+    PruefeWettkampfIndex(slot.WkIndex, m_Wettkaempfe.size(), meldepfad, satz);
+    return Wert(m_Wettkaempfe.at(slot.WkIndex).WkNr);
+  }
+
+  void SchreibeSchwimmer() {
+    const QString pfad = m_Daten.Pfade.EMeldung;
+    const QList<TEinzelmeldung> schwimmer = LeseAlleSaetzeFallsDa<TEinzelmeldung>(pfad);
+    for (qsizetype i = 1; i < schwimmer.size(); ++i) {
+      const TEinzelmeldung& s = schwimmer[i];
+      if (IstVorlagekopie(s)) continue;
+      const QString id = QString::number(++m_Id);
+      const QString pass = Wert(s.WkPass);
+      Element(u"PNMELDUNG", {Wert(SchwimmerVollname(s)), IstZahl(pass) ? pass : QStringLiteral("0"), id,
+                             QString(QLatin1Char(s.Geschlecht)).toUpper(), Wert(s.Jahrgang), QString(), QString(),
+                             QString(), QString(), QString()});
+      ++m_Liste.Meldebloecke;
+      for (const TMeldung& slot : s.Meldungen)
+        if (slot.WkIndex > 0)
+          Element(u"STARTPN", {id, Wettkampfnummer(slot, pfad, i), Zeit(slot.Meldezeit, m_Kopf.ZeitMitStunden)});
+    }
+  }
+
+  void SchreibeStaffeln() {
+    const QString pfad = m_Daten.Pfade.SMeldung;
+    const QList<TStaffelmeldung> staffeln = LeseAlleSaetzeFallsDa<TStaffelmeldung>(pfad);
+    for (qsizetype i = 1; i < staffeln.size(); ++i) {
+      const TStaffelmeldung& st = staffeln[i];
+      if (IstVorlagekopie(st)) continue;
+      const QString id = QString::number(++m_Id);
+      QList<int> nummern;
+      QStringList starts;
+      for (const TMeldung& slot : st.Meldungen)
+        if (slot.WkIndex > 0) {
+          const QString nummer = Wettkampfnummer(slot, pfad, i);
+          nummern << nummer.toInt();
+          starts << nummer << Zeit(slot.Meldezeit, m_Kopf.ZeitMitStunden);
+        }
+      const Staffelklasse k = KlasseDerStaffel(st.Altersklasse, m_Grundlage.Definition, nummern);
+      Element(u"STMELDUNG", {QString::number(st.StaffelNummer), id, k.Typ, k.Von, k.Bis, Wert(st.Altersklasse)});
+      ++m_Liste.Meldebloecke;
+      for (qsizetype s = 0; s + 1 < starts.size(); s += 2) Element(u"STARTST", {id, starts[s], starts[s + 1]});
+    }
+  }
+
+  const Exportdaten& m_Daten;
+  const Listengrundlage& m_Grundlage;
+  const Wettkampfdefinition* m_Definition;
+  int m_Format;
+  TVeranstaltung m_Kopf;
+  QList<TWettkampf> m_Wettkaempfe;
+  int m_Id = 0;  // the meet ids of swimmers and teams, one sequence so that none is given twice
+  DsvMeldeliste m_Liste;
+};
+
+void Schreibe(const QString& pfad, const QByteArray& bytes) {
+  QSaveFile f(pfad);
+  if (!f.open(QIODevice::WriteOnly)) throw DateiFehler(pfad, Op::Erzeugen, DateiFehler::GrundVon(f, Op::Erzeugen));
+  if (f.write(bytes) != bytes.size() || !f.commit())
+    throw DateiFehler(pfad, Op::Schreiben, DateiFehler::GrundVon(f, Op::Schreiben));
+}
+
+// What meet software would say first about our list; nothing when it reads it cleanly.
+void PruefeGeschrieben(const QString& pfad, const QByteArray& bytes) {
+  DsvListe liste = DsvListe::AusBytes(bytes);
+  PruefeVereinsmeldeliste(liste);
+  for (const DsvBefund& b : liste.Befunde())
+    if (b.IstFehler())
+      throw DateiFehler(pfad, Op::Schreiben,
+                        Grund{QStringLiteral("Die Liste besteht die Prüfung ihres Formats nicht: ") + b.Text('D'),
+                              QStringLiteral("The list fails the check of its format: ") + b.Text('E'),
+                              QStringLiteral("La liste ne passe pas le contrôle de son format : ") + b.Text('F')});
+}
+
+}  // namespace
+
+DsvMeldeliste BildeDsvMeldeliste(const Exportdaten& daten, const Listengrundlage& grundlage, int format) {
+  return Schreiber(daten, grundlage, format).Bilde();
+}
+
+QString DsvMeldelistenName(const Exportdaten& daten, const Listengrundlage& grundlage, int format) {
+  QString datum;
+  if (grundlage.Definition) {
+    QDate letzter;
+    for (const Wettkampfdefinition::Abschnitt& a : grundlage.Definition->Abschnitte)
+      if (!letzter.isValid() || a.Datum > letzter) letzter = a.Datum;
+    datum = letzter.toString(QStringLiteral("dd.MM.yyyy"));
+  } else {
+    QDate letzter;
+    for (const Listenabschnitt& a : AbschnitteAus(LeseAlleSaetze<TWettkampf>(daten.Pfade.Wettkampf))) {
+      const QDate d = QDate::fromString(a.Datum, QStringLiteral("dd.MM.yyyy"));
+      if (!letzter.isValid() || d > letzter) letzter = d;
+    }
+    datum = letzter.toString(QStringLiteral("dd.MM.yyyy"));
+  }
+  const QString ort = grundlage.Definition ? grundlage.Definition->Ort
+                                           : LeseVeranstaltung(daten.Pfade.Veranstaltung).Veranstaltungsort;
+  return BildeListenname(datum, ort, LeseSatz<TVerein>(daten.Pfade.Verein, 1).Vereinsname, format);
+}
+
+void SchreibeMeldelisten(Exportdaten& daten, int listen) {
+  const QString ordner = QFileInfo(daten.Pfade.Veranstaltung).path();
+  if (listen == 0) listen = GewaehlteListen(ordner);
+  daten.Listendateien.clear();
+  if (listen & Listen::Dsv5) {
+    SchreibeDsvDatei(daten);
+    daten.Listendateien << daten.Exportname + QStringLiteral(".DSV");
+  }
+  if (!(listen & (Listen::Dsv7 | Listen::Dsv8))) return;
+  const Listengrundlage grundlage = Listengrundlage::Lies(ordner);
+  for (const int format : {7, 8}) {
+    if (!(listen & (format == 7 ? Listen::Dsv7 : Listen::Dsv8))) continue;
+    const DsvMeldeliste liste = BildeDsvMeldeliste(daten, grundlage, format);
+    const QString name = DsvMeldelistenName(daten, grundlage, format);
+    const QString pfad = QDir(daten.Exportordner).filePath(name);
+    PruefeGeschrieben(pfad, liste.Bytes);
+    Schreibe(pfad, liste.Bytes);
+    daten.Listendateien << name;
+    // The counts of the form and list come from the format-5 file when it is made.
+    if (!(listen & Listen::Dsv5)) {
+      daten.AnzahlKampfrichter = liste.Kampfrichter;
+      daten.AnzahlMeldebloecke = liste.Meldebloecke;
+    }
+  }
+}

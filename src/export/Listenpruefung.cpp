@@ -1,0 +1,126 @@
+#include "export/Listenpruefung.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "common/Sprache.h"
+#include "common/Texthilfen.h"
+#include "data/Dateipfade.h"
+#include "data/Meldedateien.h"
+#include "data/Satzdatei.h"
+#include "data/Wettkampftitel.h"
+#include "export/Meldungsnamen.h"
+#include "output/Listenangaben.h"
+#include "output/Staffelklassen.h"
+
+namespace {
+
+class Pruefer {
+ public:
+  Pruefer(const QString& ordner, char sprache)
+      : m_Pfade(Dateipfade::Binde(ordner)), m_Grundlage(Listengrundlage::Lies(ordner)), m_Sprache(sprache) {}
+
+  QList<Befund> Ergebnis() {
+    try {
+      if (!m_Grundlage.Definition) PruefeWettkaempfe();
+      PruefeNamen();
+      PruefeStaffeln();
+    } catch (const DateiFehler&) {
+      // the rest of the check names the damaged file
+    }
+    return m_Befunde;
+  }
+
+ private:
+  QString T(const char* d, const char* e, const char* f) const { return NachSprache(m_Sprache, d, e, f); }
+  void Melde(Befund::Art art, const QString& pfad, qint64 satz, const QString& ort, const QString& text) {
+    m_Befunde.append({art, QFileInfo(pfad).fileName(), satz, ort, text});
+  }
+
+  void PruefeWettkaempfe() {
+    static const QRegularExpression zahl(QStringLiteral("^[0-9]{1,3}$"));
+    const QString& pfad = m_Pfade.Wettkampf;
+    const QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(pfad);
+    for (qsizetype i = 1; i < wettkaempfe.size(); ++i) {
+      const TWettkampf& w = wettkaempfe[i];
+      if (w.NichtMeldbar) continue;
+      const QString nummer = EntferneLeerzeichen(w.WkNr);
+      const QString ort = T("Wettkampf ", "event ", "épreuve ") + nummer;
+      if (!zahl.match(nummer).hasMatch())
+        Melde(Befund::Art::Fehler, pfad, i, ort,
+              T("Die Wettkampfnummer „%1“ ist keine einfache Zahl; die Meldeliste im DSV-Format nennt Wettkämpfe nur mit "
+                "Nummern bis 999. Bitte beim Ausrichter nachfragen oder nur DSV 5 senden.",
+                "The event number \"%1\" is not a plain number; the entry list in the federation's format names events by "
+                "numbers up to 999 only. Please ask the organiser, or send DSV 5 only.",
+                "Le numéro d'épreuve « %1 » n'est pas un simple nombre ; la liste au format DSV ne désigne les épreuves que "
+                "par des numéros jusqu'à 999. Veuillez demander à l'organisateur, ou n'envoyer que DSV 5.")
+                  .arg(nummer));
+      const Strecke s = StreckeAusTitel(w.BezeichnungD);
+      if (s.Meter == 0 || s.Technik == QLatin1Char('X'))
+        Melde(Befund::Art::Fehler, pfad, i, ort,
+              T("Aus dem Titel „%1“ lassen sich Strecke und Lage nicht lesen, die die Meldeliste im DSV-Format braucht. "
+                "Bitte beim Ausrichter nachfragen oder nur DSV 5 senden.",
+                "Distance and stroke, which the entry list in the federation's format needs, cannot be read from the "
+                "title \"%1\". Please ask the organiser, or send DSV 5 only.",
+                "La distance et la nage, dont la liste au format DSV a besoin, ne se lisent pas dans le titre « %1 ». "
+                "Veuillez demander à l'organisateur, ou n'envoyer que DSV 5.")
+                  .arg(EntferneLeerzeichen(w.BezeichnungD)));
+    }
+  }
+
+  void OhneKomma(const QString& pfad, qint64 satz, const QString& name, const QString& wo) {
+    const QString n = EntferneLeerzeichen(name);
+    if (n.isEmpty() || n.contains(QLatin1Char(','))) return;
+    Melde(Befund::Art::Warnung, pfad, satz, n,
+          T("Der Name „%1“ hat kein Komma; die Meldeliste im DSV-Format erwartet „Nachname, Vorname“. Bitte %2 ändern.",
+            "The name \"%1\" has no comma; the entry list in the federation's format expects \"Nachname, Vorname\" "
+            "(surname, first name). Please change it %2.",
+            "Le nom « %1 » n'a pas de virgule ; la liste au format DSV attend « Nachname, Vorname » (nom, prénom). "
+            "Veuillez le modifier %2.")
+              .arg(n, wo));
+  }
+
+  void PruefeNamen() {
+    const QList<TVerein> vereine = LeseAlleSaetze<TVerein>(m_Pfade.Verein);
+    if (vereine.size() > 1)
+      OhneKomma(m_Pfade.Verein, 1, vereine[1].Ansprechpartner,
+                T("bei den Angaben des Vereins", "in the club's details", "dans les données du club"));
+    const QList<TKampfrichter> kampfrichter = LeseAlleSaetzeFallsDa<TKampfrichter>(m_Pfade.Kari);
+    for (qsizetype k = 1; k < kampfrichter.size(); ++k)
+      OhneKomma(m_Pfade.Kari, k, kampfrichter[k].Name,
+                T("im Dialog Kampfrichter", "in the officials dialog", "dans le dialogue des officiels"));
+  }
+
+  void PruefeStaffeln() {
+    const QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(m_Pfade.Wettkampf);
+    const QList<TStaffelmeldung> staffeln = LeseAlleSaetzeFallsDa<TStaffelmeldung>(m_Pfade.SMeldung);
+    for (qsizetype i = 1; i < staffeln.size(); ++i) {
+      const TStaffelmeldung& st = staffeln[i];
+      if (IstVorlagekopie(st)) continue;
+      QList<int> nummern;
+      for (const TMeldung& slot : st.Meldungen)
+        if (slot.WkIndex > 0 && slot.WkIndex < wettkaempfe.size()) nummern << EntferneLeerzeichen(wettkaempfe[slot.WkIndex].WkNr).toInt();
+      if (KlasseDerStaffel(st.Altersklasse, m_Grundlage.Definition, nummern).Erkannt) continue;
+      Melde(Befund::Art::Warnung, m_Pfade.SMeldung, i, MannschaftName(st, m_Sprache),
+            T("Aus der Altersklasse „%1“ lassen sich keine Jahrgänge lesen; die Meldeliste im DSV-Format meldet die "
+              "Mannschaft ohne Grenzen (offen).",
+              "No years of birth can be read from the class \"%1\"; the entry list in the federation's format enters the "
+              "team without bounds (open).",
+              "Aucune année de naissance ne se lit dans la catégorie « %1 » ; la liste au format DSV inscrit l'équipe sans "
+              "limites (ouverte).")
+                .arg(EntferneLeerzeichen(st.Altersklasse)));
+    }
+  }
+
+  Dateipfade m_Pfade;
+  Listengrundlage m_Grundlage;
+  char m_Sprache;
+  QList<Befund> m_Befunde;
+};
+
+}  // namespace
+
+QList<Befund> PruefeListen(const QString& ordner, char sprache, int listen) {
+  if (!(listen & (Listen::Dsv7 | Listen::Dsv8))) return {};
+  return Pruefer(ordner, sprache).Ergebnis();
+}

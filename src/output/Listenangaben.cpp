@@ -1,0 +1,145 @@
+#include "output/Listenangaben.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStringList>
+
+#include "data/DateiFehler.h"
+#include "data/Dateipfade.h"
+#include "data/Organisatordateien.h"
+
+namespace {
+
+bool Unter(const QString& wert, const char* const* werte, int anzahl) {
+  for (int i = 0; i < anzahl; ++i)
+    if (wert == QLatin1String(werte[i])) return true;
+  return false;
+}
+
+QString Pfad(const QString& ordner) { return FindeDatei(ordner, QString::fromLatin1(ListenangabenDatei)); }
+
+int ListenAusText(const QString& text) {
+  int listen = 0;
+  for (const QString& wort : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    if (wort.trimmed() == QLatin1String("5")) listen |= Listen::Dsv5;
+    if (wort.trimmed() == QLatin1String("7")) listen |= Listen::Dsv7;
+    if (wort.trimmed() == QLatin1String("8")) listen |= Listen::Dsv8;
+  }
+  return listen;
+}
+
+QString ListenAlsText(int listen) {
+  QStringList w;
+  if (listen & Listen::Dsv5) w << QStringLiteral("5");
+  if (listen & Listen::Dsv7) w << QStringLiteral("7");
+  if (listen & Listen::Dsv8) w << QStringLiteral("8");
+  return w.join(QLatin1Char(','));
+}
+
+// The kept definition, parsed; nothing when there is none or it has an error.
+std::optional<Wettkampfdefinition> KopieDerAusschreibung(const QString& ordner) {
+  for (const char* name : {Dateiname::AusschreibungDsv8, Dateiname::AusschreibungDsv7}) {
+    const QString pfad = FindeDatei(ordner, QString::fromLatin1(name));
+    if (!QFileInfo(pfad).isFile()) continue;
+    try {
+      DsvListe liste = DsvListe::LeseDatei(pfad);
+      Wettkampfdefinition d = Wettkampfdefinition::Aus(liste);
+      if (!liste.HatFehler()) return d;
+    } catch (const DateiFehler&) {
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool IstBahnlaenge(const QString& wert) { return Unter(wert, Bahnlaengen, int(std::size(Bahnlaengen))); }
+bool IstZeitmessung(const QString& wert) { return Unter(wert, Zeitmessungen, int(std::size(Zeitmessungen))); }
+bool IstUhrzeit(const QString& wert) {
+  static const QRegularExpression form(QStringLiteral("^([01][0-9]|2[0-3]):[0-5][0-9]$"));
+  return form.match(wert).hasMatch();
+}
+
+// A plain "key=value" file in UTF-8, so that a user can read what was told.
+Listenangaben Listenangaben::Lies(const QString& ordner) {
+  Listenangaben a;
+  QFile f(Pfad(ordner));
+  if (!f.open(QIODevice::ReadOnly)) return a;
+  for (const QString& zeile : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+    const qsizetype gleich = zeile.indexOf(QLatin1Char('='));
+    if (gleich < 0) continue;
+    const QString schluessel = zeile.left(gleich).trimmed(), wert = zeile.mid(gleich + 1).trimmed();
+    if (schluessel == QLatin1String("Bahnlaenge") && IstBahnlaenge(wert)) a.Bahnlaenge = wert;
+    if (schluessel == QLatin1String("Zeitmessung") && IstZeitmessung(wert)) a.Zeitmessung = wert;
+    if (schluessel == QLatin1String("Lastschrift")) a.Lastschrift = wert == QLatin1String("J");
+    if (schluessel == QLatin1String("Listen")) a.Gewaehlt = ListenAusText(wert);
+    if (schluessel.startsWith(QLatin1String("Abschnitt")) && IstUhrzeit(wert)) {
+      bool zahl = false;
+      const int nummer = schluessel.mid(9).toInt(&zahl);
+      if (zahl && nummer > 0) a.Anfangszeiten.insert(nummer, wert);
+    }
+  }
+  return a;
+}
+
+void Listenangaben::Schreibe(const QString& ordner) const {
+  QString text = QStringLiteral("Listen=") + ListenAlsText(Gewaehlt) + QStringLiteral("\nBahnlaenge=") + Bahnlaenge +
+                 QStringLiteral("\nZeitmessung=") + Zeitmessung + QStringLiteral("\nLastschrift=") +
+                 (Lastschrift ? QStringLiteral("J") : QStringLiteral("N")) + QLatin1Char('\n');
+  for (auto it = Anfangszeiten.cbegin(); it != Anfangszeiten.cend(); ++it)
+    text += QStringLiteral("Abschnitt%1=%2\n").arg(it.key()).arg(it.value());
+  QSaveFile f(Pfad(ordner));
+  const QByteArray bytes = text.toUtf8();
+  using Op = DateiFehler::Operation;
+  if (!f.open(QIODevice::WriteOnly)) throw DateiFehler(f.fileName(), Op::Erzeugen, DateiFehler::GrundVon(f, Op::Erzeugen));
+  if (f.write(bytes) != bytes.size() || !f.commit())
+    throw DateiFehler(f.fileName(), Op::Schreiben, DateiFehler::GrundVon(f, Op::Schreiben));
+}
+
+QList<Listenabschnitt> AbschnitteAus(const QList<TWettkampf>& wettkaempfe) {
+  QList<Listenabschnitt> abschnitte;
+  for (qsizetype i = 1; i < wettkaempfe.size(); ++i) {
+    const TWettkampf& w = wettkaempfe[i];
+    const bool schon = std::any_of(abschnitte.cbegin(), abschnitte.cend(),
+                                   [&w](const Listenabschnitt& a) { return a.Nummer == w.Abschnitt; });
+    if (!schon) abschnitte.append({w.Abschnitt, w.Datum.trimmed()});
+  }
+  return abschnitte;
+}
+
+Listengrundlage Listengrundlage::Lies(const QString& ordner) {
+  Listengrundlage g;
+  g.Angaben = Listenangaben::Lies(ordner);
+  g.Definition = KopieDerAusschreibung(ordner);
+  if (g.Definition) {
+    const Wettkampfdefinition& d = *g.Definition;
+    g.Angaben.Bahnlaenge = d.Bahnlaenge;
+    g.Angaben.Zeitmessung = d.Zeitmessung.toUpper();
+    g.Angaben.Lastschrift = d.Lastschrift;
+    g.Angaben.Anfangszeiten.clear();
+    for (const Wettkampfdefinition::Abschnitt& a : d.Abschnitte) g.Angaben.Anfangszeiten.insert(a.Nummer, a.Anfangszeit);
+  }
+  return g;
+}
+
+Fehlangaben Listengrundlage::Fehlend(const QList<Listenabschnitt>& abschnitte) const {
+  Fehlangaben f;
+  f.Bahnlaenge = !IstBahnlaenge(Angaben.Bahnlaenge);
+  f.Zeitmessung = !IstZeitmessung(Angaben.Zeitmessung);
+  for (const Listenabschnitt& a : abschnitte)
+    if (!IstUhrzeit(Angaben.Anfangszeiten.value(a.Nummer))) f.Abschnitte.append(a.Nummer);
+  return f;
+}
+
+int EigeneListen(const QString& ordner) {
+  if (QFileInfo(FindeDatei(ordner, QString::fromLatin1(Dateiname::AusschreibungDsv8))).isFile()) return Listen::Dsv8;
+  if (QFileInfo(FindeDatei(ordner, QString::fromLatin1(Dateiname::AusschreibungDsv7))).isFile()) return Listen::Dsv7;
+  return Listen::Dsv5;
+}
+
+int GewaehlteListen(const QString& ordner) {
+  const int gewaehlt = Listenangaben::Lies(ordner).Gewaehlt;
+  return gewaehlt != 0 ? gewaehlt : EigeneListen(ordner);
+}

@@ -1,0 +1,69 @@
+#pragma once
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <optional>
+
+#include "data/Saetze.h"
+#include "dsv/Wettkampfdefinition.h"
+
+// Which of the federation's lists a run makes, as bits.
+namespace Listen {
+inline constexpr int Dsv5 = 1;  // the entry file this package's organisers read
+inline constexpr int Dsv7 = 2;  // the club entry list of format 7
+inline constexpr int Dsv8 = 4;  // the club entry list of format 8
+}  // namespace Listen
+
+// Our own file beside the competition's files: what the organiser's files do not
+// hold and the user told once, and the lists chosen. The organiser's files are
+// never written for it.
+inline constexpr char ListenangabenDatei[] = "QEL-Meldeliste.ini";
+
+struct Listenangaben {
+  QString Bahnlaenge;                // 16 20 25 33 50 FW X; empty: not known
+  QString Zeitmessung;               // HANDZEIT AUTOMATISCH HALBAUTOMATISCH; empty: not known
+  QMap<int, QString> Anfangszeiten;  // section number -> "HH:MM"
+  bool Lastschrift = false;          // the organiser may collect the fees by direct debit
+  int Gewaehlt = 0;                  // Listen bits the user chose; 0: none chosen
+
+  // Empty values where the file or a value is missing or not one the format takes.
+  static Listenangaben Lies(const QString& ordner);
+  // Replaces the file at once; raises DateiFehler.
+  void Schreibe(const QString& ordner) const;
+};
+
+inline const char* const Bahnlaengen[] = {"16", "20", "25", "33", "50", "FW", "X"};
+inline const char* const Zeitmessungen[] = {"HANDZEIT", "AUTOMATISCH", "HALBAUTOMATISCH"};
+bool IstBahnlaenge(const QString& wert);
+bool IstZeitmessung(const QString& wert);
+bool IstUhrzeit(const QString& wert);  // "HH:MM"
+
+// One section of the competition: its number and the date of its events.
+struct Listenabschnitt {
+  int Nummer = 0;
+  QString Datum;  // "dd.mm.yyyy"
+};
+// The sections of the events (record 0 excluded), in the order they first occur.
+QList<Listenabschnitt> AbschnitteAus(const QList<TWettkampf>& wettkaempfe);
+
+// The facts still missing for a list of the sections `abschnitte`.
+struct Fehlangaben {
+  bool Bahnlaenge = false, Zeitmessung = false;
+  QList<int> Abschnitte;  // sections without a start time
+  bool Keine() const { return !Bahnlaenge && !Zeitmessung && Abschnitte.isEmpty(); }
+};
+
+// What a club entry list is made of beyond the organiser's files: the kept meet
+// definition where the folder was made from one, otherwise the stored facts.
+struct Listengrundlage {
+  std::optional<Wettkampfdefinition> Definition;  // readable and without error
+  Listenangaben Angaben;  // the definition's facts where it has them, the stored ones else
+
+  static Listengrundlage Lies(const QString& ordner);
+  Fehlangaben Fehlend(const QList<Listenabschnitt>& abschnitte) const;
+};
+
+// The lists of a folder's own format: the kept definition's format, else format 5.
+int EigeneListen(const QString& ordner);
+// What the club chose for the folder, else its own format.
+int GewaehlteListen(const QString& ordner);

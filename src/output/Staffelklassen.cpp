@@ -1,0 +1,58 @@
+#include "output/Staffelklassen.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+std::optional<Staffelklasse> AusDefinition(const QString& name, const Wettkampfdefinition& d, const QList<int>& wettkaempfe) {
+  for (const Wettkampfdefinition::Wertung& w : d.Wertungen) {
+    // The import cut the WERTUNG names to the 20 characters a team's class holds.
+    if (!wettkaempfe.contains(w.Wettkampf) || w.Name.left(20).trimmed().compare(name, Qt::CaseInsensitive) != 0) continue;
+    Staffelklasse k;
+    k.Typ = w.Bereich.Altersklasse ? QStringLiteral("AK") : QStringLiteral("JG");
+    k.Von = w.Bereich.Von.isEmpty() ? QStringLiteral("0") : w.Bereich.Von;
+    k.Bis = w.Bereich.Bis.isEmpty() ? k.Von : w.Bereich.Bis;
+    k.Erkannt = true;
+    return k;
+  }
+  return std::nullopt;
+}
+
+Staffelklasse AusText(const QString& name) {
+  Staffelklasse k;
+  k.Erkannt = true;
+  static const QRegularExpression offen(QStringLiteral("^(offen|open|ouvert|alle|all|tous)?$"), QRegularExpression::CaseInsensitiveOption);
+  if (offen.match(name).hasMatch()) return k;
+  static const QRegularExpression summe(QStringLiteral("\\b([0-9]{2,3}\\+)"));
+  if (const auto m = summe.match(name); m.hasMatch()) {
+    k.Typ = QStringLiteral("AK");
+    k.Von = k.Bis = m.captured(1);
+    return k;
+  }
+  static const QRegularExpression jahr(QStringLiteral("\\b((?:19|20)[0-9]{2})\\b"));
+  QList<int> jahre;
+  for (auto it = jahr.globalMatch(name); it.hasNext();) jahre.append(it.next().captured(1).toInt());
+  if (jahre.size() == 1 || jahre.size() == 2) {
+    k.Von = QString::number(jahre.first());
+    k.Bis = QString::number(jahre.last());
+    if (jahre.first() > jahre.last()) std::swap(k.Von, k.Bis);
+    return k;
+  }
+  static const QRegularExpression jugend(QStringLiteral("^(?:Jugend|Youth|Jeunesse|AK)?\\s*([A-EJ])$"), QRegularExpression::CaseInsensitiveOption);
+  if (const auto m = jugend.match(name); m.hasMatch()) {
+    k.Typ = QStringLiteral("AK");
+    k.Von = k.Bis = m.captured(1).toUpper();
+    return k;
+  }
+  return Staffelklasse{};
+}
+
+}  // namespace
+
+Staffelklasse KlasseDerStaffel(const QString& altersklasse, const std::optional<Wettkampfdefinition>& definition,
+                               const QList<int>& wettkaempfe) {
+  const QString name = altersklasse.trimmed();
+  if (definition)
+    if (const auto k = AusDefinition(name, *definition, wettkaempfe)) return *k;
+  return AusText(name);
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "dsv/Wettkampfdefinition.h"
+
+// A relay team's class as the club entry list wants it: years of birth (JG) or
+// ages (AK) with their bounds, "0" for an open bound.
+struct Staffelklasse {
+  QString Typ = QStringLiteral("JG");
+  QString Von = QStringLiteral("0"), Bis = QStringLiteral("0");
+  bool Erkannt = false;  // false: the class text said nothing readable, the team is written as open
+  bool operator==(const Staffelklasse&) const = default;
+};
+
+// The class named `altersklasse` of a team entered in the events `wettkaempfe`: the
+// bounds of the kept definition's WERTUNG of that name, or else what the name says
+// ("offen", "2008 - 2010", "Jahrgang 2012", "Jugend B", "AK 100+").
+Staffelklasse KlasseDerStaffel(const QString& altersklasse, const std::optional<Wettkampfdefinition>& definition,
+                               const QList<int>& wettkaempfe);
