@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "cli/Ausschreibungsbefehl.h"
+#include "cli/Listenoptionen.h"
 #include "cli/Pruefbefehl.h"
 #include "common/Sprache.h"
 #include "cli/SchwimmerImport.h"
@@ -36,6 +37,7 @@ namespace {
 
 const char* const Hilfe = R"(Usage:
   qel-transfer-cli export FOLDER --declarations-confirmed [--language D|E|F] [--copies N] [--no-print]
+                   [--dsv 5|7|8|all] [--pool-length L] [--timing T] [--section-start N=HH:MM]...
                    [--send [--smtp-server HOST[:PORT]] [--smtp-security starttls|tls|plain]
                            [--smtp-login NAME] [--password-stdin]]
   qel-transfer-cli check FOLDER [--language D|E|F]
@@ -45,8 +47,8 @@ const char* const Hilfe = R"(Usage:
   qel-transfer-cli --version
 
 Creates the entry documents of the competition folder FOLDER exactly as the
-transfer dialog's OK does: the DSV entry file, the RTF entry form and the RTF
-entry list pages, packed into FOLDER/Export/<base name>.Zip. The loose documents
+transfer dialog's OK does: the DSV entry file or the club entry list of
+format 7 or 8 (see --dsv), the RTF entry form and the RTF entry list pages, packed into FOLDER/Export/<base name>.Zip. The loose documents
 are removed afterwards. The remarks are taken from FOLDER/Bemerk.Dat (none when
 the file is missing); the file is left as it is. No e-mail is sent unless --send is given.
 
@@ -66,6 +68,16 @@ Options:
   --language D|E|F          language of the declarations and messages (default D)
   --copies N                copies of the printed form and list, 1 to 999 (default 1)
   --no-print                print nothing
+  --dsv 5|7|8|all           the federation's lists to make: 5 the entry file this package's
+                            organisers read, 7 or 8 the club entry list (Vereinsmeldeliste)
+                            of that format, all both 5 and 8 (default: the folder's own
+                            format, 7 or 8 for a folder made from a meet definition, else 5)
+  --pool-length L           for a list of format 7 or 8 in a folder of this package's
+                            organiser: the pool length, 16, 20, 25, 33, 50, FW or X
+  --timing T                ... the timing, HANDZEIT, AUTOMATISCH or HALBAUTOMATISCH
+  --section-start N=HH:MM   ... the start time of section N (repeated for each section);
+                            these facts are kept in FOLDER/QEL-Meldeliste.ini, as the
+                            transfer dialog keeps them, and need be given only once
   --send                    then send the archive by e-mail to the organiser's address
                             (record 0 of m_Verein.dat) with a copy to the club, as the
                             shipping dialog's "now" does; the status log goes to
@@ -112,6 +124,7 @@ struct Aufruf {
   QString Anzeige;       // the folder as messages name it
   std::unique_ptr<Bruecke> Link;
   Versandoptionen Versand;
+  Listenoptionen Listen;
 };
 
 int Melde(const QString& zeile, int code) {
@@ -142,6 +155,7 @@ std::optional<QString> LeseAufruf(const QStringList& argumente, int argc, char**
   const QCommandLineOption login(QStringLiteral("smtp-login"), QString(), QStringLiteral("NAME"));
   const QCommandLineOption passwort(QStringLiteral("password-stdin"));
   parser.addOptions({hilfe, version, bestaetigt, ohneDruck, sprache, kopien, senden, server, sicherheit, login, passwort});
+  parser.addOptions(Listenoptionsliste());
   // Goes on past an unknown option, so that --language is known for the message.
   const bool gelesen = parser.parse(argumente);
 
@@ -179,6 +193,7 @@ std::optional<QString> LeseAufruf(const QStringList& argumente, int argc, char**
           .arg(MaxKopien)
           .arg(parser.value(kopien));
   }
+  if (const auto fehler = LeseListenoptionen(parser, s, a.Listen)) return fehler;
   a.Bestaetigt = parser.isSet(bestaetigt);
   a.Drucken = !parser.isSet(ohneDruck);
   Versandoptionen& v = a.Versand;
@@ -293,20 +308,28 @@ QByteArray Ausgabepfad(const Aufruf& a, const QString& archiv) {
 
 // The check's errors, one plain line each, as every failure; true when there are none.
 bool OhneFehler(const Aufruf& a) {
-  QList<Befund> befunde = PruefeWettkampf(Programm::Programmordner, a.Sprache);
+  QList<Befund> befunde = PruefeWettkampf(Programm::Programmordner, a.Sprache, a.Listen.Listen);
   befunde.removeIf([](const Befund& b) { return b.art != Befund::Art::Fehler; });
   for (const Befund& b : befunde) Melde(EineZeile(Befundzeile(b, a.Sprache)), Laufehler);
   return befunde.isEmpty();
 }
 
-int Exportiere(const Aufruf& a) {
+int Exportiere(Aufruf& a) {
   Programm::Sprache = a.Sprache;
+  try {
+    const QStringList fehlend = BereiteListenVor(Programm::Programmordner, a.Listen, a.Sprache);
+    for (const QString& zeile : fehlend) Melde(zeile, Laufehler);
+    if (!fehlend.isEmpty()) return Laufehler;
+  } catch (const DateiFehler& f) {
+    return Melde(EineZeile(f.Meldung(a.Sprache)), Laufehler);
+  }
   if (!OhneFehler(a)) return Laufehler;
   Laufparameter p;
   p.Pfade = Programm::Pfade;
   p.Versicherungen = Versicherungstexte(a.Sprache);
   p.Sprache = a.Sprache;
   p.Kopien = a.Kopien;
+  p.Listen = a.Listen.Listen;
   p.BemerkungenSpeichern = false;
   QPrinter drucker(QPrinter::HighResolution);
   if (a.Drucken) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -28,6 +29,10 @@
 #include "data/Bemerkungen.h"
 #include "data/DateiFehler.h"
 #include "data/Programmzustand.h"
+#include "data/Satzdatei.h"
+#include "data/Wettkampfdaten.h"
+#include "export/TListenangaben.h"
+#include "output/Listenangaben.h"
 #include "common/Texthilfen.h"
 #include "export/TBerichtDialog.h"
 #include "export/Uebersicht.h"
@@ -81,7 +86,7 @@ TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
   QFont schrift(QStringLiteral("Arial"), 8);
   schrift.setBold(true);
   setFont(schrift);
-  resize(513, 430);
+  resize(513, 460);
 
   GruppeAngaben = Erzeuge<QGroupBox>(this, "GruppeAngaben", {16, 8, 209, 105});
   // The group has no caption, so the summary takes all of it: a long first line
@@ -150,7 +155,10 @@ TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
     connect(CheckVersicherung[k], &QCheckBox::toggled, this, &TTransferDialog::CheckVersicherung1Click);
   }
 
-  GruppeOK = Erzeuge<QGroupBox>(this, "GruppeOK", {116, 360, 281, 61});
+  LabelListen = Erzeuge<QLabel>(this, "LabelListen", {20, 364, 200, 21});
+  ComboListen = Erzeuge<QComboBox>(this, "ComboListen", {228, 362, 269, 23});
+  connect(ComboListen, &QComboBox::activated, this, &TTransferDialog::ComboListenChange);
+  GruppeOK = Erzeuge<QGroupBox>(this, "GruppeOK", {116, 390, 281, 61});
   SchalterOK = Erzeuge<QPushButton>(GruppeOK, "SchalterOK", {24, 18, 73, 33});
   SchalterAbbruch = Erzeuge<QPushButton>(GruppeOK, "SchalterAbbruch", {104, 18, 73, 33});
   SchalterHilfe = Erzeuge<QPushButton>(GruppeOK, "SchalterHilfe", {184, 18, 73, 33});
@@ -191,6 +199,8 @@ void TTransferDialog::SetzeSprache() {
   SchalterVorschau->setText(NachSprache("Vorschau", "Preview", "Aperçu"));
   SchalterBefunde->setText(NachSprache("Befunde …", "Findings …", "Résultats …"));
   SchalterUebersicht->setText(NachSprache("Übersicht …", "Overview …", "Vue d'ensemble …"));
+  LabelListen->setText(NachSprache("Meldedatei im Format", "Entry file in the format", "Fichier des inscriptions au format"));
+  ZeigeListenwahl(ComboListen->count() > 0 ? ComboListen->currentData().toInt() : GewaehlteListen(Programm::Programmordner));
   ZeigePruefung();
   const QStringList texte = Versicherungstexte(Programm::Sprache);
   for (int i = 0; i < 7; ++i) Versicherung[i]->setText(texte[i]);
@@ -264,7 +274,8 @@ bool TTransferDialog::FormActivate() {
   m_Zusammenfassung = Zusammenfassung(m_Gelder, Programm::Sprache);
   ZeigeZusammenfassung();
   ZeigeDrucker();
-  m_Befunde = PruefeWettkampf(Programm::Programmordner, Sprachkennung());
+  ZeigeListenwahl(GewaehlteListen(Programm::Programmordner));
+  m_Befunde = PruefeWettkampf(Programm::Programmordner, Sprachkennung(), ComboListen->currentData().toInt());
   ZeigePruefung();
   for (QCheckBox* c : CheckVersicherung) {
     const QSignalBlocker still(c);
@@ -319,6 +330,47 @@ void TTransferDialog::ZeigePruefung() {
   LabelPruefung->setPalette(p);
   SchalterBefunde->setEnabled(!m_Befunde.isEmpty());
   CheckVersicherung1Click();
+}
+
+// The lists this folder can send: format 5 for this package's organiser, the format of
+// the meet definition the folder was made from, format 8, and both 5 and 8.
+void TTransferDialog::ZeigeListenwahl(int gewaehlt) {
+  const QString& ordner = Programm::Programmordner;
+  const QSignalBlocker still(ComboListen);
+  ComboListen->clear();
+  ComboListen->addItem(NachSprache("DSV 5 (dieser Ausrichter)", "DSV 5 (this organiser)", "DSV 5 (cet organisateur)"),
+                       Listen::Dsv5);
+  if (EigeneListen(ordner) == Listen::Dsv7) ComboListen->addItem(QStringLiteral("DSV 7"), Listen::Dsv7);
+  ComboListen->addItem(QStringLiteral("DSV 8"), Listen::Dsv8);
+  ComboListen->addItem(NachSprache("DSV 5 und DSV 8", "DSV 5 and DSV 8", "DSV 5 et DSV 8"), Listen::Dsv5 | Listen::Dsv8);
+  ComboListen->setCurrentIndex(qMax(0, ComboListen->findData(gewaehlt)));
+}
+
+void TTransferDialog::ComboListenChange() {
+  const QString& ordner = Programm::Programmordner;
+  try {
+    Listenangaben a = Listenangaben::Lies(ordner);
+    a.Gewaehlt = ComboListen->currentData().toInt();
+    a.Schreibe(ordner);
+  } catch (const DateiFehler& f) {
+    ZeigeHinweis(f.Meldung(Sprachkennung()), 1, 1, KnopfOK, 0, 0, 'E');
+  }
+  m_Befunde = PruefeWettkampf(ordner, Sprachkennung(), ComboListen->currentData().toInt());
+  ZeigePruefung();
+}
+
+// A list of format 7 or 8 from this package's organiser's files needs facts they do
+// not hold: asked once, then kept beside the competition. False when the user cancels.
+bool TTransferDialog::ListenangabenDa() {
+  const int listen = ComboListen->currentData().toInt();
+  if (!(listen & (Listen::Dsv7 | Listen::Dsv8))) return true;
+  const QString& ordner = Programm::Programmordner;
+  const Listengrundlage g = Listengrundlage::Lies(ordner);
+  if (g.Definition) return true;
+  const QList<Listenabschnitt> abschnitte = AbschnitteAus(LeseAlleSaetze<TWettkampf>(Programm::Pfade.Wettkampf));
+  if (g.Fehlend(abschnitte).Keine()) return true;
+  TListenangaben frage(ordner, abschnitte, (listen & Listen::Dsv8) != 0, this);
+  return frage.exec() == QDialog::Accepted;
 }
 
 void TTransferDialog::SchalterBefundeClick() {
@@ -424,6 +476,12 @@ void TTransferDialog::SchalterVorschauClick() {
 
 void TTransferDialog::SchalterOKClick() {
   if (!SchalterOK->isEnabled() || !HinweiseAngenommen()) return;
+  try {
+    if (!ListenangabenDa()) return;
+  } catch (const DateiFehler& f) {
+    ZeigeHinweis(f.Meldung(Sprachkennung()), 1, 1, KnopfOK, 0, 0, 'E');
+    return;
+  }
   setEnabled(false);
   auto wiederFrei = qScopeGuard([this] { setEnabled(true); });
   QCoreApplication::processEvents();
@@ -434,6 +492,7 @@ void TTransferDialog::SchalterOKClick() {
   p.Pfade = Programm::Pfade;
   p.Sprache = Sprachkennung();
   p.Kopien = Kopien->value();
+  p.Listen = ComboListen->currentData().toInt();
   p.DruckeMeldebogen = DruckeMeldebogen;
   p.DruckeMeldeliste = DruckeMeldeliste;
   p.Zwischendurch = [] { QCoreApplication::processEvents(); };

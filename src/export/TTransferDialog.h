@@ -11,6 +11,7 @@
 
 class Blinklabel;
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -74,6 +75,8 @@ class TTransferDialog : public QDialog {
   QPushButton* SchalterAbbruch;
   QPushButton* SchalterHilfe;
   QPushButton* SchalterVorschau;
+  QLabel* LabelListen;
+  QComboBox* ComboListen;  // the federation's lists to send; item data: Listen bits
 
  public slots:
   // Loads the remarks, counts the entries and fees and resets the declarations;
@@ -88,6 +91,8 @@ class TTransferDialog : public QDialog {
   void SchalterOKClick();
   void SchalterBefundeClick();
   void SchalterUebersichtClick();
+  // Keeps the choice for the folder and checks again for it.
+  void ComboListenChange();
 
  protected:
   void showEvent(QShowEvent* e) override;  // centred over its parent
@@ -96,6 +101,8 @@ class TTransferDialog : public QDialog {
  private:
   void ZeigeZusammenfassung();
   void ZeigePruefung();
+  void ZeigeListenwahl(int gewaehlt);  // Listen bits
+  bool ListenangabenDa();
   bool HinweiseAngenommen();
   void ZeigeDrucker();
   void ZeigeDruckername();

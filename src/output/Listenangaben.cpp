@@ -109,6 +109,18 @@ QList<Listenabschnitt> AbschnitteAus(const QList<TWettkampf>& wettkaempfe) {
   return abschnitte;
 }
 
+Listenangaben MitVorschlaegen(Listenangaben a, const QList<Listenabschnitt>& abschnitte) {
+  if (!IstBahnlaenge(a.Bahnlaenge)) a.Bahnlaenge = QStringLiteral("25");
+  if (!IstZeitmessung(a.Zeitmessung)) a.Zeitmessung = QStringLiteral("AUTOMATISCH");
+  static const char* const zeiten[] = {"09:00", "14:00", "18:00"};
+  QMap<QString, int> amTag;  // sections seen per date
+  for (const Listenabschnitt& s : abschnitte) {
+    const int n = amTag[s.Datum]++;
+    if (!IstUhrzeit(a.Anfangszeiten.value(s.Nummer))) a.Anfangszeiten.insert(s.Nummer, QLatin1String(zeiten[qMin(n, 2)]));
+  }
+  return a;
+}
+
 Listengrundlage Listengrundlage::Lies(const QString& ordner) {
   Listengrundlage g;
   g.Angaben = Listenangaben::Lies(ordner);

@@ -46,6 +46,10 @@ struct Listenabschnitt {
 // The sections of the events (record 0 excluded), in the order they first occur.
 QList<Listenabschnitt> AbschnitteAus(const QList<TWettkampf>& wettkaempfe);
 
+// `angaben` with what is not known guessed, for the user to confirm: a 25 m pool,
+// automatic timing, the sections of one day at 09:00, 14:00 and 18:00.
+Listenangaben MitVorschlaegen(Listenangaben angaben, const QList<Listenabschnitt>& abschnitte);
+
 // The facts still missing for a list of the sections `abschnitte`.
 struct Fehlangaben {
   bool Bahnlaenge = false, Zeitmessung = false;

@@ -1,0 +1,28 @@
+#pragma once
+#include <QCommandLineOption>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QCommandLineParser;
+
+// The command line's choice of the federation's lists and the facts a club entry
+// list needs that the organiser's files lack.
+struct Listenoptionen {
+  int Listen = 0;  // --dsv 5|7|8|all as Listen bits; 0: the folder's own format
+  std::optional<QString> Bahnlaenge;   // --pool-length
+  std::optional<QString> Zeitmessung;  // --timing
+  QMap<int, QString> Anfangszeiten;    // --section-start N=HH:MM, repeated
+};
+
+QList<QCommandLineOption> Listenoptionsliste();
+
+// Reads the options; a usage error in the language `sprache`.
+std::optional<QString> LeseListenoptionen(const QCommandLineParser& parser, char sprache, Listenoptionen& optionen);
+
+// The lists to make in `ordner`: stores the facts given beside the competition, as
+// the transfer dialog stores its answers, and names each fact still missing with
+// its option, one line each (none when the list can be made). Raises DateiFehler.
+QStringList BereiteListenVor(const QString& ordner, Listenoptionen& optionen, char sprache);

@@ -1,0 +1,120 @@
+#include "export/TListenangaben.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/Bauhilfe.h"
+#include "common/Hinweis.h"
+#include "common/Sprache.h"
+#include "data/DateiFehler.h"
+
+namespace {
+
+struct Wahl {
+  const char* Wert;
+  const char *D, *E, *F;
+};
+
+const Wahl Bahnen[] = {{"25", "25 m", "25 m", "25 m"},
+                       {"50", "50 m", "50 m", "50 m"},
+                       {"16", "16 2/3 m", "16 2/3 m", "16 2/3 m"},
+                       {"20", "20 m", "20 m", "20 m"},
+                       {"33", "33 1/3 m", "33 1/3 m", "33 1/3 m"},
+                       {"FW", "Freiwasser", "open water", "eau libre"},
+                       {"X", "andere", "other", "autre"}};
+const Wahl Messungen[] = {{"AUTOMATISCH", "automatisch", "automatic", "automatique"},
+                          {"HALBAUTOMATISCH", "halbautomatisch", "semi-automatic", "semi-automatique"},
+                          {"HANDZEIT", "Handzeit", "hand timing", "chronométrage manuel"}};
+
+template <std::size_t N>
+void Fuelle(QComboBox* combo, const Wahl (&wahl)[N], const QString& wert) {
+  for (const Wahl& w : wahl) combo->addItem(NachSprache(w.D, w.E, w.F), QString::fromLatin1(w.Wert));
+  combo->setCurrentIndex(qMax(0, combo->findData(wert)));
+}
+
+}  // namespace
+
+TListenangaben::TListenangaben(const QString& ordner, const QList<Listenabschnitt>& abschnitte, bool mitLastschrift,
+                               QWidget* parent)
+    : QDialog(parent), m_Ordner(ordner), m_Abschnitte(abschnitte), m_MitLastschrift(mitLastschrift) {
+  setObjectName(QStringLiteral("TListenangaben"));
+  setWindowTitle(NachSprache("Angaben für die DSV-Meldeliste", "Facts for the DSV entry list",
+                             "Indications pour la liste DSV"));
+  const Listenangaben a = MitVorschlaegen(Listenangaben::Lies(ordner), abschnitte);
+  const int breite = 420;
+  LabelHinweis = Erzeuge<QLabel>(this, "LabelHinweis", {12, 8, breite - 24, 48});
+  LabelHinweis->setWordWrap(true);
+  LabelHinweis->setText(NachSprache(
+      "Die Meldeliste im DSV-Format braucht Angaben, die die Dateien des Ausrichters nicht enthalten. Bitte prüfen "
+      "Sie die Vorschläge; sie werden für diesen Wettkampf gespeichert.",
+      "The entry list in the federation's format needs facts the organiser's files do not hold. Please check the "
+      "suggestions; they are kept for this competition.",
+      "La liste au format DSV a besoin d'indications que les fichiers de l'organisateur ne contiennent pas. Veuillez "
+      "vérifier les propositions ; elles sont gardées pour cette compétition."));
+  int y = 62;
+  LabelBahnlaenge = Erzeuge<QLabel>(this, "LabelBahnlaenge", {12, y + 2, 180, 21});
+  LabelBahnlaenge->setText(NachSprache("Bahnlänge", "Pool length", "Longueur du bassin"));
+  ComboBahnlaenge = Erzeuge<QComboBox>(this, "ComboBahnlaenge", {200, y, 200, 23});
+  Fuelle(ComboBahnlaenge, Bahnen, a.Bahnlaenge);
+  y += 30;
+  LabelZeitmessung = Erzeuge<QLabel>(this, "LabelZeitmessung", {12, y + 2, 180, 21});
+  LabelZeitmessung->setText(NachSprache("Zeitmessung", "Timing", "Chronométrage"));
+  ComboZeitmessung = Erzeuge<QComboBox>(this, "ComboZeitmessung", {200, y, 200, 23});
+  Fuelle(ComboZeitmessung, Messungen, a.Zeitmessung);
+  y += 30;
+  for (const Listenabschnitt& s : abschnitte) {
+    const QByteArray name = "EditAbschnitt" + QByteArray::number(s.Nummer);
+    QLabel* label = Erzeuge<QLabel>(this, ("LabelAbschnitt" + QByteArray::number(s.Nummer)).constData(), {12, y + 2, 180, 21});
+    label->setText(NachSprache("Beginn Abschnitt %1 (%2)", "Start of section %1 (%2)", "Début de la partie %1 (%2)")
+                       .arg(s.Nummer)
+                       .arg(s.Datum));
+    QLineEdit* edit = Erzeuge<QLineEdit>(this, name.constData(), {200, y, 60, 23});
+    edit->setInputMask(QStringLiteral("99:99;_"));
+    edit->setText(a.Anfangszeiten.value(s.Nummer));
+    connect(edit, &QLineEdit::textChanged, this, &TListenangaben::AngabenChanged);
+    LabelAbschnitt << label;
+    EditAbschnitt << edit;
+    y += 28;
+  }
+  CheckLastschrift = Erzeuge<QCheckBox>(this, "CheckLastschrift", {12, y + 2, breite - 24, 21});
+  CheckLastschrift->setText(NachSprache("Der Ausrichter darf das Meldegeld per Lastschrift einziehen",
+                                        "The organiser may collect the entry fees by direct debit",
+                                        "L'organisateur peut prélever les droits d'inscription"));
+  CheckLastschrift->setChecked(a.Lastschrift);
+  CheckLastschrift->setVisible(mitLastschrift);
+  if (mitLastschrift) y += 28;
+  SchalterOK = Erzeuge<QPushButton>(this, "SchalterOK", {breite - 176, y + 8, 73, 27});
+  SchalterOK->setText(QStringLiteral("OK"));
+  SchalterOK->setDefault(true);
+  SchalterAbbruch = Erzeuge<QPushButton>(this, "SchalterAbbruch", {breite - 96, y + 8, 73, 27});
+  SchalterAbbruch->setText(NachSprache("Abbruch", "Cancel", "Arrêter"));
+  connect(SchalterOK, &QPushButton::clicked, this, &TListenangaben::SchalterOKClick);
+  connect(SchalterAbbruch, &QPushButton::clicked, this, &QDialog::reject);
+  setFixedSize(breite, y + 46);
+  AngabenChanged();
+}
+
+void TListenangaben::AngabenChanged() {
+  bool alle = true;
+  for (const QLineEdit* e : EditAbschnitt) alle = alle && IstUhrzeit(e->text());
+  SchalterOK->setEnabled(alle);
+}
+
+void TListenangaben::SchalterOKClick() {
+  if (!SchalterOK->isEnabled()) return;
+  Listenangaben a = Listenangaben::Lies(m_Ordner);
+  a.Bahnlaenge = ComboBahnlaenge->currentData().toString();
+  a.Zeitmessung = ComboZeitmessung->currentData().toString();
+  for (qsizetype i = 0; i < m_Abschnitte.size(); ++i) a.Anfangszeiten.insert(m_Abschnitte[i].Nummer, EditAbschnitt[i]->text());
+  if (m_MitLastschrift) a.Lastschrift = CheckLastschrift->isChecked();
+  try {
+    a.Schreibe(m_Ordner);
+  } catch (const DateiFehler& f) {
+    ZeigeHinweis(f.Meldung(Sprachkennung()), 1, 1, KnopfOK, 0, 0, 'E');
+    return;
+  }
+  accept();
+}
