@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -86,7 +87,7 @@ TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
   QFont schrift(QStringLiteral("Arial"), 8);
   schrift.setBold(true);
   setFont(schrift);
-  resize(513, 460);
+  resize(513, 430);
 
   GruppeAngaben = Erzeuge<QGroupBox>(this, "GruppeAngaben", {16, 8, 209, 105});
   // The group has no caption, so the summary takes all of it: a long first line
@@ -155,10 +156,12 @@ TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
     connect(CheckVersicherung[k], &QCheckBox::toggled, this, &TTransferDialog::CheckVersicherung1Click);
   }
 
-  LabelListen = Erzeuge<QLabel>(this, "LabelListen", {20, 364, 200, 21});
-  ComboListen = Erzeuge<QComboBox>(this, "ComboListen", {228, 362, 269, 23});
+  // Beside the transfer group, where the design leaves room; the list opens wide enough for its texts.
+  LabelListen = Erzeuge<QLabel>(this, "LabelListen", {404, 362, 93, 16});
+  ComboListen = Erzeuge<QComboBox>(this, "ComboListen", {404, 380, 93, 23});
+  ComboListen->view()->setMinimumWidth(200);
   connect(ComboListen, &QComboBox::activated, this, &TTransferDialog::ComboListenChange);
-  GruppeOK = Erzeuge<QGroupBox>(this, "GruppeOK", {116, 390, 281, 61});
+  GruppeOK = Erzeuge<QGroupBox>(this, "GruppeOK", {116, 360, 281, 61});
   SchalterOK = Erzeuge<QPushButton>(GruppeOK, "SchalterOK", {24, 18, 73, 33});
   SchalterAbbruch = Erzeuge<QPushButton>(GruppeOK, "SchalterAbbruch", {104, 18, 73, 33});
   SchalterHilfe = Erzeuge<QPushButton>(GruppeOK, "SchalterHilfe", {184, 18, 73, 33});
@@ -199,7 +202,7 @@ void TTransferDialog::SetzeSprache() {
   SchalterVorschau->setText(NachSprache("Vorschau", "Preview", "Aperçu"));
   SchalterBefunde->setText(NachSprache("Befunde …", "Findings …", "Résultats …"));
   SchalterUebersicht->setText(NachSprache("Übersicht …", "Overview …", "Vue d'ensemble …"));
-  LabelListen->setText(NachSprache("Meldedatei im Format", "Entry file in the format", "Fichier des inscriptions au format"));
+  LabelListen->setText(NachSprache("Meldeformat", "Entry format", "Format"));
   ZeigeListenwahl(ComboListen->count() > 0 ? ComboListen->currentData().toInt() : GewaehlteListen(Programm::Programmordner));
   ZeigePruefung();
   const QStringList texte = Versicherungstexte(Programm::Sprache);
