@@ -1,0 +1,393 @@
+// The club entry list of formats 8 and 7: written from the worked example and from a
+// folder made from a meet definition, read back element by element with the reader.
+#include <QTest>
+
+#include "common/Einstellungen.h"
+#include "common/Version.h"
+#include "data/Organisatordateien.h"
+#include "dsv/Ausschreibungsimport.h"
+#include "dsv/Vereinsmeldeliste.h"
+#include "export/DsvMeldeliste.h"
+#include "export/Erstellungslauf.h"
+#include "export/Exportname.h"
+#include "export/Listenpruefung.h"
+#include "output/Listenangaben.h"
+#include "output/Staffelklassen.h"
+#include "Testumgebung.h"
+#include "Wettkampfordner.h"
+
+namespace {
+
+// Every element line as NAME followed by its values, in file order.
+QStringList Zeilen(const DsvListe& liste) {
+  QStringList zeilen;
+  for (const DsvElement& e : liste.Elemente()) zeilen << e.Name + QLatin1Char(':') + e.Attribute.join(QLatin1Char(';'));
+  return zeilen;
+}
+
+DsvListe Gelesen(const QByteArray& bytes) {
+  DsvListe liste = DsvListe::AusBytes(bytes);
+  PruefeVereinsmeldeliste(liste);
+  return liste;
+}
+
+QString Befundtexte(const DsvListe& liste) {
+  QStringList t;
+  for (const DsvBefund& b : liste.Befunde()) t << b.Text('E');
+  return t.join(QLatin1Char('\n'));
+}
+
+void SpeichereAngaben(const QString& ordner) {
+  Listenangaben a;
+  a.Bahnlaenge = QStringLiteral("25");
+  a.Zeitmessung = QStringLiteral("HANDZEIT");
+  a.Anfangszeiten = {{1, QStringLiteral("09:00")}, {2, QStringLiteral("14:30")}};
+  a.Lastschrift = true;
+  a.Schreibe(ordner);
+}
+
+// A meet definition of format 8 as a meet program writes it, by hand: two sections,
+// an event in kicks (KB) for divers, a relay with a year class.
+const QByteArray Definition =
+    "FORMAT:Wettkampfdefinitionsliste;8;\r\n"
+    "ERZEUGER:Meetsoft;2.1;info@meetsoft.example;\r\n"
+    "VERANSTALTUNG:Frühjahrsmeeting Köln;Köln;50;AUTOMATISCH;\r\n"
+    "VERANSTALTUNGSORT:Agrippabad;Kämmergasse 1;50676;Köln;GER;;;;\r\n"
+    "AUSSCHREIBUNGIMNETZ:;\r\n"
+    "VERANSTALTER:SV Rhein;\r\n"
+    "AUSRICHTER:SV Rhein;Rhein, Rita;;;;;;;rita@rhein.example;\r\n"
+    "MELDEADRESSE:Rhein, Rita;;;;;;;meldung@rhein.example;\r\n"
+    "MELDESCHLUSS:01.03.2030;18:00;\r\n"
+    "LASTSCHRIFT:J;\r\n"
+    "ABSCHNITT:1;15.03.2030;08:00;08:15;09:00;N;\r\n"
+    "ABSCHNITT:2;16.03.2030;;;00:45;J;\r\n"
+    "WETTKAMPF:1;E;1;1;100;F;GL;W;SW;;;\r\n"
+    "WETTKAMPF:2;E;1;1;50;S;KB;D;SW;;;\r\n"
+    "WETTKAMPF:3;E;2;4;50;L;GL;X;SW;;;\r\n"
+    "WERTUNG:1;E;1;JG;0;0;;offen;\r\n"
+    "WERTUNG:2;E;2;JG;0;0;;offen;\r\n"
+    "WERTUNG:3;E;3;JG;2010;2012;;Jugend 2010/12;\r\n"
+    "MELDEGELD:Einzelmeldegeld;5,00;;\r\n"
+    "MELDEGELD:Staffelmeldegeld;8,00;;\r\n"
+    "DATEIENDE\r\n";
+
+}  // namespace
+
+class TestDsvMeldeliste : public QObject {
+  Q_OBJECT
+
+  // The worked example with a swimmer whose name has an umlaut and a suffix.
+  struct Beispiel : Fixtur {
+    Exportdaten daten;
+    Beispiel() {
+      schwimmer.append(Schwimmer(QStringLiteral("Müller"), QStringLiteral("von#Jörg"), QString(), QStringLiteral("1996"),
+                                 'M', {{1, " 1:05,00"}}));
+      kampfrichter.append(Kampfrichter(QStringLiteral("Hans Weiß"), 3, {2}));
+      daten = Schreibe();
+      SpeichereAngaben(ordner.path());
+    }
+    QByteArray Liste(int format) { return BildeDsvMeldeliste(daten, Listengrundlage::Lies(ordner.path()), format).Bytes; }
+  };
+
+ private slots:
+  // Every element and value of the worked example, as the federation's table lays them out.
+  void Beispielliste() {
+    Beispiel b;
+    const QByteArray bytes = b.Liste(8);
+    const DsvListe liste = Gelesen(bytes);
+    QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
+    QCOMPARE(liste.Format(), 8);
+    QCOMPARE(Zeilen(liste),
+             (QStringList{
+                 "ERZEUGER:QEL-Transfer;" + QString::fromLatin1(QelVersionstext) + ";info@sv-musterstadt.de",
+                 "VERANSTALTUNG:Pokalschwimmen 2007;Musterstadt;25;HANDZEIT",
+                 "ABSCHNITT:1;12.05.2007;09:00;N",
+                 "ABSCHNITT:2;13.05.2007;14:30;N",
+                 "WETTKAMPF:3;E;1;1;100;F;GL;W;;",
+                 "WETTKAMPF:5;E;1;4;100;F;GL;M;;",
+                 "WETTKAMPF:12;E;2;4;50;L;GL;X;;",
+                 "VEREIN:SV Musterstadt;4711;18;GER;J",
+                 "ANSPRECHPARTNER:Erika Muster;Hauptstraße 1;12345;Musterstadt;Deutschland;0123 4567;0123 4568;info@sv-musterstadt.de",
+                 "KARIMELDUNG:1;Muster, Erika;WKR;",
+                 "KARIMELDUNG:2;Hans Weiß;SCH;",
+                 "KARIABSCHNITT:1;1;",
+                 "KARIABSCHNITT:2;2;",
+                 "PNMELDUNG:Muster, Max;123456;1;M;1995;;;;;",
+                 "STARTPN:1;3;00:01:12,45",
+                 "STARTPN:1;12;00:00:31,50",
+                 "PNMELDUNG:Müller, Jörg von;0;2;M;1996;;;;;",
+                 "STARTPN:2;3;00:01:05,00",
+                 "STMELDUNG:1;3;AK;A;A;Jugend A",
+                 "STARTST:3;5;00:02:10,00",
+             }));
+    // UTF-8 without a byte order mark, CR LF after every line, DATEIENDE last.
+    QVERIFY(bytes.startsWith("FORMAT:Vereinsmeldeliste;8;\r\n"));
+    QVERIFY(bytes.endsWith("\r\nDATEIENDE\r\n"));
+    QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
+    QVERIFY(bytes.contains("PNMELDUNG:M\xC3\xBCller, J\xC3\xB6rg von;0;2;M;1996;;;;;;\r\n"));
+    QVERIFY(!bytes.contains(": "));
+  }
+
+  // The maker's e-mail of the installation's settings names the program's contact when it is set.
+  void ErzeugerKontakt() {
+    Beispiel b;
+    Einstellungen::SetzeHerstellerEMail(QStringLiteral("support@qel.example"));
+    const DsvListe liste = Gelesen(b.Liste(8));
+    Einstellungen::SetzeHerstellerEMail(QString());
+    QCOMPARE(liste.Erstes(u"ERZEUGER")->Attribut(3), QStringLiteral("support@qel.example"));
+  }
+
+  // Format 7 lacks exactly VEREIN's direct debit and KARIMELDUNG's sex: the rest is the same.
+  void Format7Und8() {
+    Beispiel b;
+    const DsvListe sieben = Gelesen(b.Liste(7)), acht = Gelesen(b.Liste(8));
+    QVERIFY2(sieben.Befunde().isEmpty(), qPrintable(Befundtexte(sieben)));
+    QCOMPARE(sieben.Format(), 7);
+    QCOMPARE(sieben.Elemente().size(), acht.Elemente().size());
+    for (qsizetype i = 0; i < acht.Elemente().size(); ++i) {
+      const DsvElement &e7 = sieben.Elemente()[i], &e8 = acht.Elemente()[i];
+      QCOMPARE(e7.Name, e8.Name);
+      if (e8.Name == QLatin1String("VEREIN") || e8.Name == QLatin1String("KARIMELDUNG")) {
+        QCOMPARE(e7.Attribute, e8.Attribute.mid(0, e8.Anzahl() - 1));
+        QCOMPARE(e7.Anzahl(), e8.Name == QLatin1String("VEREIN") ? 4 : 3);
+      } else {
+        QCOMPARE(e7.Attribute, e8.Attribute);
+      }
+    }
+  }
+
+  // A folder made from a meet definition writes the definition's meet, sections and events;
+  // format 7 turns the format-8 values KB and D into BE and X.
+  void AusAusschreibung_data() {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("kraul");
+    QTest::addColumn<QString>("divers");
+    QTest::addColumn<QString>("verein");
+    QTest::newRow("8") << 8 << "KB" << "D" << "VEREIN:SC Köln 1900;1234;16;GER;J";
+    QTest::newRow("7") << 7 << "BE" << "X" << "VEREIN:SC Köln 1900;1234;16;GER";
+  }
+  void AusAusschreibung() {
+    QFETCH(int, format);
+    QFETCH(QString, kraul);
+    QFETCH(QString, divers);
+    QFETCH(QString, verein);
+    QTemporaryDir dir;
+    const Ausschreibungsimport import = Ausschreibungsimport::AusListe(DsvListe::AusBytes(Definition));
+    QVERIFY(!import.HatFehler());
+    QVERIFY(import.Schreibe(dir.path()));
+    const Dateipfade p = Dateipfade::Binde(dir.path());
+    const TVerein veranstalter = LeseSatz<TVerein>(p.Verein, 0);
+    ErsetzeDatei(p.Verein, p.Verein + ".tmp",
+                 QList<TVerein>{veranstalter, Verein(QStringLiteral("SC Köln 1900"), QStringLiteral("#15"), QStringLiteral("1234"))});
+    ErsetzeDatei(p.EMeldung, p.EMeldung + ".tmp",
+                 QList<TEinzelmeldung>{VorlageEinzel(false),
+                                       Schwimmer(QStringLiteral("Yilmaz"), QStringLiteral("Deniz"), QStringLiteral("234567"),
+                                                 QStringLiteral("2011"), 'W', {{1, " 1:10,20"}, {2, " 0:40,00"}})});
+    ErsetzeDatei(p.SMeldung, p.SMeldung + ".tmp",
+                 QList<TStaffelmeldung>{VorlageStaffel(false), Staffel(2, QStringLiteral("Jugend 2010/12"), {{3, " 2:40,00"}})});
+    ErsetzeDatei(p.Kari, p.Kari + ".tmp", QList<TKampfrichter>{PlatzhalterKampfrichter()});
+    Exportdaten d;
+    d.Pfade = p;
+    d.Exportordner = dir.path();
+    const Listengrundlage g = Listengrundlage::Lies(dir.path());
+    QVERIFY(g.Definition.has_value());
+    const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, g, format).Bytes);
+    QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
+    QCOMPARE(Zeilen(liste).mid(1),
+             (QStringList{
+                 "VERANSTALTUNG:Frühjahrsmeeting Köln;Köln;50;AUTOMATISCH",
+                 "ABSCHNITT:1;15.03.2030;09:00;N",
+                 "ABSCHNITT:2;16.03.2030;00:45;J",
+                 "WETTKAMPF:1;E;1;1;100;F;GL;W;;",
+                 "WETTKAMPF:2;E;1;1;50;S;" + kraul + ";" + divers + ";;",
+                 "WETTKAMPF:3;E;2;4;50;L;GL;X;;",
+                 verein,
+                 "ANSPRECHPARTNER:Erika Muster;Hauptstraße 1;12345;Musterstadt;Deutschland;0123 4567;0123 4568;info@sv-musterstadt.de",
+                 "PNMELDUNG:Yilmaz, Deniz;234567;1;W;2011;;;;;",
+                 "STARTPN:1;1;00:01:10,20",
+                 "STARTPN:1;2;00:00:40,00",
+                 "STMELDUNG:2;2;JG;2010;2012;Jugend 2010/12",
+                 "STARTST:2;3;00:02:40,00",
+             }));
+    QCOMPARE(DsvMeldelistenName(d, g, format),
+             QStringLiteral("2030-03-16-Koeln-SCKoeln1900-Me.DSV%1").arg(format));
+  }
+
+  // What no value may hold: the ";" that ends it, a comment's "(*" and "*)", a line break;
+  // a field left unfilled ("???") is empty.
+  void WerteOhneTrenner() {
+    Beispiel b;
+    b.verein.Vereinsname = QStringLiteral("SV (*Nord*); Süd");
+    b.verein.Fax = QStringLiteral("???");
+    b.kampfrichter[1].Name = QStringLiteral("Muster, Erika (**)");
+    b.Schreibe();
+    const DsvListe liste = Gelesen(b.Liste(8));
+    QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
+    QCOMPARE(liste.Erstes(u"VEREIN")->Attribut(1), QStringLiteral("SV (Nord), Süd"));
+    QCOMPARE(liste.Erstes(u"ANSPRECHPARTNER")->Attribut(7), QString());
+    QCOMPARE(liste.Erstes(u"KARIMELDUNG")->Attribut(2), QStringLiteral("Muster, Erika ()"));
+  }
+
+  // A relay-only swimmer still has a PNMELDUNG, without STARTPN; a club without officials writes none.
+  void StaffelschwimmerOhneKampfrichter() {
+    Beispiel b;
+    b.schwimmer.append(Schwimmer(QStringLiteral("Nur"), QStringLiteral("Staffel"), QStringLiteral("345678"),
+                                 QStringLiteral("2000"), 'W', {}));
+    b.kampfrichter = {PlatzhalterKampfrichter()};
+    b.Schreibe();
+    const DsvListe liste = Gelesen(b.Liste(8));
+    QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
+    QCOMPARE(liste.Elemente(u"PNMELDUNG").last().Attribute,
+             (QStringList{"Nur, Staffel", "345678", "3", "W", "2000", "", "", "", "", ""}));
+    QCOMPARE(liste.Elemente(u"STARTPN").size(), 3);
+    QVERIFY(liste.Elemente(u"KARIMELDUNG").isEmpty());
+    QVERIFY(liste.Elemente(u"KARIABSCHNITT").isEmpty());
+  }
+
+  // Without the facts the organiser's files lack, no list is made.
+  void FehlendeAngaben() {
+    Beispiel b;
+    QFile::remove(b.ordner.filePath(QString::fromLatin1(ListenangabenDatei)));
+    const Listengrundlage g = Listengrundlage::Lies(b.ordner.path());
+    const Fehlangaben f = g.Fehlend(AbschnitteAus(b.wettkaempfe));
+    QVERIFY(f.Bahnlaenge && f.Zeitmessung);
+    QCOMPARE(f.Abschnitte, (QList<int>{1, 2}));
+    QVERIFY_THROWS_EXCEPTION(DateiFehler, BildeDsvMeldeliste(b.daten, g, 8));
+    // The guesses the dialog shows: a 25 m pool, automatic timing, the day's sections at 09:00 and 14:00.
+    const Listenangaben v = MitVorschlaegen(g.Angaben, {{1, "12.05.2007"}, {2, "12.05.2007"}, {3, "13.05.2007"}});
+    QCOMPARE(v.Bahnlaenge, QStringLiteral("25"));
+    QCOMPARE(v.Zeitmessung, QStringLiteral("AUTOMATISCH"));
+    QCOMPARE(v.Anfangszeiten, (QMap<int, QString>{{1, "09:00"}, {2, "14:00"}, {3, "09:00"}}));
+  }
+
+  // The stored facts read back as written; values the format does not take are not taken.
+  void AngabenDatei() {
+    QTemporaryDir dir;
+    SpeichereAngaben(dir.path());
+    Listenangaben a = Listenangaben::Lies(dir.path());
+    QCOMPARE(a.Bahnlaenge, QStringLiteral("25"));
+    QCOMPARE(a.Zeitmessung, QStringLiteral("HANDZEIT"));
+    QCOMPARE(a.Anfangszeiten, (QMap<int, QString>{{1, "09:00"}, {2, "14:30"}}));
+    QVERIFY(a.Lastschrift);
+    QCOMPARE(GewaehlteListen(dir.path()), Listen::Dsv5);
+    a.Gewaehlt = Listen::Dsv5 | Listen::Dsv8;
+    a.Schreibe(dir.path());
+    QCOMPARE(GewaehlteListen(dir.path()), Listen::Dsv5 | Listen::Dsv8);
+    SchreibeBytes(dir.filePath(QString::fromLatin1(ListenangabenDatei)),
+                  "Bahnlaenge=24\nZeitmessung=Stoppuhr\nAbschnitt1=25:00\nAbschnitt2=10:15\n");
+    a = Listenangaben::Lies(dir.path());
+    QVERIFY(a.Bahnlaenge.isEmpty() && a.Zeitmessung.isEmpty());
+    QCOMPARE(a.Anfangszeiten, (QMap<int, QString>{{2, "10:15"}}));
+  }
+
+  // The federation's file name rule, with its examples and the real lists' names.
+  void Dateiname_data() {
+    QTest::addColumn<QString>("datum");
+    QTest::addColumn<QString>("ort");
+    QTest::addColumn<QString>("verein");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Standard") << "10.03.2002" << "Duisburg" << "SV Hansa Adorf" << 7 << "2002-03-10-Duisburg-SVHansaAdorf-Me.DSV7";
+    QTest::newRow("Ort gekürzt") << "26.01.2025" << "Wilhelmshaven" << "SV Haren" << 7 << "2025-01-26-Wilhelms-SVHaren-Me.DSV7";
+    QTest::newRow("Umlaute") << "01.07.2026" << "Düsseldorf" << "SG Neptun Düsseldorf e.V." << 8
+                             << "2026-07-01-Duesseld-SGNeptunDuesseld-Me.DSV8";
+    QTest::newRow("ß und Zeichen") << "05.12.2026" << "Frankfurt (Oder)" << "SSV \"Großenhain\"-1920" << 8
+                                   << "2026-12-05-Frankfur-SSVGrossenhain19-Me.DSV8";
+    QTest::newRow("Bindestrich") << "28.06.2026" << "Bad-Homburg" << "TV Bad-Homburg" << 8 << "2026-06-28-BadHombu-TVBadHomburg-Me.DSV8";
+  }
+  void Dateiname() {
+    QFETCH(QString, datum);
+    QFETCH(QString, ort);
+    QFETCH(QString, verein);
+    QFETCH(int, format);
+    QFETCH(QString, name);
+    QCOMPARE(BildeListenname(datum, ort, verein, format), name);
+  }
+
+  // A team's class as years or ages: from the meet definition's WERTUNG, else from its name.
+  void Staffelklasse_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typ");
+    QTest::addColumn<QString>("von");
+    QTest::addColumn<QString>("bis");
+    QTest::addColumn<bool>("erkannt");
+    QTest::newRow("leer") << "" << "JG" << "0" << "0" << true;
+    QTest::newRow("offen") << "Offen" << "JG" << "0" << "0" << true;
+    QTest::newRow("Jahrgänge") << "JG 2010 - 2008" << "JG" << "2008" << "2010" << true;
+    QTest::newRow("ein Jahrgang") << "Jahrgang 2012" << "JG" << "2012" << "2012" << true;
+    QTest::newRow("Jugend") << "Jugend B" << "AK" << "B" << "B" << true;
+    QTest::newRow("Masters") << "AK 120+" << "AK" << "120+" << "120+" << true;
+    QTest::newRow("unlesbar") << "Kinder" << "JG" << "0" << "0" << false;
+  }
+  void Staffelklasse() {
+    QFETCH(QString, name);
+    QFETCH(QString, typ);
+    QFETCH(QString, von);
+    QFETCH(QString, bis);
+    QFETCH(bool, erkannt);
+    const ::Staffelklasse k = KlasseDerStaffel(name, std::nullopt, {});
+    QCOMPARE(k.Typ, typ);
+    QCOMPARE(k.Von, von);
+    QCOMPARE(k.Bis, bis);
+    QCOMPARE(k.Erkannt, erkannt);
+  }
+
+  // An event the list cannot name or describe is an error of the check only when a list
+  // of format 7 or 8 is to be made; a name without a comma is a warning.
+  void Pruefung() {
+    Beispiel b;
+    b.wettkaempfe[1].WkNr = QStringLiteral("3a");
+    b.wettkaempfe[3].BezeichnungD = QStringLiteral("Spaßstaffel");
+    b.Schreibe();
+    const QString ordner = b.ordner.path();
+    QList<Befund> befunde = PruefeListen(ordner, 'E', Listen::Dsv8);
+    QStringList orte;
+    for (const Befund& x : befunde) orte << (x.art == Befund::Art::Fehler ? "F " : "W ") + x.Ort;
+    QCOMPARE(orte, (QStringList{"F event 3a", "F event 12", "W Erika Muster", "W Hans Weiß"}));
+    QVERIFY(befunde[0].Text.contains("\"3a\" is not a plain number"));
+    QVERIFY(befunde[1].Text.contains("\"Spaßstaffel\""));
+    QVERIFY(befunde[2].Text.contains("\"Nachname, Vorname\""));
+    QCOMPARE(befunde[3].Datei, QStringLiteral("Kari.Dat"));
+    QCOMPARE(befunde[3].Satz, 2);
+    QVERIFY(PruefeListen(ordner, 'E', Listen::Dsv5).isEmpty());
+    QCOMPARE(AnzahlFehler(PruefeWettkampf(ordner, 'E', Listen::Dsv5 | Listen::Dsv8)) -
+                 AnzahlFehler(PruefeWettkampf(ordner, 'E', Listen::Dsv5)),
+             2);
+  }
+
+  // The run packs every list made and the entry form names each; format 5 alone is as before.
+  void Erstellungslauf_data() {
+    QTest::addColumn<int>("listen");
+    QTest::addColumn<QStringList>("dateien");
+    QTest::newRow("5") << Listen::Dsv5 << QStringList{"070513-Musterstadt-Me-SVMusterstadt.DSV"};
+    QTest::newRow("8") << Listen::Dsv8 << QStringList{"2007-05-13-Musterst-SVMusterstadt-Me.DSV8"};
+    QTest::newRow("5 und 8") << (Listen::Dsv5 | Listen::Dsv8)
+                             << QStringList{"070513-Musterstadt-Me-SVMusterstadt.DSV", "2007-05-13-Musterst-SVMusterstadt-Me.DSV8"};
+  }
+  void Erstellungslauf() {
+    QFETCH(int, listen);
+    QFETCH(QStringList, dateien);
+    Beispiel b;
+    Laufparameter p;
+    p.Pfade = b.daten.Pfade;
+    p.Listen = listen;
+    p.BemerkungenSpeichern = false;
+    const Laufergebnis e = FuehreErstellungslaufAus(p);
+    QCOMPARE(e.Daten.Listendateien, dateien);
+    const QStringList eintraege = ArchivEintraege(e.Archiv);
+    for (const QString& datei : dateien) QVERIFY2(eintraege.contains("Defl:N " + datei), qPrintable(eintraege.join('\n')));
+    const QByteArray bogen = Entpackt(e.Archiv, MeldebogenName(b.daten.Vereinsteil));
+    for (const QString& datei : dateien) QVERIFY(bogen.contains(datei.toLatin1()));
+    QCOMPARE(bogen.contains(".DSV}"), bool(listen & Listen::Dsv5));
+    if (listen & Listen::Dsv8) {
+      const DsvListe liste = Gelesen(Entpackt(e.Archiv, dateien.last()));
+      QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
+      // the form's and list's counts come from whichever list was made
+      QCOMPARE(e.Daten.AnzahlKampfrichter, 2);
+      QCOMPARE(e.Daten.AnzahlMeldebloecke, 3);
+    }
+  }
+};
+
+QEL_KERNTEST_MAIN(TestDsvMeldeliste)
+#include "test_dsvmeldeliste.moc"
