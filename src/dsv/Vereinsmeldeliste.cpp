@@ -11,7 +11,7 @@ using Art = DsvBefund::Art;
 using Grund = DsvBefund::Grundtext;
 
 constexpr int S = Streng, PS = Pflicht | Streng;
-const char* const Runden = "V Z F E";
+const char* const Runden = "V Z F E N A";  // A and N occur in real lists
 
 // The club entry list as the federation's tables have it, formats 7 and 8.
 const QList<Element>& Schema() {
