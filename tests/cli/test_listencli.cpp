@@ -1,0 +1,97 @@
+// qel-transfer-cli export --dsv: the lists chosen on the command line, the facts given
+// once by options and kept beside the competition, each missing fact named.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "Testhilfen.h"
+#include "Testumgebung.h"
+#include "Testwettkampf.h"
+
+namespace {
+const QString Name5 = QStringLiteral("070513-Koeln-Me-SVBlau-WeissMusterstadt.DSV");
+// The last section opens with an event of 12.05. (the generator dates only the last event 13.05.).
+const QString Name8 = QStringLiteral("2007-05-12-Koeln-SVBlauWeissMuste-Me.DSV8");
+QString Cli() { return qEnvironmentVariable("QEL_BIN") + "/qel-transfer-cli"; }
+const QStringList Fakten{"--pool-length", "50",  "--timing", "HANDZEIT", "--section-start", "1=09:00", "--section-start",
+                         "2=13:00",       "--section-start", "3=09:30", "--section-start", "4=15:00"};
+}  // namespace
+
+class TestListenCli : public QObject {
+  Q_OBJECT
+  QTemporaryDir m_Dir;
+  QString Ordner() const { return m_Dir.path() + "/wk"; }
+  QString Archiv() const { return Ordner() + "/Export/070513-Koeln-Me-SVBlau-WeissMusterstadt.Zip"; }
+  int Export(const QStringList& mehr, QByteArray* fehler) {
+    QByteArray aus;
+    return Starte(Cli(), QStringList{"export", Ordner(), "--declarations-confirmed", "--no-print", "--language", "E"} + mehr,
+                  &aus, fehler);
+  }
+
+ private slots:
+  void init() {
+    QDir(Ordner()).removeRecursively();
+    ErstelleTestwettkampf(Ordner(), Testwettkampf{});
+  }
+
+  // Without the facts the run names each with its option and makes nothing.
+  void FehlendeAngaben() {
+    QByteArray fehler;
+    QCOMPARE(Export({"--dsv", "8", "--section-start", "2=13:00"}, &fehler), 1);
+    QCOMPARE(QString::fromUtf8(fehler).split('\n', Qt::SkipEmptyParts),
+             (QStringList{"qel-transfer-cli: the pool length is missing: --pool-length 16|20|25|33|50|FW|X",
+                          "qel-transfer-cli: the timing is missing: --timing HANDZEIT|AUTOMATISCH|HALBAUTOMATISCH",
+                          "qel-transfer-cli: the start time of section 1 is missing: --section-start 1=HH:MM",
+                          "qel-transfer-cli: the start time of section 3 is missing: --section-start 3=HH:MM",
+                          "qel-transfer-cli: the start time of section 4 is missing: --section-start 4=HH:MM"}));
+    QVERIFY(!QFileInfo::exists(Archiv()));
+  }
+
+  // The facts are kept: a later run needs none of them. The default is the folder's own format 5.
+  void ListenWahl() {
+    QByteArray fehler;
+    QCOMPARE(Export(QStringList{"--dsv", "8"} + Fakten, &fehler), 0);
+    QVERIFY2(fehler.isEmpty(), fehler.constData());
+    QStringList eintraege = ArchivEintraege(Archiv());
+    QVERIFY(eintraege.contains("Defl:N " + Name8));
+    QVERIFY(!eintraege.contains("Defl:N " + Name5));
+    const QByteArray liste = Entpackt(Archiv(), Name8);
+    QVERIFY(liste.contains("\r\nVERANSTALTUNG:"));
+    QVERIFY(liste.contains(";Köln;50;HANDZEIT;\r\n"));
+    QVERIFY(liste.contains("\r\nABSCHNITT:4;12.05.2007;15:00;N;\r\n"));
+
+    QCOMPARE(Export({"--dsv", "all"}, &fehler), 0);
+    eintraege = ArchivEintraege(Archiv());
+    QVERIFY(eintraege.contains("Defl:N " + Name8) && eintraege.contains("Defl:N " + Name5));
+
+    QCOMPARE(Export({}, &fehler), 0);
+    eintraege = ArchivEintraege(Archiv());
+    QVERIFY(!eintraege.contains("Defl:N " + Name8) && eintraege.contains("Defl:N " + Name5));
+  }
+
+  void FalscheWerte_data() {
+    QTest::addColumn<QStringList>("optionen");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("dsv") << QStringList{"--dsv", "6"} << "--dsv must be 5, 7, 8 or all, not \"6\"";
+    QTest::newRow("pool") << QStringList{"--pool-length", "24"}
+                          << "--pool-length must be 16, 20, 25, 33, 50, FW or X, not \"24\"";
+    QTest::newRow("timing") << QStringList{"--timing", "Stoppuhr"}
+                            << "--timing must be HANDZEIT, AUTOMATISCH or HALBAUTOMATISCH, not \"Stoppuhr\"";
+    QTest::newRow("section") << QStringList{"--section-start", "1=9:00"}
+                             << "--section-start must be SECTION=HH:MM, such as 1=09:30, not \"1=9:00\"";
+    QTest::newRow("hour") << QStringList{"--section-start", "2=24:00"}
+                          << "--section-start must be SECTION=HH:MM, such as 1=09:30, not \"2=24:00\"";
+  }
+  void FalscheWerte() {
+    QFETCH(QStringList, optionen);
+    QFETCH(QString, meldung);
+    QByteArray fehler;
+    QCOMPARE(Export(optionen, &fehler), 2);
+    QCOMPARE(QString::fromUtf8(fehler), "qel-transfer-cli: " + meldung + "\n");
+    QVERIFY(!QFileInfo::exists(Ordner() + "/QEL-Meldeliste.ini"));
+  }
+};
+
+QEL_KERNTEST_MAIN(TestListenCli)
+#include "test_listencli.moc"
