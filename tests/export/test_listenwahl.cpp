@@ -1,0 +1,156 @@
+// The transfer dialog's choice of the federation's lists, and the small dialog that asks
+// once what a list of format 8 needs beyond the organiser's files.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "Oberflaechentest.h"
+#include "data/Programmzustand.h"
+#include "data/Satzdatei.h"
+#include "data/Vereinsdateien.h"
+#include "export/TListenangaben.h"
+#include "export/TTransferDialog.h"
+#include "output/Listenangaben.h"
+#include "Testhilfen.h"
+#include "Testwettkampf.h"
+
+namespace {
+const QString Archivname = QStringLiteral("070513-Koeln-Me-SVBlau-WeissMusterstadt.Zip");
+
+QStringList Eintraege(const QComboBox* combo) {
+  QStringList t;
+  for (int i = 0; i < combo->count(); ++i) t << combo->itemText(i);
+  return t;
+}
+}  // namespace
+
+class TestListenwahl : public Oberflaechentest {
+  Q_OBJECT
+  QTemporaryDir* m_Dir = nullptr;
+  TTransferDialog* m_Dlg = nullptr;
+  QString Ordner() const { return m_Dir->path() + "/wk"; }
+
+  void Waehle(int index) {
+    m_Dlg->ComboListen->setFocus();
+    while (m_Dlg->ComboListen->currentIndex() < index) QTest::keyClick(m_Dlg->ComboListen, Qt::Key_Down);
+    while (m_Dlg->ComboListen->currentIndex() > index) QTest::keyClick(m_Dlg->ComboListen, Qt::Key_Up);
+  }
+  void Senden() {
+    for (QCheckBox* c : m_Dlg->CheckVersicherung) c->setChecked(true);
+    m_Hinweise.Antworten({ErgebnisJa});  // the generated entries' warnings
+    QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
+  }
+  // Runs `antwort` on the facts dialog as soon as it is shown modally.
+  void BeantworteAngaben(std::function<void(TListenangaben*)> antwort) {
+    QTimer::singleShot(0, this, [antwort] {
+      auto* frage = qobject_cast<TListenangaben*>(QApplication::activeModalWidget());
+      QVERIFY(frage);
+      antwort(frage);
+    });
+  }
+
+ private slots:
+  void init() {
+    m_Hinweise.Leeren();
+    m_Dir = new QTemporaryDir;
+    ErstelleTestwettkampf(Ordner(), Testwettkampf{});
+    Programm::SetzeProgrammordner(Ordner());
+    Programm::Sprache = 'D';
+    m_Dlg = new TTransferDialog;
+    m_Dlg->show();
+  }
+  void cleanup() {
+    delete m_Dlg;
+    delete m_Dir;
+  }
+
+  // The choice in three languages, kept for the folder; the check follows it.
+  void Wahl() {
+    QCOMPARE(Eintraege(m_Dlg->ComboListen), (QStringList{"DSV 5 (dieser Ausrichter)", "DSV 8", "DSV 5 und DSV 8"}));
+    QCOMPARE(m_Dlg->ComboListen->currentIndex(), 0);
+    Programm::Sprache = 'E';
+    m_Dlg->SetzeSprache();
+    QCOMPARE(m_Dlg->ComboListen->itemText(0), QStringLiteral("DSV 5 (this organiser)"));
+    Programm::Sprache = 'F';
+    m_Dlg->SetzeSprache();
+    QCOMPARE(m_Dlg->ComboListen->itemText(0), QStringLiteral("DSV 5 (cet organisateur)"));
+    Programm::Sprache = 'D';
+    m_Dlg->SetzeSprache();
+
+    // An event number the list of format 8 cannot name is an error only once DSV 8 is chosen.
+    QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(Programm::Pfade.Wettkampf);
+    wettkaempfe[2].WkNr = QStringLiteral("2a");
+    ErsetzeDatei(Programm::Pfade.Wettkampf, Programm::Pfade.Wettkampf + ".neu", wettkaempfe);
+    Waehle(2);
+    QCOMPARE(GewaehlteListen(Ordner()), Listen::Dsv5 | Listen::Dsv8);
+    QVERIFY2(m_Dlg->LabelPruefung->text().contains("1 Fehler"), qPrintable(m_Dlg->LabelPruefung->text()));
+    for (QCheckBox* c : m_Dlg->CheckVersicherung) c->setChecked(true);
+    QVERIFY(!m_Dlg->SchalterOK->isEnabled());
+    Waehle(0);
+    QCOMPARE(GewaehlteListen(Ordner()), Listen::Dsv5);
+    QVERIFY(m_Dlg->SchalterOK->isEnabled());
+
+    // A new showing starts from the kept choice.
+    Waehle(1);
+    m_Dlg->FormActivate();
+    QCOMPARE(m_Dlg->ComboListen->currentText(), QStringLiteral("DSV 8"));
+  }
+
+  // OK with DSV 8 asks the missing facts, with guesses; they are kept and the list is packed.
+  void AngabenBeimOK() {
+    Waehle(1);
+    BeantworteAngaben([](TListenangaben* f) {
+      QCOMPARE(f->ComboBahnlaenge->currentData().toString(), QStringLiteral("25"));
+      QCOMPARE(f->ComboZeitmessung->currentData().toString(), QStringLiteral("AUTOMATISCH"));
+      QCOMPARE(f->EditAbschnitt.size(), 4);
+      QCOMPARE(f->EditAbschnitt[1]->text(), QStringLiteral("14:00"));
+      QVERIFY(f->CheckLastschrift->isVisible());
+      f->ComboBahnlaenge->setCurrentIndex(f->ComboBahnlaenge->findData(QStringLiteral("50")));
+      // a start time half typed holds OK back
+      f->EditAbschnitt[0]->selectAll();
+      QTest::keyClicks(f->EditAbschnitt[0], QStringLiteral("08"));
+      QVERIFY(!f->SchalterOK->isEnabled());
+      QTest::keyClicks(f->EditAbschnitt[0], QStringLiteral("30"));
+      QCOMPARE(f->EditAbschnitt[0]->text(), QStringLiteral("08:30"));
+      QVERIFY(f->SchalterOK->isEnabled());
+      QTest::mouseClick(f->CheckLastschrift, Qt::LeftButton);
+      QTest::mouseClick(f->SchalterOK, Qt::LeftButton);
+    });
+    Senden();
+    QCOMPARE(m_Dlg->result(), 1);
+    const Listenangaben a = Listenangaben::Lies(Ordner());
+    QCOMPARE(a.Bahnlaenge, QStringLiteral("50"));
+    QCOMPARE(a.Zeitmessung, QStringLiteral("AUTOMATISCH"));
+    QCOMPARE(a.Anfangszeiten.value(1), QStringLiteral("08:30"));
+    QVERIFY(a.Lastschrift);
+    const QString archiv = Ordner() + "/Export/" + Archivname;
+    const QByteArray liste = Entpackt(archiv, QStringLiteral("2007-05-12-Koeln-SVBlauWeissMuste-Me.DSV8"));
+    QVERIFY(liste.contains("\r\nABSCHNITT:1;12.05.2007;08:30;N;\r\n"));
+    QVERIFY(liste.contains(";Köln;50;AUTOMATISCH;\r\n"));
+
+    // Once told, the facts are not asked again.
+    m_Dlg->show();
+    m_Dlg->FormActivate();
+    Senden();
+    QCOMPARE(m_Dlg->result(), 1);
+  }
+
+  // Cancel in the facts dialog makes nothing and keeps the transfer dialog open.
+  void AngabenAbgebrochen() {
+    Waehle(1);
+    BeantworteAngaben([](TListenangaben* f) { QTest::mouseClick(f->SchalterAbbruch, Qt::LeftButton); });
+    Senden();
+    QVERIFY(m_Dlg->isVisible());
+    QVERIFY(!QFileInfo::exists(Ordner() + "/Export/" + Archivname));
+    QVERIFY(Listenangaben::Lies(Ordner()).Bahnlaenge.isEmpty());
+  }
+};
+
+QEL_OBERFLAECHENTEST_MAIN(TestListenwahl)
+#include "test_listenwahl.moc"
