@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "common/Sprache.h"
+#include "club/Vereinsangaben.h"
 #include "common/Texthilfen.h"
 #include "data/Dateipfade.h"
 #include "data/Meldedateien.h"
@@ -82,9 +83,24 @@ class Pruefer {
 
   void PruefeNamen() {
     const QList<TVerein> vereine = LeseAlleSaetze<TVerein>(m_Pfade.Verein);
-    if (vereine.size() > 1)
-      OhneKomma(m_Pfade.Verein, 1, vereine[1].Ansprechpartner,
-                T("bei den Angaben des Vereins", "in the club's details", "dans les données du club"));
+    if (vereine.size() > 1) {
+      const TVerein& v = vereine[1];
+      const QString wo = T("im Vereinsdialog", "in the club dialog", "dans le dialogue du club");
+      OhneKomma(m_Pfade.Verein, 1, v.Ansprechpartner, wo);
+      // The list cannot be written without them: meet software needs someone to answer.
+      for (const QString& feld : {v.Ansprechpartner, v.eMail}) {
+        const QString wert = EntferneLeerzeichen(feld);
+        if (!wert.isEmpty() && wert != QLatin1String(Vereinsangaben::Platzhalter)) continue;
+        Melde(Befund::Art::Fehler, m_Pfade.Verein, 1, EntferneLeerzeichen(v.Vereinsname),
+              T("Die Meldeliste im DSV-Format braucht den Namen und die E-Mail-Adresse des Ansprechpartners. Bitte %1 "
+                "eintragen.",
+                "The entry list in the federation's format needs the contact's name and e-mail address. Please enter "
+                "them %1.",
+                "La liste au format DSV a besoin du nom et de l'adresse e-mail du contact. Veuillez les saisir %1.")
+                  .arg(wo));
+        break;
+      }
+    }
     const QList<TKampfrichter> kampfrichter = LeseAlleSaetzeFallsDa<TKampfrichter>(m_Pfade.Kari);
     for (qsizetype k = 1; k < kampfrichter.size(); ++k)
       OhneKomma(m_Pfade.Kari, k, kampfrichter[k].Name,

@@ -350,6 +350,13 @@ class TestDsvMeldeliste : public QObject {
     QCOMPARE(befunde[3].Datei, QStringLiteral("Kari.Dat"));
     QCOMPARE(befunde[3].Satz, 2);
     QVERIFY(PruefeListen(ordner, 'E', Listen::Dsv5).isEmpty());
+    // The contact's e-mail left unfilled is an error: the list requires it.
+    b.verein.eMail = QStringLiteral("???");
+    b.Schreibe();
+    befunde = PruefeListen(ordner, 'E', Listen::Dsv7);
+    QCOMPARE(befunde.size(), 5);
+    QCOMPARE(befunde[3].Ort, QStringLiteral("SV Musterstadt"));
+    QVERIFY(befunde[3].Text.contains("needs the contact's name and e-mail address"));
     QCOMPARE(AnzahlFehler(PruefeWettkampf(ordner, 'E', Listen::Dsv5 | Listen::Dsv8)) -
                  AnzahlFehler(PruefeWettkampf(ordner, 'E', Listen::Dsv5)),
              2);
