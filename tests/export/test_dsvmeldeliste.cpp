@@ -350,6 +350,9 @@ class TestDsvMeldeliste : public QObject {
     QCOMPARE(befunde[3].Datei, QStringLiteral("Kari.Dat"));
     QCOMPARE(befunde[3].Satz, 2);
     QVERIFY(PruefeListen(ordner, 'E', Listen::Dsv5).isEmpty());
+    QCOMPARE(AnzahlFehler(PruefeWettkampf(ordner, 'E', Listen::Dsv5 | Listen::Dsv8)) -
+                 AnzahlFehler(PruefeWettkampf(ordner, 'E', Listen::Dsv5)),
+             2);
     // The contact's e-mail left unfilled is an error: the list requires it.
     b.verein.eMail = QStringLiteral("???");
     b.Schreibe();
@@ -357,9 +360,6 @@ class TestDsvMeldeliste : public QObject {
     QCOMPARE(befunde.size(), 5);
     QCOMPARE(befunde[3].Ort, QStringLiteral("SV Musterstadt"));
     QVERIFY(befunde[3].Text.contains("needs the contact's name and e-mail address"));
-    QCOMPARE(AnzahlFehler(PruefeWettkampf(ordner, 'E', Listen::Dsv5 | Listen::Dsv8)) -
-                 AnzahlFehler(PruefeWettkampf(ordner, 'E', Listen::Dsv5)),
-             2);
   }
 
   // The run packs every list made and the entry form names each; format 5 alone is as before.
