@@ -8,6 +8,7 @@
 
 #include "common/Bauhilfe.h"
 #include "common/Hinweis.h"
+#include "common/Skalierung.h"
 #include "common/Sprache.h"
 #include "data/DateiFehler.h"
 
@@ -44,7 +45,7 @@ TListenangaben::TListenangaben(const QString& ordner, const QList<Listenabschnit
   setWindowTitle(NachSprache("Angaben für die DSV-Meldeliste", "Facts for the DSV entry list",
                              "Indications pour la liste DSV"));
   const Listenangaben a = MitVorschlaegen(Listenangaben::Lies(ordner), abschnitte);
-  const int breite = 420;
+  const int breite = 480;
   LabelHinweis = Erzeuge<QLabel>(this, "LabelHinweis", {12, 8, breite - 24, 48});
   LabelHinweis->setWordWrap(true);
   LabelHinweis->setText(NachSprache(
@@ -55,23 +56,23 @@ TListenangaben::TListenangaben(const QString& ordner, const QList<Listenabschnit
       "La liste au format DSV a besoin d'indications que les fichiers de l'organisateur ne contiennent pas. Veuillez "
       "vérifier les propositions ; elles sont gardées pour cette compétition."));
   int y = 62;
-  LabelBahnlaenge = Erzeuge<QLabel>(this, "LabelBahnlaenge", {12, y + 2, 180, 21});
+  LabelBahnlaenge = Erzeuge<QLabel>(this, "LabelBahnlaenge", {12, y + 2, 236, 21});
   LabelBahnlaenge->setText(NachSprache("Bahnlänge", "Pool length", "Longueur du bassin"));
-  ComboBahnlaenge = Erzeuge<QComboBox>(this, "ComboBahnlaenge", {200, y, 200, 23});
+  ComboBahnlaenge = Erzeuge<QComboBox>(this, "ComboBahnlaenge", {252, y, 200, 23});
   Fuelle(ComboBahnlaenge, Bahnen, a.Bahnlaenge);
   y += 30;
-  LabelZeitmessung = Erzeuge<QLabel>(this, "LabelZeitmessung", {12, y + 2, 180, 21});
+  LabelZeitmessung = Erzeuge<QLabel>(this, "LabelZeitmessung", {12, y + 2, 236, 21});
   LabelZeitmessung->setText(NachSprache("Zeitmessung", "Timing", "Chronométrage"));
-  ComboZeitmessung = Erzeuge<QComboBox>(this, "ComboZeitmessung", {200, y, 200, 23});
+  ComboZeitmessung = Erzeuge<QComboBox>(this, "ComboZeitmessung", {252, y, 200, 23});
   Fuelle(ComboZeitmessung, Messungen, a.Zeitmessung);
   y += 30;
   for (const Listenabschnitt& s : abschnitte) {
     const QByteArray name = "EditAbschnitt" + QByteArray::number(s.Nummer);
-    QLabel* label = Erzeuge<QLabel>(this, ("LabelAbschnitt" + QByteArray::number(s.Nummer)).constData(), {12, y + 2, 180, 21});
+    QLabel* label = Erzeuge<QLabel>(this, ("LabelAbschnitt" + QByteArray::number(s.Nummer)).constData(), {12, y + 2, 236, 21});
     label->setText(NachSprache("Beginn Abschnitt %1 (%2)", "Start of section %1 (%2)", "Début de la partie %1 (%2)")
                        .arg(s.Nummer)
                        .arg(s.Datum));
-    QLineEdit* edit = Erzeuge<QLineEdit>(this, name.constData(), {200, y, 60, 23});
+    QLineEdit* edit = Erzeuge<QLineEdit>(this, name.constData(), {252, y, 60, 23});
     edit->setInputMask(QStringLiteral("99:99;_"));
     edit->setText(a.Anfangszeiten.value(s.Nummer));
     connect(edit, &QLineEdit::textChanged, this, &TListenangaben::AngabenChanged);
@@ -94,6 +95,7 @@ TListenangaben::TListenangaben(const QString& ordner, const QList<Listenabschnit
   connect(SchalterOK, &QPushButton::clicked, this, &TListenangaben::SchalterOKClick);
   connect(SchalterAbbruch, &QPushButton::clicked, this, &QDialog::reject);
   setFixedSize(breite, y + 46);
+  SkaliereFormular(this);
   AngabenChanged();
 }
 

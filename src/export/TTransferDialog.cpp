@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QStylePainter>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -46,6 +47,25 @@
 #include "output/Meldegelder.h"
 
 namespace {
+
+// A list box whose closed face shows the short form of its choice (item data
+// Qt::UserRole + 1), so that it fits where the design leaves room; the open list
+// shows the whole texts.
+class Kurzwahl : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter maler(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QString kurz = currentData(Qt::UserRole + 1).toString();
+    if (!kurz.isEmpty()) option.currentText = kurz;
+    maler.drawComplexControl(QStyle::CC_ComboBox, option);
+    maler.drawControl(QStyle::CE_ComboBoxLabel, option);
+  }
+};
 
 void Faerbe(QWidget* w, bool rot) {
   QPalette p = w->palette();
@@ -158,7 +178,7 @@ TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
 
   // Beside the transfer group, where the design leaves room; the list opens wide enough for its texts.
   LabelListen = Erzeuge<QLabel>(this, "LabelListen", {404, 362, 93, 16});
-  ComboListen = Erzeuge<QComboBox>(this, "ComboListen", {404, 380, 93, 23});
+  ComboListen = Erzeuge<Kurzwahl>(this, "ComboListen", {404, 380, 93, 23});
   ComboListen->view()->setMinimumWidth(200);
   connect(ComboListen, &QComboBox::activated, this, &TTransferDialog::ComboListenChange);
   GruppeOK = Erzeuge<QGroupBox>(this, "GruppeOK", {116, 360, 281, 61});
@@ -341,11 +361,16 @@ void TTransferDialog::ZeigeListenwahl(int gewaehlt) {
   const QString& ordner = Programm::Programmordner;
   const QSignalBlocker still(ComboListen);
   ComboListen->clear();
-  ComboListen->addItem(NachSprache("DSV 5 (dieser Ausrichter)", "DSV 5 (this organiser)", "DSV 5 (cet organisateur)"),
-                       Listen::Dsv5);
-  if (EigeneListen(ordner) == Listen::Dsv7) ComboListen->addItem(QStringLiteral("DSV 7"), Listen::Dsv7);
-  ComboListen->addItem(QStringLiteral("DSV 8"), Listen::Dsv8);
-  ComboListen->addItem(NachSprache("DSV 5 und DSV 8", "DSV 5 and DSV 8", "DSV 5 et DSV 8"), Listen::Dsv5 | Listen::Dsv8);
+  const auto eintrag = [this](const QString& text, int listen, const char* kurz) {
+    ComboListen->addItem(text, listen);
+    ComboListen->setItemData(ComboListen->count() - 1, QString::fromUtf8(kurz), Qt::UserRole + 1);
+    ComboListen->setItemData(ComboListen->count() - 1, text, Qt::ToolTipRole);
+  };
+  eintrag(NachSprache("DSV 5 (dieser Ausrichter)", "DSV 5 (this organiser)", "DSV 5 (cet organisateur)"), Listen::Dsv5,
+          "DSV 5");
+  if (EigeneListen(ordner) == Listen::Dsv7) eintrag(QStringLiteral("DSV 7"), Listen::Dsv7, "DSV 7");
+  eintrag(QStringLiteral("DSV 8"), Listen::Dsv8, "DSV 8");
+  eintrag(NachSprache("DSV 5 und DSV 8", "DSV 5 and DSV 8", "DSV 5 et DSV 8"), Listen::Dsv5 | Listen::Dsv8, "DSV 5 + 8");
   ComboListen->setCurrentIndex(qMax(0, ComboListen->findData(gewaehlt)));
 }
 
