@@ -21,7 +21,7 @@ std::optional<Staffelklasse> AusDefinition(const QString& name, const Wettkampfd
 Staffelklasse AusText(const QString& name) {
   Staffelklasse k;
   k.Erkannt = true;
-  static const QRegularExpression offen(QStringLiteral("^(offen|open|ouvert|alle|all|tous)?$"), QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression offen(QStringLiteral("^(offene?( klasse)?|open( class)?|ouverte?|alle|all|tous)?$"), QRegularExpression::CaseInsensitiveOption);
   if (offen.match(name).hasMatch()) return k;
   static const QRegularExpression summe(QStringLiteral("\\b([0-9]{2,3}\\+)"));
   if (const auto m = summe.match(name); m.hasMatch()) {

@@ -15,6 +15,7 @@
 #include "output/Staffelklassen.h"
 #include "Testumgebung.h"
 #include "Wettkampfordner.h"
+#include "rtf/RtfPruefung.h"
 
 namespace {
 
@@ -126,6 +127,41 @@ class TestDsvMeldeliste : public QObject {
     QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
     QVERIFY(bytes.contains("PNMELDUNG:M\xC3\xBCller, J\xC3\xB6rg von;0;2;M;1996;;;;;;\r\n"));
     QVERIFY(!bytes.contains(": "));
+  }
+
+  // The demo competition with entries, the values taken by hand from demo/demo-mit-meldungen.json.
+  void Demo() {
+    QTemporaryDir ordner;
+    const Exportdaten d = Demodaten(ordner.path());
+    SpeichereAngaben(ordner.path());
+    Listenangaben a = Listenangaben::Lies(ordner.path());
+    a.Anfangszeiten.insert(3, QStringLiteral("09:00"));
+    a.Anfangszeiten.insert(4, QStringLiteral("14:00"));
+    a.Schreibe(ordner.path());
+    const Listengrundlage g = Listengrundlage::Lies(ordner.path());
+    const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, g, 8).Bytes);
+    QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
+    QCOMPARE(liste.Erstes(u"VEREIN")->Attribute, (QStringList{"SG Neptun Düsseldorf", "2345", "17", "GER", "J"}));
+    QCOMPARE(liste.Erstes(u"ANSPRECHPARTNER")->Attribute,
+             (QStringList{"Käthe Schüßler", "Am Wehrhahn 12", "40211", "Düsseldorf", "Deutschland", "+49 211 5551234", "",
+                          "meldewart@sg-neptun.example"}));
+    QStringList kari;
+    for (const DsvElement& e : liste.Elemente(u"KARIMELDUNG") + liste.Elemente(u"KARIABSCHNITT"))
+      kari << e.Attribute.join(QLatin1Char(';'));
+    QCOMPARE(kari, (QStringList{"1;Heinz-Günter Bäcker;WKR;", "2;Ursula Weiß;SCH;", "1;1;", "1;2;", "1;3;", "1;4;", "2;3;",
+                                "2;4;"}));
+    const QList<DsvElement> personen = liste.Elemente(u"PNMELDUNG");
+    QCOMPARE(personen.size(), 8);
+    QCOMPARE(personen[3].Attribute, (QStringList{"Schäfer, Lukas", "0", "4", "M", "2012", "", "", "", "", ""}));
+    QCOMPARE(personen[4].Attribute, (QStringList{"Beethoven, Ludwig van", "345678", "5", "M", "2011", "", "", "", "", ""}));
+    QVERIFY(liste.Elemente(u"STARTPN").size() == 29);
+    // Meier 4, Meie 2, Özdemir 5, Schäfer 4 starts before Beethoven's third
+    QCOMPARE(liste.Elemente(u"STARTPN")[17].Attribute, (QStringList{"5", "34", "00:19:45,60"}));
+    QStringList staffeln;
+    for (const DsvElement& e : liste.Elemente(u"STMELDUNG") + liste.Elemente(u"STARTST")) staffeln << e.Attribute.join(QLatin1Char(';'));
+    QCOMPARE(staffeln, (QStringList{"1;9;JG;0;0;Offene Klasse", "2;10;JG;2011;2014;Jugend 2011 - 2014", "9;8;00:01:58,40",
+                                    "9;27;00:04:35,10", "10;18;00:02:24,75"}));
+    QCOMPARE(DsvMeldelistenName(d, g, 8), QStringLiteral("2027-04-18-Koeln-SGNeptunDuesseld-Me.DSV8"));
   }
 
   // The maker's e-mail of the installation's settings names the program's contact when it is set.
@@ -313,6 +349,7 @@ class TestDsvMeldeliste : public QObject {
     QTest::addColumn<bool>("erkannt");
     QTest::newRow("leer") << "" << "JG" << "0" << "0" << true;
     QTest::newRow("offen") << "Offen" << "JG" << "0" << "0" << true;
+    QTest::newRow("offene Klasse") << "Offene Klasse" << "JG" << "0" << "0" << true;
     QTest::newRow("Jahrgänge") << "JG 2010 - 2008" << "JG" << "2008" << "2010" << true;
     QTest::newRow("ein Jahrgang") << "Jahrgang 2012" << "JG" << "2012" << "2012" << true;
     QTest::newRow("Jugend") << "Jugend B" << "AK" << "B" << "B" << true;
