@@ -113,7 +113,8 @@ class TestErstellungslauf : public QObject {
       f.write(QByteArray(700 * 1024, 'k'));
     };
     for (const QString& rest : {Name + ".Zip.a1B2c3", QStringLiteral("070101-Ort-Me-Anders.zip.Zz9y8X"),
-                                Name + ".DSV.q1w2e3", QStringLiteral("List-002.rtf.x0X0x0")})
+                                Name + ".DSV.q1w2e3", QStringLiteral("List-002.rtf.x0X0x0"),
+                                QStringLiteral("2007-05-13-Koeln-SVBlauWeissMuste-Me.DSV8.r4T5y6")})
       lege(rest);
     for (const QString& fremd : {QStringLiteral("Notiz.Zip.bak"), QStringLiteral("Brief.rtf.backup")}) lege(fremd);
     QFile kari(Ordner() + "/Kari.Dat");
