@@ -218,7 +218,7 @@ class Schreiber {
           nummern << nummer.toInt();
           starts << nummer << Zeit(slot.Meldezeit, m_Kopf.ZeitMitStunden);
         }
-      const Staffelklasse k = KlasseDerStaffel(st.Altersklasse, m_Grundlage.Definition, nummern);
+      const Staffelklasse k = KlasseDerStaffel(st.Altersklasse, m_Grundlage.Definition, nummern, m_Grundlage.Angaben.Klassen);
       Element(u"STMELDUNG", {QString::number(st.StaffelNummer), id, k.Typ, k.Von, k.Bis, Wert(st.Altersklasse)});
       ++m_Liste.Meldebloecke;
       for (qsizetype s = 0; s + 1 < starts.size(); s += 2) Element(u"STARTST", {id, starts[s], starts[s + 1]});

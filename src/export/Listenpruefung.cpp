@@ -116,7 +116,7 @@ class Pruefer {
       QList<int> nummern;
       for (const TMeldung& slot : st.Meldungen)
         if (slot.WkIndex > 0 && slot.WkIndex < wettkaempfe.size()) nummern << EntferneLeerzeichen(wettkaempfe[slot.WkIndex].WkNr).toInt();
-      if (KlasseDerStaffel(st.Altersklasse, m_Grundlage.Definition, nummern).Erkannt) continue;
+      if (KlasseDerStaffel(st.Altersklasse, m_Grundlage.Definition, nummern, m_Grundlage.Angaben.Klassen).Erkannt) continue;
       Melde(Befund::Art::Warnung, m_Pfade.SMeldung, i, MannschaftName(st, m_Sprache),
             T("Aus der Altersklasse „%1“ lassen sich keine Jahrgänge lesen; die Meldeliste im DSV-Format meldet die "
               "Mannschaft ohne Grenzen (offen).",

@@ -11,6 +11,7 @@
 #include "common/Skalierung.h"
 #include "common/Sprache.h"
 #include "data/DateiFehler.h"
+#include "output/Staffelklassen.h"
 
 namespace {
 
@@ -39,8 +40,8 @@ void Fuelle(QComboBox* combo, const Wahl (&wahl)[N], const QString& wert) {
 }  // namespace
 
 TListenangaben::TListenangaben(const QString& ordner, const QList<Listenabschnitt>& abschnitte, bool mitLastschrift,
-                               QWidget* parent)
-    : QDialog(parent), m_Ordner(ordner), m_Abschnitte(abschnitte), m_MitLastschrift(mitLastschrift) {
+                               const QStringList& klassen, QWidget* parent)
+    : QDialog(parent), m_Ordner(ordner), m_Abschnitte(abschnitte), m_Klassen(klassen), m_MitLastschrift(mitLastschrift) {
   setObjectName(QStringLiteral("TListenangaben"));
   setWindowTitle(NachSprache("Angaben für die DSV-Meldeliste", "Facts for the DSV entry list",
                              "Indications pour la liste DSV"));
@@ -80,6 +81,28 @@ TListenangaben::TListenangaben(const QString& ordner, const QList<Listenabschnit
     EditAbschnitt << edit;
     y += 28;
   }
+  for (qsizetype i = 0; i < klassen.size(); ++i) {
+    const QByteArray n = QByteArray::number(i + 1);
+    QLabel* label = Erzeuge<QLabel>(this, ("LabelKlasse" + n).constData(), {12, y + 2, 236, 21});
+    label->setText(NachSprache("Staffel „%1“", "Relay \"%1\"", "Relais « %1 »").arg(klassen[i]));
+    QComboBox* typ = Erzeuge<QComboBox>(this, ("ComboKlasse" + n).constData(), {252, y, 60, 23});
+    typ->addItem(NachSprache("JG", "YOB", "AN"), QStringLiteral("JG"));
+    typ->addItem(NachSprache("AK", "age", "âge"), QStringLiteral("AK"));
+    typ->setToolTip(NachSprache("Jahrgänge oder Altersklasse; 0 = offen", "years of birth or age class; 0 = open",
+                                "années de naissance ou catégorie d'âge ; 0 = ouvert"));
+    QLineEdit* von = Erzeuge<QLineEdit>(this, ("EditKlasseVon" + n).constData(), {318, y, 64, 23});
+    QLineEdit* bis = Erzeuge<QLineEdit>(this, ("EditKlasseBis" + n).constData(), {388, y, 64, 23});
+    const QStringList gesagt = a.Klassen.value(klassen[i], QStringLiteral("JG;0;0")).split(QLatin1Char(';'));
+    typ->setCurrentIndex(qMax(0, typ->findData(gesagt.value(0))));
+    von->setText(gesagt.value(1));
+    bis->setText(gesagt.value(2));
+    connect(von, &QLineEdit::textChanged, this, &TListenangaben::AngabenChanged);
+    connect(bis, &QLineEdit::textChanged, this, &TListenangaben::AngabenChanged);
+    ComboKlasse << typ;
+    EditKlasseVon << von;
+    EditKlasseBis << bis;
+    y += 28;
+  }
   CheckLastschrift = Erzeuge<QCheckBox>(this, "CheckLastschrift", {12, y + 2, breite - 24, 21});
   CheckLastschrift->setText(NachSprache("Der Ausrichter darf das Meldegeld per Lastschrift einziehen",
                                         "The organiser may collect the entry fees by direct debit",
@@ -99,9 +122,15 @@ TListenangaben::TListenangaben(const QString& ordner, const QList<Listenabschnit
   AngabenChanged();
 }
 
+QString TListenangaben::Klassentext(qsizetype i) const {
+  return ComboKlasse[i]->currentData().toString() + QLatin1Char(';') + EditKlasseVon[i]->text().trimmed().toUpper() +
+         QLatin1Char(';') + EditKlasseBis[i]->text().trimmed().toUpper();
+}
+
 void TListenangaben::AngabenChanged() {
   bool alle = true;
   for (const QLineEdit* e : EditAbschnitt) alle = alle && IstUhrzeit(e->text());
+  for (qsizetype i = 0; i < ComboKlasse.size(); ++i) alle = alle && KlasseAusText(Klassentext(i)).Erkannt;
   SchalterOK->setEnabled(alle);
 }
 
@@ -112,6 +141,7 @@ void TListenangaben::SchalterOKClick() {
   a.Zeitmessung = ComboZeitmessung->currentData().toString();
   for (qsizetype i = 0; i < m_Abschnitte.size(); ++i) a.Anfangszeiten.insert(m_Abschnitte[i].Nummer, EditAbschnitt[i]->text());
   if (m_MitLastschrift) a.Lastschrift = CheckLastschrift->isChecked();
+  for (qsizetype i = 0; i < m_Klassen.size(); ++i) a.Klassen.insert(m_Klassen[i], Klassentext(i));
   try {
     a.Schreibe(m_Ordner);
   } catch (const DateiFehler& f) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <QList>
+#include <QStringList>
 
 #include "output/Listenangaben.h"
 
@@ -17,8 +18,9 @@ class QPushButton;
 class TListenangaben : public QDialog {
   Q_OBJECT
  public:
+  // `klassen`: the team classes whose names tell no bounds.
   TListenangaben(const QString& ordner, const QList<Listenabschnitt>& abschnitte, bool mitLastschrift,
-                 QWidget* parent = nullptr);
+                 const QStringList& klassen = {}, QWidget* parent = nullptr);
 
   // Controls, named as their objectName.
   QLabel* LabelHinweis;
@@ -29,15 +31,20 @@ class TListenangaben : public QDialog {
   QList<QLabel*> LabelAbschnitt;
   QList<QLineEdit*> EditAbschnitt;  // "HH:MM" per section, in the order of `abschnitte`
   QCheckBox* CheckLastschrift;
+  // Per team class: JG or AK, the lower and the upper bound ("0" open).
+  QList<QComboBox*> ComboKlasse;
+  QList<QLineEdit*> EditKlasseVon, EditKlasseBis;
   QPushButton* SchalterOK;
   QPushButton* SchalterAbbruch;
 
  public slots:
-  void AngabenChanged();  // OK only while every start time is a time of day
+  void AngabenChanged();  // OK only while every start time is a time of day and every class bound one of its kind
   void SchalterOKClick();
 
  private:
+  QString Klassentext(qsizetype i) const;  // "JG;2008;2010" of class row i
   QString m_Ordner;
   QList<Listenabschnitt> m_Abschnitte;
+  QStringList m_Klassen;
   bool m_MitLastschrift;  // only format 8 has it
 };

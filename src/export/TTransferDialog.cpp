@@ -35,6 +35,7 @@
 #include "data/Wettkampfdaten.h"
 #include "export/TListenangaben.h"
 #include "output/Listenangaben.h"
+#include "output/Staffelklassen.h"
 #include "common/Texthilfen.h"
 #include "export/TBerichtDialog.h"
 #include "export/Uebersicht.h"
@@ -396,8 +397,10 @@ bool TTransferDialog::ListenangabenDa() {
   const Listengrundlage g = Listengrundlage::Lies(ordner);
   if (g.Definition) return true;
   const QList<Listenabschnitt> abschnitte = AbschnitteAus(LeseAlleSaetze<TWettkampf>(Programm::Pfade.Wettkampf));
-  if (g.Fehlend(abschnitte).Keine()) return true;
-  TListenangaben frage(ordner, abschnitte, (listen & Listen::Dsv8) != 0, this);
+  const QStringList klassen = UnlesbareKlassen(Programm::Pfade.SMeldung, Programm::Pfade.Wettkampf, g.Definition);
+  const bool ungefragt = std::any_of(klassen.cbegin(), klassen.cend(), [&g](const QString& k) { return !g.Angaben.Klassen.contains(k); });
+  if (g.Fehlend(abschnitte).Keine() && !ungefragt) return true;
+  TListenangaben frage(ordner, abschnitte, (listen & Listen::Dsv8) != 0, klassen, this);
   return frage.exec() == QDialog::Accepted;
 }
 

@@ -75,6 +75,11 @@ Listenangaben Listenangaben::Lies(const QString& ordner) {
     if (schluessel == QLatin1String("Zeitmessung") && IstZeitmessung(wert)) a.Zeitmessung = wert;
     if (schluessel == QLatin1String("Lastschrift")) a.Lastschrift = wert == QLatin1String("J");
     if (schluessel == QLatin1String("Listen")) a.Gewaehlt = ListenAusText(wert);
+    if (schluessel == QLatin1String("Klasse")) {
+      // "name;JG;2008;2010": the name is all before the last three values
+      const QStringList teile = wert.split(QLatin1Char(';'));
+      if (teile.size() >= 4) a.Klassen.insert(teile.mid(0, teile.size() - 3).join(QLatin1Char(';')), teile.mid(teile.size() - 3).join(QLatin1Char(';')));
+    }
     if (schluessel.startsWith(QLatin1String("Abschnitt")) && IstUhrzeit(wert)) {
       bool zahl = false;
       const int nummer = schluessel.mid(9).toInt(&zahl);
@@ -90,6 +95,8 @@ void Listenangaben::Schreibe(const QString& ordner) const {
                  (Lastschrift ? QStringLiteral("J") : QStringLiteral("N")) + QLatin1Char('\n');
   for (auto it = Anfangszeiten.cbegin(); it != Anfangszeiten.cend(); ++it)
     text += QStringLiteral("Abschnitt%1=%2\n").arg(it.key()).arg(it.value());
+  for (auto it = Klassen.cbegin(); it != Klassen.cend(); ++it)
+    text += QStringLiteral("Klasse=") + it.key() + QLatin1Char(';') + it.value() + QLatin1Char('\n');
   QSaveFile f(Pfad(ordner));
   const QByteArray bytes = text.toUtf8();
   using Op = DateiFehler::Operation;

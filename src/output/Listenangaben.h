@@ -24,6 +24,8 @@ struct Listenangaben {
   QString Zeitmessung;               // HANDZEIT AUTOMATISCH HALBAUTOMATISCH; empty: not known
   QMap<int, QString> Anfangszeiten;  // section number -> "HH:MM"
   bool Lastschrift = false;          // the organiser may collect the fees by direct debit
+  // A team class whose name tells no bounds -> "JG;2008;2010" or "AK;100+;100+", as the user told.
+  QMap<QString, QString> Klassen;
   int Gewaehlt = 0;                  // Listen bits the user chose; 0: none chosen
 
   // Empty values where the file or a value is missing or not one the format takes.

@@ -2,6 +2,10 @@
 
 #include <QRegularExpression>
 
+#include "common/Texthilfen.h"
+#include "data/Meldedateien.h"
+#include "data/Satzdatei.h"
+
 namespace {
 
 std::optional<Staffelklasse> AusDefinition(const QString& name, const Wettkampfdefinition& d, const QList<int>& wettkaempfe) {
@@ -49,10 +53,40 @@ Staffelklasse AusText(const QString& name) {
 
 }  // namespace
 
+Staffelklasse KlasseAusText(const QString& typVonBis) {
+  static const QRegularExpression jgak(QStringLiteral("^([0-9]{1,4}|[0-9]{2,3}\\+|[ABCDEJ])$"));
+  const QStringList t = typVonBis.split(QLatin1Char(';'));
+  Staffelklasse k;
+  if (t.size() != 3 || (t[0] != QLatin1String("JG") && t[0] != QLatin1String("AK")) || !jgak.match(t[1]).hasMatch() ||
+      !jgak.match(t[2]).hasMatch())
+    return k;
+  k = {t[0], t[1], t[2], true};
+  return k;
+}
+
 Staffelklasse KlasseDerStaffel(const QString& altersklasse, const std::optional<Wettkampfdefinition>& definition,
-                               const QList<int>& wettkaempfe) {
+                               const QList<int>& wettkaempfe, const QMap<QString, QString>& erzaehlt) {
   const QString name = altersklasse.trimmed();
   if (definition)
     if (const auto k = AusDefinition(name, *definition, wettkaempfe)) return *k;
-  return AusText(name);
+  const Staffelklasse k = AusText(name);
+  if (k.Erkannt || !erzaehlt.contains(name)) return k;
+  return KlasseAusText(erzaehlt.value(name));
+}
+
+QStringList UnlesbareKlassen(const QString& smeldung, const QString& wettkampf,
+                             const std::optional<Wettkampfdefinition>& definition) {
+  const QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(wettkampf);
+  const QList<TStaffelmeldung> staffeln = LeseAlleSaetzeFallsDa<TStaffelmeldung>(smeldung);
+  QStringList klassen;
+  for (qsizetype i = 1; i < staffeln.size(); ++i) {
+    const TStaffelmeldung& st = staffeln[i];
+    if (IstVorlagekopie(st)) continue;
+    QList<int> nummern;
+    for (const TMeldung& slot : st.Meldungen)
+      if (slot.WkIndex > 0 && slot.WkIndex < wettkaempfe.size()) nummern << EntferneLeerzeichen(wettkaempfe[slot.WkIndex].WkNr).toInt();
+    const QString name = st.Altersklasse.trimmed();
+    if (!KlasseDerStaffel(name, definition, nummern).Erkannt && !klassen.contains(name)) klassen << name;
+  }
+  return klassen;
 }

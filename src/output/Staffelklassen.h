@@ -1,6 +1,8 @@
 #pragma once
 #include <QList>
+#include <QMap>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "dsv/Wettkampfdefinition.h"
@@ -16,6 +18,14 @@ struct Staffelklasse {
 
 // The class named `altersklasse` of a team entered in the events `wettkaempfe`: the
 // bounds of the kept definition's WERTUNG of that name, or else what the name says
-// ("offen", "2008 - 2010", "Jahrgang 2012", "Jugend B", "AK 100+").
+// ("offen", "2008 - 2010", "Jahrgang 2012", "Jugend B", "AK 100+"), or else what the
+// user told for it (`erzaehlt`: name -> "JG;2008;2010").
 Staffelklasse KlasseDerStaffel(const QString& altersklasse, const std::optional<Wettkampfdefinition>& definition,
-                               const QList<int>& wettkaempfe);
+                               const QList<int>& wettkaempfe, const QMap<QString, QString>& erzaehlt = {});
+// The classes of the teams in `smeldung` (their events looked up in `wettkampf`) that
+// neither the definition nor their names give bounds to, each once.
+QStringList UnlesbareKlassen(const QString& smeldung, const QString& wettkampf,
+                             const std::optional<Wettkampfdefinition>& definition);
+
+// "JG;2008;2010" as a class; not recognised when it is not one.
+Staffelklasse KlasseAusText(const QString& typVonBis);

@@ -264,6 +264,23 @@ class TestDsvMeldeliste : public QObject {
     QCOMPARE(liste.Erstes(u"KARIMELDUNG")->Attribut(2), QStringLiteral("Muster, Erika ()"));
   }
 
+  // A class whose name tells no bounds is written with what the user told for it, else open.
+  void ErzaehlteKlasse() {
+    Beispiel b;
+    b.staffeln[1].Altersklasse = QStringLiteral("Kinder");
+    b.Schreibe();
+    const QString ordner = b.ordner.path();
+    QCOMPARE(UnlesbareKlassen(b.daten.Pfade.SMeldung, b.daten.Pfade.Wettkampf, std::nullopt), QStringList{"Kinder"});
+    QCOMPARE(Gelesen(b.Liste(8)).Erstes(u"STMELDUNG")->Attribute, (QStringList{"1", "3", "JG", "0", "0", "Kinder"}));
+    QCOMPARE(PruefeListen(ordner, 'E', Listen::Dsv8).last().Ort, QStringLiteral("team 1, Kinder, male"));
+    Listenangaben a = Listenangaben::Lies(ordner);
+    a.Klassen.insert(QStringLiteral("Kinder"), QStringLiteral("JG;2014;2016"));
+    a.Schreibe(ordner);
+    QCOMPARE(Listenangaben::Lies(ordner).Klassen, (QMap<QString, QString>{{"Kinder", "JG;2014;2016"}}));
+    QCOMPARE(Gelesen(b.Liste(8)).Erstes(u"STMELDUNG")->Attribute, (QStringList{"1", "3", "JG", "2014", "2016", "Kinder"}));
+    for (const Befund& x : PruefeListen(ordner, 'E', Listen::Dsv8)) QVERIFY(!x.Ort.startsWith("team"));
+  }
+
   // A relay-only swimmer still has a PNMELDUNG, without STARTPN; a club without officials writes none.
   void StaffelschwimmerOhneKampfrichter() {
     Beispiel b;

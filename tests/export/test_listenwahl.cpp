@@ -141,6 +141,32 @@ class TestListenwahl : public Oberflaechentest {
     QCOMPARE(m_Dlg->result(), 1);
   }
 
+  // A team class whose name tells no bounds is asked too, with open bounds to start from.
+  void KlasseBeimOK() {
+    QList<TStaffelmeldung> staffeln = LeseAlleSaetze<TStaffelmeldung>(Programm::Pfade.SMeldung);
+    staffeln[1].Altersklasse = QStringLiteral("Kinder");
+    ErsetzeDatei(Programm::Pfade.SMeldung, Programm::Pfade.SMeldung + ".neu", staffeln);
+    Waehle(1);
+    BeantworteAngaben([](TListenangaben* f) {
+      QCOMPARE(f->ComboKlasse.size(), 1);
+      QCOMPARE(f->findChild<QLabel*>("LabelKlasse1")->text(), QStringLiteral("Staffel „Kinder“"));
+      QCOMPARE(f->EditKlasseVon[0]->text(), QStringLiteral("0"));
+      f->EditKlasseVon[0]->setText(QStringLiteral("20x4"));
+      QVERIFY(!f->SchalterOK->isEnabled());
+      f->EditKlasseVon[0]->clear();
+      QTest::keyClicks(f->EditKlasseVon[0], QStringLiteral("2014"));
+      f->EditKlasseBis[0]->clear();
+      QTest::keyClicks(f->EditKlasseBis[0], QStringLiteral("2016"));
+      QVERIFY(f->SchalterOK->isEnabled());
+      QTest::mouseClick(f->SchalterOK, Qt::LeftButton);
+    });
+    Senden();
+    QCOMPARE(m_Dlg->result(), 1);
+    QCOMPARE(Listenangaben::Lies(Ordner()).Klassen.value("Kinder"), QStringLiteral("JG;2014;2016"));
+    const QByteArray liste = Entpackt(Ordner() + "/Export/" + Archivname, QStringLiteral("2007-05-12-Koeln-SVBlauWeissMuste-Me.DSV8"));
+    QVERIFY(liste.contains(";JG;2014;2016;Kinder;\r\n"));
+  }
+
   // Cancel in the facts dialog makes nothing and keeps the transfer dialog open.
   void AngabenAbgebrochen() {
     Waehle(1);
