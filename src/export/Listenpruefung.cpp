@@ -113,10 +113,9 @@ class Pruefer {
     for (qsizetype i = 1; i < staffeln.size(); ++i) {
       const TStaffelmeldung& st = staffeln[i];
       if (IstVorlagekopie(st)) continue;
-      QList<int> nummern;
-      for (const TMeldung& slot : st.Meldungen)
-        if (slot.WkIndex > 0 && slot.WkIndex < wettkaempfe.size()) nummern << EntferneLeerzeichen(wettkaempfe[slot.WkIndex].WkNr).toInt();
-      if (KlasseDerStaffel(st.Altersklasse, m_Grundlage.Definition, nummern, m_Grundlage.Angaben.Klassen).Erkannt) continue;
+      if (KlasseDerStaffel(st.Altersklasse, m_Grundlage.Definition, Wettkampfnummern(st, wettkaempfe), m_Grundlage.Angaben.Klassen)
+              .Erkannt)
+        continue;
       Melde(Befund::Art::Warnung, m_Pfade.SMeldung, i, MannschaftName(st, m_Sprache),
             T("Aus der Altersklasse „%1“ lassen sich keine Jahrgänge lesen; die Meldeliste im DSV-Format meldet die "
               "Mannschaft ohne Grenzen (offen).",

@@ -74,6 +74,13 @@ Staffelklasse KlasseDerStaffel(const QString& altersklasse, const std::optional<
   return KlasseAusText(erzaehlt.value(name));
 }
 
+QList<int> Wettkampfnummern(const TStaffelmeldung& staffel, const QList<TWettkampf>& wettkaempfe) {
+  QList<int> nummern;
+  for (const TMeldung& slot : staffel.Meldungen)
+    if (slot.WkIndex > 0 && slot.WkIndex < wettkaempfe.size()) nummern << EntferneLeerzeichen(wettkaempfe[slot.WkIndex].WkNr).toInt();
+  return nummern;
+}
+
 QStringList UnlesbareKlassen(const QString& smeldung, const QString& wettkampf,
                              const std::optional<Wettkampfdefinition>& definition) {
   const QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(wettkampf);
@@ -82,9 +89,7 @@ QStringList UnlesbareKlassen(const QString& smeldung, const QString& wettkampf,
   for (qsizetype i = 1; i < staffeln.size(); ++i) {
     const TStaffelmeldung& st = staffeln[i];
     if (IstVorlagekopie(st)) continue;
-    QList<int> nummern;
-    for (const TMeldung& slot : st.Meldungen)
-      if (slot.WkIndex > 0 && slot.WkIndex < wettkaempfe.size()) nummern << EntferneLeerzeichen(wettkaempfe[slot.WkIndex].WkNr).toInt();
+    const QList<int> nummern = Wettkampfnummern(st, wettkaempfe);
     const QString name = st.Altersklasse.trimmed();
     if (!KlasseDerStaffel(name, definition, nummern).Erkannt && !klassen.contains(name)) klassen << name;
   }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "data/Saetze.h"
 #include "dsv/Wettkampfdefinition.h"
 
 // A relay team's class as the club entry list wants it: years of birth (JG) or
@@ -22,6 +23,9 @@ struct Staffelklasse {
 // user told for it (`erzaehlt`: name -> "JG;2008;2010").
 Staffelklasse KlasseDerStaffel(const QString& altersklasse, const std::optional<Wettkampfdefinition>& definition,
                                const QList<int>& wettkaempfe, const QMap<QString, QString>& erzaehlt = {});
+// The numbers of the events a team is entered in; a slot beyond the events is left out.
+QList<int> Wettkampfnummern(const TStaffelmeldung& staffel, const QList<TWettkampf>& wettkaempfe);
+
 // The classes of the teams in `smeldung` (their events looked up in `wettkampf`) that
 // neither the definition nor their names give bounds to, each once.
 QStringList UnlesbareKlassen(const QString& smeldung, const QString& wettkampf,
