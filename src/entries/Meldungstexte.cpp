@@ -31,10 +31,20 @@ Meldungshinweis Hinweisangaben(Meldungsfrage frage, char s, bool mitStunden) {
                         "enregistrées.\n\nAbandonner les changements ?"),
               2, 2, {KnopfJa, KnopfNein, 0}, 'W'};
     case Meldungsfrage::Loeschen:
+      // No is the default: a reflex Enter deletes nobody.
       return {InSprache(s, "Soll dieser Name mit allen Meldungen gelöscht werden ?",
                         "Do you want to delete this name with all applications ?",
                         "Le nom doit être annulé aves toutes les annonces ?"),
-              2, 1, {KnopfJa, KnopfNein, 0}, 'C'};
+              2, 2, {KnopfJa, KnopfNein, 0}, 'C'};
+    case Meldungsfrage::OhneSpeichern:
+      return {InSprache(s,
+                        "Die Angaben auf dem Bildschirm wurden nicht gespeichert; in der Datei bleibt, was vorher "
+                        "gespeichert war.\n\nOhne Speichern weitermachen ?",
+                        "The data on the screen were not saved; the file keeps what was saved before.\n\n"
+                        "Go on without saving ?",
+                        "Les données à l'écran n'ont pas été enregistrées ; le fichier garde ce qui était enregistré "
+                        "avant.\n\nContinuer sans enregistrer ?"),
+              2, 2, {KnopfJa, KnopfNein, 0}, 'W'};
     case Meldungsfrage::ZeitUnvollstaendig:
       return {mitStunden ? InSprache(s,
                                      "Die Meldezeit ist unvollständig.\n\nBitte geben Sie Stunden, Minuten, Sekunden und "
