@@ -318,9 +318,14 @@ void TMeldeDialog::FormActivate() {
 
 void TMeldeDialog::NeuBeginnen() {
   LeereBildschirm();
-  FuelleComboAktiver();
-  ComboAktiver->setCurrentIndex(-1);
   AktiverSatz = -1;
+  try {
+    FuelleComboAktiver();
+  } catch (const DateiFehler& f) {
+    // the chooser keeps its lines
+    Melde(f.Meldung(Programm::Sprache));
+  }
+  ComboAktiver->setCurrentIndex(-1);
   ComboAktiver->setFocus();
 }
 
@@ -488,15 +493,7 @@ void TMeldeDialog::Verwirf(const DateiFehler& f) {
         NachSprache("Dieser Name wird nicht weiter bearbeitet; in der Datei bleibt er, wie er gespeichert war.",
                     "This name is not edited any further; the file keeps it as it was saved.",
                     "Ce nom n'est plus modifié ; le fichier le garde tel qu'il était enregistré."));
-  LeereBildschirm();
-  AktiverSatz = -1;
-  try {
-    FuelleComboAktiver();
-  } catch (const DateiFehler&) {
-    // the chooser keeps its lines; the user has just been told about the file
-  }
-  ComboAktiver->setCurrentIndex(-1);
-  ComboAktiver->setFocus();
+  NeuBeginnen();
 }
 
 void TMeldeDialog::SetzeScrollBox() {
