@@ -37,13 +37,8 @@ Meldungshinweis Hinweisangaben(Meldungsfrage frage, char s, bool mitStunden) {
                         "Le nom doit être annulé aves toutes les annonces ?"),
               2, 2, {KnopfJa, KnopfNein, 0}, 'C'};
     case Meldungsfrage::OhneSpeichern:
-      return {InSprache(s,
-                        "Die Angaben auf dem Bildschirm wurden nicht gespeichert; in der Datei bleibt, was vorher "
-                        "gespeichert war.\n\nOhne Speichern weitermachen ?",
-                        "The data on the screen were not saved; the file keeps what was saved before.\n\n"
-                        "Go on without saving ?",
-                        "Les données à l'écran n'ont pas été enregistrées ; le fichier garde ce qui était enregistré "
-                        "avant.\n\nContinuer sans enregistrer ?"),
+      // short: it stands below the file error, which says what went wrong
+      return {InSprache(s, "Ohne Speichern weitermachen ?", "Go on without saving ?", "Continuer sans enregistrer ?"),
               2, 2, {KnopfJa, KnopfNein, 0}, 'W'};
     case Meldungsfrage::ZeitUnvollstaendig:
       return {mitStunden ? InSprache(s,

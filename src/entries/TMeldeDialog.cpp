@@ -490,9 +490,8 @@ void TMeldeDialog::ZeigeScrollBox() {
 
 void TMeldeDialog::Verwirf(const DateiFehler& f) {
   Melde(f.Meldung(Programm::Sprache) + QStringLiteral("\n\n") +
-        NachSprache("Dieser Name wird nicht weiter bearbeitet; in der Datei bleibt er, wie er gespeichert war.",
-                    "This name is not edited any further; the file keeps it as it was saved.",
-                    "Ce nom n'est plus modifié ; le fichier le garde tel qu'il était enregistré."));
+        NachSprache("Der Name bleibt, wie er gespeichert war.", "The name stays as it was saved.",
+                    "Le nom reste tel qu'il était enregistré."));
   NeuBeginnen();
 }
 

@@ -444,7 +444,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     m_Hinweise.Antworten({ErgebnisOK});
     Waehle(d.ComboAktiver, T(" Meier"));
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
-    QVERIFY(m_Hinweise.Verlauf().first().text.contains(T("in der Datei bleibt er, wie er gespeichert war")));
+    QVERIFY(m_Hinweise.Verlauf().first().text.contains(T("\n\nDer Name bleibt, wie er gespeichert war.")));
     QCOMPARE(d.AktiverSatz, -1);
     QVERIFY(d.ScrollBox1->isHidden());
     d.SchalterOK->click();  // hidden; nothing to save in any case

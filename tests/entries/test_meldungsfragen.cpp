@@ -28,9 +28,7 @@ class TestMeldungsfragen : public Oberflaechentest {
     // A reflex Enter on a delete question deletes nobody.
     QTest::newRow("loeschen F") << 'F' << int(Meldungsfrage::Loeschen)
                                 << "Le nom doit être annulé aves toutes les annonces ?" << jaNein << 2 << 'C';
-    QTest::newRow("ohne Speichern D") << 'D' << int(Meldungsfrage::OhneSpeichern)
-                                      << "Die Angaben auf dem Bildschirm wurden nicht gespeichert; in der Datei bleibt, "
-                                         "was vorher gespeichert war.\n\nOhne Speichern weitermachen ?"
+    QTest::newRow("ohne Speichern F") << 'F' << int(Meldungsfrage::OhneSpeichern) << "Continuer sans enregistrer ?"
                                       << jaNein << 2 << 'W';
     // Discarding typed data is what a reflex Enter must not do.
     QTest::newRow("verwerfen E") << 'E' << int(Meldungsfrage::Verwerfen)
