@@ -470,16 +470,20 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QCOMPARE(meier.Meldungen[2].Meldezeit, T(" 9:59,99"));
   }
 
-  // The entry file gone (a pulled stick): End, Escape and OK say so and ask; No stays
-  // with everything on screen, Yes goes on without saving, and nothing is written.
+  // The entry file gone (a pulled stick): End, Escape, OK and the chooser say so and ask;
+  // No stays with everything on screen, Yes goes on without saving, and nothing is written.
+  // OK and the chooser then start over, and say that the chooser cannot be read either.
   void dateiWegOhneSpeichernWeiter_data() {
     QTest::addColumn<QString>("weg");
-    QTest::newRow("Ende") << "Ende";
-    QTest::newRow("Escape") << "Escape";
-    QTest::newRow("OK") << "OK";
+    QTest::addColumn<QList<int>>("danach");  // the answers after Yes
+    QTest::newRow("Ende") << "Ende" << QList<int>{};
+    QTest::newRow("Escape") << "Escape" << QList<int>{};
+    QTest::newRow("OK") << "OK" << QList<int>{ErgebnisOK};
+    QTest::newRow("Namensliste") << "Namensliste" << QList<int>{ErgebnisOK, ErgebnisOK};
   }
   void dateiWegOhneSpeichernWeiter() {
     QFETCH(QString, weg);
+    QFETCH(QList<int>, danach);
     TMeldeDialog& d = MeierGeladen(" 1:05,30");
     Waehle(d.ComboWk[1], T("   3"));
     const QString beiseite = m_Dir->filePath(T("beiseite"));
@@ -488,7 +492,8 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     const auto verlasse = [&] {
       if (weg == T("Ende")) d.SchalterEnde->click();
       else if (weg == T("Escape")) QTest::keyClick(d.Familienname, Qt::Key_Escape);
-      else d.SchalterOK->click();
+      else if (weg == T("OK")) d.SchalterOK->click();
+      else Waehle(d.ComboAktiver, T(" ###"));
     };
     m_Hinweise.Antworten({ErgebnisNein});
     verlasse();
@@ -501,13 +506,12 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QCOMPARE(d.AktiverSatz, 1);
     QCOMPARE(d.ComboWk[1]->currentText(), T("   3"));
 
-    // OK starts over, and its chooser cannot be read either: that is said too
-    const bool ok = weg == T("OK");
-    m_Hinweise.Antworten(ok ? QList<int>{ErgebnisJa, ErgebnisOK} : QList<int>{ErgebnisJa});
+    m_Hinweise.Antworten(QList<int>{ErgebnisJa} + danach);
     verlasse();
-    QCOMPARE(m_Hinweise.Verlauf().size(), ok ? 3 : 2);
-    QCOMPARE(d.isVisible(), ok);
-    if (ok) QCOMPARE(d.AktiverSatz, -1);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 2 + danach.size());
+    const bool bleibt = !danach.isEmpty();
+    QCOMPARE(d.isVisible(), bleibt);
+    if (bleibt) QCOMPARE(d.AktiverSatz, -1);
     QVERIFY(!QFile::exists(Programm::Pfade.EMeldung));
     QVERIFY(!QFile::exists(Programm::Pfade.EMeldungTmp));
     QCOMPARE(LeseBytes(beiseite), vorher);
