@@ -45,8 +45,9 @@ void Fehler(const char* d, const char* e, const char* f) {
   ZeigeHinweis(NachSprache(d, e, f), 1, 1, KnopfOK, 0, 0, 'E');
 }
 
-bool Frage(const char* d, const char* e, const char* f) {
-  return ZeigeHinweis(NachSprache(d, e, f), 2, 1, KnopfJa, KnopfNein, 0, 'C') == ErgebnisJa;
+// `vorgabe` 2 makes No the default.
+bool Frage(const char* d, const char* e, const char* f, int vorgabe = 1) {
+  return ZeigeHinweis(NachSprache(d, e, f), 2, vorgabe, KnopfJa, KnopfNein, 0, 'C') == ErgebnisJa;
 }
 
 }  // namespace
@@ -262,8 +263,9 @@ bool TKampfrichterDlg::AngabenSpeichern() {
 }
 
 void TKampfrichterDlg::SchalterLoeschenClick() {
+  // No is the default: a reflex Enter deletes nobody
   if (Frage("Soll dieser Kampfrichter gelöscht werden ?", "Should this official be deleted ?",
-            "Faut-il enlever cet arbitre ?"))
+            "Faut-il enlever cet arbitre ?", 2))
     Datei().Loesche(m_SatzNr);
   SetzeComboKampfrichter();
   ComboKampfrichter->setCurrentIndex(0);

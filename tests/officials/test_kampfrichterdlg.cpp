@@ -283,6 +283,7 @@ class TestKampfrichterDlg : public Oberflaechentest {
     QTest::mouseClick(d->SchalterLoeschen, Qt::LeftButton);
 
     QCOMPARE(Texte(m_Hinweise), QStringList{"Soll dieser Kampfrichter gelöscht werden ?"});
+    QCOMPARE(m_Hinweise.Verlauf().first().vorgabe, 2);  // No: a reflex Enter deletes nobody
     QByteArray erwartet = PlatzhalterBytes();
     for (const QString& n : bleiben) erwartet += Satzbytes(n.toLatin1(), 1, {1});
     QCOMPARE(o.Kari(), erwartet);
