@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMoveEvent>
@@ -147,6 +148,25 @@ THauptbildschirm::THauptbildschirm(const QString& ordner, QWidget* eltern)
   connect(PanelTransfer, &TBildknopf::Losgelassen, this, &THauptbildschirm::ImageTransferMouseUp);
   connect(PanelInfo, &TBildknopf::Losgelassen, this, &THauptbildschirm::ImageInfoMouseUp);
   connect(PanelExit, &TBildknopf::Losgelassen, this, &THauptbildschirm::ImageExitMouseUp);
+
+  // Tab and the arrows go through the buttons in screen order; hidden ones are passed over
+  const QList<QWidget*> reihe{PanelDeutsch, PanelEnglisch, PanelFranzoesisch, PanelVerein, PanelMeldungen,
+                              PanelStaffel,  PanelKari,     PanelTransfer,     PanelInfo,   PanelExit};
+  for (qsizetype i = 1; i < reihe.size(); ++i) setTabOrder(reihe[i - 1], reihe[i]);
+}
+
+void THauptbildschirm::keyPressEvent(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left: focusNextPrevChild(false); break;
+    case Qt::Key_Down:
+    case Qt::Key_Right: focusNextPrevChild(true); break;
+    case Qt::Key_Escape:
+      if (PanelExit->isVisible()) ImageExitMouseUp();
+      break;
+    case Qt::Key_F1: ZeigeHilfe(QStringLiteral("Uebersicht")); break;
+    default: QWidget::keyPressEvent(e);
+  }
 }
 
 void THauptbildschirm::showEvent(QShowEvent* e) {
@@ -282,6 +302,7 @@ void THauptbildschirm::ZeigeFahnen() {
                                                     LabelDeutsch, LabelEnglisch, LabelFranzoesisch})
     w->show();
   BildScalieren();
+  PanelDeutsch->setFocus();
 }
 
 void THauptbildschirm::ScaliereAlleFormulare() {

@@ -19,6 +19,7 @@
 #include "common/Fensterlage.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
+#include "common/Knopftasten.h"
 #include "common/Ordnerwahl.h"
 #include "common/Skalierung.h"
 #include "common/Texthilfen.h"
@@ -154,6 +155,7 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent)
   connect(SchalterAbbruch, &QPushButton::clicked, this, &TmeldenderVerein::reject);
   for (QLineEdit* feld : {Telefon, Fax, eMail}) feld->installEventFilter(this);
   connect(SchalterHilfe, &QPushButton::clicked, this, &TmeldenderVerein::SchalterHilfeClick);
+  HilfeAufF1(this, SchalterHilfe);
   connect(SchalterUebernehmen, &QPushButton::clicked, this, &TmeldenderVerein::SchalterUebernehmenClick);
 
   SetzeSprache();

@@ -209,6 +209,7 @@ TMeldeDialog::TMeldeDialog(QWidget* parent) : QDialog(parent) {
   connect(Altersklasse, &QComboBox::activated, this, &TMeldeDialog::ZeigeScrollBox);
   connect(SchalterOK, &QPushButton::clicked, this, &TMeldeDialog::SchalterOKClick);
   connect(SchalterHilfe, &QPushButton::clicked, this, &TMeldeDialog::SchalterHilfeClick);
+  HilfeAufF1(this, SchalterHilfe);
   connect(SchalterUebernehmen, &QPushButton::clicked, this, &TMeldeDialog::SchalterUebernehmenClick);
   connect(SchalterEnde, &QPushButton::clicked, this, &QWidget::close);
 }

@@ -29,6 +29,7 @@
 #include "data/DateiFehler.h"
 #include "data/Programmzustand.h"
 #include "common/Texthilfen.h"
+#include "common/Knopftasten.h"
 #include "export/TBerichtDialog.h"
 #include "export/Uebersicht.h"
 #include "export/DruckMeldebogen.h"
@@ -161,6 +162,7 @@ TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
   connect(SchalterOK, &QPushButton::clicked, this, &TTransferDialog::SchalterOKClick);
   connect(SchalterAbbruch, &QPushButton::clicked, this, &QDialog::reject);
   connect(SchalterHilfe, &QPushButton::clicked, this, &TTransferDialog::SchalterHilfeClick);
+  HilfeAufF1(this, SchalterHilfe);
 
   WaehleStandarddrucker(m_Drucker);
   DruckeMeldebogen = [this](const Exportdaten& d, int k, int n) { ::DruckeMeldebogen(m_Drucker, d, k, n); };

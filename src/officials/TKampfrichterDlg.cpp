@@ -106,6 +106,7 @@ TKampfrichterDlg::TKampfrichterDlg(QWidget* parent) : QDialog(parent) {
   connect(SchalterLoeschen, &QPushButton::clicked, this, &TKampfrichterDlg::SchalterLoeschenClick);
   connect(SchalterOK, &QPushButton::clicked, this, &QWidget::close);
   connect(HelpBtn, &QPushButton::clicked, this, &TKampfrichterDlg::HelpBtnClick);
+  HilfeAufF1(this, HelpBtn);
   connect(SchalterUebernehmen, &QPushButton::clicked, this, &TKampfrichterDlg::SchalterUebernehmenClick);
 }
 

@@ -335,6 +335,43 @@ class TestHauptbildschirm : public Oberflaechentest {
     QCOMPARE(ende.size(), 1);
   }
 
+  // Without a mouse: Tab and the arrows walk the visible buttons in screen order,
+  // Return and Space press the focused one, F1 is the overview, Escape ends.
+  void TastaturBedientHauptbildschirm() {
+    QTemporaryDir ordner;
+    LegeWettkampfAn(ordner.path(), {QStringLiteral("01.06.2024")}, 2);
+    Programm1 p(ordner.path());
+    p.haupt.show();
+    QVERIFY(p.haupt.FormActivate());
+    p.haupt.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&p.haupt));
+    QWindow* fenster = p.haupt.windowHandle();
+    QCOMPARE(QApplication::focusWidget(), p.haupt.PanelDeutsch);
+    QTest::keyClick(fenster, Qt::Key_Return);
+    QCOMPARE(Programm::Sprache, 'D');
+    QStringList weg;
+    for (int i = 0; i < 10; ++i) {
+      QTest::keyClick(fenster, Qt::Key_Tab);
+      weg << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(weg, (QStringList{"PanelEnglisch", "PanelFranzoesisch", "PanelVerein", "PanelMeldungen", "PanelStaffel",
+                               "PanelKari", "PanelInfo", "PanelExit", "PanelDeutsch", "PanelEnglisch"}));
+    QTest::keyClick(fenster, Qt::Key_Space);
+    QCOMPARE(Programm::Sprache, 'E');
+    QTest::keyClick(fenster, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), p.haupt.PanelFranzoesisch);
+    QTest::keyClick(fenster, Qt::Key_Left);
+    QTest::keyClick(fenster, Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), p.haupt.PanelDeutsch);
+    m_Hilfe.Leeren();
+    QTest::keyClick(fenster, Qt::Key_F1);
+    QCOMPARE(m_Hilfe.Themen(), QStringList{"Uebersicht"});
+    QSignalSpy ende(&p.haupt, &THauptbildschirm::Programmende);
+    QTest::keyClick(fenster, Qt::Key_Escape);
+    QCOMPARE(ende.size(), 1);
+    QCOMPARE(ende.first().first().toInt(), 0);
+  }
+
   void AboutBoxAusEinstellungen() {
     Einstellungen::SetzeHersteller({QStringLiteral("2001-2026 Beispiel-Software"), QStringLiteral("Hauptstr. 1")});
     Einstellungen::SetzeHerstellerTelefon(QStringLiteral("0123 4567"));
