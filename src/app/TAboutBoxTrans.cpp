@@ -123,7 +123,7 @@ void TAboutBoxTrans::SetzeSprache() {
   LabelTelefon->setText(NachSprache("Telefon:", "Telephone:", "Téléfone:"));
   Label10->setText(NachSprache("Mit Rat und Tat halfen bei der Entwicklung:", "In word and deed helped during development:",
                                "Pour le développement ont pris fait et cause:"));
-  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Appui"));
+  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Aide"));
   SchalterEinstellungen->setText(NachSprache("Optionen", "Options", "Options"));
 }
 

@@ -32,6 +32,7 @@
 #include "common/Hilfedateien.h"
 #include "common/Hinweis.h"
 #include "common/Skalierung.h"
+#include "common/Sprache.h"
 #include "common/THinweisTrans.h"
 #include "common/Wartecursor.h"
 #include "data/Bemerkungen.h"
@@ -203,7 +204,7 @@ void THauptbildschirm::closeEvent(QCloseEvent* e) {
 
 void THauptbildschirm::Startfehler(const QString& meldung) {
   if (m_Fenster.Titel) m_Fenster.Titel->close();
-  Programm::Sprache = 'E';
+  Programm::Sprache = Systemsprache();
   QApplication::beep();
   ZeigeHinweis(meldung, 1, 1, KnopfOK, 0, 0, 'E');
 }
@@ -239,7 +240,7 @@ void THauptbildschirm::BestimmeSkalierung() {
 }
 
 bool THauptbildschirm::PruefeOrdner(QString& ordner) {
-  if (const QString fehler = Ordnerwahl::Pruefe(ordner); !fehler.isEmpty()) {
+  if (const QString fehler = Ordnerwahl::Pruefe(ordner, Systemsprache()); !fehler.isEmpty()) {
     // a launcher starts in the home folder: offer the competitions instead of ending
     Startfehler(fehler);
     ordner = Ordnerwahl::HilfeVollstaendig() ? TOrdnerwahl::Waehle(ordner, this) : QString();
@@ -251,13 +252,13 @@ bool THauptbildschirm::PruefeOrdner(QString& ordner) {
   // One copy per competition folder, held until the program ends.
   m_Sperre = std::make_unique<Ordnersperre>(ordner);
   if (m_Sperre->Zustand() == Ordnersperre::Stand::Belegt) {
-    Abbruch(OrdnerBelegt(ordner).Meldung('E'));
+    Abbruch(OrdnerBelegt(ordner).Meldung(Systemsprache()));
     return false;
   }
   if (!Start::SchriftGenuegt(QFontInfo(QFont(QStringLiteral("Arial"))).family())) {
     if (m_Fenster.Titel) m_Fenster.Titel->close();
-    Programm::Sprache = 'E';
-    ZeigeHinweis(Start::SchriftMeldung(), 1, 1, KnopfOK, 0, 0, 'E');
+    Programm::Sprache = Systemsprache();
+    ZeigeHinweis(Start::SchriftMeldung(Programm::Sprache), 1, 1, KnopfOK, 0, 0, 'E');
   }
   return true;
 }
@@ -277,7 +278,7 @@ bool THauptbildschirm::LadeVeranstaltung(const QString& ordner, Wartecursor& war
     zeitraum = Start::Zeitraum(Programm::Pfade.Wettkampf);
   } catch (const DateiFehler& f) {
     warten.Ende();
-    Abbruch(f.Meldung('E'));
+    Abbruch(f.Meldung(Systemsprache()));
     return false;
   }
   Ordnerwahl::Merke(ordner);
@@ -332,6 +333,7 @@ void THauptbildschirm::BildScalieren() {
 void THauptbildschirm::WaehleSprache(char sprache, TBildknopf* flagge) {
   for (TBildknopf* k : {PanelDeutsch, PanelEnglisch, PanelFranzoesisch}) k->SetzeVertieft(k == flagge);
   Programm::Sprache = sprache;
+  LadeQtUebersetzung(sprache);
   Sprachenwahl();
 }
 

@@ -188,8 +188,8 @@ void TmeldenderVerein::SetzeSprache() {
   LabelFax->setText(QStringLiteral(" Fax"));
   LabeleMail->setText(QStringLiteral(" eMail"));
   SchalterOK->setText(QStringLiteral("OK"));
-  SchalterAbbruch->setText(NachSprache("Abbruch", "Cancel", "Arrêter"));
-  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Appui"));
+  SchalterAbbruch->setText(NachSprache("Abbruch", "Cancel", "Annuler"));
+  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Aide"));
   SchalterUebernehmen->setText(NachSprache("Vereinsdaten aus einem früheren Wettkampf übernehmen",
                                            "Take the club's data from an earlier competition",
                                            "Reprendre les données du club d'une compétition précédente"));

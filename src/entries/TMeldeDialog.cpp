@@ -236,7 +236,7 @@ void TMeldeDialog::SetzeSprache() {
   LabelMeldezeit->setText(NachSprache("Meldezeit", "Enter Time", "temps d'annonce"));
   LabelNamenwahl->setText(NachSprache("Bitte wählen Sie einen Namen:", "Please select a name:", "Choisissez un nom s.v.p.:"));
   SchalterEnde->setText(NachSprache("Ende", "End", "Fin"));
-  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Appui"));
+  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Aide"));
   SchalterLoeschen->setText(NachSprache("Löschen", "Delete", "Effacer"));
   SchalterOK->setText(QStringLiteral("OK"));
   SchalterUebernehmen->setText(NachSprache("Übernehmen …", "Import …", "Importer …"));

@@ -188,8 +188,8 @@ void TTransferDialog::SetzeSprache() {
   GruppeBemerkungen->setTitle(NachSprache(" Bemerkungen ", " Comments ", " Remarques "));
   GruppeOK->setTitle(QStringLiteral(" Transfer "));
   SchalterOK->setText(QStringLiteral("OK"));
-  SchalterAbbruch->setText(NachSprache("Abbruch", "Cancel", "Arrêter"));
-  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Appui"));
+  SchalterAbbruch->setText(NachSprache("Abbruch", "Cancel", "Annuler"));
+  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Aide"));
   SchalterVorschau->setText(NachSprache("Vorschau", "Preview", "Aperçu"));
   SchalterBefunde->setText(NachSprache("Befunde …", "Findings …", "Résultats …"));
   SchalterUebersicht->setText(NachSprache("Übersicht …", "Overview …", "Vue d'ensemble …"));

@@ -131,7 +131,7 @@ void TKampfrichterDlg::SetzeSprache() {
   GruppeAngaben->setTitle(NachSprache(" Angaben ", " Information ", " Identité "));
   Label1->setText(NachSprache("Name", "Name", "nom"));
   Label2->setText(NachSprache("Lizenz", "Licence", "licence"));
-  Label3->setText(NachSprache("mögliche Einsätze", "Possible applications", "Possibilté de remplacement"));
+  Label3->setText(NachSprache("mögliche Einsätze", "Possible applications", "Possibilité de remplacement"));
   AbschnittLabel->setText(NachSprache("0 von 0 Abschnitt(en) ausgewählt", "0 of 0 section(s) selected",
                                       "0 sur 0 section(s) choisi(s)"));
   SchalterLoeschen->setText(NachSprache("Löschen", "Delete", "Effacer"));
@@ -139,7 +139,7 @@ void TKampfrichterDlg::SetzeSprache() {
                                    "To safe the official,\nplease press the choose key\nor end key!",
                                    "Pour valider,\nveuillez indiquer un nouvel officiel\nou appuyer sur fin !"));
   SchalterOK->setText(NachSprache("Ende", "End", "Fin"));
-  HelpBtn->setText(NachSprache("Hilfe", "Help", "Appui"));
+  HelpBtn->setText(NachSprache("Hilfe", "Help", "Aide"));
   SchalterUebernehmen->setText(NachSprache("Kampfrichter aus einem früheren Wettkampf übernehmen",
                                            "Take the officials from an earlier competition",
                                            "Reprendre les arbitres d'une compétition précédente"));

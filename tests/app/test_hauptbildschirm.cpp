@@ -294,7 +294,7 @@ class TestHauptbildschirm : public Oberflaechentest {
     QTest::addColumn<QString>("telefon");
     QTest::newRow("D") << "PanelDeutsch" << "QEL-Transfer für Linux" << "Dank" << "Hilfe" << "Telefon:";
     QTest::newRow("E") << "PanelEnglisch" << "QEL-Transfer for Linux" << "Thanks" << "Help" << "Telephone:";
-    QTest::newRow("F") << "PanelFranzoesisch" << "QEL-Transfer pour Linux" << "merci" << "Appui" << "Téléfone:";
+    QTest::newRow("F") << "PanelFranzoesisch" << "QEL-Transfer pour Linux" << "merci" << "Aide" << "Téléfone:";
   }
   void SprachwechselBeschriftetNeu() {
     QFETCH(QString, flagge);

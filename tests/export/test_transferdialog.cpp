@@ -361,7 +361,7 @@ class TestTransferDialog : public Oberflaechentest {
     m_Dlg->SetzeSprache();
     m_Dlg->hide();
     m_Dlg->show();
-    QCOMPARE(m_Dlg->SchalterAbbruch->text(), QStringLiteral("Arrêter"));
+    QCOMPARE(m_Dlg->SchalterAbbruch->text(), QStringLiteral("Annuler"));
     QCOMPARE(m_Dlg->Versicherung[2]->text(), QStringLiteral("Les participants et équipes inscrits"));
     QCOMPARE(Zusammenfassung()[2], QStringLiteral("6 inscriptions particulaires"));
     QVERIFY(!m_Dlg->SchalterOK->isEnabled());
