@@ -131,6 +131,7 @@ TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
   MemoBemerkungen->setFrameStyle(QFrame::NoFrame);
   MemoBemerkungen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   MemoBemerkungen->setLineWrapMode(QPlainTextEdit::NoWrap);
+  MemoBemerkungen->setTabChangesFocus(true);
   MemoBemerkungen->setFont(Normal(schrift));
   connect(MemoBemerkungen, &QPlainTextEdit::textChanged, this, &TTransferDialog::MemoBemerkungenChange);
 
@@ -290,6 +291,12 @@ void TTransferDialog::MemoBemerkungenChange() {
   c.setPosition(qMin(stelle, int(erlaubt.size())));
   MemoBemerkungen->setTextCursor(c);
   QApplication::beep();
+  // a line cut away silently would be typed on at the end of the seventh
+  if (text.count(QLatin1Char('\n')) >= Bemerkungen::MaxZeilen)
+    ZeigeHinweis(NachSprache("Die Bemerkungen haben höchstens 7 Zeilen: mehr nimmt das Meldeformular nicht auf.",
+                             "The comments take at most 7 lines: the entry form has no room for more.",
+                             "Les remarques ont au plus 7 lignes : le formulaire d'inscription n'en prend pas plus."),
+                 1, 1, KnopfOK, 0, 0, 'I');
 }
 
 void TTransferDialog::CheckVersicherung1Click() {
