@@ -350,10 +350,11 @@ bool TTransferDialog::HinweiseAngenommen() {
   QStringList zeilen;
   for (qsizetype i = 0; i < m_Befunde.size() && i < 5; ++i) zeilen << Befundzeile(m_Befunde[i], Sprachkennung());
   if (m_Befunde.size() > 5) zeilen << QStringLiteral("…");
+  // the question first: a long list of findings scrolls, the question must not
   const QString frage = Pruefzusammenfassung(m_Befunde, Sprachkennung()) + QStringLiteral("\n\n") +
-                        zeilen.join(QStringLiteral("\n")) + QStringLiteral("\n\n") +
                         NachSprache("Sollen die Meldungen trotzdem erstellt werden ?",
-                                    "Create the entries all the same ?", "Faut-il créer les inscriptions quand même ?");
+                                    "Create the entries all the same ?", "Faut-il créer les inscriptions quand même ?") +
+                        QStringLiteral("\n\n") + zeilen.join(QStringLiteral("\n"));
   return ZeigeHinweis(frage, 2, 1, KnopfJa, KnopfNein, 0, 'W') == ErgebnisJa;
 }
 
@@ -379,6 +380,8 @@ void TTransferDialog::SetzeSetupGedrueckt(bool gedrueckt) {
 
 void TTransferDialog::SchalterSetupClick() {
   QPrintDialog dialog(&m_Drucker, this);
+  // the run names its PDF files itself (in Export, where no printer is installed)
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
   dialog.exec();
   ZeigeDrucker();
 }

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "Dialogwaechter.h"
 #include "Oberflaechentest.h"
 #include <QTextEdit>
 #include <QTimer>
@@ -322,11 +324,24 @@ class TestTransferDialog : public Oberflaechentest {
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     const HinweisNaht::Meldung& frage = m_Hinweise.Verlauf()[0];
     QCOMPARE(frage.art, 'W');
-    QVERIFY(frage.text.startsWith("Prüfung: 0 Fehler, 5 Hinweise\n\nHinweis: Muster1, Max (1991): Wettkampf 2 "));
-    QVERIFY(frage.text.endsWith("Sollen die Meldungen trotzdem erstellt werden ?"));
+    // the question above the findings, which may scroll
+    QVERIFY(frage.text.startsWith("Prüfung: 0 Fehler, 5 Hinweise\n\nSollen die Meldungen trotzdem erstellt werden ?\n\n"
+                                  "Hinweis: Muster1, Max (1991): Wettkampf 2 "));
     QVERIFY(!QFileInfo::exists(Export()));
     QVERIFY(m_Dlg->isVisible());
     QVERIFY(m_Versand.isEmpty());
+  }
+
+  // The set-up's print dialog offers no file: the run names its PDF files itself.
+  void DruckdialogOhneDatei() {
+    bool datei = true;
+    Dialogwaechter<QPrintDialog> wahl([&datei](QPrintDialog& d) {
+      datei = d.testOption(QAbstractPrintDialog::PrintToFile);
+      d.reject();
+    });
+    QTest::mouseClick(m_Dlg->ImageSetup, Qt::LeftButton);
+    QVERIFY(wahl.gesehen);
+    QVERIFY(!datei);
   }
 
   // The findings and the overview print or save as PDF; pdftotext reads them back.
