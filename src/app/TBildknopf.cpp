@@ -66,9 +66,9 @@ void TBildknopf::keyPressEvent(QKeyEvent* e) {
 void TBildknopf::paintEvent(QPaintEvent* e) {
   QFrame::paintEvent(e);
   if (!hasFocus()) return;
-  // drawn on the panel itself, around the picture, in the screen's yellow
+  // drawn on the panel itself, around the picture
   QPainter p(this);
-  p.setPen(QPen(QColor(255, 255, 0), 2, Qt::DotLine));
+  p.setPen(QPen(Qt::black, 2, Qt::DashLine));
   p.drawRect(rect().adjusted(3, 3, -4, -4));
 }
 

@@ -104,11 +104,14 @@ THauptbildschirm::THauptbildschirm(const QString& ordner, QWidget* eltern)
   pal.setColor(QPalette::Window, QColor(0, 0, 255));
   setPalette(pal);
   resize(632, 418);
+  m_Buehne = new QWidget(this);
+  m_Buehne->setObjectName(QStringLiteral("Buehne"));
+  m_Buehne->setGeometry(0, 0, 632, 418);
 
   QFont memoSchrift(QStringLiteral("Arial"));
   memoSchrift.setPixelSize(12);
   memoSchrift.setBold(true);
-  AnzeigeVeranstaltung = new QTextEdit(this);
+  AnzeigeVeranstaltung = new QTextEdit(m_Buehne);
   AnzeigeVeranstaltung->setObjectName(QStringLiteral("AnzeigeVeranstaltung"));
   AnzeigeVeranstaltung->setGeometry(16, 16, 601, 65);
   AnzeigeVeranstaltung->setReadOnly(true);
@@ -121,23 +124,23 @@ THauptbildschirm::THauptbildschirm(const QString& ordner, QWidget* eltern)
   AnzeigeVeranstaltung->setStyleSheet(QStringLiteral("QTextEdit { background: blue; color: yellow; }"));
   AnzeigeVeranstaltung->hide();
 
-  PanelVerein = new TBildknopf(this, "PanelVerein", "ImageVerein", Knopfbild(Knopfmotiv::Verein), {16, 88, 73, 49}, true);
+  PanelVerein = new TBildknopf(m_Buehne, "PanelVerein", "ImageVerein", Knopfbild(Knopfmotiv::Verein), {16, 88, 73, 49}, true);
   PanelMeldungen =
-      new TBildknopf(this, "PanelMeldungen", "ImageMeldungen", Knopfbild(Knopfmotiv::Einzel), {16, 151, 73, 49}, true);
-  PanelStaffel = new TBildknopf(this, "PanelStaffel", "ImageStaffel", Knopfbild(Knopfmotiv::Staffel), {16, 214, 73, 49}, true);
-  PanelKari = new TBildknopf(this, "PanelKari", "ImageKari", Knopfbild(Knopfmotiv::Kari), {16, 277, 73, 49}, true);
+      new TBildknopf(m_Buehne, "PanelMeldungen", "ImageMeldungen", Knopfbild(Knopfmotiv::Einzel), {16, 151, 73, 49}, true);
+  PanelStaffel = new TBildknopf(m_Buehne, "PanelStaffel", "ImageStaffel", Knopfbild(Knopfmotiv::Staffel), {16, 214, 73, 49}, true);
+  PanelKari = new TBildknopf(m_Buehne, "PanelKari", "ImageKari", Knopfbild(Knopfmotiv::Kari), {16, 277, 73, 49}, true);
   PanelTransfer =
-      new TBildknopf(this, "PanelTransfer", "ImageTransfer", Knopfbild(Knopfmotiv::Transfer), {16, 340, 73, 49}, true);
-  PanelDeutsch = new TBildknopf(this, "PanelDeutsch", "Deutsch", Fahne('D'), {544, 88, 73, 49}, false);
-  PanelEnglisch = new TBildknopf(this, "PanelEnglisch", "Englisch", Fahne('E'), {544, 144, 73, 49}, false);
-  PanelFranzoesisch = new TBildknopf(this, "PanelFranzoesisch", "Franzoesisch", Fahne('F'), {544, 200, 73, 49}, false);
-  PanelInfo = new TBildknopf(this, "PanelInfo", "ImageInfo", Knopfbild(Knopfmotiv::Info), {544, 284, 73, 49}, true);
-  PanelExit = new TBildknopf(this, "PanelExit", "ImageExit", Knopfbild(Knopfmotiv::Exit), {544, 340, 73, 49}, true, true);
+      new TBildknopf(m_Buehne, "PanelTransfer", "ImageTransfer", Knopfbild(Knopfmotiv::Transfer), {16, 340, 73, 49}, true);
+  PanelDeutsch = new TBildknopf(m_Buehne, "PanelDeutsch", "Deutsch", Fahne('D'), {544, 88, 73, 49}, false);
+  PanelEnglisch = new TBildknopf(m_Buehne, "PanelEnglisch", "Englisch", Fahne('E'), {544, 144, 73, 49}, false);
+  PanelFranzoesisch = new TBildknopf(m_Buehne, "PanelFranzoesisch", "Franzoesisch", Fahne('F'), {544, 200, 73, 49}, false);
+  PanelInfo = new TBildknopf(m_Buehne, "PanelInfo", "ImageInfo", Knopfbild(Knopfmotiv::Info), {544, 284, 73, 49}, true);
+  PanelExit = new TBildknopf(m_Buehne, "PanelExit", "ImageExit", Knopfbild(Knopfmotiv::Exit), {544, 340, 73, 49}, true, true);
 
-  LabelDeutsch = Aufforderung(this, "LabelDeutsch", {428, 88, 113, 49}, "Bitte klicken Sie auf die deutsche Fahne.");
-  LabelEnglisch = Aufforderung(this, "LabelEnglisch", {428, 144, 113, 45}, "Please click on the Union Jack.");
-  LabelFranzoesisch = Aufforderung(this, "LabelFranzoesisch", {428, 200, 113, 49}, "Cliquez sur la tricolore, s.v.p.");
-  Emblem = BaueEmblem(this);
+  LabelDeutsch = Aufforderung(m_Buehne, "LabelDeutsch", {428, 88, 113, 49}, "Bitte klicken Sie auf die deutsche Fahne.");
+  LabelEnglisch = Aufforderung(m_Buehne, "LabelEnglisch", {428, 144, 113, 45}, "Please click on the Union Jack.");
+  LabelFranzoesisch = Aufforderung(m_Buehne, "LabelFranzoesisch", {428, 200, 113, 49}, "Cliquez sur la tricolore, s.v.p.");
+  Emblem = BaueEmblem(m_Buehne);
 
   connect(PanelDeutsch, &TBildknopf::Losgelassen, this, &THauptbildschirm::DeutschClick);
   connect(PanelEnglisch, &TBildknopf::Losgelassen, this, &THauptbildschirm::EnglischClick);
@@ -190,6 +193,17 @@ void THauptbildschirm::FuelleBildschirm() {
   const QSize groesse = frei.size().shrunkBy(rand);
   if (size() != groesse || minimumSize() != maximumSize()) setFixedSize(groesse);
   if (pos() != frei.topLeft()) move(frei.topLeft());
+}
+
+void THauptbildschirm::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  ZentriereBuehne();
+}
+
+// A screen wider than 4:3 leaves room beside the scaled layout: it goes to both sides.
+void THauptbildschirm::ZentriereBuehne() {
+  const QSize layout(Skaliere(632), Skaliere(418));
+  m_Buehne->setGeometry(qMax(0, (width() - layout.width()) / 2), 0, layout.width(), qMax(layout.height(), height()));
 }
 
 void THauptbildschirm::moveEvent(QMoveEvent* e) {
@@ -328,6 +342,7 @@ void THauptbildschirm::BildScalieren() {
     teile << k << k->Bild;
   for (QFrame* b : Emblem) teile << b;
   for (QWidget* w : teile) w->setGeometry(Skaliere(w->geometry()));
+  ZentriereBuehne();
 }
 
 void THauptbildschirm::WaehleSprache(char sprache, TBildknopf* flagge) {

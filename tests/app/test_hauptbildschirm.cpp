@@ -102,6 +102,20 @@ class TestHauptbildschirm : public Oberflaechentest {
     QCOMPARE(p.haupt.frameGeometry(), frei);
   }
 
+  // On a screen wider than 4:3 the scaled layout stands in the middle.
+  void BreiterSchirmZentriert() {
+    QTemporaryDir ordner;
+    LegeWettkampfAn(ordner.path());
+    Programm1 p(ordner.path());
+    QVERIFY(p.haupt.FormActivate());  // 5/4 on the offscreen 800 x 800: the layout is 790 wide
+    p.haupt.show();
+    p.haupt.setFixedSize(1600, 800);
+    QCOMPARE(p.haupt.PanelVerein->mapTo(&p.haupt, QPoint()), QPoint(405 + 20, 110));
+    QCOMPARE(p.haupt.PanelExit->mapTo(&p.haupt, QPoint()), QPoint(405 + 680, 425));
+    p.haupt.setFixedSize(790, 800);
+    QCOMPARE(p.haupt.PanelVerein->mapTo(&p.haupt, QPoint()), QPoint(20, 110));
+  }
+
   // Return presses the focused button: Tab from OK to help opens help, the box stays.
   void AboutBoxReturnAufDemFokus() {
     Programm::Sprache = 'D';
