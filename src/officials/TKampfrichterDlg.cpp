@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,6 +82,7 @@ TKampfrichterDlg::TKampfrichterDlg(QWidget* parent) : QDialog(parent) {
   EditName = Erzeuge<QLineEdit>(GruppeAngaben, "EditName", {12, 35, 250, 21});
   EditName->setMaxLength(TKampfrichter::NamensLaenge);
   PruefeZeichen(EditName);
+  EditName->installEventFilter(this);
   Label2 = Erzeuge<QLabel>(GruppeAngaben, "Label2", {12, 64, 250, 14});
   ComboGruppe = Erzeuge<QComboBox>(GruppeAngaben, "ComboGruppe", {12, 79, 250, 21});
   SchalterLoeschen = Erzeuge<QPushButton>(GruppeAngaben, "SchalterLoeschen", {12, 124, 100, 27});
@@ -309,6 +311,15 @@ bool TKampfrichterDlg::FormClose() {
   }
   m_Geaendert = false;
   return true;
+}
+
+// A new official's name field comes selected, so what is typed replaces "neuer Name".
+bool TKampfrichterDlg::eventFilter(QObject* objekt, QEvent* e) {
+  if (objekt == EditName && e->type() == QEvent::FocusIn && IstNeuerName(EditName->text()))
+    QTimer::singleShot(0, EditName, [this] {
+      if (EditName->hasFocus() && IstNeuerName(EditName->text())) EditName->selectAll();
+    });
+  return QDialog::eventFilter(objekt, e);
 }
 
 void TKampfrichterDlg::keyPressEvent(QKeyEvent* e) {
