@@ -13,7 +13,7 @@ QString InSprache(char sprache, const char* deutsch, const char* englisch, const
 Meldungshinweis Hinweisangaben(Meldungsfrage frage, char s, bool mitStunden) {
   switch (frage) {
     case Meldungsfrage::Speichern:
-      return {InSprache(s, "Datensatz wurde geändert.\n\nDatensatz speichern ?", "Data has been chanched.\n\nSave data ?",
+      return {InSprache(s, "Datensatz wurde geändert.\n\nDatensatz speichern ?", "Data has been changed.\n\nSave data ?",
                         "Les dates ont été changées.\n\nEntreposer les dates ?"),
               3, 1, {KnopfJa, KnopfNein, KnopfAbbruch}, 'C'};
     case Meldungsfrage::GleicherName:

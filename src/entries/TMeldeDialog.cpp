@@ -220,6 +220,7 @@ TMeldeDialog::TMeldeDialog(QWidget* parent) : QDialog(parent) {
   connect(Altersklasse, &QComboBox::activated, this, &TMeldeDialog::ZeigeScrollBox);
   connect(SchalterOK, &QPushButton::clicked, this, &TMeldeDialog::SchalterOKClick);
   connect(SchalterHilfe, &QPushButton::clicked, this, &TMeldeDialog::SchalterHilfeClick);
+  HilfeAufF1(this, SchalterHilfe);
   connect(SchalterUebernehmen, &QPushButton::clicked, this, &TMeldeDialog::SchalterUebernehmenClick);
   connect(SchalterEnde, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -246,7 +247,7 @@ void TMeldeDialog::SetzeSprache() {
   LabelMeldezeit->setText(NachSprache("Meldezeit", "Enter Time", "temps d'annonce"));
   LabelNamenwahl->setText(NachSprache("Bitte wählen Sie einen Namen:", "Please select a name:", "Choisissez un nom s.v.p.:"));
   SchalterEnde->setText(NachSprache("Ende", "End", "Fin"));
-  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Appui"));
+  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Aide"));
   SchalterLoeschen->setText(NachSprache("Löschen", "Delete", "Effacer"));
   SchalterOK->setText(QStringLiteral("OK"));
   SchalterUebernehmen->setText(NachSprache("Übernehmen …", "Import …", "Importer …"));

@@ -102,6 +102,20 @@ class TestHauptbildschirm : public Oberflaechentest {
     QCOMPARE(p.haupt.frameGeometry(), frei);
   }
 
+  // On a screen wider than 4:3 the scaled layout stands in the middle.
+  void BreiterSchirmZentriert() {
+    QTemporaryDir ordner;
+    LegeWettkampfAn(ordner.path());
+    Programm1 p(ordner.path());
+    QVERIFY(p.haupt.FormActivate());  // 5/4 on the offscreen 800 x 800: the layout is 790 wide
+    p.haupt.show();
+    p.haupt.setFixedSize(1600, 800);
+    QCOMPARE(p.haupt.PanelVerein->mapTo(&p.haupt, QPoint()), QPoint(405 + 20, 110));
+    QCOMPARE(p.haupt.PanelExit->mapTo(&p.haupt, QPoint()), QPoint(405 + 680, 425));
+    p.haupt.setFixedSize(790, 800);
+    QCOMPARE(p.haupt.PanelVerein->mapTo(&p.haupt, QPoint()), QPoint(20, 110));
+  }
+
   // Return presses the focused button: Tab from OK to help opens help, the box stays.
   void AboutBoxReturnAufDemFokus() {
     Programm::Sprache = 'D';
@@ -294,7 +308,7 @@ class TestHauptbildschirm : public Oberflaechentest {
     QTest::addColumn<QString>("telefon");
     QTest::newRow("D") << "PanelDeutsch" << "QEL-Transfer für Linux" << "Dank" << "Hilfe" << "Telefon:";
     QTest::newRow("E") << "PanelEnglisch" << "QEL-Transfer for Linux" << "Thanks" << "Help" << "Telephone:";
-    QTest::newRow("F") << "PanelFranzoesisch" << "QEL-Transfer pour Linux" << "merci" << "Appui" << "Téléfone:";
+    QTest::newRow("F") << "PanelFranzoesisch" << "QEL-Transfer pour Linux" << "merci" << "Aide" << "Téléfone:";
   }
   void SprachwechselBeschriftetNeu() {
     QFETCH(QString, flagge);
@@ -333,6 +347,43 @@ class TestHauptbildschirm : public Oberflaechentest {
     // the exit panel's border outside the picture does nothing
     QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(1, 1));
     QCOMPARE(ende.size(), 1);
+  }
+
+  // Without a mouse: Tab and the arrows walk the visible buttons in screen order,
+  // Return and Space press the focused one, F1 is the overview, Escape ends.
+  void TastaturBedientHauptbildschirm() {
+    QTemporaryDir ordner;
+    LegeWettkampfAn(ordner.path(), {QStringLiteral("01.06.2024")}, 2);
+    Programm1 p(ordner.path());
+    p.haupt.show();
+    QVERIFY(p.haupt.FormActivate());
+    p.haupt.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&p.haupt));
+    QWindow* fenster = p.haupt.windowHandle();
+    QCOMPARE(QApplication::focusWidget(), p.haupt.PanelDeutsch);
+    QTest::keyClick(fenster, Qt::Key_Return);
+    QCOMPARE(Programm::Sprache, 'D');
+    QStringList weg;
+    for (int i = 0; i < 10; ++i) {
+      QTest::keyClick(fenster, Qt::Key_Tab);
+      weg << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(weg, (QStringList{"PanelEnglisch", "PanelFranzoesisch", "PanelVerein", "PanelMeldungen", "PanelStaffel",
+                               "PanelKari", "PanelInfo", "PanelExit", "PanelDeutsch", "PanelEnglisch"}));
+    QTest::keyClick(fenster, Qt::Key_Space);
+    QCOMPARE(Programm::Sprache, 'E');
+    QTest::keyClick(fenster, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), p.haupt.PanelFranzoesisch);
+    QTest::keyClick(fenster, Qt::Key_Left);
+    QTest::keyClick(fenster, Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), p.haupt.PanelDeutsch);
+    m_Hilfe.Leeren();
+    QTest::keyClick(fenster, Qt::Key_F1);
+    QCOMPARE(m_Hilfe.Themen(), QStringList{"Uebersicht"});
+    QSignalSpy ende(&p.haupt, &THauptbildschirm::Programmende);
+    QTest::keyClick(fenster, Qt::Key_Escape);
+    QCOMPARE(ende.size(), 1);
+    QCOMPARE(ende.first().first().toInt(), 0);
   }
 
   void AboutBoxAusEinstellungen() {

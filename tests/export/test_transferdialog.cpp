@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "Dialogwaechter.h"
 #include "Oberflaechentest.h"
 #include <QTextEdit>
 #include <QTimer>
@@ -114,19 +116,44 @@ class TestTransferDialog : public Oberflaechentest {
   void Bemerkungsgrenzen_data() {
     QTest::addColumn<QString>("eingefuegt");
     QTest::addColumn<QString>("bleibt");
+    QTest::addColumn<bool>("gesagt");  // the cut lines are told
     QStringList zwoelf;
     for (int i = 1; i <= 12; ++i) zwoelf << QStringLiteral("Zeile %1").arg(i);
-    QTest::newRow("12 lines") << zwoelf.join('\n') << zwoelf.mid(0, 7).join('\n');
-    QTest::newRow("120 characters") << QString(120, 'x') << QString(90, 'x');
-    QTest::newRow("CR LF and a sign 1252 lacks") << QStringLiteral("a\r\nb\u20ACc\u2603") << QStringLiteral("a\nb\u20ACc");
+    QTest::newRow("12 lines") << zwoelf.join('\n') << zwoelf.mid(0, 7).join('\n') << true;
+    QTest::newRow("7 lines") << zwoelf.mid(0, 7).join('\n') << zwoelf.mid(0, 7).join('\n') << false;
+    QTest::newRow("120 characters") << QString(120, 'x') << QString(90, 'x') << false;
+    QTest::newRow("CR LF and a sign 1252 lacks") << QStringLiteral("a\r\nb\u20ACc\u2603") << QStringLiteral("a\nb\u20ACc")
+                                                 << false;
+    QTest::newRow("tab") << QStringLiteral("a\tb") << QStringLiteral("a b") << false;
   }
   void Bemerkungsgrenzen() {
     QFETCH(QString, eingefuegt);
     QFETCH(QString, bleibt);
+    QFETCH(bool, gesagt);
     m_Dlg->MemoBemerkungen->clear();
+    if (gesagt) m_Hinweise.Antworten({ErgebnisOK});
     QApplication::clipboard()->setText(eingefuegt);
     m_Dlg->MemoBemerkungen->paste();
     QCOMPARE(m_Dlg->MemoBemerkungen->toPlainText(), bleibt);
+    QCOMPARE(m_Hinweise.Verlauf().size(), gesagt ? 1 : 0);
+  }
+
+  // By keyboard: Return on the seventh line is refused and told, Tab leaves the memo
+  // for the declarations without a tab in the text.
+  void BemerkungenMitDerTastatur() {
+    QStringList sieben;
+    for (int i = 1; i <= 7; ++i) sieben << QStringLiteral("Zeile %1").arg(i);
+    m_Dlg->MemoBemerkungen->setPlainText(sieben.join('\n'));
+    m_Dlg->MemoBemerkungen->setFocus();
+    m_Dlg->MemoBemerkungen->moveCursor(QTextCursor::End);
+    m_Hinweise.Antworten({ErgebnisOK});
+    QTest::keyClick(m_Dlg->MemoBemerkungen, Qt::Key_Return);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QVERIFY(m_Hinweise.Verlauf().first().text.contains(QStringLiteral("7 Zeilen")));
+    QCOMPARE(m_Dlg->MemoBemerkungen->toPlainText(), sieben.join('\n'));
+    QTest::keyClick(m_Dlg->MemoBemerkungen, Qt::Key_Tab);
+    QVERIFY(!m_Dlg->MemoBemerkungen->toPlainText().contains('\t'));
+    QVERIFY(!m_Dlg->MemoBemerkungen->hasFocus());
   }
 
   // Cancel saves nothing and makes nothing.
@@ -297,11 +324,24 @@ class TestTransferDialog : public Oberflaechentest {
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     const HinweisNaht::Meldung& frage = m_Hinweise.Verlauf()[0];
     QCOMPARE(frage.art, 'W');
-    QVERIFY(frage.text.startsWith("Prüfung: 0 Fehler, 5 Hinweise\n\nHinweis: Muster1, Max (1991): Wettkampf 2 "));
-    QVERIFY(frage.text.endsWith("Sollen die Meldungen trotzdem erstellt werden ?"));
+    // the question above the findings, which may scroll
+    QVERIFY(frage.text.startsWith("Prüfung: 0 Fehler, 5 Hinweise\n\nSollen die Meldungen trotzdem erstellt werden ?\n\n"
+                                  "Hinweis: Muster1, Max (1991): Wettkampf 2 "));
     QVERIFY(!QFileInfo::exists(Export()));
     QVERIFY(m_Dlg->isVisible());
     QVERIFY(m_Versand.isEmpty());
+  }
+
+  // The set-up's print dialog offers no file: the run names its PDF files itself.
+  void DruckdialogOhneDatei() {
+    bool datei = true;
+    Dialogwaechter<QPrintDialog> wahl([&datei](QPrintDialog& d) {
+      datei = d.testOption(QAbstractPrintDialog::PrintToFile);
+      d.reject();
+    });
+    QTest::mouseClick(m_Dlg->ImageSetup, Qt::LeftButton);
+    QVERIFY(wahl.gesehen);
+    QVERIFY(!datei);
   }
 
   // The findings and the overview print or save as PDF; pdftotext reads them back.
@@ -361,7 +401,7 @@ class TestTransferDialog : public Oberflaechentest {
     m_Dlg->SetzeSprache();
     m_Dlg->hide();
     m_Dlg->show();
-    QCOMPARE(m_Dlg->SchalterAbbruch->text(), QStringLiteral("Arrêter"));
+    QCOMPARE(m_Dlg->SchalterAbbruch->text(), QStringLiteral("Annuler"));
     QCOMPARE(m_Dlg->Versicherung[2]->text(), QStringLiteral("Les participants et équipes inscrits"));
     QCOMPARE(Zusammenfassung()[2], QStringLiteral("6 inscriptions particulaires"));
     QVERIFY(!m_Dlg->SchalterOK->isEnabled());
