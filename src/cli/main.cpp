@@ -54,7 +54,8 @@ are missing count as empty, and nothing is created in their place. While the
 desktop program or another run works in FOLDER, the run is refused at once.
 
 The run is refused when the check before sending (qel-transfer-cli check) finds
-errors; each is one line on standard error. Warnings do not stop it.
+errors. Every finding, errors and warnings, is one line on standard error;
+warnings do not stop the run.
 
 On success the archive's path is the only line on standard output.
 
@@ -289,12 +290,12 @@ QByteArray Ausgabepfad(const Aufruf& a, const QString& archiv) {
   return ordner + QFile::encodeName(archiv.mid(Programm::Programmordner.size()));
 }
 
-// The check's errors, one plain line each, as every failure; true when there are none.
+// The check's findings, one plain line each on stderr, the warnings also when the
+// run goes on; true when there is no error.
 bool OhneFehler(const Aufruf& a) {
-  QList<Befund> befunde = PruefeWettkampf(Programm::Programmordner, a.Sprache);
-  befunde.removeIf([](const Befund& b) { return b.art != Befund::Art::Fehler; });
+  const QList<Befund> befunde = PruefeWettkampf(Programm::Programmordner, a.Sprache);
   for (const Befund& b : befunde) Melde(EineZeile(Befundzeile(b, a.Sprache)), Laufehler);
-  return befunde.isEmpty();
+  return AnzahlFehler(befunde) == 0;
 }
 
 int Exportiere(const Aufruf& a) {

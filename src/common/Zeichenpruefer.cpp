@@ -3,12 +3,10 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include "common/Cp1252.h"
+#include "common/Zeichenregel.h"
 
 QValidator::State Zeichenpruefer::validate(QString& text, int&) const {
-  for (QChar c : text)
-    if (c.category() == QChar::Other_Control || c == QLatin1Char(';') || Cp1252::Code(c) < 0) return Invalid;
-  return Acceptable;
+  return PruefeText(text).Art == Zeichenfehler::Keiner ? Acceptable : Invalid;
 }
 
 void PruefeZeichen(QLineEdit* feld) {
