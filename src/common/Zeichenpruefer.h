@@ -3,9 +3,9 @@
 
 class QLineEdit;
 
-// Input check of text fields whose content goes into a file: only characters that
-// Windows-1252 holds, no control characters (a name never spans lines) and no ";",
-// which separates the entry file's fields.
+// Input check of text fields whose content goes into a file, by the rule of
+// Zeichenregel.h: only characters that Windows-1252 holds, no control characters,
+// no ";", no space but the blank at either end.
 // `auchVerboten` names further characters the field refuses.
 class Zeichenpruefer : public QValidator {
  public:

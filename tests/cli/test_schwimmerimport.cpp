@@ -60,6 +60,19 @@ class TestSchwimmerimport : public QObject {
     }
   }
 
+  // A UTF-8 list with one row saved in Windows-1252: that row is refused with its
+  // line, the others come in as UTF-8 (and are stored in the entry file's 1252).
+  void Utf8MitFremderZeile() {
+    SchreibeBytes(Liste(), "Nachname;Vorname;Jahrgang;Geschlecht\r\n"
+                           "M\xC3\xBCller;J\xC3\xBCrgen;2008;M\r\nM\xFCller;Anna;2009;W\r\n");
+    QByteArray aus, fehler;
+    QCOMPARE(Starte(Cli(), {"import-swimmers", Neu(), "--from-csv", Liste(), "--language", "E"}, &aus, &fehler), 1);
+    QCOMPARE(QString::fromUtf8(aus), QStringLiteral("line 2: added: Müller, Jürgen (2008, M)\n"
+                                                    "line 3: refused: The row is not written in UTF-8 as the rest of the "
+                                                    "file is (perhaps pasted from another list). Please correct the row.\n"));
+    QVERIFY(LeseBytes(Neu() + "/EMeldung.Dat").contains(QByteArray("\x06M\xFCller\x00", 8)));
+  }
+
   // The same folder's swimmers are all there already; the earlier folder is only read.
   void Ordner() {
     const QByteArray vorher = LeseBytes(Neu() + "/EMeldung.Dat");

@@ -51,9 +51,12 @@ class TestTransferDialog : public Oberflaechentest {
     for (QCheckBox* c : m_Dlg->CheckVersicherung) c->setChecked(an);
   }
   QStringList Zusammenfassung() const { return m_Dlg->MemoAngaben->toPlainText().split('\n'); }
-  // The generated competition enters swimmers into events that do not fit them:
-  // the check's warnings are asked about before the run.
-  void NimmHinweiseAn() { m_Hinweise.Antworten({ErgebnisJa}); }
+  // The generated competition's first official loses his group: a warning of the check.
+  void OhneGruppe() {
+    QByteArray kari = LeseBytes(Programm::Pfade.Kari);
+    kari[TKampfrichter::Groesse + TKampfrichter::NamensLaenge + 1] = 0;
+    SchreibeBytes(Programm::Pfade.Kari, kari);
+  }
 
  private slots:
   void init() {
@@ -172,11 +175,10 @@ class TestTransferDialog : public Oberflaechentest {
   void OkErstelltArchiv() {
     m_Dlg->MemoBemerkungen->setPlainText(QStringLiteral("Bemerkung eins\nzwei"));
     AlleAnkreuzen();
-    NimmHinweiseAn();
     QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
     QCOMPARE(m_Dlg->result(), 1);
     QVERIFY(m_Dlg->isEnabled());
-    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
     // no printer here: the form and the list are PDF files beside the archive
     QCOMPARE(Ordnerinhalt(Export()), (QStringList{Name + ".Zip", "Meldebogen  (1_1).pdf", "Meldeliste  (1_1).pdf"}));
     QCOMPARE(Starte("unzip", {"-tq", Export() + "/" + Name + ".Zip"}), 0);
@@ -247,11 +249,11 @@ class TestTransferDialog : public Oberflaechentest {
   void Druckfehler() {
     QVERIFY(QDir().mkpath(PdfDatei(Export(), MeldebogenTitel(1, 1))));
     AlleAnkreuzen();
-    m_Hinweise.Antworten({ErgebnisJa, ErgebnisOK});  // the check's warnings, then the printout
+    m_Hinweise.Antworten({ErgebnisOK});  // the printout
     QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
-    QCOMPARE(m_Hinweise.Verlauf().size(), 2);
-    QCOMPARE(m_Hinweise.Verlauf()[1].art, 'E');
-    QVERIFY(m_Hinweise.Verlauf()[1].text.contains(PdfDatei(Export(), MeldebogenTitel(1, 1))));
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QCOMPARE(m_Hinweise.Verlauf()[0].art, 'E');
+    QVERIFY(m_Hinweise.Verlauf()[0].text.contains(PdfDatei(Export(), MeldebogenTitel(1, 1))));
     QCOMPARE(m_Versand.size(), 1);
     QCOMPARE(Starte("unzip", {"-tq", Export() + "/" + Name + ".Zip"}), 0);
     QVERIFY(!QFileInfo::exists(PdfDatei(Export(), QStringLiteral("Meldeliste  (1/1)"))));
@@ -266,10 +268,10 @@ class TestTransferDialog : public Oberflaechentest {
     };
     m_Dlg->MemoBemerkungen->setPlainText(QStringLiteral("nicht verlieren"));
     AlleAnkreuzen();
-    m_Hinweise.Antworten({ErgebnisJa, ErgebnisOK});
+    m_Hinweise.Antworten({ErgebnisOK});
     QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
-    QCOMPARE(m_Hinweise.Verlauf().size(), 2);
-    const HinweisNaht::Meldung& m = m_Hinweise.Verlauf()[1];
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    const HinweisNaht::Meldung& m = m_Hinweise.Verlauf()[0];
     QCOMPARE(m.art, 'E');
     QVERIFY(m.text.contains(Name + ".Zip"));
     QVERIFY(m.text.contains("Ordner Export"));
@@ -294,7 +296,6 @@ class TestTransferDialog : public Oberflaechentest {
     QCOMPARE(Zusammenfassung()[2], QStringLiteral("6 Einzelmeldungen"));
     AlleAnkreuzen();
     QVERIFY(m_Dlg->SchalterOK->isEnabled());
-    NimmHinweiseAn();
     QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
     QCOMPARE(m_Dlg->result(), 1);
     QVERIFY(QFileInfo::exists(Programm::Pfade.Bemerk));
@@ -306,7 +307,7 @@ class TestTransferDialog : public Oberflaechentest {
     SchreibeBytes(Programm::Pfade.Verein, LeseBytes(Programm::Pfade.Verein).left(TVerein::Groesse));
     m_Dlg->show();
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
-    QVERIFY2(m_Dlg->LabelPruefung->text().startsWith("Prüfung: 1 Fehler, 5 Hinweise – bitte vor dem Senden beheben"),
+    QVERIFY2(m_Dlg->LabelPruefung->text().startsWith("Prüfung: 1 Fehler, 0 Hinweise – bitte vor dem Senden beheben"),
              qPrintable(m_Dlg->LabelPruefung->text()));
     AlleAnkreuzen();
     QVERIFY(!m_Dlg->SchalterOK->isEnabled());
@@ -316,7 +317,11 @@ class TestTransferDialog : public Oberflaechentest {
 
   // The warnings once more before the run: No makes nothing and keeps the dialog.
   void HinweiseVorDemLauf() {
-    QCOMPARE(m_Dlg->LabelPruefung->text(), QStringLiteral("Prüfung: 0 Fehler, 5 Hinweise"));
+    QCOMPARE(m_Dlg->LabelPruefung->text(), QStringLiteral("Prüfung: 0 Fehler, 0 Hinweise"));
+    m_Dlg->hide();
+    OhneGruppe();
+    m_Dlg->show();
+    QCOMPARE(m_Dlg->LabelPruefung->text(), QStringLiteral("Prüfung: 0 Fehler, 1 Hinweis"));
     QVERIFY(m_Dlg->SchalterBefunde->isEnabled());
     AlleAnkreuzen();
     m_Hinweise.Antworten({ErgebnisNein});
@@ -325,8 +330,8 @@ class TestTransferDialog : public Oberflaechentest {
     const HinweisNaht::Meldung& frage = m_Hinweise.Verlauf()[0];
     QCOMPARE(frage.art, 'W');
     // the question above the findings, which may scroll
-    QVERIFY(frage.text.startsWith("Prüfung: 0 Fehler, 5 Hinweise\n\nSollen die Meldungen trotzdem erstellt werden ?\n\n"
-                                  "Hinweis: Muster1, Max (1991): Wettkampf 2 "));
+    QVERIFY(frage.text.startsWith("Prüfung: 0 Fehler, 1 Hinweis\n\nSollen die Meldungen trotzdem erstellt werden ?\n\n"
+                                  "Hinweis: Kampfrichter 1: Der Kampfrichter hat keine Gruppe."));
     QVERIFY(!QFileInfo::exists(Export()));
     QVERIFY(m_Dlg->isVisible());
     QVERIFY(m_Versand.isEmpty());
