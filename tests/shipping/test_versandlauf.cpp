@@ -30,7 +30,7 @@ class TestVersandlauf : public QObject {
     a.Host = s.Adresse();
     a.Sicherheit = sicherheit;
     a.Login = Login;
-    a.Passwort = Passwort;
+    a.Passwort = Geheimnis(Passwort.toUtf8());
     a.Absendername = QStringLiteral("Müller, Hans");
     a.Absenderadresse = QStringLiteral("hans@sv-blau.example");
     a.Betreff = Betreffzeile;
@@ -237,9 +237,9 @@ class TestVersandlauf : public QObject {
     QVERIFY(server.Port() > 0);
     Versandangaben a = Angaben(server, art);
     if (fall == "kein-server") a.Host.clear();
-    if (fall == "kein-passwort") a.Passwort.clear();
+    if (fall == "kein-passwort") a.Passwort.Wische();
     if (fall == "abgewiesen") a.Host = QStringLiteral("127.0.0.1:1");
-    if (fall == "falsches-passwort") a.Passwort = QStringLiteral("falsch");
+    if (fall == "falsches-passwort") a.Passwort = Geheimnis("falsch");
     if (fall == "klartext-fern") a.Host = QStringLiteral("smtp.example.org");
     if (fall == "ohne-archiv") a.Anlage = m_Dir.filePath("fehlt.Zip");
     if (fall == "leere-anlage") a.Anlage = QStringLiteral(" ");
