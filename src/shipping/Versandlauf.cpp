@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "shipping/Dumpsperre.h"
 #include "shipping/Mailmaschine.h"
 #include "shipping/Statuslog.h"
 #include "shipping/Versandabbruch.h"
@@ -143,6 +144,7 @@ bool Sende(const Versandangaben& a, const QString& empfaenger, Statuslog& log, c
 
 bool SendeEmail(const Versandangaben& a, const QString& empfaenger, Statuslog& log,
                 const std::function<void()>& neuzeichnen, int* code) {
+  const Dumpsperre sperre;  // the password goes into the engine and libcurl
   int fehler = 0;
   if (code) *code = 0;
   const std::function<void()> zeichne = neuzeichnen ? neuzeichnen : [] {};
