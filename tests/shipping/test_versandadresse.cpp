@@ -253,6 +253,10 @@ class TestVersandadresse : public Oberflaechentest {
     BisGesendet();
     QVERIFY2(m_Dlg->LabelErgebnis->text().contains(optionen), qPrintable(m_Dlg->LabelErgebnis->text()));
     QCOMPARE(m_Dlg->SchalterOptionen->text(), optionen.section('"', 1, 1));
+    int einstellungen = 0;
+    m_Dlg->ZeigeEinstellungen = [&] { ++einstellungen; };
+    QTest::mouseClick(m_Dlg->SchalterOptionen, Qt::LeftButton);
+    QCOMPARE(einstellungen, 1);
     QCOMPARE(m_Dlg->SchalterErneut->text(), erneut);
   }
 
