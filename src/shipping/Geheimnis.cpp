@@ -16,7 +16,13 @@ void Ueberschreibe(const QString& text) {
   explicit_bzero(const_cast<QChar*>(text.constData()), size_t(text.size()) * sizeof(QChar));
 }
 
-Geheimnis::Geheimnis(const QByteArray& utf8) : m_Daten(utf8.constData(), utf8.size()) {}
+Geheimnis::Geheimnis(const QByteArray& utf8) {
+  if (utf8.isEmpty()) return;
+  m_Daten = std::shared_ptr<const QByteArray>(new QByteArray(utf8.constData(), utf8.size()), [](const QByteArray* d) {
+    Ueberschreibe(*d);
+    delete d;
+  });
+}
 
 Geheimnis Geheimnis::AusText(QString& text) {
   const QByteArray utf8 = text.toUtf8();
@@ -27,17 +33,9 @@ Geheimnis Geheimnis::AusText(QString& text) {
   return g;
 }
 
-Geheimnis& Geheimnis::operator=(const Geheimnis& g) {
-  if (this != &g) {
-    Wische();
-    m_Daten = QByteArray(g.m_Daten.constData(), g.m_Daten.size());
-  }
-  return *this;
-}
-
-void Geheimnis::Wische() {
-  Ueberschreibe(m_Daten);
-  m_Daten.clear();
+const QByteArray& Geheimnis::Bytes() const {
+  static const QByteArray leer;
+  return m_Daten ? *m_Daten : leer;
 }
 
 Geheimnis LiesGeheimeZeile(int fd) {

@@ -1,28 +1,28 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <memory>
 
-// A password in one buffer of its own, overwritten when it is dropped, so that
-// no copy of it stays behind in freed memory.
+// A password in one buffer that all copies share, overwritten when the last copy
+// drops it, so that neither stray copies nor freed memory keep it.
 class Geheimnis {
  public:
   Geheimnis() = default;
+  // Copies the bytes into a buffer of its own.
   explicit Geheimnis(const QByteArray& utf8);
   // Takes the text and overwrites the characters of `text` in place: the field it
   // came from shares them.
   static Geheimnis AusText(QString& text);
-  ~Geheimnis() { Wische(); }
-  Geheimnis(const Geheimnis& g) : Geheimnis(g.m_Daten) {}
-  Geheimnis& operator=(const Geheimnis& g);
 
-  void Wische();
-  bool isEmpty() const { return m_Daten.isEmpty(); }
+  // Drops this copy; the buffer is overwritten once no other copy holds it.
+  void Wische() { m_Daten.reset(); }
+  bool isEmpty() const { return !m_Daten || m_Daten->isEmpty(); }
   // Zero-terminated, for libcurl.
-  const char* Daten() const { return m_Daten.constData(); }
-  const QByteArray& Bytes() const { return m_Daten; }
+  const char* Daten() const { return m_Daten ? m_Daten->constData() : ""; }
+  const QByteArray& Bytes() const;
 
  private:
-  QByteArray m_Daten;
+  std::shared_ptr<const QByteArray> m_Daten;
 };
 
 // One line read from `fd` byte by byte (no stdio buffer keeps it), without its line end.

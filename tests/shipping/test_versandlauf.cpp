@@ -315,7 +315,7 @@ class TestVersandlauf : public QObject {
   }
 
   // A password is overwritten where it lay: the field's buffer it was taken from,
-  // and the one buffer every sharer of a secret sees; a copy is a buffer of its own.
+  // and the one buffer all copies of a secret share, once the last copy is gone.
   void Geheimnisse() {
     QString feld = Passwort;
     feld.detach();
@@ -325,12 +325,15 @@ class TestVersandlauf : public QObject {
     QVERIFY(feld.isEmpty());
     QCOMPARE(geteiltesFeld, QString(Passwort.size(), QChar(0)));
 
-    const Geheimnis kopie = g;
     const QByteArray blick = g.Bytes();  // shares g's buffer
-    g.Wische();
-    QVERIFY(g.isEmpty());
+    {
+      Geheimnis kopie = g;  // shares it too: no second plain copy
+      QCOMPARE(kopie.Daten(), g.Daten());
+      g.Wische();
+      QVERIFY(g.isEmpty());
+      QCOMPARE(blick, Passwort.toUtf8());  // still held by the copy
+    }
     QCOMPARE(blick, QByteArray(Passwort.toUtf8().size(), '\0'));
-    QCOMPARE(kopie.Bytes(), Passwort.toUtf8());
   }
 
   // The header line shows only what the log may hold; the copy after a mail
