@@ -350,6 +350,34 @@ class TestVersandadresse : public Oberflaechentest {
     QVERIFY(m_Dlg->PasswortGehalten());  // a cancel is no refused password
   }
 
+  // The real password question, typed: while it is open and afterwards the process
+  // cannot be dumped; the typed password logs in.
+  void Passwortfrage() {
+    Testserver server(MitLogin());
+    Server(server);
+    TVersandadresse dialog;
+    dialog.OeffneOrdner = [](const QUrl&) {};
+    dialog.eMail->setPlainText(Organisator);
+    dialog.eAttach->setText(Archiv());
+    dialog.show();
+    bool dumpbarBeimFragen = true;
+    Wenn([] { return QApplication::activeModalWidget() &&
+                     QApplication::activeModalWidget()->objectName() == "Passwortabfrage"; },
+         [&] {
+           dumpbarBeimFragen = ProzessDumpbar();
+           auto* feld = QApplication::activeModalWidget()->findChild<QLineEdit*>("EditPasswort");
+           QVERIFY(feld && feld->echoMode() == QLineEdit::Password);
+           QTest::keyClicks(feld, Passwort);
+           QTest::keyClick(feld, Qt::Key_Return);
+         });
+    m_Hinweise.Antworten({ErgebnisJa});
+    QTest::mouseClick(dialog.eMailJetzt, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.SendetGerade(), 30000);
+    QVERIFY(!dumpbarBeimFragen);
+    QCOMPARE(dialog.AnzahlGesendet, 2);
+    QVERIFY(dialog.PasswortGehalten() && !ProzessDumpbar());
+  }
+
   // The archive's path is shown with a button that opens the Export folder.
   void Archivordner() {
     Oeffne();
