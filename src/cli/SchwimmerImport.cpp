@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "cli/Sperruebernahme.h"
 #include "common/Sprache.h"
 #include "common/Texthilfen.h"
 #include "data/Ordnersperre.h"
@@ -105,6 +106,7 @@ int SchwimmerImport(const QStringList& argumente) {
                       .arg(a.Ordner));
   const Dateipfade pfade = Dateipfade::Binde(QFileInfo(a.Ordner).absoluteFilePath());
   // Reads and writes only while no other QEL-Transfer works in the folder.
+  MeldeSperruebernahmen(s);
   const Ordnersperre sperre(QFileInfo(a.Ordner).absoluteFilePath());
   if (sperre.Zustand() == Ordnersperre::Stand::Belegt)
     return Falsch(OrdnerBelegt(QFileInfo(a.Ordner).absoluteFilePath()).Meldung(s).simplified());

@@ -18,6 +18,7 @@
 #include "cli/Pruefbefehl.h"
 #include "common/Sprache.h"
 #include "cli/SchwimmerImport.h"
+#include "cli/Sperruebernahme.h"
 #include "cli/Versandbefehl.h"
 #include "common/Version.h"
 #include "data/Bemerkungen.h"
@@ -299,6 +300,7 @@ bool OhneFehler(const Aufruf& a) {
 
 int Exportiere(const Aufruf& a) {
   Programm::Sprache = a.Sprache;
+  MeldeSperruebernahmen(a.Sprache);
   if (!OhneFehler(a)) return Laufehler;
   Laufparameter p;
   p.Pfade = Programm::Pfade;
