@@ -137,10 +137,8 @@ int SchwimmerImport(const QStringList& argumente) {
       const bool mitStunden = LeseSatz<TVeranstaltung>(pfade.Veranstaltung, 0).ZeitMitStunden;
       QList<TEinzelmeldung> alle{VorlageEinzel(mitStunden)};
       hinzugefuegt = PlatziereSchwimmer(alle, neue, pfade.EMeldung);
-      if (!a.Probe && hinzugefuegt.contains(true)) {
-        ErsetzeDatei(pfade.EMeldung, pfade.EMeldungTmp, alle);
-        SortiereEinzelmeldungen(pfade.EMeldung, pfade.EMeldungTmp);
-      }
+      if (!a.Probe && hinzugefuegt.contains(true))
+        ErsetzeDatei(pfade.EMeldung, pfade.EMeldungTmp, SortierteEinzelmeldungen(alle));
     } else {
       hinzugefuegt = FuegeSchwimmerHinzu(pfade.EMeldung, pfade.EMeldungTmp, neue, !a.Probe);
     }
