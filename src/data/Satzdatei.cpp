@@ -92,7 +92,7 @@ void PruefeSchreibbar(const QString& pfad, const QString& ziel, bool ersetzen) {
   struct stat st {};
   if (::stat(QFile::encodeName(ziel).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
     if ((st.st_mode & 0222) == 0) throw DateiFehler(pfad, Op::Schreiben, Schreibgeschuetzt());
-    if (ersetzen && ::access(QFile::encodeName(ziel).constData(), W_OK) != 0)
+    if (::access(QFile::encodeName(ziel).constData(), W_OK) != 0)
       throw DateiFehler(pfad, Op::Schreiben, Systemgrund(errno, Op::Schreiben));
   }
   if (!ersetzen) return;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -234,9 +235,13 @@ class TestHauptbildschirm : public Oberflaechentest {
       QVERIFY(!p.haupt.FormActivate());
       QCOMPARE(m_Hinweise.Verlauf().size(), 1);
       QCOMPARE(m_Hinweise.Verlauf().first().text,
-               "Another QEL-Transfer (the program or a command) is working in the competition folder\n" +
+               "Another QEL-Transfer is working in the competition folder\n" + QDir(ordner.path()).absolutePath() +
+                   "\nat this moment: qel-transfer (process " + QString::number(erste.Pid()) + ") on the computer " +
+                   QSysInfo::machineHostName() +
+                   ".\n\nPlease close it or wait until it has finished. If it no longer runs, delete the lock "
+                   "file\n" +
                    QDir(ordner.path()).absolutePath() +
-                   "\nat this moment.\n\nPlease close it or wait until it has finished, then try again.");
+                   "/.qel-transfer.lock\nor wait: a lock not renewed for 5 minutes is taken over.");
       QVERIFY(p.haupt.PanelDeutsch->isHidden());
     }
     erste.Toete();

@@ -123,9 +123,15 @@ class TestSatzdatei : public QObject {
     QTest::addColumn<int>("vorgang");
     QTest::addColumn<QString>("deutsch");
     const int schreiben = int(DateiFehler::Operation::Schreiben), oeffnen = int(DateiFehler::Operation::Oeffnen);
-    QTest::newRow("no permission") << EACCES << oeffnen
-                                   << "Es fehlt die Berechtigung dazu (schreibgeschützt oder im Besitz eines anderen "
-                                      "Benutzers).";
+    QTest::newRow("no permission to read") << EACCES << oeffnen
+                                           << "Sie darf nicht gelesen werden (ihre Rechte oder die ihres Ordners "
+                                              "verbieten es diesem Benutzer).";
+    QTest::newRow("no permission to write") << EACCES << schreiben
+                                            << "Es fehlt die Berechtigung dazu (schreibgeschützt oder im Besitz eines "
+                                               "anderen Benutzers).";
+    QTest::newRow("something in the way") << EEXIST << int(DateiFehler::Operation::Erzeugen)
+                                          << "An dieser Stelle steht schon etwas anderes, etwa eine Verknüpfung auf "
+                                             "einen Ort, den es nicht gibt.";
     QTest::newRow("no space") << ENOSPC << schreiben << "Auf dem Datenträger ist nicht genug Platz frei.";
     QTest::newRow("short write") << 0 << schreiben << "Auf dem Datenträger ist nicht genug Platz frei.";
     QTest::newRow("not there") << ENOENT << oeffnen << "Die Datei ist nicht vorhanden.";
