@@ -4,11 +4,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
-#include <QTabWidget>
 #include <QSysInfo>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include "Dialogwaechter.h"
 #include "Oberflaechentest.h"
@@ -249,6 +251,35 @@ class TestHauptbildschirm : public Oberflaechentest {
     Programm1 p(ordner.path());
     QVERIFY(p.haupt.FormActivate());
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
+  }
+
+  void FremdeSperreNachFrage_data() {
+    QTest::addColumn<int>("antwort");
+    QTest::newRow("taken over") << int(ErgebnisJa);
+    QTest::newRow("left") << int(ErgebnisNein);
+  }
+  // A lock of another computer not renewed for 6 minutes (a memory stick moved after a
+  // crash) is taken over only when the user says so; otherwise the start is refused.
+  void FremdeSperreNachFrage() {
+    QFETCH(int, antwort);
+    QTemporaryDir ordner;
+    LegeWettkampfAn(ordner.path());
+    const QString sperre = QDir(ordner.path()).absolutePath() + "/.qel-transfer.lock";
+    SchreibeBytes(sperre, "4242\nqel-transfer\nvereinsrechner\n");
+    const timespec alt[2] = {{time(nullptr) - 360, 0}, {time(nullptr) - 360, 0}};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(sperre).constData(), alt, 0), 0);
+    Programm1 p(ordner.path());
+    m_Hinweise.Antworten({antwort, ErgebnisOK});
+    QCOMPARE(p.haupt.FormActivate(), antwort == ErgebnisJa);
+    const auto verlauf = m_Hinweise.Verlauf();
+    QCOMPARE(verlauf.size(), antwort == ErgebnisJa ? 1 : 2);
+    QCOMPARE(verlauf.first().text, "The lock file\n" + sperre +
+                                       "\nnames qel-transfer (process 4242) on the computer vereinsrechner, but it has "
+                                       "not been renewed for 6 minutes.\n\nIf no QEL-Transfer works there any more "
+                                       "(after a crash on another computer, for example), this program can take the "
+                                       "folder over. Take it over?");
+    if (antwort == ErgebnisNein) QVERIFY(verlauf.last().text.contains("vereinsrechner"));
+    QCOMPARE(LeseBytes(sperre).contains("vereinsrechner"), antwort == ErgebnisNein);
   }
 
   void FahneZeigtSchalterNachRegeln_data() {
