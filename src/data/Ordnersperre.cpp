@@ -92,8 +92,6 @@ Ordnersperre::Uebernahme& Frage() {
 
 QString Schluessel(const QString& ordner) { return QDir::cleanPath(QFileInfo(ordner).absoluteFilePath()); }
 
-qint64 Minuten(std::chrono::seconds s) { return std::chrono::duration_cast<std::chrono::minutes>(s).count(); }
-
 }  // namespace
 
 // The lock this process holds on one folder, renewed by a thread of its own so that
@@ -234,26 +232,15 @@ QString OrdnerBelegt::Meldung(char sprache) const {
           : NachSprache(sprache, "ein Programm, dessen Sperrdatei noch keinen Besitzer nennt",
                         "a program whose lock file names no owner yet",
                         "un programme dont le fichier de verrou ne nomme pas encore de propriétaire");
-  const QString warten =
-      m_Halter.Lesbar
-          ? NachSprache(sprache, "eine Sperre, die %1 Minuten lang nicht erneuert wurde, wird übernommen",
-                        "a lock not renewed for %1 minutes is taken over",
-                        "un verrou qui n'a pas été renouvelé pendant %1 minutes est repris")
-                .arg(Minuten(Ordnersperre::Veraltet))
-          : NachSprache(sprache, "eine solche Sperre wird nach %1 Sekunden übernommen",
-                        "such a lock is taken over after %1 seconds", "un tel verrou est repris après %1 secondes")
-                .arg(Ordnersperre::LeerVeraltet.count());
   return NachSprache(sprache,
                      "Im Wettkampfordner\n%1\narbeitet gerade ein anderes QEL-Transfer: %2.\n\nBitte schließen Sie "
-                     "es oder warten Sie, bis es fertig ist. Läuft es nicht mehr, löschen Sie die Sperrdatei\n%3\n"
-                     "oder warten Sie: %4.",
+                     "es oder warten Sie, bis es fertig ist. Läuft es nicht mehr, löschen Sie die Sperrdatei\n%3",
                      "Another QEL-Transfer is working in the competition folder\n%1\nat this moment: %2.\n\nPlease "
-                     "close it or wait until it has finished. If it no longer runs, delete the lock file\n%3\nor "
-                     "wait: %4.",
+                     "close it or wait until it has finished. If it no longer runs, delete the lock file\n%3",
                      "Un autre QEL-Transfer travaille en ce moment dans le dossier de la compétition\n%1\n: %2.\n\n"
                      "Fermez-le ou attendez qu'il ait fini. S'il ne fonctionne plus, effacez le fichier de verrou\n"
-                     "%3\nou attendez : %4.")
-      .arg(ordner, halter, datei, warten);
+                     "%3")
+      .arg(ordner, halter, datei);
 }
 
 QString UebernahmeMeldung(const QString& sperrdatei, const Ordnersperre::Halter& h, Ordnersperre::Grund grund,
@@ -279,15 +266,12 @@ QString UebernahmeMeldung(const QString& sperrdatei, const Ordnersperre::Halter&
 
 QString UebernahmeFrage(const QString& sperrdatei, const Ordnersperre::Halter& h, char sprache) {
   return NachSprache(sprache,
-                     "Die Sperrdatei\n%1\nnennt %2 (Prozess %3) auf dem Rechner %4, wurde aber seit %5 Minuten nicht "
-                     "erneuert.\n\nArbeitet dort kein QEL-Transfer mehr (etwa nach einem Absturz auf einem anderen "
-                     "Rechner), kann dieses Programm den Ordner übernehmen. Übernehmen?",
-                     "The lock file\n%1\nnames %2 (process %3) on the computer %4, but it has not been renewed for %5 "
-                     "minutes.\n\nIf no QEL-Transfer works there any more (after a crash on another computer, for "
-                     "example), this program can take the folder over. Take it over?",
-                     "Le fichier de verrou\n%1\nnomme %2 (processus %3) sur l'ordinateur %4, mais il n'a pas été "
-                     "renouvelé depuis %5 minutes.\n\nSi aucun QEL-Transfer n'y travaille plus (par exemple après "
-                     "un plantage sur un autre ordinateur), ce programme peut reprendre le dossier. Le reprendre ?")
+                     "Die Sperrdatei\n%1\nvon %2 (Prozess %3) auf dem Rechner %4 wurde seit %5 Minuten nicht "
+                     "erneuert.\n\nDen Ordner übernehmen? Nur, wenn dort kein QEL-Transfer mehr arbeitet.",
+                     "The lock file\n%1\nof %2 (process %3) on the computer %4 has not been renewed for %5 minutes."
+                     "\n\nTake the folder over? Only if no QEL-Transfer works there any more.",
+                     "Le fichier de verrou\n%1\nde %2 (processus %3) sur l'ordinateur %4 n'a pas été renouvelé depuis "
+                     "%5 minutes.\n\nReprendre le dossier ? Seulement si aucun QEL-Transfer n'y travaille plus.")
       .arg(QDir::toNativeSeparators(sperrdatei), h.Programm, QString::number(h.Pid), h.Rechner,
            QString::number(h.AlterSekunden / 60));
 }

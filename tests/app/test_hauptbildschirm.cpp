@@ -243,7 +243,7 @@ class TestHauptbildschirm : public Oberflaechentest {
                    ".\n\nPlease close it or wait until it has finished. If it no longer runs, delete the lock "
                    "file\n" +
                    QDir(ordner.path()).absolutePath() +
-                   "/.qel-transfer.lock\nor wait: a lock not renewed for 5 minutes is taken over.");
+                   "/.qel-transfer.lock");
       QVERIFY(p.haupt.PanelDeutsch->isHidden());
     }
     erste.Toete();
@@ -274,10 +274,9 @@ class TestHauptbildschirm : public Oberflaechentest {
     const auto verlauf = m_Hinweise.Verlauf();
     QCOMPARE(verlauf.size(), antwort == ErgebnisJa ? 1 : 2);
     QCOMPARE(verlauf.first().text, "The lock file\n" + sperre +
-                                       "\nnames qel-transfer (process 4242) on the computer vereinsrechner, but it has "
-                                       "not been renewed for 6 minutes.\n\nIf no QEL-Transfer works there any more "
-                                       "(after a crash on another computer, for example), this program can take the "
-                                       "folder over. Take it over?");
+                                       "\nof qel-transfer (process 4242) on the computer vereinsrechner has not been "
+                                       "renewed for 6 minutes.\n\nTake the folder over? Only if no QEL-Transfer "
+                                       "works there any more.");
     if (antwort == ErgebnisNein) QVERIFY(verlauf.last().text.contains("vereinsrechner"));
     QCOMPARE(LeseBytes(sperre).contains("vereinsrechner"), antwort == ErgebnisNein);
   }

@@ -165,7 +165,7 @@ class TestTransferCli : public QObject {
                  " at this moment: qel-transfer (process " + QString::number(programm.Pid()) + ") on the computer " +
                  QSysInfo::machineHostName() +
                  ". Please close it or wait until it has finished. If it no longer runs, delete the lock file " +
-                 Ordner() + "/.qel-transfer.lock or wait: a lock not renewed for 5 minutes is taken over.\n");
+                 Ordner() + "/.qel-transfer.lock\n");
     QVERIFY(!QFileInfo::exists(Ordner() + "/Export"));
     const qint64 pid = programm.Pid();
     programm.Toete();

@@ -117,13 +117,13 @@ class TestOrdnersperre : public QObject {
     const QString s = Ordnersperre::Sperrdatei(m_Dir.path());
     QTest::newRow("owner D") << false << 'D'
                              << QStringList{"arbeitet gerade", "qel-transfer (Prozess 4242) auf dem Rechner anderswo",
-                                            "löschen Sie die Sperrdatei\n" + s, "5 Minuten"};
+                                            "löschen Sie die Sperrdatei\n" + s};
     QTest::newRow("owner E") << false << 'E'
                              << QStringList{"qel-transfer (process 4242) on the computer anderswo",
-                                            "delete the lock file\n" + s, "5 minutes"};
+                                            "delete the lock file\n" + s};
     QTest::newRow("owner F") << false << 'F'
                              << QStringList{"qel-transfer (processus 4242) sur l'ordinateur anderswo",
-                                            "effacez le fichier de verrou\n" + s, "5 minutes"};
+                                            "effacez le fichier de verrou\n" + s};
     QTest::newRow("folder D") << true << 'D' << QStringList{"ein Ordner:\n" + s, "entfernen"};
     QTest::newRow("folder E") << true << 'E' << QStringList{"a folder stands in the place of the lock file:\n" + s};
     QTest::newRow("folder F") << true << 'F' << QStringList{"un dossier se trouve à la place", s};
