@@ -232,15 +232,17 @@ QString OrdnerBelegt::Meldung(char sprache) const {
           : NachSprache(sprache, "ein Programm, dessen Sperrdatei noch keinen Besitzer nennt",
                         "a program whose lock file names no owner yet",
                         "un programme dont le fichier de verrou ne nomme pas encore de propriétaire");
-  return NachSprache(sprache,
-                     "Im Wettkampfordner\n%1\narbeitet gerade ein anderes QEL-Transfer: %2.\n\nBitte schließen Sie "
-                     "es oder warten Sie, bis es fertig ist. Läuft es nicht mehr, löschen Sie die Sperrdatei\n%3",
-                     "Another QEL-Transfer is working in the competition folder\n%1\nat this moment: %2.\n\nPlease "
-                     "close it or wait until it has finished. If it no longer runs, delete the lock file\n%3",
-                     "Un autre QEL-Transfer travaille en ce moment dans le dossier de la compétition\n%1\n: %2.\n\n"
-                     "Fermez-le ou attendez qu'il ait fini. S'il ne fonctionne plus, effacez le fichier de verrou\n"
-                     "%3")
-      .arg(ordner, halter, datei);
+  // The lock file's path names the folder as well.
+  if (sprache == 'D')
+    return QStringLiteral("Im Wettkampfordner\n%1\narbeitet gerade ein anderes QEL-Transfer: %2.\n\nSchließen Sie es "
+                          "oder lassen Sie es fertig werden. Läuft es nicht mehr, löschen Sie die Sperrdatei\n%3")
+        .arg(ordner, halter, datei);
+  return NachSprache(sprache, "",
+                     "Another QEL-Transfer is working in this competition folder: %1.\n\nClose it or let it finish. "
+                     "If it no longer runs, delete the lock file\n%2",
+                     "Un autre QEL-Transfer travaille dans ce dossier de compétition : %1.\n\nFermez-le ou "
+                     "laissez-le finir. S'il ne fonctionne plus, effacez le fichier de verrou\n%2")
+      .arg(halter, datei);
 }
 
 QString UebernahmeMeldung(const QString& sperrdatei, const Ordnersperre::Halter& h, Ordnersperre::Grund grund,

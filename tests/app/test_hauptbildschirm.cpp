@@ -237,13 +237,10 @@ class TestHauptbildschirm : public Oberflaechentest {
       QVERIFY(!p.haupt.FormActivate());
       QCOMPARE(m_Hinweise.Verlauf().size(), 1);
       QCOMPARE(m_Hinweise.Verlauf().first().text,
-               "Another QEL-Transfer is working in the competition folder\n" + QDir(ordner.path()).absolutePath() +
-                   "\nat this moment: qel-transfer (process " + QString::number(erste.Pid()) + ") on the computer " +
-                   QSysInfo::machineHostName() +
-                   ".\n\nPlease close it or wait until it has finished. If it no longer runs, delete the lock "
-                   "file\n" +
-                   QDir(ordner.path()).absolutePath() +
-                   "/.qel-transfer.lock");
+               "Another QEL-Transfer is working in this competition folder: qel-transfer (process " +
+                   QString::number(erste.Pid()) + ") on the computer " + QSysInfo::machineHostName() +
+                   ".\n\nClose it or let it finish. If it no longer runs, delete the lock file\n" +
+                   QDir(ordner.path()).absolutePath() + "/.qel-transfer.lock");
       QVERIFY(p.haupt.PanelDeutsch->isHidden());
     }
     erste.Toete();

@@ -101,8 +101,8 @@ class TestSchwimmerimport : public QObject {
     QVERIFY(programm.Starte(Neu()));
     QByteArray aus, fehler;
     QCOMPARE(Starte(Cli(), {"import-swimmers", Neu(), "--from-csv", Liste(), "--language", "E"}, &aus, &fehler), 2);
-    QVERIFY2(fehler.contains("Another QEL-Transfer is working in the competition folder " + Neu().toUtf8() +
-                             " at this moment: qel-transfer (process " + QByteArray::number(programm.Pid()) + ")"),
+    QVERIFY2(fehler.contains("Another QEL-Transfer is working in this competition folder: qel-transfer (process " +
+                             QByteArray::number(programm.Pid()) + ")"),
              fehler.constData());
     QVERIFY2(fehler.contains("delete the lock file " + Neu().toUtf8() + "/.qel-transfer.lock"), fehler.constData());
     QCOMPARE(LeseBytes(Neu() + "/EMeldung.Dat"), vorher);

@@ -161,11 +161,10 @@ class TestTransferCli : public QObject {
     const QStringList lauf{"export", Ordner(), "--declarations-confirmed", "--no-print", "--language", "E"};
     QCOMPARE(Starte(Cli(), lauf, &aus, &fehler), 1);
     QCOMPARE(QString::fromUtf8(fehler),
-             "qel-transfer-cli: Another QEL-Transfer is working in the competition folder " + Ordner() +
-                 " at this moment: qel-transfer (process " + QString::number(programm.Pid()) + ") on the computer " +
-                 QSysInfo::machineHostName() +
-                 ". Please close it or wait until it has finished. If it no longer runs, delete the lock file " +
-                 Ordner() + "/.qel-transfer.lock\n");
+             "qel-transfer-cli: Another QEL-Transfer is working in this competition folder: qel-transfer (process " +
+                 QString::number(programm.Pid()) + ") on the computer " + QSysInfo::machineHostName() +
+                 ". Close it or let it finish. If it no longer runs, delete the lock file " + Ordner() +
+                 "/.qel-transfer.lock\n");
     QVERIFY(!QFileInfo::exists(Ordner() + "/Export"));
     const qint64 pid = programm.Pid();
     programm.Toete();
