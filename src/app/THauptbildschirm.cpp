@@ -263,7 +263,12 @@ bool THauptbildschirm::PruefeOrdner(QString& ordner) {
       return false;
     }
   }
-  // One copy per competition folder, held until the program ends.
+  // One copy per competition folder, held until the program ends. A lock whose owner
+  // may still live on another computer is taken over only when the user says so.
+  Ordnersperre::SetzeUebernahme([](const QString& datei, const Ordnersperre::Halter& h, Ordnersperre::Grund g) {
+    return g != Ordnersperre::Grund::NichtErneuert ||
+           ZeigeHinweis(UebernahmeFrage(datei, h, 'E'), 2, 2, KnopfJa, KnopfNein, 0, 'W') == ErgebnisJa;
+  });
   m_Sperre = std::make_unique<Ordnersperre>(ordner);
   if (m_Sperre->Zustand() == Ordnersperre::Stand::Belegt) {
     Abbruch(OrdnerBelegt(ordner).Meldung(Systemsprache()));

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "cli/Befehlszeile.h"
+#include "cli/Sperruebernahme.h"
 #include "common/Pfadbruecke.h"
 #include "common/Sprache.h"
 #include "common/Texthilfen.h"
@@ -118,6 +119,7 @@ int SchwimmerImport(const QStringList& argumente, int argc, char** argv) {
                       .arg(ordner.Anzeige()));
   const Dateipfade pfade = Dateipfade::Binde(ordner.Pfad());
   // Reads and writes only while no other QEL-Transfer works in the folder.
+  MeldeSperruebernahmen(s);
   const Ordnersperre sperre(ordner.Pfad());
   if (sperre.Zustand() == Ordnersperre::Stand::Belegt)
     return Falsch(klar(OrdnerBelegt(ordner.Pfad()).Meldung(s).simplified()));
@@ -148,10 +150,8 @@ int SchwimmerImport(const QStringList& argumente, int argc, char** argv) {
       const bool mitStunden = LeseSatz<TVeranstaltung>(pfade.Veranstaltung, 0).ZeitMitStunden;
       QList<TEinzelmeldung> alle{VorlageEinzel(mitStunden)};
       hinzugefuegt = PlatziereSchwimmer(alle, neue, pfade.EMeldung);
-      if (!a.Probe && hinzugefuegt.contains(true)) {
-        ErsetzeDatei(pfade.EMeldung, pfade.EMeldungTmp, alle);
-        SortiereEinzelmeldungen(pfade.EMeldung, pfade.EMeldungTmp);
-      }
+      if (!a.Probe && hinzugefuegt.contains(true))
+        ErsetzeDatei(pfade.EMeldung, pfade.EMeldungTmp, SortierteEinzelmeldungen(alle));
     } else {
       hinzugefuegt = FuegeSchwimmerHinzu(pfade.EMeldung, pfade.EMeldungTmp, neue, !a.Probe);
     }

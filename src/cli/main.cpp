@@ -17,6 +17,7 @@
 #include "cli/Pruefbefehl.h"
 #include "common/Sprache.h"
 #include "cli/SchwimmerImport.h"
+#include "cli/Sperruebernahme.h"
 #include "cli/Versandbefehl.h"
 #include "common/Pfadbruecke.h"
 #include "common/Version.h"
@@ -256,6 +257,7 @@ bool OhneFehler(const Aufruf& a) {
 
 int Exportiere(const Aufruf& a) {
   Programm::Sprache = a.Sprache;
+  MeldeSperruebernahmen(a.Sprache);
   if (!OhneFehler(a)) return Laufehler;
   Laufparameter p;
   p.Pfade = Programm::Pfade;

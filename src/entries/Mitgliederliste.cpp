@@ -1,8 +1,10 @@
 #include "entries/Mitgliederliste.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cerrno>
 
 #include "common/Sprache.h"
 #include "common/Cp1252.h"
@@ -289,11 +291,19 @@ Ergebnis Werte(const Tabelle& t, const Spalten& s, qsizetype erste, int jahr, ch
   return e;
 }
 
-Ergebnis LeseDatei(const QString& pfad, int jahr, char sprache) {
+Ergebnis LeseDatei(const QString& datei, int jahr, char sprache) {
+  const QString pfad = QFileInfo(datei).absoluteFilePath();  // the message names the whole path
   QFile f(pfad);
-  if (!f.open(QIODevice::ReadOnly)) throw DateiFehler(pfad, DateiFehler::Operation::Oeffnen, f.errorString());
+  errno = 0;
+  if (!f.open(QIODevice::ReadOnly)) {
+    const auto op = DateiFehler::Operation::Oeffnen;
+    if (!f.exists()) throw DateiFehler(pfad, op, DateiFehler::Systemgrund(ENOENT, f.errorString(), op));
+    throw DateiFehler(pfad, op, DateiFehler::GrundVon(f, op));
+  }
+  errno = 0;
   const QByteArray bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError) throw DateiFehler(pfad, DateiFehler::Operation::Lesen, f.errorString());
+  if (f.error() != QFileDevice::NoError)
+    throw DateiFehler(pfad, DateiFehler::Operation::Lesen, DateiFehler::GrundVon(f, DateiFehler::Operation::Lesen));
   const Tabelle t = Zerlege(bytes);
   const Spalten s = t.Zeilen.isEmpty() ? Spalten{} : ErkenneKopfzeile(t.Zeilen.first());
   if (!s.Vollstaendig())

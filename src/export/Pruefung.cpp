@@ -1,6 +1,7 @@
 #include "export/Pruefung.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -80,6 +81,14 @@ class Pruefer {
     try {
       return Satzdatei::LeseAlle(pfad, groesse);
     } catch (const DateiFehler& e) {
+      // A file that cannot be opened or read (no permission, a failing disk) is not damaged.
+      if (e.Vorgang() != DateiFehler::Operation::Beschaedigt) {
+        Fehler(pfad, -1, Name(pfad),
+               T("Die Datei %1 kann nicht gelesen werden: %2", "The file %1 cannot be read: %2",
+                 "Le fichier %1 ne peut pas être lu : %2")
+                   .arg(QDir::toNativeSeparators(pfad), e.Grund(m_Sprache)));
+        return std::nullopt;
+      }
       Fehler(pfad, -1, Name(pfad),
              T("Die Datei %1 ist beschädigt (%2). ", "The file %1 is damaged (%2). ", "Le fichier %1 est endommagé (%2). ")
                      .arg(Name(pfad), e.Grund(m_Sprache)) +

@@ -4,10 +4,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include "Dialogwaechter.h"
 #include "Oberflaechentest.h"
@@ -248,9 +251,10 @@ class TestHauptbildschirm : public Oberflaechentest {
       QVERIFY(!p.haupt.FormActivate());
       QCOMPARE(m_Hinweise.Verlauf().size(), 1);
       QCOMPARE(m_Hinweise.Verlauf().first().text,
-               "Another QEL-Transfer (the program or a command) is working in the competition folder\n" +
-                   QDir(ordner.path()).absolutePath() +
-                   "\nat this moment.\n\nPlease close it or wait until it has finished, then try again.");
+               "Another QEL-Transfer is working in this competition folder: qel-transfer (process " +
+                   QString::number(erste.Pid()) + ") on the computer " + QSysInfo::machineHostName() +
+                   ".\n\nClose it or let it finish. If it no longer runs, delete the lock file\n" +
+                   QDir(ordner.path()).absolutePath() + "/.qel-transfer.lock");
       QVERIFY(p.haupt.PanelDeutsch->isHidden());
     }
     erste.Toete();
@@ -258,6 +262,34 @@ class TestHauptbildschirm : public Oberflaechentest {
     Programm1 p(ordner.path());
     QVERIFY(p.haupt.FormActivate());
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
+  }
+
+  void FremdeSperreNachFrage_data() {
+    QTest::addColumn<int>("antwort");
+    QTest::newRow("taken over") << int(ErgebnisJa);
+    QTest::newRow("left") << int(ErgebnisNein);
+  }
+  // A lock of another computer not renewed for 6 minutes (a memory stick moved after a
+  // crash) is taken over only when the user says so; otherwise the start is refused.
+  void FremdeSperreNachFrage() {
+    QFETCH(int, antwort);
+    QTemporaryDir ordner;
+    LegeWettkampfAn(ordner.path());
+    const QString sperre = QDir(ordner.path()).absolutePath() + "/.qel-transfer.lock";
+    SchreibeBytes(sperre, "4242\nqel-transfer\nvereinsrechner\n");
+    const timespec alt[2] = {{time(nullptr) - 360, 0}, {time(nullptr) - 360, 0}};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(sperre).constData(), alt, 0), 0);
+    Programm1 p(ordner.path());
+    m_Hinweise.Antworten({antwort, ErgebnisOK});
+    QCOMPARE(p.haupt.FormActivate(), antwort == ErgebnisJa);
+    const auto verlauf = m_Hinweise.Verlauf();
+    QCOMPARE(verlauf.size(), antwort == ErgebnisJa ? 1 : 2);
+    QCOMPARE(verlauf.first().text, "The lock file\n" + sperre +
+                                       "\nof qel-transfer (process 4242) on the computer vereinsrechner has not been "
+                                       "renewed for 6 minutes.\n\nTake the folder over? Only if no QEL-Transfer "
+                                       "works there any more.");
+    if (antwort == ErgebnisNein) QVERIFY(verlauf.last().text.contains("vereinsrechner"));
+    QCOMPARE(LeseBytes(sperre).contains("vereinsrechner"), antwort == ErgebnisNein);
   }
 
   void FahneZeigtSchalterNachRegeln_data() {

@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QTemporaryDir>
+#include <QSysInfo>
 #include <QTest>
 #include <unistd.h>
 
@@ -161,12 +162,19 @@ class TestTransferCli : public QObject {
     const QStringList lauf{"export", Ordner(), "--declarations-confirmed", "--no-print", "--language", "E"};
     QCOMPARE(Starte(Cli(), lauf, &aus, &fehler), 1);
     QCOMPARE(QString::fromUtf8(fehler),
-             "qel-transfer-cli: Another QEL-Transfer (the program or a command) is working in the competition folder " +
-                 Ordner() + " at this moment. Please close it or wait until it has finished, then try again.\n");
+             "qel-transfer-cli: Another QEL-Transfer is working in this competition folder: qel-transfer (process " +
+                 QString::number(programm.Pid()) + ") on the computer " + QSysInfo::machineHostName() +
+                 ". Close it or let it finish. If it no longer runs, delete the lock file " + Ordner() +
+                 "/.qel-transfer.lock\n");
     QVERIFY(!QFileInfo::exists(Ordner() + "/Export"));
+    const qint64 pid = programm.Pid();
     programm.Toete();
     QCOMPARE(Starte(Cli(), lauf, &aus, &fehler), 0);
     QCOMPARE(QString::fromLocal8Bit(aus), Ordner() + "/Export/" + Name + ".Zip\n");
+    QCOMPARE(QString::fromUtf8(fehler), "qel-transfer-cli: took over the lock file " + Ordner() +
+                                            "/.qel-transfer.lock of qel-transfer (process " + QString::number(pid) +
+                                            ") on the computer " + QSysInfo::machineHostName() +
+                                            ": its process no longer runs\n");
   }
 
   // A folder whose name is not valid UTF-8 (made on a system with another
