@@ -75,9 +75,12 @@ TOrdnerwahl::TOrdnerwahl(const QString& ordner, char sprache, QWidget* eltern)
   // Return takes the marked competition when there is one, else it searches
   (ListeZuletzt->count() > 0 ? SchalterOK : SchalterSuchen)->setDefault(true);
 
+  // The two ways to another folder on a row of their own, so that every text fits.
+  auto* wege = new QHBoxLayout;
+  wege->addWidget(SchalterSuchen);
+  wege->addWidget(SchalterAusschreibung);
+  wege->addStretch();
   auto* knoepfe = new QHBoxLayout;
-  knoepfe->addWidget(SchalterSuchen);
-  knoepfe->addWidget(SchalterAusschreibung);
   knoepfe->addStretch();
   knoepfe->addWidget(SchalterOK);
   knoepfe->addWidget(SchalterAbbruch);
@@ -85,6 +88,7 @@ TOrdnerwahl::TOrdnerwahl(const QString& ordner, char sprache, QWidget* eltern)
   spalte->addWidget(LabelHinweis);
   spalte->addWidget(LabelZuletzt);
   spalte->addWidget(ListeZuletzt);
+  spalte->addLayout(wege);
   spalte->addLayout(knoepfe);
   setMinimumWidth(Skaliere(420));
 

@@ -248,6 +248,22 @@ class TestOrdnerwahl : public Oberflaechentest {
     QVERIFY(lang.startsWith(neben + QStringLiteral("/Internationales")));
   }
 
+  // Every button shows its whole text, in each language.
+  void KnoepfeZeigenIhrenText_data() {
+    QTest::addColumn<char>("sprache");
+    QTest::newRow("D") << 'D';
+    QTest::newRow("E") << 'E';
+    QTest::newRow("F") << 'F';
+  }
+  void KnoepfeZeigenIhrenText() {
+    QFETCH(char, sprache);
+    TOrdnerwahl d(QDir::tempPath(), sprache);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    for (QPushButton* k : {d.SchalterSuchen, d.SchalterAusschreibung, d.SchalterOK, d.SchalterAbbruch})
+      QVERIFY2(k->width() >= k->sizeHint().width(), qPrintable(k->text()));
+  }
+
   // A meet definition chosen in the chooser becomes a new competition, and the start goes on there.
   void StartMitAusschreibung() {
     QTemporaryDir heim, basis;
