@@ -106,6 +106,7 @@ void Abbildung::Jahrgaenge(const Wettkampf& w, TWettkampf& satz) {
       jahrBis = a == 0 ? QString() : Jahrtext(jahr - a);
       jahrVon = b == 0 ? QString() : Jahrtext(jahr - b - 4);
     }
+    if (!jahrVon.isEmpty() && !jahrBis.isEmpty() && jahrVon > jahrBis) std::swap(jahrVon, jahrBis);  // given the other way round
     gesehen = true;
     if (jahrVon.isEmpty()) offenVon = true; else von = qMin(von, jahrVon.toInt());
     if (jahrBis.isEmpty()) offenBis = true; else bis = qMax(bis, jahrBis.toInt());
@@ -264,7 +265,9 @@ Ausschreibungsimport Ausschreibungsimport::AusListe(DsvListe liste) {
 
 QList<DsvBefund> Ausschreibungsimport::Befunde() const {
   QList<DsvBefund> b = Liste.Befunde();
-  std::stable_sort(b.begin(), b.end(), [](const DsvBefund& x, const DsvBefund& y) { return x.Zeile < y.Zeile; });
+  // The note that further findings are left out stays last.
+  const auto ende = b.begin() + qMin<qsizetype>(b.size(), DsvListe::MaxBefunde);
+  std::stable_sort(b.begin(), ende, [](const DsvBefund& x, const DsvBefund& y) { return x.Zeile < y.Zeile; });
   return b;
 }
 
