@@ -243,11 +243,12 @@ Organisatordateien Abbildung::Bilde() {
 }  // namespace
 
 QStringList Wettkampfdateien() {
-  return {QString::fromLatin1(Dateiname::Veranstaltung), QString::fromLatin1(Dateiname::Wettkampf),
-          QString::fromLatin1(Dateiname::Meldegeld),     QString::fromLatin1(Dateiname::Verein),
-          QStringLiteral("EMeldung.Dat"),                QStringLiteral("SMeldung.Dat"),
-          QStringLiteral("Kari.Dat"),                    QStringLiteral("Bemerk.Dat"),
-          QString::fromLatin1(Dateiname::AusschreibungDsv7), QString::fromLatin1(Dateiname::AusschreibungDsv8)};
+  QStringList namen;
+  for (const char* name : {Dateiname::Veranstaltung, Dateiname::Wettkampf, Dateiname::Meldegeld, Dateiname::Verein,
+                           Dateiname::EMeldung, Dateiname::SMeldung, Dateiname::Kari, Dateiname::Bemerk,
+                           Dateiname::AusschreibungDsv7, Dateiname::AusschreibungDsv8})
+    namen.append(QString::fromLatin1(name));
+  return namen;
 }
 
 Ausschreibungsimport Ausschreibungsimport::Lies(const QString& pfad) { return AusListe(DsvListe::LeseDatei(pfad)); }
