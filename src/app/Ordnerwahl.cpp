@@ -48,4 +48,20 @@ QString Bezeichnung(const QString& ordner) {
   }
 }
 
+QString Vorschlag(const QString& definition, const QString& bezeichnung) {
+  const QString neben = QFileInfo(definition).absolutePath();
+  QString name;
+  for (const QChar c : bezeichnung)
+    if (c.isPrint() && !QStringLiteral("/\\:*?\"<>|").contains(c)) name += c;
+  name = name.simplified();
+  while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);
+  if (name.isEmpty()) name = QStringLiteral("Wettkampf");
+  const qsizetype platz = Start::MaxPfadLaenge - neben.size() - 1;
+  for (int n = 1;; ++n) {
+    const QString nummer = n == 1 ? QString() : QStringLiteral(" %1").arg(n);
+    const QString ordner = neben + QLatin1Char('/') + name.left(qMax<qsizetype>(1, platz - nummer.size())).trimmed() + nummer;
+    if (!QFileInfo::exists(ordner)) return ordner;
+  }
+}
+
 }  // namespace Ordnerwahl

@@ -26,4 +26,11 @@ void Merke(const QString& ordner);
 // The competition's title from the folder's Veranst.Tit; empty when it cannot be read.
 QString Bezeichnung(const QString& ordner);
 
+// The folder proposed for a new competition made from the meet definition file
+// `definition`: beside it, named after the meet `bezeichnung` without the characters
+// a folder name should not hold, short enough for the start's path limit, with a
+// running number where that name is taken. The path may still be too long when the
+// definition's own folder is.
+QString Vorschlag(const QString& definition, const QString& bezeichnung);
+
 }  // namespace Ordnerwahl

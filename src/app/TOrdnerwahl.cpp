@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/Ausschreibungswahl.h"
 #include "app/Ordnerwahl.h"
 #include "common/Hinweis.h"
 #include "common/Skalierung.h"
@@ -64,14 +65,22 @@ TOrdnerwahl::TOrdnerwahl(const QString& ordner, char sprache, QWidget* eltern)
   SchalterSuchen = NeuerKnopf("SchalterSuchen", text("Anderen Ordner suchen …", "Look for another folder …",
                                                 "Chercher un autre dossier …"),
                          this);
+  SchalterAusschreibung = NeuerKnopf("SchalterAusschreibung",
+                                     text("Neuer Wettkampf aus Ausschreibung …", "New competition from a meet definition …",
+                                          "Nouvelle compétition depuis une définition …"),
+                                     this);
   SchalterOK = NeuerKnopf("SchalterOK", QStringLiteral("OK"), this);
   SchalterOK->setEnabled(ListeZuletzt->count() > 0);
   SchalterAbbruch = NeuerKnopf("SchalterAbbruch", text("Abbruch", "Cancel", "Annuler"), this);
   // Return takes the marked competition when there is one, else it searches
   (ListeZuletzt->count() > 0 ? SchalterOK : SchalterSuchen)->setDefault(true);
 
+  // The two ways to another folder on a row of their own, so that every text fits.
+  auto* wege = new QHBoxLayout;
+  wege->addWidget(SchalterSuchen);
+  wege->addWidget(SchalterAusschreibung);
+  wege->addStretch();
   auto* knoepfe = new QHBoxLayout;
-  knoepfe->addWidget(SchalterSuchen);
   knoepfe->addStretch();
   knoepfe->addWidget(SchalterOK);
   knoepfe->addWidget(SchalterAbbruch);
@@ -79,11 +88,13 @@ TOrdnerwahl::TOrdnerwahl(const QString& ordner, char sprache, QWidget* eltern)
   spalte->addWidget(LabelHinweis);
   spalte->addWidget(LabelZuletzt);
   spalte->addWidget(ListeZuletzt);
+  spalte->addLayout(wege);
   spalte->addLayout(knoepfe);
   setMinimumWidth(Skaliere(420));
 
   connect(SchalterOK, &QPushButton::clicked, this, &TOrdnerwahl::SchalterOKClick);
   connect(SchalterSuchen, &QPushButton::clicked, this, &TOrdnerwahl::SchalterSuchenClick);
+  connect(SchalterAusschreibung, &QPushButton::clicked, this, &TOrdnerwahl::SchalterAusschreibungClick);
   connect(SchalterAbbruch, &QPushButton::clicked, this, &QDialog::reject);
   connect(ListeZuletzt, &QListWidget::itemActivated, this, &TOrdnerwahl::SchalterOKClick);
 }
@@ -100,6 +111,11 @@ void TOrdnerwahl::SchalterOKClick() {
 void TOrdnerwahl::SchalterSuchenClick() {
   const QString gewaehlt = QFileDialog::getExistingDirectory(this, windowTitle(), m_Ordner);
   if (!gewaehlt.isEmpty()) Uebernimm(Ordnerwahl::AlsOrdner(gewaehlt));
+}
+
+void TOrdnerwahl::SchalterAusschreibungClick() {
+  const QString ordner = NeuerWettkampfAusAusschreibung(this, m_Ordner, m_Sprache);
+  if (!ordner.isEmpty()) Uebernimm(ordner);
 }
 
 // A refused folder is told with the start-up's own message, in the chooser's language.

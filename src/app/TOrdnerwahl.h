@@ -7,8 +7,9 @@ class QPushButton;
 
 // Offered at start when the folder fails the check (a launcher starts the program
 // in the home folder): the competitions used last, and a search for any other
-// folder. Only a folder that passes the check is taken; a refused one gets the
-// check's message and the chooser stays open.
+// folder, and a new competition made from the federation's meet definition. Only a
+// folder that passes the check is taken; a refused one gets the check's message and
+// the chooser stays open.
 class TOrdnerwahl : public QDialog {
   Q_OBJECT
 
@@ -25,12 +26,14 @@ class TOrdnerwahl : public QDialog {
   QLabel* LabelZuletzt;
   QListWidget* ListeZuletzt;
   QPushButton* SchalterSuchen;
+  QPushButton* SchalterAusschreibung;
   QPushButton* SchalterOK;
   QPushButton* SchalterAbbruch;
 
  private:
   void SchalterOKClick();
   void SchalterSuchenClick();
+  void SchalterAusschreibungClick();
   void Uebernimm(const QString& ordner);
 
   QString m_Ordner;

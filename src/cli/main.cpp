@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "cli/Ausschreibungsbefehl.h"
 #include "cli/Befehlszeile.h"
 #include "cli/Pruefbefehl.h"
 #include "common/Sprache.h"
@@ -40,6 +41,7 @@ const char* const Hilfe = R"(Usage:
                            [--smtp-login NAME] [--password-stdin]]
   qel-transfer-cli check FOLDER [--language D|E|F]
   qel-transfer-cli import-swimmers FOLDER (--from-folder DIR | --from-csv FILE) [--dry-run]
+  qel-transfer-cli import-meet DEFINITION FOLDER [--language D|E|F]
   qel-transfer-cli --help
   qel-transfer-cli --version
 
@@ -306,6 +308,7 @@ int main(int argc, char** argv) {
   if (app.arguments().value(1) == QLatin1String("import-swimmers"))
     return SchwimmerImport(app.arguments().mid(2), argc, argv);
   if (app.arguments().value(1) == QLatin1String("check")) return PruefeOrdner(app.arguments().mid(2), argc, argv);
+  if (app.arguments().value(1) == QLatin1String("import-meet")) return ImportiereAusschreibung(app.arguments().mid(2));
   Aufruf aufruf;
   if (const auto fehler = LeseAufruf(app.arguments(), argc, argv, aufruf)) return Melde(*fehler, Aufruffehler);
   if (aufruf.Hilfe) {

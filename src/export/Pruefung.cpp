@@ -17,6 +17,7 @@
 #include "data/Wettkampfdaten.h"
 #include "entries/Personenangaben.h"
 #include "entries/Wettkampfeignung.h"
+#include "export/Ausschreibungspruefung.h"
 #include "export/DsvDatei.h"
 #include "export/Meldungsnamen.h"
 #include "officials/Abschnittsliste.h"
@@ -504,7 +505,9 @@ class Pruefer {
 
 }  // namespace
 
-QList<Befund> PruefeWettkampf(const QString& ordner, char sprache) { return Pruefer(ordner, sprache).Ergebnis(); }
+QList<Befund> PruefeWettkampf(const QString& ordner, char sprache) {
+  return Pruefer(ordner, sprache).Ergebnis() + PruefeAusschreibung(ordner, sprache);
+}
 
 qsizetype AnzahlFehler(const QList<Befund>& befunde) {
   return std::count_if(befunde.begin(), befunde.end(), [](const Befund& b) { return b.art == Befund::Art::Fehler; });

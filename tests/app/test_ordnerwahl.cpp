@@ -18,7 +18,11 @@
 #include "common/Einstellungen.h"
 #include "common/Sprache.h"
 #include "common/Hinweis.h"
+#include "common/Ordnerwahl.h"
+#include "Testhilfen.h"
 #include "data/Programmzustand.h"
+#include "data/Satzdatei.h"
+#include "app/Startpruefung.h"
 #include "common/THinweisTrans.h"
 
 // The choice of the competition folder when the start-up's folder fails the check.
@@ -228,6 +232,90 @@ class TestOrdnerwahl : public Oberflaechentest {
     QCOMPARE(ende.first().first().toInt(), 1);
     QCOMPARE(Inhalt(heim.path()), QStringList());
     QCOMPARE(Einstellungen::Wettkampfordner(), QStringList());
+  }
+
+  // The new folder: beside the definition, named after the meet, within the start's path limit.
+  void VorschlagFuerDenNeuenOrdner() {
+    QTemporaryDir basis;
+    const QString neben = basis.path();
+    const QString datei = neben + QStringLiteral("/x.dsv8");
+    QCOMPARE(Ordnerwahl::Vorschlag(datei, QStringLiteral("\"Letzte Chance\"")), neben + QStringLiteral("/Letzte Chance"));
+    QCOMPARE(Ordnerwahl::Vorschlag(datei, QStringLiteral("Pokal 1/2: Sprint*?")), neben + QStringLiteral("/Pokal 12 Sprint"));
+    QCOMPARE(Ordnerwahl::Vorschlag(datei, QStringLiteral("..")), neben + QStringLiteral("/Wettkampf"));
+    QVERIFY(QDir().mkpath(neben + QStringLiteral("/Pokal")));
+    QCOMPARE(Ordnerwahl::Vorschlag(datei, QStringLiteral("Pokal")), neben + QStringLiteral("/Pokal 2"));
+    const QString lang = Ordnerwahl::Vorschlag(datei, QStringLiteral("Internationales Herbstschwimmfest der Schwimmvereine"));
+    QCOMPARE(lang.size(), Start::MaxPfadLaenge);
+    QVERIFY(lang.startsWith(neben + QStringLiteral("/Internationales")));
+  }
+
+  // Every button shows its whole text, in each language.
+  void KnoepfeZeigenIhrenText_data() {
+    QTest::addColumn<char>("sprache");
+    QTest::newRow("D") << 'D';
+    QTest::newRow("E") << 'E';
+    QTest::newRow("F") << 'F';
+  }
+  void KnoepfeZeigenIhrenText() {
+    QFETCH(char, sprache);
+    TOrdnerwahl d(QDir::tempPath(), sprache);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    for (QPushButton* k : {d.SchalterSuchen, d.SchalterAusschreibung, d.SchalterOK, d.SchalterAbbruch})
+      QVERIFY2(k->width() >= k->sizeHint().width(), qPrintable(k->text()));
+  }
+
+  // A meet definition chosen in the chooser becomes a new competition, and the start goes on there.
+  void StartMitAusschreibung() {
+    QTemporaryDir heim, basis;
+    const QString datei = basis.filePath(QStringLiteral("2026-07-01-Dresden-Wk.dsv7"));
+    QVERIFY(QFile::copy(qEnvironmentVariable("QEL_TESTDATEN") + QStringLiteral("/dsv/daten/sh-real-dsc-2026-07-01-dresden-wk.dsv7"), datei));
+    Programm1 p(heim.path());
+    OrdnerwahlNaht naht({datei});
+    m_Hinweise.Antworten({ErgebnisOK, ErgebnisJa});  // the start's message, then the proposal
+    Dialogwaechter<TOrdnerwahl> wahl([](TOrdnerwahl& d) {
+      QCOMPARE(d.SchalterAusschreibung->text(), QStringLiteral("New competition from a meet definition …"));
+      d.SchalterAusschreibung->click();
+    });
+    QVERIFY(p.haupt.FormActivate());
+    QVERIFY(wahl.gesehen);
+    const QString neu = basis.filePath(QStringLiteral("Letzte Chance"));
+    QCOMPARE(Programm::Programmordner, neu);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 2);
+    QCOMPARE(m_Hinweise.Verlauf()[1].text, QStringLiteral("The competition\n\"\"Letzte Chance\"\"\nis made in the new folder\n") + neu +
+                                               QStringLiteral(".\n\nMake it?"));
+    QCOMPARE(Ordnerwahl::Zuletzt(), QStringList{neu});
+    QVERIFY(Inhalt(neu).contains(QStringLiteral("Ausschreibung.dsv7")));
+    QCOMPARE(SatzAnzahl<TWettkampf>(neu + QStringLiteral("/WkTitel.Dat")), 41);
+  }
+
+  // A faulty definition is told with its lines; No makes nothing; either way the chooser stays.
+  void AusschreibungOhneNeuenOrdner_data() {
+    QTest::addColumn<QString>("probe");
+    QTest::addColumn<QList<int>>("antworten");
+    QTest::addColumn<QString>("anfang");
+    QTest::newRow("faulty") << "nk-broken.dsv7" << QList<int>{ErgebnisOK}
+                            << "Aus der Ausschreibung\nnk-broken.dsv7\nlässt sich kein Wettkampf anlegen:\n- Das Element ERZEUGER fehlt";
+    QTest::newRow("No") << "sh-real-dsvportal-1582026-Wk.dsv7" << QList<int>{ErgebnisNein}
+                        << "Der Wettkampf\n„25. Int. Dachauer Masters-Cup“\nwird im neuen Ordner\n";
+    QTest::newRow("cancelled") << "" << QList<int>{} << "";
+  }
+  void AusschreibungOhneNeuenOrdner() {
+    QFETCH(QString, probe);
+    QFETCH(QList<int>, antworten);
+    QFETCH(QString, anfang);
+    QTemporaryDir basis;
+    const QString datei = probe.isEmpty() ? QString() : basis.filePath(probe);
+    if (!datei.isEmpty()) QVERIFY(QFile::copy(qEnvironmentVariable("QEL_TESTDATEN") + QStringLiteral("/dsv/daten/") + probe, datei));
+    TOrdnerwahl d(basis.path(), 'D');
+    OrdnerwahlNaht naht({datei});
+    m_Hinweise.Antworten(antworten);
+    d.SchalterAusschreibung->click();
+    QCOMPARE(naht.Starts(), QStringList{basis.path()});
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QCOMPARE(m_Hinweise.Verlauf().size(), antworten.size());
+    if (!anfang.isEmpty()) QVERIFY2(m_Hinweise.Verlauf().first().text.startsWith(anfang), qPrintable(m_Hinweise.Verlauf().first().text));
+    QCOMPARE(Inhalt(basis.path()), probe.isEmpty() ? QStringList() : QStringList{probe});
   }
 
   // A file manager hands over a file of the folder: the program starts in its

@@ -14,6 +14,7 @@
 #include "common/Zeiten.h"
 #include "data/Dateipfade.h"
 #include "data/Meldedateien.h"
+#include "data/Organisatordateien.h"
 #include "data/Satzdatei.h"
 #include "data/Vereinsdateien.h"
 #include "data/Wettkampfdaten.h"
@@ -119,13 +120,13 @@ TWettkampf LeseWettkampf(Beschreibungseintrag& e, const Wettkampfliste& liste) {
   return w;
 }
 
-Wettkampfliste LeseWettkaempfe(const QJsonArray& array, QList<TMeldegeld>& gelder, bool mitStunden) {
+Wettkampfliste LeseWettkaempfe(const QJsonArray& array, QList<double>& gelder, bool mitStunden) {
   Wettkampfliste liste;
   liste.MitStunden = mitStunden;
   for (qsizetype i = 0; i < array.size(); ++i) {
     Beschreibungseintrag e = EintragAus(array, i, QStringLiteral("event at place %1").arg(i + 1), kWettkampf);
     const TWettkampf w = LeseWettkampf(e, liste);
-    gelder.append(TMeldegeld{e.Betrag("Meldegeld")});
+    gelder.append(e.Betrag("Meldegeld"));
     if (liste.Abschnittsliste.isEmpty() || w.Abschnitt > liste.Abschnittsliste.last())
       liste.Abschnittsliste.append(w.Abschnitt);
     if (QChar(w.Geschlecht).isLower())
@@ -236,10 +237,14 @@ void ErstelleWettkampf(const QJsonObject& beschreibung, const QString& ordner) {
   // Everything is read and checked first, so a bad description writes nothing.
   const Beschreibungseintrag oben(beschreibung, QStringLiteral("description"), kOben);
   const TVeranstaltung kopf = LeseKopf(oben.Objekt("Veranstaltung", QStringLiteral("Veranstaltung"), kVeranstaltung));
-  QList<TMeldegeld> gelder{{oben.Betrag("Pauschale")}};
-  const Wettkampfliste liste = LeseWettkaempfe(oben.Liste("Wettkaempfe", true), gelder, kopf.ZeitMitStunden);
-  QList<TVerein> vereine{LeseVerein(oben.Objekt("Ausrichter", QStringLiteral("Ausrichter"), kVerein))};
-  if (oben.Hat("Verein")) vereine.append(LeseVerein(oben.Objekt("Verein", QStringLiteral("Verein"), kVerein)));
+  Organisatordateien organisator;
+  organisator.Kopf = kopf;
+  organisator.Pauschale = oben.Betrag("Pauschale");
+  const Wettkampfliste liste = LeseWettkaempfe(oben.Liste("Wettkaempfe", true), organisator.Meldegelder, kopf.ZeitMitStunden);
+  organisator.Wettkaempfe = liste.Saetze.mid(1);
+  organisator.Ausrichter = LeseVerein(oben.Objekt("Ausrichter", QStringLiteral("Ausrichter"), kVerein));
+  const bool mitVerein = oben.Hat("Verein");
+  const TVerein verein = mitVerein ? LeseVerein(oben.Objekt("Verein", QStringLiteral("Verein"), kVerein)) : TVerein{};
   const bool mitSchwimmern = oben.Hat("Schwimmer"), mitStaffeln = oben.Hat("Staffeln"),
              mitKampfrichtern = oben.Hat("Kampfrichter");
   const auto schwimmer = LeseSchwimmer(oben.Liste("Schwimmer", false), liste);
@@ -247,14 +252,8 @@ void ErstelleWettkampf(const QJsonObject& beschreibung, const QString& ordner) {
   const auto kampfrichter = LeseKampfrichter(oben.Liste("Kampfrichter", false), liste);
 
   if (!QDir().mkpath(ordner)) Wirf(QStringLiteral("the folder %1 cannot be created").arg(ordner));
-  Schreibe(ordner, QStringLiteral("Veranst.Tit"), QList<TVeranstaltung>{kopf});
-  TWettkampf leer;
-  leer.Geschlecht = 0;
-  QList<TWettkampf> wettkaempfe = liste.Saetze;
-  wettkaempfe[0] = leer;
-  Schreibe(ordner, QStringLiteral("WkTitel.Dat"), wettkaempfe);
-  Schreibe(ordner, QStringLiteral("MeldGeld.Dat"), gelder);
-  Schreibe(ordner, QStringLiteral("m_Verein.dat"), vereine);
+  SchreibeOrganisatordateien(ordner, organisator);
+  if (mitVerein) SchreibeSatz(FindeDatei(ordner, QString::fromLatin1(Dateiname::Verein)), 1, verein);
   if (mitSchwimmern) Schreibe(ordner, QStringLiteral("EMeldung.Dat"), schwimmer);
   if (mitStaffeln) Schreibe(ordner, QStringLiteral("SMeldung.Dat"), staffeln);
   if (mitKampfrichtern) Schreibe(ordner, QStringLiteral("Kari.Dat"), kampfrichter);

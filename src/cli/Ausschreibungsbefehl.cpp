@@ -1,0 +1,123 @@
+// qel-transfer-cli import-meet: a meet definition of the federation becomes a competition folder.
+#include "cli/Ausschreibungsbefehl.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include "common/Sprache.h"
+#include "data/DateiFehler.h"
+#include "data/Ordnersperre.h"
+#include "data/Programmzustand.h"
+#include "dsv/Ausschreibungsimport.h"
+
+namespace {
+
+enum Ausgang { Fertig = 0, Definitionsfehler = 1, Fehler = 2 };
+
+const char* const Hilfe = R"(Usage:
+  qel-transfer-cli import-meet DEFINITION FOLDER [--language D|E|F]
+
+Makes the competition folder FOLDER from the German swimming federation's meet
+definition DEFINITION (Wettkampfdefinitionsliste, format 7 or 8: .dsv7, .dsv8 or
+the packed .DSV8z): the organiser's four files Veranst.Tit, WkTitel.Dat,
+MeldGeld.Dat and m_Verein.dat (the entry address), the club's empty entry and
+officials files, and the definition itself, unpacked, as Ausschreibung.dsv8 or
+Ausschreibung.dsv7. FOLDER is made when missing; a folder that already holds
+competition files is left alone.
+
+Each finding is one line on standard error with its line in DEFINITION; then one
+line sums up. Warnings (a text cut to its field, a fee the fee table cannot
+hold, ...) do not stop the import; errors do, and then nothing is written.
+
+Exit status: 0 done, 1 the definition has errors (nothing written), 2 wrong usage,
+a FOLDER that holds competition files, or a file that cannot be read or written.
+)";
+
+QTextStream& Fehlerausgabe() {
+  static QTextStream err(stderr);
+  return err;
+}
+
+int Melde(char sprache, const QString& text, int code, bool mitHilfe = false) {
+  Fehlerausgabe() << "qel-transfer-cli import-meet: " << text
+                  << (mitHilfe ? NachSprache(sprache, " (siehe --help)", " (see --help)", " (voir --help)") : QString())
+                  << Qt::endl;
+  return code;
+}
+
+// One line for stderr: the message's line breaks become blanks.
+QString EineZeile(QString text) {
+  text.replace(QStringLiteral("\n\n"), QStringLiteral(" "));
+  return text.replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed();
+}
+
+QString Art(const DsvBefund& b, char sprache) {
+  return b.IstFehler() ? NachSprache(sprache, "Fehler", "error", "erreur") : NachSprache(sprache, "Warnung", "warning", "avertissement");
+}
+
+}  // namespace
+
+int ImportiereAusschreibung(const QStringList& argumente) {
+  QCommandLineParser parser;
+  const QCommandLineOption hilfe(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+  const QCommandLineOption sprache(QStringLiteral("language"), QString(), QStringLiteral("D|E|F"));
+  parser.addOptions({hilfe, sprache});
+  const bool gelesen = parser.parse(QStringList{QStringLiteral("import-meet")} + argumente);
+  const QString wort = parser.value(sprache);
+  const char s = wort == QLatin1String("E") ? 'E' : wort == QLatin1String("F") ? 'F' : 'D';
+  if (parser.isSet(hilfe)) {
+    QTextStream(stdout) << Hilfe;
+    return Fertig;
+  }
+  if (!gelesen) return Melde(s, parser.errorText(), Fehler, true);
+  if (parser.isSet(sprache) && wort != QLatin1String("D") && wort != QLatin1String("E") && wort != QLatin1String("F"))
+    return Melde(s, NachSprache(s, "--language muss D, E oder F sein, nicht \"%1\"", "--language must be D, E or F, not \"%1\"",
+                                "--language doit être D, E ou F, pas « %1 »").arg(wort), Fehler, true);
+  const QStringList positionen = parser.positionalArguments();
+  if (positionen.size() != 2)
+    return Melde(s, NachSprache(s, "import-meet braucht die Ausschreibung DEFINITION und den neuen Ordner FOLDER",
+                                "import-meet needs the meet definition DEFINITION and the new FOLDER",
+                                "import-meet demande la définition DEFINITION et le nouveau dossier FOLDER"),
+                 Fehler, true);
+  const QString definition = positionen[0];
+  const QString ordner = QDir::cleanPath(QFileInfo(positionen[1]).absoluteFilePath());
+  if (ordner.size() > Programm::MaxOrdnerLaenge)
+    return Melde(s, NachSprache(s, "der Ordnerpfad ist länger als %1 Zeichen: %2", "the folder path is longer than %1 characters: %2",
+                                "le chemin du dossier dépasse %1 caractères : %2").arg(Programm::MaxOrdnerLaenge).arg(ordner),
+                 Fehler);
+
+  try {
+    const Ausschreibungsimport import = Ausschreibungsimport::Lies(definition);
+    for (const DsvBefund& b : import.Befunde())
+      Fehlerausgabe() << QFileInfo(definition).fileName() << ": " << Art(b, s) << ": " << b.Text(s) << '\n';
+    Fehlerausgabe().flush();
+    int fehler = 0, warnungen = 0;
+    for (const DsvBefund& b : import.Befunde()) ++(b.IstFehler() ? fehler : warnungen);
+    if (import.HatFehler())
+      return Melde(s, NachSprache(s, "nichts wurde geschrieben: die Ausschreibung hat Fehler (%1) und Warnungen (%2)",
+                                  "nothing was written: the meet definition has errors (%1) and warnings (%2)",
+                                  "rien n'a été écrit : la définition a des erreurs (%1) et des avertissements (%2)")
+                          .arg(fehler).arg(warnungen),
+                   Definitionsfehler);
+    if (!import.Schreibe(ordner))
+      return Melde(s, NachSprache(s, "der Ordner %1 enthält schon Wettkampfdateien; nichts wurde geschrieben",
+                                  "the folder %1 already holds competition files; nothing was written",
+                                  "le dossier %1 contient déjà des fichiers de compétition ; rien n'a été écrit")
+                          .arg(ordner),
+                   Fehler);
+    QTextStream(stdout) << NachSprache(s, "%1: Wettkämpfe %2, Warnungen %4, Wettkampfordner %3", "%1: events %2, warnings %4, competition folder %3",
+                                       "%1 : épreuves %2, avertissements %4, dossier de la compétition %3")
+                               .arg(import.Dateien.Kopf.Bezeichnung)
+                               .arg(import.Dateien.Wettkaempfe.size())
+                               .arg(ordner)
+                               .arg(warnungen)
+                        << Qt::endl;
+    return Fertig;
+  } catch (const DateiFehler& f) {
+    return Melde(s, EineZeile(f.Meldung(s)), Fehler);
+  } catch (const OrdnerBelegt& f) {
+    return Melde(s, EineZeile(f.Meldung(s)), Fehler);
+  }
+}

@@ -1,0 +1,27 @@
+#include "data/Organisatordateien.h"
+
+#include "data/Dateipfade.h"
+#include "data/Satzdatei.h"
+
+namespace {
+
+template <class T>
+void Schreibe(const QString& ordner, const char* name, const QList<T>& saetze) {
+  const QString pfad = FindeDatei(ordner, QString::fromLatin1(name));
+  ErsetzeDatei(pfad, pfad + QStringLiteral(".neu"), saetze);
+}
+
+}  // namespace
+
+void SchreibeOrganisatordateien(const QString& ordner, const Organisatordateien& d) {
+  Schreibe(ordner, Dateiname::Veranstaltung, QList<TVeranstaltung>{d.Kopf});
+  TWettkampf keinWettkampf;  // record 0 is no event
+  keinWettkampf.Geschlecht = 0;
+  QList<TWettkampf> wettkaempfe{keinWettkampf};
+  wettkaempfe.append(d.Wettkaempfe);
+  Schreibe(ordner, Dateiname::Wettkampf, wettkaempfe);
+  QList<TMeldegeld> gelder{{d.Pauschale}};
+  for (qsizetype i = 0; i < d.Wettkaempfe.size(); ++i) gelder.append(TMeldegeld{d.Meldegelder.value(i)});
+  Schreibe(ordner, Dateiname::Meldegeld, gelder);
+  Schreibe(ordner, Dateiname::Verein, QList<TVerein>{d.Ausrichter});
+}

@@ -1,0 +1,75 @@
+#include "data/Wettkampftitel.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+struct Wort {
+  const char* Kennung;
+  const char *D, *E, *F;
+};
+
+const Wort Techniken[] = {
+    {"F", "Freistil", "Freestyle", "Nage libre"}, {"R", "Rücken", "Backstroke", "Dos"},
+    {"B", "Brust", "Breaststroke", "Brasse"},     {"S", "Schmetterling", "Butterfly", "Papillon"},
+    {"L", "Lagen", "Medley", "Quatre nages"},     {"X", "Sonderstil", "Other stroke", "Autre nage"},
+};
+
+// Whole stroke (GL) has no word. The longer German forms come first, so that
+// "Beine Rückenlage" is not read as "Beine".
+const Wort Ausuebungen[] = {
+    {"KB", "Beine Bauchlage", "Kick prone", "Jambes ventral"},
+    {"KR", "Beine Rückenlage", "Kick supine", "Jambes dorsal"},
+    {"BE", "Beine", "Kick", "Jambes"},
+    {"AR", "Arme", "Arms", "Bras"},
+    {"ST", "Start", "Start", "Départ"},
+    {"WE", "Wende", "Turn", "Virage"},
+    {"GB", "Gleiten", "Glide", "Coulée"},
+    {"X", "Sonderform", "Other form", "Autre forme"},
+};
+
+const char* Text(const Wort& w, char sprache) { return sprache == 'D' ? w.D : sprache == 'F' ? w.F : w.E; }
+
+}  // namespace
+
+QString Wettkampftitel(const Strecke& s, char sprache) {
+  QString titel = s.Starter > 1 ? QStringLiteral("%1x%2 m ").arg(s.Starter).arg(s.Meter)
+                                : QStringLiteral("%1 m ").arg(s.Meter);
+  const Wort* technik = &Techniken[5];
+  for (const Wort& w : Techniken)
+    if (s.Technik == QLatin1Char(w.Kennung[0])) technik = &w;
+  titel += QString::fromUtf8(Text(*technik, sprache));
+  for (const Wort& w : Ausuebungen)
+    if (s.Ausuebung == QLatin1String(w.Kennung)) titel += QLatin1Char(' ') + QString::fromUtf8(Text(w, sprache));
+  return titel;
+}
+
+Strecke StreckeAusTitel(const QString& titel) {
+  Strecke s;
+  const qsizetype m = titel.indexOf(QStringLiteral(" m "));
+  if (m < 0) return s;
+  static const QRegularExpression laenge(QStringLiteral("^\\s*(?:([0-9]+)\\s*[xX×]\\s*)?([0-9]+)\\s*$"));
+  const QRegularExpressionMatch treffer = laenge.match(titel.left(m));
+  if (treffer.hasMatch()) {
+    s.Starter = treffer.captured(1).isEmpty() ? 1 : treffer.captured(1).toInt();
+    s.Meter = treffer.captured(2).toInt();
+  }
+  const QString rest = titel.mid(m + 3).trimmed();
+  QString form;
+  for (const Wort& w : Techniken) {
+    const QString wort = QString::fromUtf8(w.D);
+    if (rest.startsWith(wort) && (rest.size() == wort.size() || rest.at(wort.size()) == QLatin1Char(' '))) {
+      s.Technik = QLatin1Char(w.Kennung[0]);
+      form = rest.mid(wort.size()).trimmed();
+      break;
+    }
+  }
+  if (form.isEmpty()) return s;
+  s.Ausuebung = QStringLiteral("X");
+  for (const Wort& w : Ausuebungen)
+    if (form == QString::fromUtf8(w.D)) {
+      s.Ausuebung = QString::fromLatin1(w.Kennung);
+      break;
+    }
+  return s;
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+#include "data/Organisatordateien.h"
+#include "dsv/DsvListe.h"
+#include "dsv/Wettkampfdefinition.h"
+
+// A meet definition of format 7 or 8 turned into the organiser's four files of a
+// new competition folder. What the four files cannot hold (pool length, timing,
+// section start times, qualifying times, the entry deadline, direct debit) stays
+// readable from the copy of the definition kept in the folder.
+struct Ausschreibungsimport {
+  DsvListe Liste;                  // with every finding of reading, checking and mapping
+  Wettkampfdefinition Definition;
+  Organisatordateien Dateien;      // meaningful while the list has no error
+
+  // Reads, checks and maps the file. Throws DateiFehler when it cannot be read.
+  static Ausschreibungsimport Lies(const QString& pfad);
+  static Ausschreibungsimport AusListe(DsvListe liste);
+
+  bool HatFehler() const { return Liste.HatFehler(); }
+  // The findings in line order, those of the file as a whole first.
+  QList<DsvBefund> Befunde() const;
+  // The name the kept definition has in the folder: Ausschreibung.dsv8 or .dsv7.
+  QString Kopiename() const;
+
+  // Writes the four files, the club's empty files and the kept definition into
+  // `ordner`, which is made when missing. Returns false and writes nothing when the
+  // folder already holds files of a competition. Throws DateiFehler, or OrdnerBelegt
+  // when another program holds the folder; nothing it wrote is left behind then.
+  bool Schreibe(const QString& ordner) const;
+};
+
+// The files that make a folder a competition folder; any one of them there (in any
+// spelling) and a new competition is not written into it.
+QStringList Wettkampfdateien();

@@ -1,0 +1,90 @@
+#pragma once
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QTime>
+
+#include "dsv/DsvListe.h"
+
+// A meet definition ("Wettkampfdefinitionsliste") of format 7 or 8, checked and
+// typed: what the import turns into a competition folder, and what the check before
+// sending reads from the kept copy. Numbers that do not parse are 0, texts trimmed.
+struct Wettkampfdefinition {
+  struct Abschnitt {
+    int Nummer = 0;
+    QDate Datum;
+    QString Anfangszeit;  // "HH:MM"
+    bool Relativ = false;
+    int Zeile = 0;
+  };
+  struct Wettkampf {
+    int Nummer = 0;
+    QChar Art;  // V Z F E (N, A)
+    int Abschnitt = 0;
+    int Starter = 1;  // swimmers per team; 1 individual
+    int Meter = 0;
+    QChar Technik;        // F R B S L X
+    QString Ausuebung;    // GL BE AR ST WE GB X KB KR
+    QChar Geschlecht;     // M W X D
+    QString Bestenliste;  // SW EW PA MS KG XX
+    int QualiNummer = 0;  // 0: none
+    QChar QualiArt;
+    int Zeile = 0;
+    bool IstStaffel() const { return Starter > 1; }
+  };
+  // A class range of WERTUNG or PFLICHTZEIT: years of birth (JG) or ages (AK).
+  struct Klasse {
+    bool Altersklasse = false;  // AK
+    QString Von, Bis;           // as written; Bis empty = Von
+  };
+  struct Wertung {
+    int Wettkampf = 0;
+    QChar Art;
+    quint32 Id = 0;
+    Klasse Bereich;
+    QChar Geschlecht;  // empty: the event's
+    QString Name;
+    int Zeile = 0;
+  };
+  struct Pflichtzeit {
+    int Wettkampf = 0;
+    QChar Art;
+    Klasse Bereich;
+    QString Zeit;  // "HH:MM:SS,hh"
+    QChar Geschlecht;
+    int Zeile = 0;
+  };
+  struct Meldegeld {
+    QString Typ;  // as the federation spells it: "Einzelmeldegeld" …
+    qint64 Cent = 0;
+    int Wettkampf = 0;  // Wkmeldegeld only
+    int Zeile = 0;
+  };
+  struct Adresse {
+    QString Name, Strasse, PLZ, Ort, Land, Telefon, Fax, eMail;
+  };
+
+  int Format = 0;
+  QString Bezeichnung, Ort, Bahnlaenge, Zeitmessung;
+  int ZeileVeranstaltung = 0;
+  QString Ausrichter, Veranstalter;
+  Adresse Meldeadresse;
+  int ZeileMeldeadresse = 0;
+  QDate MeldeschlussDatum;
+  QString MeldeschlussUhrzeit;
+  bool Lastschrift = false;
+  QList<Abschnitt> Abschnitte;
+  QList<Wettkampf> Wettkaempfe;  // in file order
+  QList<Wertung> Wertungen;
+  QList<Pflichtzeit> Pflichtzeiten;
+  QList<Meldegeld> Meldegelder;
+
+  // Checks `liste` against the federation's table of the meet definition and the
+  // references between its elements; every departure becomes a finding of `liste`.
+  // The result is only meaningful while `liste` has no error.
+  static Wettkampfdefinition Aus(DsvListe& liste);
+
+  // The event with this number and round, or nullptr.
+  const Wettkampf* Suche(int nummer, QChar art) const;
+  const Abschnitt* SucheAbschnitt(int nummer) const;
+};

@@ -1,0 +1,160 @@
+#include "export/Ausschreibungspruefung.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "common/Sprache.h"
+#include "common/Texthilfen.h"
+#include "common/Zeiten.h"
+#include "data/Dateipfade.h"
+#include "data/Meldedateien.h"
+#include "data/Organisatordateien.h"
+#include "data/Satzdatei.h"
+#include "dsv/Wettkampfdefinition.h"
+#include "export/Meldungsnamen.h"
+
+namespace {
+
+using Definition = Wettkampfdefinition;
+
+// "00:01:15,00", " 1:15,00" or " 1:02:03,45" in hundredths; -1 for no time.
+qint64 Hundertstel(const QString& zeit) {
+  static const QRegularExpression form(QStringLiteral("^(?:([0-9]+):)?([0-9]+):([0-9]{2}),([0-9]{2})$"));
+  const QRegularExpressionMatch m = form.match(zeit.trimmed());
+  if (!m.hasMatch()) return -1;
+  return ((m.captured(1).toLongLong() * 60 + m.captured(2).toLongLong()) * 60 + m.captured(3).toLongLong()) * 100 +
+         m.captured(4).toLongLong();
+}
+
+// Whether a class range of WERTUNG or PFLICHTZEIT holds a swimmer of `jahrgang` in the meet's `jahr`.
+// A letter class or a relay's sum of ages cannot be told from the year: it holds everyone.
+bool Umfasst(const Definition::Klasse& k, int jahrgang, int jahr) {
+  const QString bis = k.Bis.isEmpty() ? k.Von : k.Bis;
+  static const QRegularExpression zahl(QStringLiteral("^[0-9]+$"));
+  if (!zahl.match(k.Von).hasMatch() || !zahl.match(bis).hasMatch()) return true;
+  const int a = k.Von.toInt(), b = bis.toInt();
+  if (!k.Altersklasse) return (a == 0 || a == 9999 || jahrgang >= a) && (b == 0 || b == 9999 || jahrgang <= b);
+  const int alter = jahr - jahrgang;  // masters: the age reached in the meet's year, classes of five years
+  return (a == 0 || alter >= a) && (b == 0 || alter <= b + 4);
+}
+
+bool GeschlechtPasst(QChar vorgabe, char geschlecht) {
+  return vorgabe.isNull() || vorgabe == QLatin1Char('X') || vorgabe == QLatin1Char('D') || vorgabe == QLatin1Char(geschlecht);
+}
+
+class Pruefer {
+ public:
+  Pruefer(const QString& ordner, char sprache) : m_Pfade(Dateipfade::Binde(ordner)), m_Sprache(sprache) {}
+
+  QList<Befund> Ergebnis(const QString& kopie, const QDateTime& jetzt) {
+    DsvListe liste = DsvListe::LeseDatei(kopie);
+    const Definition d = Definition::Aus(liste);
+    if (liste.HatFehler()) {
+      Warnung(kopie, -1, T("Die Ausschreibung %1 lässt sich nicht mehr lesen; Pflichtzeiten, Wertungen und Meldeschluss werden nicht geprüft.",
+                           "The meet definition %1 can no longer be read; qualifying times, classes and the entry deadline are not checked.",
+                           "La définition %1 ne peut plus être lue ; temps limites, classements et date limite ne sont pas contrôlés.")
+                             .arg(QFileInfo(kopie).fileName()));
+      return m_Befunde;
+    }
+    PruefeMeldeschluss(kopie, d, jetzt);
+    PruefeSchwimmer(d);
+    return m_Befunde;
+  }
+
+ private:
+  QString T(const char* de, const char* en, const char* fr) const { return NachSprache(m_Sprache, de, en, fr); }
+  void Warnung(const QString& pfad, qint64 satz, const QString& text, const QString& ort = {}) {
+    const QString name = QFileInfo(pfad).fileName();
+    m_Befunde.append({Befund::Art::Warnung, name, satz, ort.isEmpty() ? name : ort, text});
+  }
+
+  void PruefeMeldeschluss(const QString& kopie, const Definition& d, const QDateTime& jetzt) {
+    const QTime uhrzeit = QTime::fromString(d.MeldeschlussUhrzeit, QStringLiteral("HH:mm"));
+    if (!d.MeldeschlussDatum.isValid() || !uhrzeit.isValid() || jetzt <= QDateTime(d.MeldeschlussDatum, uhrzeit)) return;
+    Warnung(kopie, -1,
+            T("Der Meldeschluss war am %1 um %2 Uhr. Bitte fragen Sie den Ausrichter, ob er die Meldung noch annimmt.",
+              "The entry deadline was %1 at %2. Please ask the organiser whether the entries are still taken.",
+              "La date limite d'inscription était le %1 à %2. Veuillez demander à l'organisateur s'il accepte encore les inscriptions.")
+                .arg(d.MeldeschlussDatum.toString(QStringLiteral("dd.MM.yyyy")), d.MeldeschlussUhrzeit));
+  }
+
+  // The definition's event of a record: same number and section, the heat where there are several rounds.
+  static const Definition::Wettkampf* Zugehoerig(const Definition& d, const TWettkampf& w) {
+    const Definition::Wettkampf* gefunden = nullptr;
+    for (const auto& e : d.Wettkaempfe)
+      if (QString::number(e.Nummer) == EntferneLeerzeichen(w.WkNr) && e.Abschnitt == w.Abschnitt &&
+          (!gefunden || e.Art == QLatin1Char('V')))
+        gefunden = &e;
+    return gefunden;
+  }
+
+  void PruefeSchwimmer(const Definition& d) {
+    const QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(m_Pfade.Wettkampf);
+    const bool mitStunden = LeseSatz<TVeranstaltung>(m_Pfade.Veranstaltung, 0).ZeitMitStunden;
+    const QList<TEinzelmeldung> schwimmer = LeseAlleSaetzeFallsDa<TEinzelmeldung>(m_Pfade.EMeldung);
+    for (qsizetype i = 1; i < schwimmer.size(); ++i) {
+      const TEinzelmeldung& s = schwimmer[i];
+      if (IstVorlagekopie(s)) continue;
+      const int jahrgang = s.Jahrgang.toInt();
+      for (const TMeldung& slot : s.Meldungen) {
+        if (slot.WkIndex <= 0 || slot.WkIndex >= wettkaempfe.size()) continue;  // the main check tells these
+        const TWettkampf& w = wettkaempfe[slot.WkIndex];
+        const Definition::Wettkampf* e = Zugehoerig(d, w);
+        if (!e || jahrgang <= 0) continue;
+        const int jahr = d.SucheAbschnitt(e->Abschnitt) ? d.SucheAbschnitt(e->Abschnitt)->Datum.year() : 0;
+        const QString ort = SchwimmerName(s);
+        const QString wettkampf = T("Wettkampf %1 (%2)", "Event %1 (%2)", "Épreuve %1 (%2)")
+                                      .arg(EntferneLeerzeichen(w.WkNr),
+                                           m_Sprache == 'D' ? w.BezeichnungD : m_Sprache == 'F' ? w.BezeichnungF : w.BezeichnungE);
+        bool wertungen = false, drin = false;
+        for (const auto& wertung : d.Wertungen) {
+          if (wertung.Wettkampf != e->Nummer || wertung.Art != e->Art) continue;
+          wertungen = true;
+          drin = drin || (GeschlechtPasst(wertung.Geschlecht, s.Geschlecht) && Umfasst(wertung.Bereich, jahrgang, jahr));
+        }
+        if (wertungen && !drin)
+          Warnung(m_Pfade.EMeldung, i,
+                  T("%1: der Schwimmer gehört laut Ausschreibung in keine Wertung dieses Wettkampfs.",
+                    "%1: by the meet definition the swimmer is in none of this event's classes.",
+                    "%1 : selon la définition, le nageur n'entre dans aucun classement de cette épreuve.")
+                      .arg(wettkampf),
+                  ort);
+        const qint64 zeit = Hundertstel(ZeitAusSatz(slot.Meldezeit, mitStunden));
+        if (zeit <= 0) continue;
+        for (const auto& p : d.Pflichtzeiten) {
+          if (p.Wettkampf != e->Nummer || p.Art != e->Art || !GeschlechtPasst(p.Geschlecht, s.Geschlecht) ||
+              !Umfasst(p.Bereich, jahrgang, jahr))
+            continue;
+          if (zeit > Hundertstel(p.Zeit)) {
+            Warnung(m_Pfade.EMeldung, i,
+                    T("%1: die Meldezeit %2 ist langsamer als die Pflichtzeit %3.",
+                      "%1: the entry time %2 is slower than the qualifying time %3.",
+                      "%1 : le temps d'engagement %2 est plus lent que le temps limite %3.")
+                        .arg(wettkampf, EntferneLeerzeichen(ZeitAusSatz(slot.Meldezeit, mitStunden)), p.Zeit),
+                    ort);
+            break;
+          }
+        }
+      }
+    }
+  }
+
+  Dateipfade m_Pfade;
+  char m_Sprache;
+  QList<Befund> m_Befunde;
+};
+
+}  // namespace
+
+QList<Befund> PruefeAusschreibung(const QString& ordner, char sprache, const QDateTime& jetzt) {
+  for (const char* name : {Dateiname::AusschreibungDsv8, Dateiname::AusschreibungDsv7}) {
+    const QString kopie = FindeDatei(ordner, QString::fromLatin1(name));
+    if (!QFileInfo(kopie).isFile()) continue;
+    try {
+      return Pruefer(ordner, sprache).Ergebnis(kopie, jetzt);
+    } catch (const DateiFehler&) {
+      return {};  // the main check names the damaged or missing file
+    }
+  }
+  return {};
+}

@@ -1,0 +1,92 @@
+// qel-transfer-cli import-meet: a meet definition becomes a folder the program starts in.
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "Testumgebung.h"
+
+#include "Testhilfen.h"
+
+namespace {
+QString Cli() { return qEnvironmentVariable("QEL_BIN") + "/qel-transfer-cli"; }
+QString Probe(const char* name) { return qEnvironmentVariable("QEL_TESTDATEN") + "/dsv/daten/" + name; }
+QStringList Zeilen(const QByteArray& text) { return QString::fromUtf8(text).split('\n', Qt::SkipEmptyParts); }
+}  // namespace
+
+class TestAusschreibungCli : public QObject {
+  Q_OBJECT
+  QTemporaryDir m_Dir;
+  QString Ordner() const { return m_Dir.path() + "/Masters-Cup"; }
+
+ private slots:
+  void init() { QDir(Ordner()).removeRecursively(); }
+
+  // Done with a warning: the warning with its line on stderr, the summary on stdout;
+  // the check then runs on the new folder.
+  void fertig() {
+    QByteArray aus, fehler;
+    QCOMPARE(Starte(Cli(), {"import-meet", Probe("sh-real-dsvportal-1582026-Wk.dsv7"), Ordner(), "--language", "E"}, &aus,
+                    &fehler),
+             0);
+    QCOMPARE(Zeilen(fehler), QStringList{"sh-real-dsvportal-1582026-Wk.dsv7: warning: line 20: BESONDERES: value 1 "
+                                         "(Anmerkungen) is missing; it is required."});
+    QCOMPARE(Zeilen(aus), QStringList{"25. Int. Dachauer Masters-Cup: events 43, warnings 1, competition folder " + Ordner()});
+    QCOMPARE(Ordnerinhalt(Ordner()), (QStringList{"Ausschreibung.dsv7", "Bemerk.Dat", "EMeldung.Dat", "Kari.Dat", "MeldGeld.Dat",
+                                                  "SMeldung.Dat", "Veranst.Tit", "WkTitel.Dat", "m_Verein.dat"}));
+    // A second import into the same folder is refused and changes nothing.
+    const QByteArray vorher = LeseBytes(Ordner() + "/WkTitel.Dat");
+    QCOMPARE(Starte(Cli(), {"import-meet", Probe("sh-real-dsc-2026-07-01-dresden-wk.dsv7"), Ordner()}, &aus, &fehler), 2);
+    QCOMPARE(Zeilen(fehler), QStringList{"qel-transfer-cli import-meet: der Ordner " + Ordner() +
+                                         " enthält schon Wettkampfdateien; nichts wurde geschrieben"});
+    QCOMPARE(LeseBytes(Ordner() + "/WkTitel.Dat"), vorher);
+    // The new folder is a competition folder: the check finds no club yet, and says so.
+    QCOMPARE(Starte(Cli(), {"check", Ordner()}, &aus, &fehler), 2);
+  }
+
+  // Errors: every one on stderr with its line, nothing written, exit 1.
+  void fehlerhaft() {
+    QByteArray aus, fehler;
+    QCOMPARE(Starte(Cli(), {"import-meet", Probe("sh-real-gh-dsvparser-definition.dsv7"), Ordner(), "--language", "F"}, &aus,
+                    &fehler),
+             1);
+    QCOMPARE(Zeilen(fehler),
+             (QStringList{"sh-real-gh-dsvparser-definition.dsv7: erreur: ligne 25 : WERTUNG: WETTKAMPF 5 F ne renvoie à rien : "
+                          "le fichier n'a pas un tel élément.",
+                          "qel-transfer-cli import-meet: rien n'a été écrit : la définition a des erreurs (1) et des "
+                          "avertissements (0)"}));
+    QVERIFY(aus.isEmpty());
+    QVERIFY(!QFileInfo::exists(Ordner()));
+  }
+
+  void aufruffehler_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("no folder") << QStringList{"import-meet", "x.dsv8", "--language", "E"}
+                               << "qel-transfer-cli import-meet: import-meet needs the meet definition DEFINITION and the new "
+                                  "FOLDER (see --help)";
+    QTest::newRow("wrong language") << QStringList{"import-meet", "x.dsv8", "y", "--language", "X"}
+                                    << "qel-transfer-cli import-meet: --language muss D, E oder F sein, nicht \"X\" (siehe --help)";
+    QTest::newRow("no such definition") << QStringList{"import-meet", "/nonexistent/x.dsv8", "y", "--language", "E"}
+                                        << "qel-transfer-cli import-meet: The file /nonexistent/x.dsv8 could not be opened. "
+                                           "Reason: The file does not exist.";
+  }
+  void aufruffehler() {
+    QFETCH(QStringList, argumente);
+    QFETCH(QString, meldung);
+    QByteArray aus, fehler;
+    QCOMPARE(Starte(Cli(), argumente, &aus, &fehler), 2);
+    QCOMPARE(Zeilen(fehler), QStringList{meldung});
+    QVERIFY(aus.isEmpty());
+  }
+
+  void hilfe() {
+    QByteArray aus;
+    QCOMPARE(Starte(Cli(), {"import-meet", "--help"}, &aus), 0);
+    QVERIFY(aus.startsWith("Usage:\n  qel-transfer-cli import-meet DEFINITION FOLDER"));
+    QCOMPARE(Starte(Cli(), {"--help"}, &aus), 0);
+    QVERIFY(aus.contains("qel-transfer-cli import-meet DEFINITION FOLDER [--language D|E|F]"));
+  }
+};
+
+QEL_KERNTEST_MAIN(TestAusschreibungCli)
+#include "test_ausschreibungcli.moc"

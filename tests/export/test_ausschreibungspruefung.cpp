@@ -1,0 +1,122 @@
+// The check's warnings from the kept meet definition: qualifying times, classes, the deadline.
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "Testumgebung.h"
+
+#include "Testhilfen.h"
+#include "common/Zeiten.h"
+#include "data/Meldedateien.h"
+#include "data/Satzdatei.h"
+#include "dsv/Ausschreibungsimport.h"
+#include "export/Ausschreibungspruefung.h"
+
+namespace {
+
+const QByteArray Definition =
+    "FORMAT:Wettkampfdefinitionsliste;8;\n"
+    "ERZEUGER:Hand;1;hand@example.org;\n"
+    "VERANSTALTUNG:Herbstpokal;Köln;25;AUTOMATISCH;\n"
+    "VERANSTALTUNGSORT:Bad;;;Köln;GER;;;;\n"
+    "AUSSCHREIBUNGIMNETZ:;\n"
+    "VERANSTALTER:SV Köln;\n"
+    "AUSRICHTER:SV Köln 1900;Rhein, Lena;;;;;;;info@example.org;\n"
+    "MELDEADRESSE:Rhein, Lena;;;;;;;meldung@example.org;\n"
+    "MELDESCHLUSS:01.09.2026;18:00;\n"
+    "ABSCHNITT:1;12.09.2026;;;09:00;N;\n"
+    "WETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\n"
+    "WETTKAMPF:2;E;1;;50;S;GL;M;MS;;;\n"
+    "WETTKAMPF:3;E;1;;50;B;GL;X;SW;;;\n"
+    "WERTUNG:1;E;1;JG;2010;2012;W;Jahrgänge 2010-2012;\n"
+    "WERTUNG:2;E;2;AK;30;40;;AK 30 bis 40;\n"
+    "PFLICHTZEIT:1;E;JG;2010;2012;00:01:15,00;W;\n"
+    "PFLICHTZEIT:2;E;AK;30;30;00:00:35,00;M;\n"
+    "MELDEGELD:Einzelmeldegeld;4,00;;\n"
+    "DATEIENDE\n";
+
+struct Schwimmer {
+  const char* Name;
+  const char* Jahrgang;
+  char Geschlecht;
+  int Wettkampf;
+  const char* Zeit;
+};
+
+QStringList Zeilen(const QList<Befund>& befunde) {
+  QStringList z;
+  for (const Befund& b : befunde) z.append(b.Datei + " " + QString::number(b.Satz) + " | " + b.Ort + " | " + b.Text);
+  return z;
+}
+
+}  // namespace
+
+class TestAusschreibungspruefung : public QObject {
+  Q_OBJECT
+  QTemporaryDir m_Dir;
+  QString Ordner() const { return m_Dir.filePath("wk"); }
+
+ private slots:
+  void initTestCase() {
+    const Ausschreibungsimport i = Ausschreibungsimport::AusListe(DsvListe::AusBytes(Definition));
+    QVERIFY(!i.HatFehler());
+    QVERIFY(i.Schreibe(Ordner()));
+    QList<TEinzelmeldung> saetze{VorlageEinzel(false)};
+    const Schwimmer schwimmer[] = {
+        {"Fast", "2011", 'W', 1, " 1:14,00"},     // fits, fast enough
+        {"Langsam", "2011", 'W', 1, " 1:16,00"},  // slower than 1:15,00
+        {"Alt", "2008", 'W', 1, " 1:10,00"},      // outside 2010-2012
+        {"Dreissig", "1993", 'M', 2, " 0:36,00"}, // 33 in 2026: class 30, slower than 0:35,00
+        {"Fuenfzig", "1976", 'M', 2, " 0:30,00"}, // 50: outside the classes 30 to 44
+        {"Vierzig", "1984", 'M', 2, " 0:40,00"},  // 42: in class 40, no qualifying time there
+        {"Ohne", "1990", 'M', 3, " 0:50,00"},     // an event without WERTUNG lines
+        {"Ohnezeit", "2011", 'W', 1, " 0:00,00"}, // no time entered
+    };
+    for (const Schwimmer& s : schwimmer) {
+      TEinzelmeldung m = VorlageEinzel(false);
+      m.Satznummer = static_cast<qint16>(saetze.size());
+      m.Familienname = s.Name;
+      m.Vorname = "Test";
+      m.Jahrgang = s.Jahrgang;
+      m.Geschlecht = s.Geschlecht;
+      m.Meldungen[0] = {static_cast<qint16>(s.Wettkampf), ZeitInSatz(s.Zeit, false)};
+      saetze.append(m);
+    }
+    ErsetzeDatei(Ordner() + "/EMeldung.Dat", Ordner() + "/EMeldung.tmp", saetze);
+  }
+
+  void befunde_data() {
+    QTest::addColumn<QDateTime>("jetzt");
+    QTest::addColumn<QStringList>("frist");
+    QTest::newRow("at the deadline") << QDateTime(QDate(2026, 9, 1), QTime(18, 0)) << QStringList{};
+    QTest::newRow("a minute later")
+        << QDateTime(QDate(2026, 9, 1), QTime(18, 1))
+        << QStringList{"Ausschreibung.dsv8 -1 | Ausschreibung.dsv8 | The entry deadline was 01.09.2026 at 18:00. Please ask the "
+                       "organiser whether the entries are still taken."};
+  }
+  void befunde() {
+    QFETCH(QDateTime, jetzt);
+    QFETCH(QStringList, frist);
+    const QStringList schwimmer{
+                         "EMeldung.Dat 2 | Langsam, Test (2011) | Event 1 (100 m Freestyle): the entry time 1:16,00 is slower "
+                         "than the qualifying time 00:01:15,00.",
+                         "EMeldung.Dat 3 | Alt, Test (2008) | Event 1 (100 m Freestyle): by the meet definition the swimmer is "
+                         "in none of this event's classes.",
+                         "EMeldung.Dat 4 | Dreissig, Test (1993) | Event 2 (50 m Butterfly): the entry time 0:36,00 is slower "
+                         "than the qualifying time 00:00:35,00.",
+                         "EMeldung.Dat 5 | Fuenfzig, Test (1976) | Event 2 (50 m Butterfly): by the meet definition the swimmer "
+                         "is in none of this event's classes.",
+                     };
+    QCOMPARE(Zeilen(PruefeAusschreibung(Ordner(), 'E', jetzt)), frist + schwimmer);
+  }
+
+  // The check before sending carries them; a folder without a kept definition has none.
+  void in_der_pruefung() {
+    const QList<Befund> alle = PruefeWettkampf(Ordner(), 'D');
+    QVERIFY(Zeilen(alle).filter("Langsam").size() == 1);
+    QTemporaryDir ohne;
+    QVERIFY(PruefeAusschreibung(ohne.path(), 'D').isEmpty());
+  }
+};
+
+QEL_KERNTEST_MAIN(TestAusschreibungspruefung)
+#include "test_ausschreibungspruefung.moc"
