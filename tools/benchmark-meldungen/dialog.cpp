@@ -1,4 +1,4 @@
-// qel-benchmark-meldedialog FOLDER [ROUNDS]: for a club of 2000 swimmers with 20 entries
+// qel-benchmark-meldedialog FOLDER [ROUNDS [SWIMMERS]]: for a club of 2000 swimmers with 20 entries
 // each in 300 events, times choosing another swimmer in the entry dialog (save check,
 // chooser refill, slot rebuild), unchanged and after a changed time, and closing it
 // (save check and sort); prints the medians, the chooser refill and the slot rebuild
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     d.close();
     schliessen.Nimm(uhr);
   }
-  aus << "entry dialog, 2000 swimmers, 300 events, 20 entries each\n";
+  aus << "entry dialog, " << auftrag.Schwimmer << " swimmers, 300 events, 20 entries each\n";
   unveraendert.Berichte(aus, "choosing another swimmer, nothing changed");
   geaendert.Berichte(aus, "choosing another swimmer after a change");
   auswahl.Berichte(aus, "  of which the chooser refill");

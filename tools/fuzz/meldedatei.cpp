@@ -1,0 +1,76 @@
+// The entry-file operations on any file: a few places and marks, then the sort. A
+// damaged file is refused with DateiFehler; otherwise a placed record is found at its
+// number, a marked one is a template copy, and the sort leaves the template and the
+// live records numbered 1..n in key order. The input is a head of Kopf bytes (the
+// kind of file, the steps, each a place or a mark at a position) and the file.
+#include <QCollator>
+
+#include "Fuzzhilfe.h"
+#include "data/DateiFehler.h"
+#include "data/Meldedateien.h"
+
+namespace {
+
+constexpr size_t MaxSchritte = 7;
+constexpr size_t Kopf = 1 + 2 * MaxSchritte;
+
+template <class T>
+void Arbeite(const uint8_t* kopf, const QString& pfad, const QString& tmpPfad) {
+  const Meldedatei<T> datei(pfad);
+  const size_t schritte = (kopf[0] >> 1) % (MaxSchritte + 1);
+  for (size_t i = 0; i < schritte; ++i) {
+    const uint8_t* schritt = kopf + 1 + 2 * i;
+    if (schritt[0] & 1) {
+      T satz = datei.LeseVorlage();
+      const qint64 position = datei.PlatziereNeu(satz);
+      Fuzz::Verlange(datei.Lese(position).Satznummer == position, "a placed record carries its position");
+    } else {
+      // any position up to the count, where the mark appends
+      const qint64 position = ((schritt[0] >> 1) << 8 | schritt[1]) % (datei.Anzahl() + 1);
+      datei.MarkiereGeloescht(position);
+      Fuzz::Verlange(datei.Lese(position).Satznummer == -1, "a marked record carries -1");
+    }
+  }
+  const QList<T> vorher = LeseAlleSaetze<T>(pfad);
+  qint64 lebend = 0;
+  for (qsizetype p = 1; p < vorher.size(); ++p) lebend += vorher[p].Satznummer >= 1;
+  if constexpr (std::is_same_v<T, TEinzelmeldung>)
+    SortiereEinzelmeldungen(pfad, tmpPfad);
+  else
+    SortiereStaffelmeldungen(pfad, tmpPfad);
+  const QList<T> nachher = LeseAlleSaetze<T>(pfad);
+  if (vorher.isEmpty()) {  // no template to keep: the file stays as it is
+    Fuzz::Verlange(nachher.isEmpty(), "the sort leaves an empty file empty");
+    return;
+  }
+  Fuzz::Verlange(nachher.size() == lebend + 1, "the sort keeps the template and the live records");
+  Fuzz::Verlange(nachher[0].zuBytes() == vorher[0].zuBytes(), "the sort keeps the template");
+  QCollator collator;
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  for (qsizetype p = 1; p < nachher.size(); ++p) {
+    Fuzz::Verlange(nachher[p].Satznummer == p, "a sorted record carries its position");
+    if (p > 1)  // the keys' old positions differ, so only the texts before them are compared
+      Fuzz::Verlange(collator.compare(SortierSchluessel(nachher[p - 1], 0).section(QLatin1Char('\t'), 0, 0),
+                                      SortierSchluessel(nachher[p], 0).section(QLatin1Char('\t'), 0, 0)) <= 0,
+                     "sorted records are in key order");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
+  if (groesse < Kopf) return 0;
+  const bool einzel = !(daten[0] & 1);
+  const QString ordner = Fuzz::LeererOrdner();
+  const QString pfad = ordner + (einzel ? QStringLiteral("/EMeldung.Dat") : QStringLiteral("/SMeldung.Dat"));
+  const QString tmpPfad = ordner + (einzel ? QStringLiteral("/EMeldung.tmp") : QStringLiteral("/SMeldung.tmp"));
+  Fuzz::SchreibeDatei(pfad, Fuzz::Bytes(daten + Kopf, groesse - Kopf));
+  try {
+    if (einzel)
+      Arbeite<TEinzelmeldung>(daten, pfad, tmpPfad);
+    else
+      Arbeite<TStaffelmeldung>(daten, pfad, tmpPfad);
+  } catch (const DateiFehler&) {
+  }
+  return 0;
+}
