@@ -1,13 +1,17 @@
 // The entry-file operations on any file: a few places and marks, then the sort. A
 // damaged file is refused with DateiFehler; otherwise a placed record is found at its
 // number, a marked one is a template copy, and the sort leaves the template and the
-// live records numbered 1..n in key order. The input is a head of Kopf bytes (the
+// live records numbered 1..n in key order. The chooser read again after each step
+// shows what a fresh one shows, or refuses the file as a fresh one does. The input is a head of Kopf bytes (the
 // kind of file, the steps, each a place or a mark at a position) and the file.
 #include <QCollator>
+#include <algorithm>
+#include <type_traits>
 
 #include "Fuzzhilfe.h"
 #include "data/DateiFehler.h"
 #include "data/Meldedateien.h"
+#include "entries/Auswahlmodell.h"
 
 namespace {
 
@@ -15,8 +19,33 @@ constexpr size_t MaxSchritte = 7;
 constexpr size_t Kopf = 1 + 2 * MaxSchritte;
 
 template <class T>
+void VergleicheAuswahl(Auswahlmodell& modell, const QString& pfad) {
+  Auswahlmodell frisch(std::is_same_v<T, TEinzelmeldung>);
+  bool frischGelesen = true, modellGelesen = true;
+  try {
+    frisch.Lies(pfad);
+  } catch (const DateiFehler&) {
+    frischGelesen = false;
+  }
+  try {
+    modell.Lies(pfad);
+  } catch (const DateiFehler&) {
+    modellGelesen = false;
+  }
+  Fuzz::Verlange(frischGelesen == modellGelesen, "the chooser read again refuses what a fresh one refuses");
+  if (!frischGelesen) return;
+  const QList<Auswahlzeile>& a = modell.Zeilen();
+  const QList<Auswahlzeile>& b = frisch.Zeilen();
+  Fuzz::Verlange(std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                            [](const auto& x, const auto& y) { return x.Zeile == y.Zeile && x.Position == y.Position; }),
+                 "the chooser read again shows what a fresh one shows");
+}
+
+template <class T>
 void Arbeite(const uint8_t* kopf, const QString& pfad, const QString& tmpPfad) {
   const Meldedatei<T> datei(pfad);
+  Auswahlmodell auswahl(std::is_same_v<T, TEinzelmeldung>);
+  VergleicheAuswahl<T>(auswahl, pfad);
   const size_t schritte = (kopf[0] >> 1) % (MaxSchritte + 1);
   for (size_t i = 0; i < schritte; ++i) {
     const uint8_t* schritt = kopf + 1 + 2 * i;
@@ -30,6 +59,7 @@ void Arbeite(const uint8_t* kopf, const QString& pfad, const QString& tmpPfad) {
       datei.MarkiereGeloescht(position);
       Fuzz::Verlange(datei.Lese(position).Satznummer == -1, "a marked record carries -1");
     }
+    VergleicheAuswahl<T>(auswahl, pfad);
   }
   const QList<T> vorher = LeseAlleSaetze<T>(pfad);
   qint64 lebend = 0;
@@ -38,6 +68,7 @@ void Arbeite(const uint8_t* kopf, const QString& pfad, const QString& tmpPfad) {
     SortiereEinzelmeldungen(pfad, tmpPfad);
   else
     SortiereStaffelmeldungen(pfad, tmpPfad);
+  VergleicheAuswahl<T>(auswahl, pfad);
   const QList<T> nachher = LeseAlleSaetze<T>(pfad);
   if (vorher.isEmpty()) {  // no template to keep: the file stays as it is
     Fuzz::Verlange(nachher.isEmpty(), "the sort leaves an empty file empty");
