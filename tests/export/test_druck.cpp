@@ -178,8 +178,9 @@ class TestDruck : public QObject {
     m_F->verein.Vereinsname = Ws(40);
     const PdfSeite s = Bogen(Daten()).value(0);
     for (const auto& [y, links, rechts] : {std::tuple{600, 200, 1150}, {1080, 350, 1150}, {600, 1300, 2250}}) {
+      const PdfSeite zeile = Zeile(s, y);  // kept: w points into it
       const PdfWort* w = nullptr;
-      for (const PdfWort& kandidat : Zeile(s, y))
+      for (const PdfWort& kandidat : zeile)
         if (std::abs(kandidat.links - links) <= 2) w = &kandidat;
       QVERIFY2(w, qPrintable(Umgebung(s, y)));
       QVERIFY(w->text.startsWith(QStringLiteral("WWWW")));
