@@ -15,7 +15,7 @@ messe() {  # name label command...: wall time (ms) and peak memory (GNU time -v)
   local name=$1 label=$2; shift 2
   local start ende
   start=$(date +%s%N)
-  /usr/bin/time -v -o "$ARBEIT/$name.time" "$@" >/dev/null
+  /usr/bin/time -v -o "$ARBEIT/$name.time" "$@" >/dev/null 2>"$ARBEIT/$name.err"  # the check's warnings
   ende=$(date +%s%N)
   echo $(((ende - start) / 1000000)) >"$ARBEIT/$name.ms"
   printf '%-32s %6s ms %8s KiB peak\n' "$label" "$(cat "$ARBEIT/$name.ms")" \
@@ -23,7 +23,7 @@ messe() {  # name label command...: wall time (ms) and peak memory (GNU time -v)
 }
 
 messe lauf "creation run (qel-transfer-cli)" build/bin/qel-transfer-cli export "$ARBEIT/verein" --declarations-confirmed --no-print
-# the check before sending beside the run (it finds the generated club's doubtful entries: exit 1)
+# the check before sending beside the run (it warns of the generated club's teams of the same number: exit 1)
 messe pruefung "check (qel-transfer-cli check)" sh -c '"$0" check "$1" >/dev/null; [ $? -le 2 ]' \
   build/bin/qel-transfer-cli "$ARBEIT/verein"
 # the same run printing form and list, as PDF files (no printer in sight)

@@ -68,10 +68,13 @@ class THauptbildschirm : public QWidget {
  protected:
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void FuelleBildschirm();
+  void ZentriereBuehne();
   // The steps of the start-up, in their order.
   void BestimmeSkalierung();
   bool PruefeOrdner(QString& ordner);  // may put a chosen folder in its place
@@ -98,6 +101,7 @@ class THauptbildschirm : public QWidget {
   // The transfer dialog's remarks memo, saved when Bemerk.Dat is missing.
   QStringList Bemerkungen() const;
 
+  QWidget* m_Buehne;  // holds the scaled layout, centred on the screen
   QString m_Ordner;
   std::unique_ptr<Ordnersperre> m_Sperre;  // the competition folder's, while the program runs
   Langlebige m_Fenster;

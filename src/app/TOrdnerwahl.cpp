@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -13,6 +12,7 @@
 #include "app/Ordnerwahl.h"
 #include "common/Hinweis.h"
 #include "common/Skalierung.h"
+#include "common/Sprache.h"
 
 namespace {
 
@@ -100,8 +100,7 @@ TOrdnerwahl::TOrdnerwahl(const QString& ordner, char sprache, QWidget* eltern)
 }
 
 QString TOrdnerwahl::Waehle(const QString& ordner, QWidget* eltern) {
-  const QLocale::Language l = QLocale().language();
-  TOrdnerwahl wahl(ordner, l == QLocale::German ? 'D' : l == QLocale::French ? 'F' : 'E', eltern);
+  TOrdnerwahl wahl(ordner, Systemsprache(), eltern);
   return wahl.exec() == QDialog::Accepted ? wahl.Ordner() : QString();
 }
 
@@ -119,9 +118,9 @@ void TOrdnerwahl::SchalterAusschreibungClick() {
   if (!ordner.isEmpty()) Uebernimm(ordner);
 }
 
-// A refused folder is told with the start-up's own message (English, as at start).
+// A refused folder is told with the start-up's own message, in the chooser's language.
 void TOrdnerwahl::Uebernimm(const QString& ordner) {
-  const QString fehler = Ordnerwahl::Pruefe(ordner);
+  const QString fehler = Ordnerwahl::Pruefe(ordner, m_Sprache);
   if (!fehler.isEmpty()) {
     QApplication::beep();
     ZeigeHinweis(fehler, 1, 1, KnopfOK, 0, 0, 'E');

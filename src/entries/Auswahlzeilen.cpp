@@ -2,9 +2,9 @@
 
 #include "common/Sortierung.h"
 #include "common/Sprache.h"
-#include "common/Texthilfen.h"
 #include "data/DateiFehler.h"
 #include "data/Satzdatei.h"
+#include "entries/Schwimmerbestand.h"
 
 namespace {
 
@@ -55,10 +55,7 @@ Namensteile TeileVorname(const QString& gespeichert) {
 }
 
 QString ZeileEinzel(const TEinzelmeldung& s, qint64 position) {
-  const Namensteile teile = TeileVorname(s.Vorname);
-  QString text = QLatin1Char(' ') + s.Familienname + QStringLiteral(", ") + teile.Vorname;
-  if (s.Vorname.contains(QLatin1Char('#'))) text += QStringLiteral(", ") + EntferneLeerzeichen(teile.Zusatz);
-  return MitNummer(text, 68, position);
+  return MitNummer(Auswahltext(AngabenAusSatz(s)), 68, position);
 }
 
 QString ZeileStaffel(const TStaffelmeldung& s, qint64 position) {

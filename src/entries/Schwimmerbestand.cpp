@@ -35,11 +35,13 @@ QString GespeicherterVorname(const Schwimmerangaben& s) {
   return s.Namenzusatz.isEmpty() ? s.Vorname : s.Namenzusatz + QLatin1Char('#') + s.Vorname;
 }
 
-QString Auswahltext(const Schwimmerangaben& s) {
-  QString text = QLatin1Char(' ') + s.Familienname + QStringLiteral(", ") + s.Vorname;
+QString Anzeigename(const Schwimmerangaben& s) {
+  QString text = s.Familienname + QStringLiteral(", ") + s.Vorname;
   if (!s.Namenzusatz.isEmpty()) text += QStringLiteral(", ") + s.Namenzusatz;
   return text;
 }
+
+QString Auswahltext(const Schwimmerangaben& s) { return QLatin1Char(' ') + Anzeigename(s); }
 
 void SortiereWieAuswahl(QList<Schwimmerangaben>& liste) {
   QCollator collator;
@@ -106,9 +108,7 @@ QList<bool> FuegeSchwimmerHinzu(const QString& emeldungPfad, const QString& tmpP
                                 const QList<Schwimmerangaben>& neue, bool schreiben) {
   QList<TEinzelmeldung> alle = LeseAlleSaetze<TEinzelmeldung>(emeldungPfad);
   const QList<bool> hinzugefuegt = PlatziereSchwimmer(alle, neue, emeldungPfad);
-  if (schreiben && hinzugefuegt.contains(true)) {
-    ErsetzeDatei(emeldungPfad, tmpPfad, alle);
-    SortiereEinzelmeldungen(emeldungPfad, tmpPfad);
-  }
+  // Sorted before the one replacement: whole or not at all.
+  if (schreiben && hinzugefuegt.contains(true)) ErsetzeDatei(emeldungPfad, tmpPfad, SortierteEinzelmeldungen(alle));
   return hinzugefuegt;
 }

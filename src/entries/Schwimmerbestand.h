@@ -18,6 +18,9 @@ Schwimmerangaben AngabenAusSatz(const TEinzelmeldung& satz);
 QString Identitaet(const Schwimmerangaben& s);
 // The stored Vorname: suffix, "#" and first name, or the first name alone.
 QString GespeicherterVorname(const Schwimmerangaben& s);
+// The name as the entry dialog's chooser shows it, and the entry lists too:
+// "Meier, Hans, von", the suffix only when there is one.
+QString Anzeigename(const Schwimmerangaben& s);
 // The chooser's line text without its number: " Meier, Hans, von".
 QString Auswahltext(const Schwimmerangaben& s);
 // Sorted as the entry dialog's chooser sorts (case-insensitive, user locale).

@@ -5,6 +5,7 @@
 #include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
+#include "entries/Schwimmerbestand.h"
 #include "export/Druckangaben.h"
 #include "export/Druckauftrag.h"
 #include "export/Druckwerkzeug.h"
@@ -153,7 +154,7 @@ class Meldeliste {
       const TEinzelmeldung& s = schwimmer[i];
       if (s.Satznummer < 0 || s.Meldungen[0].WkIndex == 0) continue;
       const QString jahrgang = QStringLiteral("(") + s.Jahrgang + QStringLiteral(")   ");
-      Meldeblock(s.Meldungen, T(s.Familienname) + QStringLiteral(", ") + T(s.Vorname),
+      Meldeblock(s.Meldungen, Anzeigename(AngabenAusSatz(s)),
                  jahrgang + QStringLiteral("ID: ") + s.WkPass, jahrgang + s.WkPass, 2190);
     }
   }

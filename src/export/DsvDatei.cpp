@@ -16,9 +16,13 @@ namespace {
 const QLatin1Char Blank(' ');
 const QString Rahmen = QStringLiteral("(* -------------------------------------------------- *)");
 
-// A data text in a field: a ";" in it would split the field for the importer.
+// A data text in a field: a ";" in it would split the field for the importer, and
+// "(*" or "*)" would open a comment or end one of ours early, so a blank parts them.
 QString Feld(const QString& text) {
-  return WandleZeichensatz('A', text).replace(QLatin1Char(';'), QLatin1Char(','));
+  return WandleZeichensatz('A', text)
+      .replace(QLatin1Char(';'), QLatin1Char(','))
+      .replace(QStringLiteral("(*"), QStringLiteral("( *"))
+      .replace(QStringLiteral("*)"), QStringLiteral("* )"));
 }
 
 QString Getrimmt(const QString& text) { return Feld(EntferneLeerzeichen(text)); }

@@ -6,3 +6,7 @@
 // Advances AnzahlKampfrichter per official and AnzahlMeldebloecke per swimmer and
 // team. Failures are DateiFehler; the file then is not there (an earlier one stays).
 void SchreibeDsvDatei(Exportdaten& daten);
+
+// The highest relay team number the entry file holds: its team field is one digit
+// (a higher number is written by its first digit).
+inline constexpr int DsvHoechsteStaffelnummer = 9;

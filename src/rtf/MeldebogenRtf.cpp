@@ -28,7 +28,7 @@ void Anschriften(RtfAusgabe& aus, const TVerein& an, const TVerein& von) {
                     Leer(), Datenabsatz(v.Vereinsname), Datenabsatz(v.Ansprechpartner), Datenabsatz(v.Strasse), Leer()};
     return a + OrtUndLand(v);
   };
-  QList<Absatz> links = anschrift(QStringLiteral("{\\plain \\fs16 \\f1\\fs16 an / to / {\\f3 \\'42}}"), an);
+  QList<Absatz> links = anschrift(QStringLiteral("{\\plain \\fs16 \\f1\\fs16 an / to / {\\u224\\'e0}}"), an);
   links.append(Leer());
   QList<Absatz> rechts = anschrift(QStringLiteral("{\\plain \\fs16 \\f1\\fs16 von / from / de}"), von);
   rechts.append(Verbandszeile(von));
@@ -128,7 +128,7 @@ void Unterschrift(RtfAusgabe& aus) {
 void SchreibeMeldebogenRtf(const Exportdaten& daten) {
   RtfAusgabe aus(daten.Exportordner + QStringLiteral("/MeldeBog.rtf"));
   aus.Kopf(false);
-  aus.Logo();
+  aus.Logo(false);
   Titel(aus);
   const TVerein an = LeseSatz<TVerein>(daten.Pfade.Verein, 0);
   const TVerein von = LeseSatz<TVerein>(daten.Pfade.Verein, 1);

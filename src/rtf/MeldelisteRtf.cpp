@@ -7,6 +7,7 @@
 #include "common/Zeiten.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
+#include "entries/Schwimmerbestand.h"
 #include "output/Nachschlagen.h"
 #include "rtf/RtfAngaben.h"
 #include "rtf/RtfBausteine.h"
@@ -65,7 +66,7 @@ class Meldeliste {
   void Seitenkopf() {
     RtfAusgabe& aus = *m_Aus;
     aus.Kopf(true);
-    aus.Logo();
+    aus.Logo(true);
     aus.Lauf(QStringLiteral("{\\plain \\fs48 \\b\\f1\\fs48 Meldeliste}{\\plain \\fs18 \\f1\\fs18 \\par"));
     aus.Oeffner(QStringLiteral("\\pard \\fs18\\qc "));
     aus.Lauf(Laufanfang + QStringLiteral("Entering-List\\par"));
@@ -216,9 +217,8 @@ class Meldeliste {
     for (qsizetype i = 1; i < schwimmer.size(); ++i) {
       const TEinzelmeldung& s = schwimmer[i];
       if (s.Satznummer < 0 || s.Meldungen[0].WkIndex == 0) continue;
-      const QString kopf = Laufanfang + QStringLiteral("\\tab ") + RtfText(EntferneLeerzeichen(s.Familienname)) +
-                           QStringLiteral(", ") + RtfText(EntferneLeerzeichen(s.Vorname)) + QStringLiteral("\\ul0 \\tab (") +
-                           RtfText(s.Jahrgang) + QStringLiteral(")\\ul0 \\tab ");
+      const QString kopf = Laufanfang + QStringLiteral("\\tab ") + RtfText(Anzeigename(AngabenAusSatz(s))) +
+                           QStringLiteral("\\ul0 \\tab (") + RtfText(s.Jahrgang) + QStringLiteral(")\\ul0 \\tab ");
       Meldeblock(s.Meldungen, kopf + QStringLiteral("ID: ") + RtfText(s.WkPass), kopf + RtfText(s.WkPass),
                  m_Daten.Pfade.EMeldung, i);
     }
@@ -230,7 +230,7 @@ class Meldeliste {
       const TStaffelmeldung& st = staffeln[i];
       if (st.Satznummer < 0 || st.Meldungen[0].WkIndex == 0) continue;
       const QString kopf = Laufanfang + QStringLiteral("\\tab Mannschaft / Team / Équipe %1\\ul0 \\tab (").arg(st.StaffelNummer) +
-                           RtfText(EntferneLeerzeichen(st.Altersklasse)) + QStringLiteral(")") + QString(16, QLatin1Char(' '));
+                           RtfText(EntferneLeerzeichen(st.Altersklasse)) + QStringLiteral(")");
       Meldeblock(st.Meldungen, kopf, kopf, m_Daten.Pfade.SMeldung, i);
     }
   }

@@ -107,7 +107,12 @@ void RtfAusgabe::Kopf(bool liste) {
                        "\\ftnbj\\fet2\\ftnrstpg\\aftnnar\\viewkind1\\lytprtmet\\subfontbysize \\sectd \\marglsxn849"
                        "\\margrsxn566\\headery1440\\footery1440\\endnhere\\endnhere"));
   Listenebenen();
-  Zeile(QStringLiteral("{\\field{\\*\\fldinst {\\lang4105  SEQ CHAPTER \\\\h \\\\r 1}}{\\fldrslt }}\\pard \\fs18\\qj"));
+  // LibreOffice shows the chapter field, hidden elsewhere, as "1": on the list the logo
+  // covers it, on the form it would stand before the title.
+  if (liste)
+    Zeile(QStringLiteral("{\\field{\\*\\fldinst {\\lang4105  SEQ CHAPTER \\\\h \\\\r 1}}{\\fldrslt }}\\pard \\fs18\\qj"));
+  else
+    Zeile(QStringLiteral("\\pard \\fs18\\qj"));
 }
 
 void RtfAusgabe::Listenebenen() {
@@ -125,7 +130,7 @@ void RtfAusgabe::Listenebenen() {
   Zeile(QString());
 }
 
-void RtfAusgabe::Logo() {
+void RtfAusgabe::Logo(bool liste) {
   Zeile(QStringLiteral("{\\shp{"));
   QString anweisungen =
       QStringLiteral("\\*\\shpinst\\shpleft0\\shptop0\\shpright2154\\shpbottom921\\shpbypara\\shpbxmargin\\shpwr3");
@@ -144,7 +149,7 @@ void RtfAusgabe::Logo() {
         QStringLiteral("\\wmetafile8{\\*\\blipuid ") + LogoKennung() + QLatin1Char('}'));
   Bilddaten(*this, QStringLiteral("}\\pard \\fs24\\qj"));
   Zeile(QStringLiteral("\\par"));
-  Zeile(QStringLiteral("}}\\pard \\fs18\\qc"));
+  Zeile(liste ? QStringLiteral("}}\\pard \\fs18\\qc") : QStringLiteral("}}\\fs18\\qc"));
 }
 
 void RtfAusgabe::Oeffner(const QString& text) {

@@ -58,7 +58,10 @@ class RtfAusgabe {
   // The document header with the font table of the entry form or of the list.
   void Kopf(bool liste);
   void Listenebenen();
-  void Logo();
+  // The logo, and the centred paragraph of the title after it. On the form the logo
+  // and the title stay one paragraph: LibreOffice takes a "\pard" after a shape for a
+  // new paragraph and so gave the logo a line of its own.
+  void Logo(bool liste);
   // A line that neither opens nor closes a run.
   void Zeile(const QString& text) { m_Datei.Zeile(text); }
   // A paragraph opener or row start.

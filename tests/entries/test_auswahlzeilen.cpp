@@ -33,6 +33,7 @@ class TestAuswahlzeilen : public QObject {
     QTest::newRow("a#b#Hans") << "a#b#Hans" << " Meier, Hans, ab" << "ab" << "Hans";
     QTest::newRow("blanks round the suffix") << " van der #Anna" << " Meier, Anna, van der" << " van der " << "Anna";
     QTest::newRow("suffix only") << "von#" << " Meier, , von" << "von" << "";
+    QTest::newRow("empty suffix") << "#Hans" << " Meier, Hans" << "" << "Hans";
   }
   void einzel() {
     QFETCH(QString, vorname);

@@ -15,24 +15,14 @@ class TestDemoDokumente : public QObject {
  private slots:
   void DemoMitMeldungen() {
     QTemporaryDir ordner;
-    ErstelleWettkampf(LeseBeschreibung(qEnvironmentVariable("QEL_QUELLE") + "/demo/demo-mit-meldungen.json"),
-                      ordner.path());
-    QDir(ordner.path()).mkpath("Export");
-    Exportdaten d;
-    d.Pfade = Dateipfade::Binde(ordner.path());
-    d.Exportordner = ordner.path() + "/Export";
-    d.Exportname = "170418-Koeln-Me-SGNeptunDuesseldorf";
-    d.Vereinsteil = "SGNeptunDuesseldorf";
-    d.Gelder = BerechneMeldegelder(d.Pfade);
+    Exportdaten d = Demodaten(ordner.path());
     // added up by hand from the demo: 29 individual starts, 3 relay starts, flat fee 15.00
     QCOMPARE(d.Gelder.AnzahlEinzelstarts, 29);
     QCOMPARE(d.Gelder.AnzahlStaffelstarts, 3);
     QCOMPARE(d.Gelder.MeldegeldEinzel, 165.5);
     QCOMPARE(d.Gelder.MeldegeldStaffel, 27.0);
     QCOMPARE(Betragstext(d.Gelder.MeldegeldGesamt), QStringLiteral("    207.50"));
-    SchreibeDsvDatei(d);
-    SchreibeMeldebogenRtf(d);
-    SchreibeMeldelisteRtf(d);
+    SchreibeDokumente(d);
     QCOMPARE(d.AnzahlKampfrichter, 2);
     QCOMPARE(d.AnzahlMeldebloecke, 10);
     QCOMPARE(d.AnzahlListen, 1);
@@ -77,6 +67,10 @@ class TestDemoDokumente : public QObject {
 
     for (const QString& name : QStringList{"MeldeBog.rtf", "List-001.rtf"})
       QCOMPARE(OffeneGruppen(LeseBytes(d.Exportordner + "/" + name)), 0);
+    // the list names the swimmer with the suffix as the entry dialog's chooser does
+    const QByteArray liste = LeseBytes(d.Exportordner + "/List-001.rtf");
+    QVERIFY(liste.contains("\\tab Beethoven, Ludwig, van\\ul0 \\tab (2011)\\ul0 \\tab ID: 345678\\tab 7\\tab  5:02,17\\par\r\n"));
+    QVERIFY(!liste.contains("van#"));
   }
 };
 

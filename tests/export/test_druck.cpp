@@ -270,6 +270,13 @@ class TestDruck : public QObject {
     QVERIFY2(id.rechts < nummer.links - 5, qPrintable(Umgebung(s, 1270)));
   }
 
+  // A name suffix stands after the first name, as the entry dialog's chooser shows it.
+  void MeldelisteNamenszusatz() {
+    m_F->schwimmer.append(Schwimmer("Beethoven", "van#Ludwig", "345678", "2011", 'M', {{1, " 5:02,17"}}));
+    const PdfSeite s = Liste(Daten()).value(0);
+    QCOMPARE(Text(Zeile(s, 1405)), QStringLiteral("Beethoven, Ludwig, van (2011) ID: 345678 3 5:02,17"));
+  }
+
   // A swimmer whose entries cross the page end: the rest continues under a header
   // without "ID: "; one whose last entry ends the page gets no repeated header.
   void MeldelisteSeitenende_data() {

@@ -73,6 +73,10 @@ class TestDsvDatei : public QObject {
     const QByteArray datei = Schreibe(f);
     Einstellungen::SetzeWebadresse(QString());
     QVERIFY(datei.contains("\r\n(*  www.example.org                                   *)\r\n"));
+    Einstellungen::SetzeWebadresse("example.org/*)(*");
+    const QByteArray zweite = Schreibe(f);
+    Einstellungen::SetzeWebadresse(QString());
+    QVERIFY(zweite.contains("\r\n(*  example.org/* )( *" + QByteArray(31, ' ') + " *)\r\n"));
   }
 
   void Sonderfaelle_data() {
@@ -175,6 +179,15 @@ class TestDsvDatei : public QObject {
              f.verein.Vereinsname = "SG X\r\nPNMELDUNG: Fake";
            })
         << QByteArray("\r\nVEREIN: SG X  PNMELDUNG: Fake; VNKENNZAHL: 4711;") << QByteArray("\nPNMELDUNG: Fake");
+    // "(*" and "*)" from data would open a comment or end the writer's own early.
+    QTest::newRow("Kommentarzeichen im Titel")
+        << Aenderung([=](Fixtur& f) { zeile(f, 1).BezeichnungD = "100 m Freistil *) (*Finale"; })
+        << QByteArray("\r\nWETTKAMPF:    3; 1;     100 F W; (* 100 m Freistil * ) ( *Finale, weiblich *)\r\n")
+        << QByteArray("Freistil *)");
+    QTest::newRow("Kommentarzeichen im Namen")
+        << Aenderung([](Fixtur& f) { f.schwimmer[1].Vorname = "Max (*Moritz*)"; })
+        << QByteArray("\r\nPNMELDUNG: Muster, Max ( *Moritz* )" + QByteArray(16, ' ') + ";         123456; M; 1995; ;\r\n")
+        << QByteArray("(*Moritz");
     QTest::newRow("Steuerzeichen im Geschlecht")
         << Aenderung([](Fixtur& f) { f.schwimmer[1].Vorname = "Max\tMoritz"; f.schwimmer[1].Geschlecht = '\n'; })
         << QByteArray("PNMELDUNG: Muster, Max Moritz" + QByteArray(22, ' ') + ";         123456;  ; 1995; ;\r\n")

@@ -8,6 +8,7 @@
 #include "rtf/MeldebogenRtf.h"
 #include "rtf/MeldelisteRtf.h"
 #include "Testhilfen.h"
+#include "Wettkampfbeschreibung.h"
 #include "Wettkampfordner.h"
 
 // Depth of the groups; a brace after a backslash is text. -1 when a group closes
@@ -26,6 +27,13 @@ inline int OffeneGruppen(const QByteArray& rtf) {
   return tiefe;
 }
 
+// The entry file, the form and the list, in the order of the creation run.
+inline void SchreibeDokumente(Exportdaten& d) {
+  SchreibeDsvDatei(d);
+  SchreibeMeldebogenRtf(d);
+  SchreibeMeldelisteRtf(d);
+}
+
 // The whole creation run of the documents, as the transfer dialog does it.
 inline Exportdaten SchreibeDokumente(Fixtur& f) {
   Exportdaten d = f.Schreibe();
@@ -39,9 +47,20 @@ inline Exportdaten SchreibeDokumente(Fixtur& f) {
                       QStringLiteral(" besitzen Startrecht,"),
                       QStringLiteral(" haben die Lizenzbestimmungen erfüllt."),
                       QStringLiteral(" Dies gilt auch für alle Mannschaftsteilnehmer.")};
-  SchreibeDsvDatei(d);
-  SchreibeMeldebogenRtf(d);
-  SchreibeMeldelisteRtf(d);
+  SchreibeDokumente(d);
+  return d;
+}
+
+// The demo competition with entries laid out in `ordner`, fees added up, nothing written yet.
+inline Exportdaten Demodaten(const QString& ordner) {
+  ErstelleWettkampf(LeseBeschreibung(qEnvironmentVariable("QEL_QUELLE") + "/demo/demo-mit-meldungen.json"), ordner);
+  QDir(ordner).mkpath(QStringLiteral("Export"));
+  Exportdaten d;
+  d.Pfade = Dateipfade::Binde(ordner);
+  d.Exportordner = ordner + QStringLiteral("/Export");
+  d.Exportname = QStringLiteral("170418-Koeln-Me-SGNeptunDuesseldorf");
+  d.Vereinsteil = QStringLiteral("SGNeptunDuesseldorf");
+  d.Gelder = BerechneMeldegelder(d.Pfade);
   return d;
 }
 

@@ -163,7 +163,7 @@ class TestRtfDokumente : public QObject {
     const QByteArray rtf = LeseBytes(d.Exportordner + "/List-001.rtf");
     QVERIFY(rtf.contains("\\tab Muster, Erika\\ul0 \\tab ( Gruppe 1 )\\ul0 \\tab Abschnitte: 1, 3\\par\r\n"));
     QVERIFY(rtf.contains("\\tab Ohne, Abschnitt\\ul0 \\tab ( Gruppe 3 )\\ul0 \\tab Abschnitte:   \\par\r\n"));
-    QVERIFY(rtf.contains("\\tab Mannschaft / Team / \xc9quipe 12\\ul0 \\tab (Jugend A)                \\tab 5\\tab  2:10,00\\par\r\n"));
+    QVERIFY(rtf.contains("\\tab Mannschaft / Team / \xc9quipe 12\\ul0 \\tab (Jugend A)\\tab 5\\tab  2:10,00\\par\r\n"));
     QVERIFY(!rtf.contains("Weg,"));
     QVERIFY(!rtf.contains("Leer,"));
     QVERIFY(rtf.endsWith("{\\plain \\fs18 \\f1\\fs18 \\par\r\n}" "\\pard \\fs18\\qj\\tx285\\tx4537\\tx5388\\tqr\\tx7654\\tqr\\tx9639 \r\n"

@@ -5,7 +5,35 @@
 #include "Testumgebung.h"
 
 #include "common/Cp1252.h"
+#include "export/Versicherungen.h"
 #include "rtf/RtfPruefung.h"
+
+namespace {
+
+// A competition at the limits of the form: every address field full, seven remark
+// lines of 90 characters, the French declarations; and list pages enough to break.
+Exportdaten GrosseMeldung(Fixtur& f) {
+  for (TVerein* v : {&f.veranstalter, &f.verein}) {
+    v->Vereinsname = QStringLiteral("Schwimmgemeinschaft Wasserfreunde Köln-W");
+    v->Ansprechpartner = QStringLiteral("Maximiliane Wilhelmine von Hohenzollern");
+    v->Strasse = QStringLiteral("Mühlenweg 123 (Hinterhof, 3. Etage) li.");
+    v->eMail = QStringLiteral("meldungen.fruehj@wasserfreunde-koeln.de");
+  }
+  f.schwimmer.append(Schwimmer("Beethoven", "van#Ludwig", "345678", "2001", 'M', {{1, " 5:02,17"}}));
+  for (int n = 0; n < 70; ++n)
+    f.schwimmer.append(Schwimmer(QStringLiteral("Nachname%1").arg(n), "Sam", "", "2001", 'M', {{1, " 1:10,00"}, {3, " 0:40,00"}}));
+  // the longest age class a team can have
+  f.staffeln.append(Staffel(2, QStringLiteral("Jugend 2011 - 2014 W"), {{2, " 1:58,40"}}));
+  Exportdaten d = f.Schreibe();
+  d.Gelder = BerechneMeldegelder(d.Pfade);
+  const QString zeile = QStringLiteral("Bitte beachten: Unsere Mannschaft reist mit zwei Kleinbussen an und benötigt Parkplätze ab 8 Uhr.");
+  for (int i = 1; i <= 7; ++i) d.Bemerkungen.append((QString::number(i) + QStringLiteral(") ") + zeile).left(90));
+  d.Versicherungen = Versicherungstexte('F');
+  SchreibeDokumente(d);
+  return d;
+}
+
+}  // namespace
 
 // Opens the written documents with LibreOffice, as the organiser would, and reads
 // back their text. One conversion run for all files: LibreOffice is slow to start.
@@ -14,7 +42,26 @@ class TestRtfLibreOffice : public QObject {
 
   Fixtur m_Fixtur;
   QTemporaryDir m_Profil;
+  QString m_Soffice;
   QString m_Formular, m_Liste;
+
+  // The files as LibreOffice prints them: one text per page, laid out as on paper.
+  QStringList Druckseiten(const QStringList& dateien, const QString& ziel) {
+    QProcess p;
+    p.start(m_Soffice, QStringList{"-env:UserInstallation=" + QUrl::fromLocalFile(m_Profil.path()).toString(), "--headless",
+                                   "--convert-to", "pdf", "--outdir", ziel} + dateien);
+    if (!p.waitForFinished(180000) || p.exitCode() != 0) return {};
+    QStringList seiten;
+    for (const QString& datei : dateien) {
+      QProcess t;
+      t.start("pdftotext", {"-layout", ziel + "/" + QFileInfo(datei).completeBaseName() + ".pdf", "-"});
+      t.waitForFinished(20000);
+      QStringList s = QString::fromUtf8(t.readAllStandardOutput()).remove(QChar(0x2006)).split('\f');
+      s.removeLast();  // pdftotext ends every page with a form feed
+      seiten.append(s.join(QStringLiteral("\f")));
+    }
+    return seiten;
+  }
 
   QString AlsText(const QString& datei) {
     QFile f(m_Fixtur.ordner.path() + "/text/" + QFileInfo(datei).completeBaseName() + ".txt");
@@ -25,13 +72,13 @@ class TestRtfLibreOffice : public QObject {
 
  private slots:
   void initTestCase() {
-    const QString soffice = QStandardPaths::findExecutable("soffice");
-    if (soffice.isEmpty()) QSKIP("LibreOffice (soffice) is not installed");
+    m_Soffice = QStandardPaths::findExecutable("soffice");
+    if (m_Soffice.isEmpty()) QSKIP("LibreOffice (soffice) is not installed");
     m_Fixtur.verein.Vereinsname = "SV {Blau} Musterstadt";
     m_Fixtur.schwimmer.append(Schwimmer("Grün", "Jürgen", "98765", "2003", 'M', {{1, " 0:59,99"}}));
     const Exportdaten d = SchreibeDokumente(m_Fixtur);
     QProcess p;
-    p.start(soffice, {"-env:UserInstallation=" + QUrl::fromLocalFile(m_Profil.path()).toString(), "--headless",
+    p.start(m_Soffice, {"-env:UserInstallation=" + QUrl::fromLocalFile(m_Profil.path()).toString(), "--headless",
                       "--convert-to", "txt:Text (encoded):UTF8", "--outdir", m_Fixtur.ordner.path() + "/text",
                       d.Exportordner + "/MeldeBog.rtf", d.Exportordner + "/List-001.rtf"});
     QVERIFY(p.waitForFinished(180000));
@@ -65,6 +112,41 @@ class TestRtfLibreOffice : public QObject {
                              "0:59,99", "Mannschaft / Team / Équipe 1", "(Jugend A)", "2:10,00",
                              "No de compétition", "temps d’inscription"})
       QVERIFY2(m_Liste.contains(QString::fromUtf8(text)), text);
+  }
+
+  // The form is one A4 page, as on paper, and says "à"; the list lines stand in their
+  // columns: the swimmer named as the chooser names him, a team's entry on its line.
+  void MeldebogenEineSeite_data() {
+    QTest::addColumn<bool>("gross");
+    QTest::addColumn<QStringList>("listenzeilen");
+    QTest::newRow("demo competition") << false
+        << QStringList{R"(Beethoven, Ludwig, van +\(2011\) +ID: 345678 +7 +5:02,17)",
+                       R"(Mannschaft / Team / Équipe 2 +\(Jugend 2011 - 2014\) +18 +2:24,75)"};
+    QTest::newRow("large competition") << true
+        << QStringList{R"(Beethoven, Ludwig, van +\(2001\) +ID: 345678 +3 +5:02,17)",
+                       R"(Mannschaft / Team / Équipe 2 +\(Jugend 2011 - 2014 W\) +5 +1:58,40)"};
+  }
+  void MeldebogenEineSeite() {
+    QFETCH(bool, gross);
+    QFETCH(QStringList, listenzeilen);
+    Fixtur f;
+    const Exportdaten d = gross ? GrosseMeldung(f) : [&] {
+      Exportdaten demo = Demodaten(f.ordner.path());
+      demo.Versicherungen = Versicherungstexte('D');
+      SchreibeDokumente(demo);
+      return demo;
+    }();
+    QStringList dateien{d.Exportordner + "/MeldeBog.rtf"};
+    for (const QString& seite : Listenseiten(d)) dateien.append(d.Exportordner + "/" + seite);
+    QCOMPARE(dateien.size(), 1 + d.AnzahlListen);
+    const QStringList seiten = Druckseiten(dateien, f.ordner.path() + "/pdf");
+    QCOMPARE(seiten.size(), dateien.size());
+    QVERIFY2(!seiten[0].contains('\f'), qPrintable(seiten[0]));
+    QVERIFY2(seiten[0].contains(QString::fromUtf8("an / to / à")), qPrintable(seiten[0]));
+    QVERIFY(seiten[0].contains("Unterschrift / Signature / Signature"));
+    const QString liste = seiten.mid(1).join('\f');
+    for (const QString& muster : listenzeilen)
+      QVERIFY2(QRegularExpression(muster).match(liste).hasMatch(), qPrintable(muster + "\n" + liste));
   }
 };
 
