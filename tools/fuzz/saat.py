@@ -67,6 +67,12 @@ def main():
     for z in ZEITEN:
         neu("zeiten", z)
     neu("cp1252", "Müller €‰ Œ".encode("utf-16-le"))
+    # the federation's lists of the tests, as they are
+    listen = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "dsv", "daten")
+    for n in sorted(os.listdir(listen)):
+        if n.lower().endswith((".dsv7", ".dsv8")):
+            with open(os.path.join(listen, n), "rb") as f:
+                neu("dsvliste", f.read())
     for art, liste in saat.items():
         os.makedirs(os.path.join(ziel, art), exist_ok=True)
         for i, inhalt in enumerate(liste):
