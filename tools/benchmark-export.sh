@@ -35,7 +35,6 @@ rm -f "$ARBEIT"/verein/Export/*.pdf
 ARCHIV=$(ls "$ARBEIT"/verein/Export/*.Zip)
 unzip -q "$ARCHIV" -d "$ARBEIT/lose"
 ( cd "$ARBEIT/lose" && messe zip6 "zip -6 of the same documents" zip -q -6 -j "$ARBEIT/zip6.zip" ./* )
-( cd "$ARBEIT/lose" && messe pack "the run's archive step alone" "$OLDPWD/build/bin/qel-benchmark-verein" --pack "$ARBEIT/pack.zip" ./* )
 printf 'documents: %s files, %s bytes; archive %s bytes, zip -6 %s bytes\n' \
   "$(ls "$ARBEIT/lose" | wc -l)" "$(cat "$ARBEIT"/lose/* | wc -c)" "$(stat -c %s "$ARCHIV")" "$(stat -c %s "$ARBEIT/zip6.zip")"
 awk -v a="$(cat "$ARBEIT/lauf.ms")" -v b="$(cat "$ARBEIT/zip6.ms")" \

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -306,11 +307,12 @@ int Exportiere(const Aufruf& a) {
   p.Sprache = a.Sprache;
   p.Kopien = a.Kopien;
   p.BemerkungenSpeichern = false;
-  QPrinter drucker(QPrinter::HighResolution);
+  std::optional<QPrinter> drucker;
   if (a.Drucken) {
-    WaehleStandarddrucker(drucker);
-    p.DruckeMeldebogen = [&](const Exportdaten& d, int k, int n) { DruckeMeldebogen(drucker, d, k, n); };
-    p.DruckeMeldeliste = [&](const Exportdaten& d, int k, int n) { DruckeMeldeliste(drucker, d, k, n); };
+    drucker.emplace(QPrinter::HighResolution);
+    WaehleStandarddrucker(*drucker);
+    p.DruckeMeldebogen = [&](const Exportdaten& d, int k, int n) { DruckeMeldebogen(*drucker, d, k, n); };
+    p.DruckeMeldeliste = [&](const Exportdaten& d, int k, int n) { DruckeMeldeliste(*drucker, d, k, n); };
   }
   Laufergebnis ergebnis;
   try {
@@ -334,6 +336,15 @@ int Exportiere(const Aufruf& a) {
   return Erfolg;
 }
 
+// Only printing needs the GUI layer: the check, the import and a run with
+// --no-print (before a "--") load none of it.
+bool Druckt(int argc, char** argv) {
+  if (argc > 1 && (std::strcmp(argv[1], "check") == 0 || std::strcmp(argv[1], "import-swimmers") == 0)) return false;
+  for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
+    if (std::strcmp(argv[i], "--no-print") == 0) return false;
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -343,11 +354,13 @@ int main(int argc, char** argv) {
   qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString& text) {
     if (art == QtFatalMsg) QTextStream(stderr) << "qel-transfer-cli: " << text << Qt::endl;
   });
-  QGuiApplication app(argc, argv);
-  if (app.arguments().value(1) == QLatin1String("import-swimmers")) return SchwimmerImport(app.arguments().mid(2));
-  if (app.arguments().value(1) == QLatin1String("check")) return PruefeOrdner(app.arguments().mid(2));
+  const std::unique_ptr<QCoreApplication> app =
+      Druckt(argc, argv) ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+  const QStringList argumente = QCoreApplication::arguments();
+  if (argumente.value(1) == QLatin1String("import-swimmers")) return SchwimmerImport(argumente.mid(2));
+  if (argumente.value(1) == QLatin1String("check")) return PruefeOrdner(argumente.mid(2));
   Aufruf aufruf;
-  if (const auto fehler = LeseAufruf(app.arguments(), argc, argv, aufruf)) return Melde(*fehler, Aufruffehler);
+  if (const auto fehler = LeseAufruf(argumente, argc, argv, aufruf)) return Melde(*fehler, Aufruffehler);
   if (aufruf.Hilfe) {
     QTextStream(stdout) << Hilfe;
     return Erfolg;

@@ -5,6 +5,7 @@
 
 #include "data/Wettkampfdaten.h"
 #include "output/Meldegelder.h"
+#include "output/Laufvorbereitung.h"
 #include "rtf/RtfPruefung.h"
 #include "Wettkampfbeschreibung.h"
 
@@ -18,21 +19,19 @@ class TestDemoDokumente : public QObject {
     ErstelleWettkampf(LeseBeschreibung(qEnvironmentVariable("QEL_QUELLE") + "/demo/demo-mit-meldungen.json"),
                       ordner.path());
     QDir(ordner.path()).mkpath("Export");
-    Exportdaten d;
-    d.Pfade = Dateipfade::Binde(ordner.path());
-    d.Exportordner = ordner.path() + "/Export";
-    d.Exportname = "170418-Koeln-Me-SGNeptunDuesseldorf";
-    d.Vereinsteil = "SGNeptunDuesseldorf";
-    d.Gelder = BerechneMeldegelder(d.Pfade);
+    const Exportdaten d = BereiteLaufVor(Dateipfade::Binde(ordner.path()), {}, {}, 'D');
+    QCOMPARE(d.Exportname, "270418-Koeln-Me-SGNeptunDuesseldorf");
+    QCOMPARE(d.Vereinsteil, "SGNeptunDuesseldorf");
     // added up by hand from the demo: 29 individual starts, 3 relay starts, flat fee 15.00
     QCOMPARE(d.Gelder.AnzahlEinzelstarts, 29);
     QCOMPARE(d.Gelder.AnzahlStaffelstarts, 3);
     QCOMPARE(d.Gelder.MeldegeldEinzel, 165.5);
     QCOMPARE(d.Gelder.MeldegeldStaffel, 27.0);
     QCOMPARE(Betragstext(d.Gelder.MeldegeldGesamt), QStringLiteral("    207.50"));
-    SchreibeDsvDatei(d);
-    SchreibeMeldebogenRtf(d);
-    SchreibeMeldelisteRtf(d);
+    Ordnerablage ablage(d.Exportordner);
+    SchreibeDsvDatei(d, ablage);
+    SchreibeMeldebogenRtf(d, ablage);
+    SchreibeMeldelisteRtf(d, ablage);
     QCOMPARE(d.AnzahlKampfrichter, 2);
     QCOMPARE(d.AnzahlMeldebloecke, 10);
     QCOMPARE(d.AnzahlListen, 1);
@@ -75,8 +74,7 @@ class TestDemoDokumente : public QObject {
           QByteArray("STMELDUNG: 2; Jugend 2011 - 2014;"), QByteArray("STARTS:  18;  2:24,75;")})
       QVERIFY2(zeilen.contains(z), z.constData());
 
-    for (const QString& name : QStringList{"MeldeBog.rtf", "List-001.rtf"})
-      QCOMPARE(OffeneGruppen(LeseBytes(d.Exportordner + "/" + name)), 0);
+    for (const QString& pfad : {Bogenpfad(d), Seitenpfad(d, 1)}) QCOMPARE(OffeneGruppen(LeseBytes(pfad)), 0);
   }
 };
 

@@ -4,7 +4,8 @@
 #include <QFile>
 
 #include "export/DsvDatei.h"
-#include "output/Meldegelder.h"
+#include "output/Exportname.h"
+#include "output/Laufvorbereitung.h"
 #include "rtf/MeldebogenRtf.h"
 #include "rtf/MeldelisteRtf.h"
 #include "Testhilfen.h"
@@ -26,25 +27,30 @@ inline int OffeneGruppen(const QByteArray& rtf) {
   return tiefe;
 }
 
-// The whole creation run of the documents, as the transfer dialog does it.
+// The documents of a creation run as loose files in the Export folder.
 inline Exportdaten SchreibeDokumente(Fixtur& f) {
-  Exportdaten d = f.Schreibe();
-  d.Gelder = BerechneMeldegelder(d.Pfade);
-  d.Bemerkungen = {QStringLiteral("Bitte zwei Bahnen"), QStringLiteral("Anreise am Vortag"),
-                   QStringLiteral("Rückfragen an Erika")};
-  d.Versicherungen = {QStringLiteral("Ich bin zur Erstellung und Abgabe der Meldungen ausdrücklich ermächtigt."),
+  const QStringList bemerkungen{QStringLiteral("Bitte zwei Bahnen"), QStringLiteral("Anreise am Vortag"),
+                                QStringLiteral("Rückfragen an Erika")};
+  const QStringList versicherungen{QStringLiteral("Ich bin zur Erstellung und Abgabe der Meldungen ausdrücklich ermächtigt."),
                       QStringLiteral("Versicherungen gemäß deutscher Wettkampf-Bestimmungen :"),
                       QStringLiteral("Alle gemeldeten Aktiven und Mannschaften"),
                       QStringLiteral(" können ihre Sportgesundheit nachweisen,"),
                       QStringLiteral(" besitzen Startrecht,"),
                       QStringLiteral(" haben die Lizenzbestimmungen erfüllt."),
                       QStringLiteral(" Dies gilt auch für alle Mannschaftsteilnehmer.")};
-  SchreibeDsvDatei(d);
-  SchreibeMeldebogenRtf(d);
-  SchreibeMeldelisteRtf(d);
+  const Exportdaten d = BereiteLaufVor(f.Schreibe().Pfade, bemerkungen, versicherungen, 'D');
+  Ordnerablage ablage(d.Exportordner);
+  SchreibeDsvDatei(d, ablage);
+  SchreibeMeldebogenRtf(d, ablage);
+  SchreibeMeldelisteRtf(d, ablage);
   return d;
 }
 
+inline QString Bogenpfad(const Exportdaten& d) { return d.Exportordner + "/" + MeldebogenName(d.Vereinsteil); }
+inline QString Seitenpfad(const Exportdaten& d, int seite) {
+  return d.Exportordner + "/" + ListenName(d.Vereinsteil, seite);
+}
+
 inline QStringList Listenseiten(const Exportdaten& d) {
-  return QDir(d.Exportordner).entryList({QStringLiteral("List-*.rtf")}, QDir::Files, QDir::Name);
+  return QDir(d.Exportordner).entryList({QStringLiteral("Liste_der_Meldungen_-_*.rtf")}, QDir::Files, QDir::Name);
 }

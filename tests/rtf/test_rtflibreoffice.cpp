@@ -33,19 +33,19 @@ class TestRtfLibreOffice : public QObject {
     QProcess p;
     p.start(soffice, {"-env:UserInstallation=" + QUrl::fromLocalFile(m_Profil.path()).toString(), "--headless",
                       "--convert-to", "txt:Text (encoded):UTF8", "--outdir", m_Fixtur.ordner.path() + "/text",
-                      d.Exportordner + "/MeldeBog.rtf", d.Exportordner + "/List-001.rtf"});
+                      Bogenpfad(d), Seitenpfad(d, 1)});
     QVERIFY(p.waitForFinished(180000));
     QCOMPARE(p.exitCode(), 0);
-    m_Formular = AlsText("MeldeBog.rtf");
-    m_Liste = AlsText("List-001.rtf");
+    m_Formular = AlsText(Bogenpfad(d));
+    m_Liste = AlsText(Seitenpfad(d, 1));
     QVERIFY2(!m_Formular.isEmpty() && !m_Liste.isEmpty(), p.readAllStandardError().constData());
   }
 
   void Meldebogen() {
     for (const char* text : {"Meldebogen", "Ausrichter SC", "SV {Blau} Musterstadt", "Hauptstraße 1",
                              "DSV - Württemberg [18]   ID: 4711", "Pokalschwimmen 2007", "12.05.2007  -  13.05.2007",
-                             "070513-Musterstadt-Me-SVMusterstadt.Zip", "070513-Musterstadt-Me-SVMusterstadt.DSV",
-                             "Meldebogen - SVMusterstadt.rtf", "Einzelmeldungen", "20.00 Euro", "12.50 Euro",
+                             "070513-Musterstadt-Me-SV_Blau_Musterstadt.Zip", "070513-Musterstadt-Me-SV_Blau_Musterstadt.DSV",
+                             "Meldebogen - SV_Blau_Musterstadt.rtf", "Einzelmeldungen", "20.00 Euro", "12.50 Euro",
                              "52.50 Euro", "Bitte zwei Bahnen", "Anreise am Vortag", "Rückfragen an Erika",
                              "Versicherungen gemäß deutscher Wettkampf-Bestimmungen :", "-  besitzen Startrecht,",
                              "Droits d’inscription", "Unterschrift / Signature / Signature"})

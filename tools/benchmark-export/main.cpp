@@ -1,28 +1,16 @@
 // qel-benchmark-verein FOLDER: a competition folder with a large club
 // (1000 swimmers and 200 teams with 20 entries each, 50 officials, 300 events).
-// qel-benchmark-verein --pack ARCHIVE FILE...: only the archive step of the run.
 #include <QCoreApplication>
 #include <QTextStream>
 
 #include "data/DateiFehler.h"
-#include "data/Programmzustand.h"
-#include "export/Ziparchiv.h"
 #include "Testwettkampf.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments().mid(1);
-  try {
-    if (args.size() >= 3 && args[0] == QLatin1String("--pack")) {
-      SchreibeZipArchiv(args[1], args.mid(2));
-      return 0;
-    }
-  } catch (const DateiFehler& f) {
-    QTextStream(stderr) << f.what() << "\n";
-    return 1;
-  }
   if (args.size() != 1) {
-    QTextStream(stderr) << "usage: qel-benchmark-verein FOLDER | --pack ARCHIVE FILE...\n";
+    QTextStream(stderr) << "usage: qel-benchmark-verein FOLDER\n";
     return 2;
   }
   Testwettkampf t;
