@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -298,10 +299,17 @@ bool OhneFehler(const Aufruf& a) {
   return befunde.isEmpty();
 }
 
+// The check found errors, and named each.
+struct Abgelehnt {};
+
 int Exportiere(const Aufruf& a) {
   Programm::Sprache = a.Sprache;
-  if (!OhneFehler(a)) return Laufehler;
+  // The check runs beside the run, which keeps and prints nothing before it is through.
+  std::future<bool> pruefung = std::async(std::launch::async, [&a] { return OhneFehler(a); });
   Laufparameter p;
+  p.Freigabe = [&pruefung] {
+    if (!pruefung.get()) throw Abgelehnt();
+  };
   p.Pfade = Programm::Pfade;
   p.Versicherungen = Versicherungstexte(a.Sprache);
   p.Sprache = a.Sprache;
@@ -321,7 +329,11 @@ int Exportiere(const Aufruf& a) {
     const QByteArray zeile = Ausgabepfad(a, ergebnis.Archiv) + '\n';
     std::fwrite(zeile.constData(), 1, size_t(zeile.size()), stdout);
     std::fflush(stdout);
+  } catch (const Abgelehnt&) {
+    return Laufehler;
   } catch (const std::exception& f) {
+    // the check's errors, where it found any, are the reason
+    if (pruefung.valid() && !pruefung.get()) return Laufehler;
     QString text = Lauffehlertext(f, a.Sprache);
     if (a.Link) text.replace(Programm::Programmordner, a.Anzeige);
     return Melde(EineZeile(text), Laufehler);

@@ -69,22 +69,14 @@ void SchreibeDokumente(const Exportdaten& d, Dokumentablage& ablage) {
   SchreibeMeldelisteRtf(d, ablage);
 }
 
-// The documents packed into the archive as they are made; when the archive cannot
-// be written, the documents are kept as files for the user. When they cannot be
-// either, no part of them stays.
-void Packe(const Exportdaten& d, const QString& archiv) {
+// Documents that could not be packed are kept as files for the user; when they
+// cannot be either, no part of them stays.
+void BehalteLose(const Exportdaten& d) {
   try {
-    Ziparchiv zip(archiv);
-    SchreibeDokumente(d, zip);
-    zip.Schliesse();
-  } catch (const ArchivFehler&) {
-    try {
-      Ordnerablage lose(d.Exportordner);
-      SchreibeDokumente(d, lose);
-    } catch (const DateiFehler&) {
-      EntferneLaufreste(d.Exportordner);
-      throw;
-    }
+    Ordnerablage lose(d.Exportordner);
+    SchreibeDokumente(d, lose);
+  } catch (const DateiFehler&) {
+    EntferneLaufreste(d.Exportordner);
     throw;
   }
 }
@@ -113,18 +105,31 @@ Laufergebnis FuehreErstellungslaufAus(const Laufparameter& p) {
   // An archive of an earlier run stays until this run's archive is complete.
   ergebnis.Archiv = QDir(d.Exportordner).filePath(d.Exportname + ".Zip");
 
-  // A printout that fails ends the printing, not the run: the archive is still made.
+  // The printouts wait for the release; meanwhile the documents are packed.
+  bool frei = false;
+  const auto freigeben = [&] {
+    if (!std::exchange(frei, true) && p.Freigabe) p.Freigabe();
+  };
   try {
-    for (int kopie = 1; kopie <= p.Kopien; ++kopie) {
-      if (p.DruckeMeldebogen) p.DruckeMeldebogen(d, kopie, p.Kopien);
-      Lass(p);
-      if (p.DruckeMeldeliste) p.DruckeMeldeliste(d, kopie, p.Kopien);
+    Ziparchiv zip(ergebnis.Archiv);
+    SchreibeDokumente(d, zip);
+    freigeben();
+    // A printout that fails ends the printing, not the run: the archive is still made.
+    try {
+      for (int kopie = 1; kopie <= p.Kopien; ++kopie) {
+        if (p.DruckeMeldebogen) p.DruckeMeldebogen(d, kopie, p.Kopien);
+        Lass(p);
+        if (p.DruckeMeldeliste) p.DruckeMeldeliste(d, kopie, p.Kopien);
+      }
+    } catch (const DruckFehler& f) {
+      ergebnis.Druckfehler = f.MeldungImLauf(p.Sprache);
     }
-  } catch (const DruckFehler& f) {
-    ergebnis.Druckfehler = f.MeldungImLauf(p.Sprache);
+    zip.Schliesse();
+  } catch (const ArchivFehler&) {
+    freigeben();
+    BehalteLose(d);
+    throw;
   }
-
-  Packe(d, ergebnis.Archiv);
   leerWeg.dismiss();
 
   if (p.BemerkungenSpeichern) Bemerkungen::Schreibe(pfade.Bemerk, d.Bemerkungen);

@@ -7,9 +7,9 @@
 #include "output/Exportdaten.h"
 
 // One creation run on the competition folder of `Pfade`: the Export folder, the run
-// prepared (BereiteLaufVor), the printouts, then the DSV entry file, the RTF entry
-// form and list pages made in memory and packed straight into the zip archive, and
-// the remarks saved. What failed or killed runs left in the Export folder (loose
+// prepared (BereiteLaufVor), the DSV entry file, the RTF entry form and list pages
+// made in memory and packed straight into the zip archive, the printouts while the
+// archive is finished, and the remarks saved. What failed or killed runs left in the Export folder (loose
 // documents, temporary files) goes first. The run holds the competition folder's
 // lock (Ordnersperre) and raises OrdnerBelegt at once when another process works
 // there. Every other failure raises DateiFehler and ends the run: nothing is saved,
@@ -36,6 +36,9 @@ struct Laufparameter {
   Druckfunktion DruckeMeldeliste;
   // Lets pending window messages run between the steps; may be empty.
   std::function<void()> Zwischendurch;
+  // Called once the documents are made, before anything is printed or kept; an
+  // exception from it ends the run with no trace of it left. May be empty.
+  std::function<void()> Freigabe;
 };
 
 struct Laufergebnis {

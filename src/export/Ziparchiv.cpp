@@ -25,6 +25,8 @@ constexpr quint16 Gespeichert = 0, Deflate = 8;
 constexpr quint16 Utf8Name = 1 << 11;
 constexpr quint16 Version = 20;  // 2.0: deflate
 constexpr qsizetype Puffergroesse = 1 << 20;
+// Documents not yet written wait with at most this many bytes, packed or not.
+constexpr qint64 Wartegrenze = 48 << 20;
 
 // The wording in each language with the reason in that language for %1.
 Grund Mit(const char* d, const char* e, const char* f, const DateiFehler& innen) {
@@ -107,6 +109,7 @@ void Ziparchiv::Fehler(const DateiFehler& f) {
 }
 
 void Ziparchiv::Lege(const QString& name, QByteArray inhalt) {
+  const qint64 groesse = inhalt.size();
   auto aufgabe = std::make_shared<std::packaged_task<std::shared_ptr<Packstueck>()>>(
       [name = name.toUtf8(), roh = std::move(inhalt), speichern = Gepackt(name)] {
         thread_local Deflater deflater;
@@ -119,18 +122,20 @@ void Ziparchiv::Lege(const QString& name, QByteArray inhalt) {
         p->bytes = speichern ? roh : deflater.Packe(roh);
         return p;
       });
-  m_Wartend.push_back(aufgabe->get_future());
+  m_Wartend.push_back({aufgabe->get_future(), groesse});
+  m_WartendeBytes += groesse;
   m_Packer.start([aufgabe] { (*aufgabe)(); });
-  // Written in order as they are done; a few more wait while the packers are busy.
-  SchreibeFertige(false, 2 * m_Packer.maxThreadCount());
+  // Written in order as they are done, without waiting while the bound allows.
+  SchreibeFertige(false);
 }
 
-void Ziparchiv::SchreibeFertige(bool warten, qsizetype bisAufHoechstens) {
+void Ziparchiv::SchreibeFertige(bool warten) {
   while (!m_Wartend.empty()) {
-    auto& vorne = m_Wartend.front();
+    auto& [vorne, groesse] = m_Wartend.front();
     const bool fertig = vorne.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    if (!fertig && !warten && qsizetype(m_Wartend.size()) <= bisAufHoechstens) return;
+    if (!fertig && !warten && m_WartendeBytes <= Wartegrenze) return;
     const std::shared_ptr<Packstueck> p = vorne.get();
+    m_WartendeBytes -= groesse;
     m_Wartend.pop_front();
     constexpr quint64 Grenze = std::numeric_limits<quint32>::max();
     if (p->roh >= Grenze || quint64(p->bytes.size()) >= Grenze || m_Versatz >= Grenze || m_Eintraege.size() >= 0xFFFF)
@@ -186,7 +191,7 @@ void Ziparchiv::Leere() {
 }
 
 void Ziparchiv::Schliesse() {
-  SchreibeFertige(true, 0);
+  SchreibeFertige(true);
   const quint64 anfang = m_Versatz;
   QByteArray verzeichnis;
   for (const Eintrag& e : m_Eintraege) {

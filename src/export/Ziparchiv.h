@@ -41,7 +41,8 @@ class Ziparchiv : public Dokumentablage {
     quint32 crc, gepackt, roh, versatz;
     quint16 methode, flags;
   };
-  void SchreibeFertige(bool warten, qsizetype bisAufHoechstens);
+  // Writes the packed documents at the front; with `warten` all of them.
+  void SchreibeFertige(bool warten);
   void Haenge(const QByteArray& bytes);
   void Leere();
   [[noreturn]] void Fehler(const DateiFehler& f);
@@ -49,7 +50,8 @@ class Ziparchiv : public Dokumentablage {
   QString m_Archiv;
   std::unique_ptr<Ersatzdatei> m_Datei;
   QThreadPool m_Packer;
-  std::deque<std::future<std::shared_ptr<Packstueck>>> m_Wartend;
+  std::deque<std::pair<std::future<std::shared_ptr<Packstueck>>, qint64>> m_Wartend;  // with their sizes
+  qint64 m_WartendeBytes = 0;
   QList<Eintrag> m_Eintraege;
   QByteArray m_Puffer;
   quint64 m_Versatz = 0;
