@@ -46,9 +46,10 @@ const char* const Hilfe = R"(Usage:
 
 Creates the entry documents of the competition folder FOLDER exactly as the
 transfer dialog's OK does: the DSV entry file, the RTF entry form and the RTF
-entry list pages, packed into FOLDER/Export/<base name>.Zip. The loose documents
-are removed afterwards. The remarks are taken from FOLDER/Bemerk.Dat (none when
-the file is missing); the file is left as it is. No e-mail is sent unless --send is given.
+entry list pages, packed into FOLDER/Export/<base name>.Zip; only where the
+archive cannot be written are they left in FOLDER/Export as files. The remarks
+are taken from FOLDER/Bemerk.Dat (none when the file is missing); the file is
+left as it is. No e-mail is sent unless --send is given.
 
 FOLDER needs the organiser's four files (Veranst.Tit, WkTitel.Dat, MeldGeld.Dat,
 m_Verein.dat with the entering club); the club's entry and officials files that

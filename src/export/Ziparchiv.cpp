@@ -34,6 +34,14 @@ Grund Mit(const char* d, const char* e, const char* f, const DateiFehler& innen)
           QString::fromUtf8(f).arg(innen.Grund('F'))};
 }
 
+// The zip format counts sizes and places in 32 bits, entries in 16.
+DateiFehler ZuGross(const QString& archiv) {
+  return DateiFehler(archiv, DateiFehler::Operation::Schreiben,
+                     Grund::Aus("Es würde größer, als ein Zip-Archiv sein kann.",
+                                "It would grow larger than a zip archive can be.",
+                                "Elle deviendrait plus grande qu'une archive zip ne peut l'être."));
+}
+
 void Zahl16(QByteArray& b, quint32 z) {
   b.append(char(z & 0xFF));
   b.append(char((z >> 8) & 0xFF));
@@ -139,10 +147,7 @@ void Ziparchiv::SchreibeFertige(bool warten) {
     m_Wartend.pop_front();
     constexpr quint64 Grenze = std::numeric_limits<quint32>::max();
     if (p->roh >= Grenze || quint64(p->bytes.size()) >= Grenze || m_Versatz >= Grenze || m_Eintraege.size() >= 0xFFFF)
-      Fehler(DateiFehler(m_Archiv, DateiFehler::Operation::Schreiben,
-                         Grund::Aus("Es würde größer, als ein Zip-Archiv sein kann.",
-                                    "It would grow larger than a zip archive can be.",
-                                    "Elle deviendrait plus grande qu'une archive zip ne peut l'être.")));
+      Fehler(ZuGross(m_Archiv));
     bool ascii = true;
     for (const char c : p->name) ascii = ascii && uchar(c) < 0x80;
     const Eintrag e{p->name, p->crc, quint32(p->bytes.size()), quint32(p->roh), quint32(m_Versatz), p->methode,
@@ -150,21 +155,25 @@ void Ziparchiv::SchreibeFertige(bool warten) {
     QByteArray kopf;
     kopf.reserve(30 + e.name.size());
     Zahl32(kopf, 0x04034b50);
-    Zahl16(kopf, Version);
-    Zahl16(kopf, e.flags);
-    Zahl16(kopf, e.methode);
-    Zahl16(kopf, m_Zeit);
-    Zahl16(kopf, m_Datum);
-    Zahl32(kopf, e.crc);
-    Zahl32(kopf, e.gepackt);
-    Zahl32(kopf, e.roh);
-    Zahl16(kopf, quint32(e.name.size()));
-    Zahl16(kopf, 0);
+    Felder(kopf, e);
+    Zahl16(kopf, 0);  // no extra field
     kopf.append(e.name);
     Haenge(kopf);
     Haenge(p->bytes);
     m_Eintraege.append(e);
   }
+}
+
+void Ziparchiv::Felder(QByteArray& b, const Eintrag& e) const {
+  Zahl16(b, Version);
+  Zahl16(b, e.flags);
+  Zahl16(b, e.methode);
+  Zahl16(b, m_Zeit);
+  Zahl16(b, m_Datum);
+  Zahl32(b, e.crc);
+  Zahl32(b, e.gepackt);
+  Zahl32(b, e.roh);
+  Zahl16(b, quint32(e.name.size()));
 }
 
 void Ziparchiv::Haenge(const QByteArray& bytes) {
@@ -197,15 +206,7 @@ void Ziparchiv::Schliesse() {
   for (const Eintrag& e : m_Eintraege) {
     Zahl32(verzeichnis, 0x02014b50);
     Zahl16(verzeichnis, (3 << 8) | Version);  // made on Unix
-    Zahl16(verzeichnis, Version);
-    Zahl16(verzeichnis, e.flags);
-    Zahl16(verzeichnis, e.methode);
-    Zahl16(verzeichnis, m_Zeit);
-    Zahl16(verzeichnis, m_Datum);
-    Zahl32(verzeichnis, e.crc);
-    Zahl32(verzeichnis, e.gepackt);
-    Zahl32(verzeichnis, e.roh);
-    Zahl16(verzeichnis, quint32(e.name.size()));
+    Felder(verzeichnis, e);
     Zahl32(verzeichnis, 0);  // no extra field, no comment
     Zahl32(verzeichnis, 0);  // disk 0, no internal attributes
     Zahl32(verzeichnis, 0100644u << 16);  // a plain file, rw-r--r--
@@ -214,10 +215,7 @@ void Ziparchiv::Schliesse() {
   }
   Haenge(verzeichnis);
   if (m_Versatz >= std::numeric_limits<quint32>::max())
-    Fehler(DateiFehler(m_Archiv, DateiFehler::Operation::Schreiben,
-                       Grund::Aus("Es würde größer, als ein Zip-Archiv sein kann.",
-                                  "It would grow larger than a zip archive can be.",
-                                  "Elle deviendrait plus grande qu'une archive zip ne peut l'être.")));
+    Fehler(ZuGross(m_Archiv));
   QByteArray ende;
   Zahl32(ende, 0x06054b50);
   Zahl32(ende, 0);  // this disk, the directory's disk

@@ -43,6 +43,8 @@ class Ziparchiv : public Dokumentablage {
   };
   // Writes the packed documents at the front; with `warten` all of them.
   void SchreibeFertige(bool warten);
+  // The fields an entry's header and its line in the directory share.
+  void Felder(QByteArray& b, const Eintrag& e) const;
   void Haenge(const QByteArray& bytes);
   void Leere();
   [[noreturn]] void Fehler(const DateiFehler& f);
