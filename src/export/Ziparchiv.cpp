@@ -26,7 +26,7 @@ constexpr quint16 Utf8Name = 1 << 11;
 constexpr quint16 Version = 20;  // 2.0: deflate
 constexpr qsizetype Puffergroesse = 1 << 20;
 // Documents not yet written wait with at most this many bytes, packed or not.
-constexpr qint64 Wartegrenze = 48 << 20;
+constexpr qint64 Wartegrenze = 16 << 20;
 
 // The wording in each language with the reason in that language for %1.
 Grund Mit(const char* d, const char* e, const char* f, const DateiFehler& innen) {
