@@ -27,7 +27,7 @@ echo "on $ort, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 
 ms() { local s e; s=$(date +%s%N); "$@" >/dev/null 2>&1 || true; e=$(date +%s%N); echo $(((e - s) / 1000000)); }
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
-spitze() {  # peak memory of a command in MiB
+spitze() {  # peak memory of a program in MiB
   /usr/bin/time -f %M -o "$tmp/zeit" "$@" >/dev/null 2>&1 || true
   echo $(($(cat "$tmp/zeit") / 1024))
 }
@@ -51,7 +51,8 @@ for schwimmer in 1000 32767; do
   printf '  %-34s %6s ms  (%s)\n' "zip -6 of the same documents" "$z" "${Z[*]}"
   awk -v a="$l" -v b="$z" 'BEGIN { printf "  %-34s %6.2f\n", "run / zip -6", a / (b > 0 ? b : 1) }'
   printf '  %-34s %6s ms\n' "check (median)" "$(median "${C[@]}")"
-  printf '  %-34s %6s MiB\n' "peak memory of the run" "$(spitze lauf "$wk")"
+  printf '  %-34s %6s MiB\n' "peak memory of the run" \
+    "$(spitze "$BIN/qel-transfer-cli" export "$wk" --declarations-confirmed --no-print)"
 done
 
 wk=$P/verein-1000
