@@ -64,7 +64,8 @@ void EntferneLaufreste(const QString& exportordner) {
 }
 
 void SchreibeDokumente(const Exportdaten& d, Dokumentablage& ablage) {
-  SchreibeDsvDatei(d, ablage);
+  // the entry file is made beside the RTF documents where the place allows it
+  ablage.LegeAus([&d](Dokumentablage& a) { SchreibeDsvDatei(d, a); });
   SchreibeMeldebogenRtf(d, ablage);
   SchreibeMeldelisteRtf(d, ablage);
 }
