@@ -64,8 +64,7 @@ void EntferneLaufreste(const QString& exportordner) {
 }
 
 void SchreibeDokumente(const Exportdaten& d, Dokumentablage& ablage) {
-  // the entry file is made beside the RTF documents where the place allows it
-  ablage.LegeAus([&d](Dokumentablage& a) { SchreibeDsvDatei(d, a); });
+  SchreibeDsvDatei(d, ablage);
   SchreibeMeldebogenRtf(d, ablage);
   SchreibeMeldelisteRtf(d, ablage);
 }

@@ -86,22 +86,6 @@ struct Ziparchiv::Packstueck {
   QByteArray bytes;  // packed
 };
 
-namespace {
-
-std::shared_ptr<Ziparchiv::Packstueck> Packe(const QByteArray& name, const QByteArray& roh, bool speichern) {
-  thread_local Deflater deflater;
-  auto p = std::make_shared<Ziparchiv::Packstueck>();
-  p->name = name;
-  p->roh = quint64(roh.size());
-  p->crc = quint32(
-      crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(roh.constData()), size_t(roh.size())));
-  p->methode = speichern ? Gespeichert : Deflate;
-  p->bytes = speichern ? roh : deflater.Packe(roh);
-  return p;
-}
-
-}  // namespace
-
 Ziparchiv::Ziparchiv(QString archiv) : m_Archiv(std::move(archiv)) {
   try {
     m_Datei = std::make_unique<Ersatzdatei>(m_Archiv);
@@ -134,29 +118,21 @@ void Ziparchiv::Fehler(const DateiFehler& f) {
 
 void Ziparchiv::Lege(const QString& name, QByteArray inhalt) {
   const qint64 groesse = inhalt.size();
-  Stelle([name = name.toUtf8(), roh = std::move(inhalt), speichern = Gepackt(name)] {
-    return Packstuecke{Packe(name, roh, speichern)};
-  }, groesse);
-}
-
-void Ziparchiv::LegeAus(std::function<void(Dokumentablage&)> schreiber) {
-  Stelle([schreiber = std::move(schreiber)] {
-    struct Sammler : Dokumentablage {
-      Packstuecke stuecke;
-      void Lege(const QString& name, QByteArray inhalt) override {
-        stuecke.push_back(Packe(name.toUtf8(), inhalt, Gepackt(name)));
-      }
-    } sammler;
-    schreiber(sammler);
-    return std::move(sammler.stuecke);
-  }, 0);
-}
-
-void Ziparchiv::Stelle(std::function<Packstuecke()> aufgabe, qint64 groesse) {
-  auto task = std::make_shared<std::packaged_task<Packstuecke()>>(std::move(aufgabe));
-  m_Wartend.push_back({task->get_future(), groesse});
+  auto aufgabe = std::make_shared<std::packaged_task<std::shared_ptr<Packstueck>()>>(
+      [name = name.toUtf8(), roh = std::move(inhalt), speichern = Gepackt(name)] {
+        thread_local Deflater deflater;
+        auto p = std::make_shared<Packstueck>();
+        p->name = name;
+        p->roh = quint64(roh.size());
+        p->crc = quint32(crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(roh.constData()),
+                                 size_t(roh.size())));
+        p->methode = speichern ? Gespeichert : Deflate;
+        p->bytes = speichern ? roh : deflater.Packe(roh);
+        return p;
+      });
+  m_Wartend.push_back({aufgabe->get_future(), groesse});
   m_WartendeBytes += groesse;
-  m_Packer.start([task] { (*task)(); });
+  m_Packer.start([aufgabe] { (*aufgabe)(); });
   // Written in order as they are done, without waiting while the bound allows.
   SchreibeFertige(false);
 }
@@ -166,30 +142,26 @@ void Ziparchiv::SchreibeFertige(bool warten) {
     auto& [vorne, groesse] = m_Wartend.front();
     const bool fertig = vorne.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     if (!fertig && !warten && m_WartendeBytes <= Wartegrenze) return;
-    const Packstuecke stuecke = vorne.get();
+    const std::shared_ptr<Packstueck> p = vorne.get();
     m_WartendeBytes -= groesse;
     m_Wartend.pop_front();
-    for (const std::shared_ptr<Packstueck>& p : stuecke) Schreibe(*p);
+    constexpr quint64 Grenze = std::numeric_limits<quint32>::max();
+    if (p->roh >= Grenze || quint64(p->bytes.size()) >= Grenze || m_Versatz >= Grenze || m_Eintraege.size() >= 0xFFFF)
+      Fehler(ZuGross(m_Archiv));
+    bool ascii = true;
+    for (const char c : p->name) ascii = ascii && uchar(c) < 0x80;
+    const Eintrag e{p->name, p->crc, quint32(p->bytes.size()), quint32(p->roh), quint32(m_Versatz), p->methode,
+                    ascii ? quint16(0) : Utf8Name};
+    QByteArray kopf;
+    kopf.reserve(30 + e.name.size());
+    Zahl32(kopf, 0x04034b50);
+    Felder(kopf, e);
+    Zahl16(kopf, 0);  // no extra field
+    kopf.append(e.name);
+    Haenge(kopf);
+    Haenge(p->bytes);
+    m_Eintraege.append(e);
   }
-}
-
-void Ziparchiv::Schreibe(const Packstueck& p) {
-  constexpr quint64 Grenze = std::numeric_limits<quint32>::max();
-  if (p.roh >= Grenze || quint64(p.bytes.size()) >= Grenze || m_Versatz >= Grenze || m_Eintraege.size() >= 0xFFFF)
-    Fehler(ZuGross(m_Archiv));
-  bool ascii = true;
-  for (const char c : p.name) ascii = ascii && uchar(c) < 0x80;
-  const Eintrag e{p.name, p.crc, quint32(p.bytes.size()), quint32(p.roh), quint32(m_Versatz), p.methode,
-                  ascii ? quint16(0) : Utf8Name};
-  QByteArray kopf;
-  kopf.reserve(30 + e.name.size());
-  Zahl32(kopf, 0x04034b50);
-  Felder(kopf, e);
-  Zahl16(kopf, 0);  // no extra field
-  kopf.append(e.name);
-  Haenge(kopf);
-  Haenge(p.bytes);
-  m_Eintraege.append(e);
 }
 
 void Ziparchiv::Felder(QByteArray& b, const Eintrag& e) const {

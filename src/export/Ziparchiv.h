@@ -6,7 +6,6 @@
 #include <deque>
 #include <future>
 #include <memory>
-#include <vector>
 
 #include "data/DateiFehler.h"
 #include "output/Dokumentablage.h"
@@ -32,12 +31,9 @@ class Ziparchiv : public Dokumentablage {
   explicit Ziparchiv(QString archiv);
   ~Ziparchiv() override;
   void Lege(const QString& name, QByteArray inhalt) override;
-  // Makes the documents on a packing thread, beside those laid after it.
-  void LegeAus(std::function<void(Dokumentablage&)> schreiber) override;
   void Schliesse();
 
   struct Packstueck;
-  using Packstuecke = std::vector<std::shared_ptr<Packstueck>>;
 
  private:
   struct Eintrag {
@@ -47,7 +43,6 @@ class Ziparchiv : public Dokumentablage {
   };
   // Writes the packed documents at the front; with `warten` all of them.
   void SchreibeFertige(bool warten);
-  void Schreibe(const Packstueck& p);
   // The fields an entry's header and its line in the directory share.
   void Felder(QByteArray& b, const Eintrag& e) const;
   void Haenge(const QByteArray& bytes);
@@ -57,8 +52,7 @@ class Ziparchiv : public Dokumentablage {
   QString m_Archiv;
   std::unique_ptr<Ersatzdatei> m_Datei;
   QThreadPool m_Packer;
-  void Stelle(std::function<Packstuecke()> aufgabe, qint64 groesse);
-  std::deque<std::pair<std::future<Packstuecke>, qint64>> m_Wartend;  // with their sizes
+  std::deque<std::pair<std::future<std::shared_ptr<Packstueck>>, qint64>> m_Wartend;  // with their sizes
   qint64 m_WartendeBytes = 0;
   QList<Eintrag> m_Eintraege;
   QByteArray m_Puffer;

@@ -1,7 +1,6 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
-#include <functional>
 
 // Where the writers put each document once it is complete: into the archive
 // (Ziparchiv), or as a loose file into a folder.
@@ -10,9 +9,6 @@ class Dokumentablage {
   virtual ~Dokumentablage() = default;
   // `name` is the document's final file name, `inhalt` its bytes.
   virtual void Lege(const QString& name, QByteArray inhalt) = 0;
-  // The documents `schreiber` makes, in their place before those laid after this
-  // call; a place may let it make them on a thread of its own meanwhile.
-  virtual void LegeAus(std::function<void(Dokumentablage&)> schreiber) { schreiber(*this); }
 };
 
 // A file written under a temporary name beside its final one (name + ".XXXXXX") and

@@ -180,8 +180,8 @@ class TestErstellungslauf : public QObject {
   }
 
   // Documents packed on several threads land in the order given with their bytes:
-  // empty, tiny, incompressible, large ones, many small ones and those made on a
-  // packing thread; stored kinds keep their bytes as they are. Until it is complete the archive has no name of its own.
+  // empty, tiny, incompressible, large ones and many small ones; stored kinds keep
+  // their bytes as they are. Until it is complete the archive has no name of its own.
   void ArchivInReihenfolge() {
     QTemporaryDir d;
     QList<std::pair<QString, QByteArray>> dokumente{
@@ -192,16 +192,9 @@ class TestErstellungslauf : public QObject {
     for (int i = 0; i < 200'000; ++i) zufall.append(char((x = x * 1103515245u + 12345u) >> 24));
     dokumente.append({"zufall.rtf", zufall});
     for (int i = 0; i < 300; ++i) dokumente.append({QStringLiteral("seite-%1.rtf").arg(i), QByteArray(i * 37, char('A' + i % 26))});
-    // two made on a packing thread, in their place before the last
-    const QByteArray aus(70000, 'q');
     {
       Ziparchiv zip(d.filePath("a.Zip"));
       for (const auto& [name, bytes] : dokumente) zip.Lege(name, bytes);
-      zip.LegeAus([&aus](Dokumentablage& a) {
-        a.Lege("aus-1.rtf", aus);
-        a.Lege("aus-2.rtf", aus + aus);
-      });
-      zip.Lege("zuletzt.rtf", "z");
       QCOMPARE(Ordnerinhalt(d.path()).size(), 1);
       QVERIFY(!QFileInfo::exists(d.filePath("a.Zip")));
       zip.Schliesse();
@@ -210,9 +203,7 @@ class TestErstellungslauf : public QObject {
     QCOMPARE(Starte("unzip", {"-tq", d.filePath("a.Zip")}), 0);
     QStringList erwartet;
     for (const auto& [name, bytes] : dokumente) erwartet << (name.endsWith(".ZIP") ? "Stored " : "Defl:N ") + name;
-    erwartet << "Defl:N aus-1.rtf" << "Defl:N aus-2.rtf" << "Defl:N zuletzt.rtf";
     QCOMPARE(ArchivEintraege(d.filePath("a.Zip")), erwartet);
-    QCOMPARE(Entpackt(d.filePath("a.Zip"), "aus-2.rtf"), aus + aus);
     for (int i : {0, 1, 2, 3, 4, 5, 304})
       QCOMPARE(Entpackt(d.filePath("a.Zip"), dokumente[i].first), dokumente[i].second);
   }
