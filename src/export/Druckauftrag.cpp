@@ -7,7 +7,7 @@
 #include <QPrinterInfo>
 #include <QScopeGuard>
 
-#include "export/Druckfehler.h"
+#include "output/Druckfehler.h"
 #include "export/Druckwerkzeug.h"
 
 void RichtePdfEin(QPrinter& drucker) {

@@ -1,18 +1,13 @@
 #pragma once
-#include <QStringList>
+#include <QString>
 
 #include "output/Exportdaten.h"
 
 class QPrinter;
 
-// What a creation run would print now, from the data files of Programm::Pfade,
-// without making anything in the competition folder: names, fees and counts (the
-// entry file is written into a temporary folder only to count what it holds).
-// Failures are DateiFehler.
-Exportdaten Vorschaudaten(const QStringList& bemerkungen, const QStringList& versicherungen, char sprache);
-
 // One copy as the run prints it, the entry form and then the entry list, drawn as
-// one document on `drucker` (the preview's pages, or a printout made from them).
+// one document on `drucker` (the preview's pages, or a printout made from them),
+// from `daten` as BereiteLaufVor prepares them: the preview writes no file.
 // DruckFehler when the printer refuses, DateiFehler from the data files.
 void ZeichneVorschau(QPrinter& drucker, const Exportdaten& daten);
 // The title of that document.

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "export/Druckfehler.h"
+#include "output/Druckfehler.h"
 
 namespace {
 

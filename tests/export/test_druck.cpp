@@ -13,10 +13,9 @@
 #include "export/DruckMeldeliste.h"
 #include "export/Druckauftrag.h"
 #include "export/Druckvorschau.h"
-#include "export/DsvDatei.h"
 #include "export/Erstellungslauf.h"
 #include "export/Versicherungen.h"
-#include "output/Meldegelder.h"
+#include "output/Laufvorbereitung.h"
 
 namespace {
 
@@ -40,14 +39,8 @@ class TestDruck : public QObject {
   Fixtur* m_F = nullptr;
   QPrinter* m_Drucker = nullptr;
 
-  // The fixture's files written, fees added up, the entry file's counters set.
-  Exportdaten Daten() {
-    Exportdaten d = m_F->Schreibe();
-    d.Gelder = BerechneMeldegelder(d.Pfade);
-    d.Versicherungen = Versicherungstexte('D');
-    SchreibeDsvDatei(d);
-    return d;
-  }
+  // The fixture's files written and the run prepared on them.
+  Exportdaten Daten() { return BereiteLaufVor(m_F->Schreibe().Pfade, {}, Versicherungstexte('D'), 'D'); }
   QList<PdfSeite> Bogen(const Exportdaten& d) {
     DruckeMeldebogen(*m_Drucker, d, 1, 1);
     return LiesPdf(PdfDatei(d.Exportordner, MeldebogenTitel(1, 1)));
@@ -213,7 +206,8 @@ class TestDruck : public QObject {
     // 2 blocks, 3 starts, 1 official and 4: 10 lines from the data, 110 more blocks
     QCOMPARE(d.AnzahlMeldebloecke + d.Gelder.AnzahlEinzelstarts + d.Gelder.AnzahlStaffelstarts + d.AnzahlKampfrichter, 6);
     d.AnzahlMeldebloecke += 110;
-    QCOMPARE(Seitenzahl(d), 3);
+    d.AnzahlListen = Seitenzahl(d);
+    QCOMPARE(d.AnzahlListen, 3);
     const PdfSeite s = Liste(d).value(0);
     const auto L = Anker::Links, M = Anker::Mitte;
     for (const auto& [text, x, y, anker] :
@@ -334,7 +328,7 @@ class TestDruck : public QObject {
   void Vorschau() {
     QTemporaryDir dir;
     const Laufparameter p = Lauf(dir, {.Schwimmer = 40});
-    const Exportdaten v = Vorschaudaten({QStringLiteral("Gruß")}, Versicherungstexte('D'), 'D');
+    const Exportdaten v = BereiteLaufVor(Programm::Pfade, {QStringLiteral("Gruß")}, Versicherungstexte('D'), 'D');
     QVERIFY(!QFileInfo::exists(Programm::Pfade.Export));
     m_Drucker->setOutputFileName(dir.filePath("vorschau.pdf"));
     ZeichneVorschau(*m_Drucker, v);
@@ -353,7 +347,8 @@ class TestDruck : public QObject {
     QCOMPARE(v.AnzahlMeldebloecke, d.AnzahlMeldebloecke);
     QCOMPARE(v.AnzahlKampfrichter, d.AnzahlKampfrichter);
     QCOMPARE(v.Gelder.MeldegeldGesamt, d.Gelder.MeldegeldGesamt);
-    QCOMPARE(Seitenzahl(v), 3);
+    QCOMPARE(v.AnzahlListen, 3);
+    QCOMPARE(d.AnzahlListen, 3);
   }
 
   // A PDF file that cannot be written ends the printing with a message naming it;

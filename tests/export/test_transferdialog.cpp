@@ -31,6 +31,7 @@
 #include "export/TBerichtDialog.h"
 #include "export/TTransferDialog.h"
 #include "export/Uebersicht.h"
+#include "output/Exportname.h"
 #include "Testhilfen.h"
 #include "Testwettkampf.h"
 #include "Wettkampfbeschreibung.h"
