@@ -5,8 +5,8 @@
 #include "Aufnahme.h"
 #include "common/Sprache.h"
 #include "data/Programmzustand.h"
-#include "export/Druckauftrag.h"
-#include "export/Druckvorschau.h"
+#include "print/Druckauftrag.h"
+#include "print/Druckvorschau.h"
 #include "export/Versicherungen.h"
 #include "output/Laufvorbereitung.h"
 

@@ -1,4 +1,4 @@
-#include "export/Druckauftrag.h"
+#include "print/Druckauftrag.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,7 +8,7 @@
 #include <QScopeGuard>
 
 #include "output/Druckfehler.h"
-#include "export/Druckwerkzeug.h"
+#include "print/Druckwerkzeug.h"
 
 void RichtePdfEin(QPrinter& drucker) {
   drucker.setOutputFormat(QPrinter::PdfFormat);

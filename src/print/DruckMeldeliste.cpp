@@ -1,4 +1,4 @@
-#include "export/DruckMeldeliste.h"
+#include "print/DruckMeldeliste.h"
 
 #include "common/Texthilfen.h"
 #include "common/Zeiten.h"
@@ -6,9 +6,9 @@
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
 #include "entries/Schwimmerbestand.h"
-#include "export/Druckangaben.h"
-#include "export/Druckauftrag.h"
-#include "export/Druckwerkzeug.h"
+#include "print/Druckangaben.h"
+#include "print/Druckauftrag.h"
+#include "print/Druckwerkzeug.h"
 #include "output/Nachschlagen.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "export/Druckwerkzeug.h"
+#include "print/Druckwerkzeug.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>

@@ -1,12 +1,12 @@
-#include "export/DruckMeldebogen.h"
+#include "print/DruckMeldebogen.h"
 
 #include "common/Texthilfen.h"
 #include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
-#include "export/Druckangaben.h"
-#include "export/Druckauftrag.h"
-#include "export/Druckwerkzeug.h"
+#include "print/Druckangaben.h"
+#include "print/Druckauftrag.h"
+#include "print/Druckwerkzeug.h"
 #include "output/Meldegelder.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "export/Druckvorschau.h"
+#include "print/Druckvorschau.h"
 
 #include <QPrinter>
 
-#include "export/DruckMeldebogen.h"
-#include "export/DruckMeldeliste.h"
-#include "export/Druckauftrag.h"
-#include "export/Druckwerkzeug.h"
+#include "print/DruckMeldebogen.h"
+#include "print/DruckMeldeliste.h"
+#include "print/Druckauftrag.h"
+#include "print/Druckwerkzeug.h"
 
 QString Vorschautitel() { return QStringLiteral("Meldebogen + Meldeliste"); }
 
