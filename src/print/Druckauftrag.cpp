@@ -30,6 +30,13 @@ QString PdfDatei(const QString& ordner, const QString& titel) {
   return QDir(ordner).filePath(name + QStringLiteral(".pdf"));
 }
 
+void EntfernePdfDateien(const QString& ordner) {
+  const QDir dir(ordner);
+  for (const QString& name : dir.entryList({QStringLiteral("Meldebogen  (*_*).pdf"), QStringLiteral("Meldeliste  (*_*).pdf")},
+                                           QDir::Files))
+    QFile::remove(dir.filePath(name));
+}
+
 void Druckdokument(QPrinter& drucker, const QString& titel, const std::function<void(Druckkontext&)>& zeichne) {
   const bool pdf = drucker.outputFormat() == QPrinter::PdfFormat;
   QString ziel = pdf ? drucker.outputFileName() : drucker.printerName();

@@ -321,6 +321,16 @@ class TestDruck : public QObject {
       QCOMPARE(LiesPdf(pdf).value(0).value(0).text.left(10), titel.left(10));
     }
     QCOMPARE(QFileInfo(PdfDatei(e.Daten.Exportordner, auftraege[0])).fileName(), QStringLiteral("Meldebogen  (1_3).pdf"));
+
+    // the next run with one copy replaces them all; the archive and other files stay
+    QFile fremd(e.Daten.Exportordner + "/Meldebogen.pdf");
+    QVERIFY(fremd.open(QIODevice::WriteOnly));
+    fremd.close();
+    p.Kopien = 1;
+    const Laufergebnis zweiter = FuehreErstellungslaufAus(p);
+    QVERIFY(zweiter.Druckfehler.isEmpty());
+    QCOMPARE(QDir(e.Daten.Exportordner).entryList({"*.pdf"}, QDir::Files, QDir::Name),
+             (QStringList{"Meldebogen  (1_1).pdf", "Meldebogen.pdf", "Meldeliste  (1_1).pdf"}));
   }
 
   // The preview's data are the run's, read without making anything; its one
