@@ -4,7 +4,9 @@
 # (32 767 swimmers): the creation run without printing beside zip -6 packing the same
 # documents (medians of ROUNDS interleaved runs), the check before sending, the run
 # printing as PDF files, peak memory; then the entry dialog's file work and the dialog
-# itself (2000 swimmers), and the swimmer import. As root the folders lie on a
+# itself (2000 swimmers and the maximum), the swimmer import, and the desktop program's start
+# to its first painted main screen without the splash minimum (told by the program itself,
+# QEL_ERSTES_BILD=1, under Xvfb with openbox where they are there). As root the folders lie on a
 # loop-mounted journalled ext4 image, elsewhere in a temporary folder.
 #   tools/bench.sh [ROUNDS]
 set -euo pipefail
@@ -66,5 +68,24 @@ printf '  %-34s %6s MiB\n' "its peak memory" "$(spitze "$BIN/qel-transfer-cli" e
 echo "the entry dialog's files and the dialog, 2000 swimmers with 20 entries each:"
 "$BIN/qel-benchmark-meldungen" "$P/meldungen" "$RUNDEN"
 "$BIN/qel-benchmark-meldedialog" "$P/dialog" "$RUNDEN"
+echo "the entry dialog at the maximum, 32 767 swimmers:"
+"$BIN/qel-benchmark-meldedialog" "$P/dialog-max" "$RUNDEN" 32767
 echo "the swimmer import, 2000 swimmers into 2000:"
 "$BIN/qel-benchmark-import" 2000
+
+# From the launch to the first painted main screen, as the program tells it; one X server
+# (with openbox where it is installed) for all rounds.
+if command -v xvfb-run >/dev/null; then
+  echo "start of the desktop program to its main screen (1000 swimmers, no splash minimum):"
+  BIN=$BIN WK=$P/verein-1000 RUNDEN=$RUNDEN xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    command -v openbox >/dev/null && { openbox >/dev/null 2>&1 & sleep 1; }
+    S=()
+    for _ in $(seq "$RUNDEN"); do
+      vor=$(date +%s%3N)
+      nach=$(cd "$WK" && QEL_SPLASH_MS=0 QEL_ERSTES_BILD=1 "$BIN/qel-transfer" 2>&1 >/dev/null |
+             sed -n "s/^erstes Bild .* um \([0-9]*\)$/\1/p")
+      S+=($((nach - vor)))
+    done
+    m=$(printf "%s\n" "${S[@]}" | sort -n | awk "{a[NR] = \$1} END {print a[int((NR + 1) / 2)]}")
+    printf "  %-34s %6s ms  (%s)\n" "first paint (median)" "$m" "${S[*]}"'
+fi
