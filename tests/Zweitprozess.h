@@ -20,6 +20,7 @@ class Zweitprozess {
     while (!QFileInfo::exists(Ordnersperre::Sperrdatei(ordner)) && uhr.elapsed() < 15000) QTest::qWait(20);
     return QFileInfo::exists(Ordnersperre::Sperrdatei(ordner));
   }
+  qint64 Pid() const { return m_Prozess.processId(); }
   // Kills it the hard way, so that its lock stays behind as a stale one.
   void Toete() {
     m_Prozess.kill();

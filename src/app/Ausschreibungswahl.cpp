@@ -55,7 +55,7 @@ QString NeuerWettkampfAusAusschreibung(QWidget* eltern, const QString& start, ch
     }
     const QString ordner = Ordnerwahl::Vorschlag(datei, import.Dateien.Kopf.Bezeichnung);
     if (Start::PfadZuLang(ordner)) {
-      Fehler(Start::PfadMeldung(ordner));
+      Fehler(Start::PfadMeldung(ordner, sprache));
       return {};
     }
     QString frage = NachSprache(sprache, "Der Wettkampf\n„%1“\nwird im neuen Ordner\n%2\nangelegt.",

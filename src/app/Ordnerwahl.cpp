@@ -17,10 +17,10 @@ QString AlsOrdner(const QString& pfad) {
   return QDir::cleanPath(info.isFile() ? info.absolutePath() : info.absoluteFilePath());
 }
 
-QString Pruefe(const QString& ordner) {
+QString Pruefe(const QString& ordner, char sprache) {
   const Start::Fehlend fehlend = Start::FehlendeDateien(ordner, Hilfeordner());
-  if (!fehlend.Leer()) return Start::OrdnerMeldung(ordner, Hilfeordner(), fehlend);
-  if (Start::PfadZuLang(ordner)) return Start::PfadMeldung(ordner);
+  if (!fehlend.Leer()) return Start::OrdnerMeldung(ordner, Hilfeordner(), fehlend, sprache);
+  if (Start::PfadZuLang(ordner)) return Start::PfadMeldung(ordner, sprache);
   return {};
 }
 

@@ -13,8 +13,8 @@ inline constexpr int MaxZuletzt = 5;
 QString AlsOrdner(const QString& pfad);
 
 // The start-up's message for a folder that cannot be used (files missing, path too
-// long); empty for a sound folder.
-QString Pruefe(const QString& ordner);
+// long) in `sprache`; empty for a sound folder.
+QString Pruefe(const QString& ordner, char sprache);
 // Whether the installation holds all three help files: without them no folder helps.
 bool HilfeVollstaendig();
 

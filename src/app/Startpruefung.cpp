@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "common/Hilfedateien.h"
+#include "common/Sprache.h"
 #include "data/Dateipfade.h"
 #include "data/Saetze.h"
 #include "data/Satzdatei.h"
@@ -24,20 +25,26 @@ Fehlend FehlendeDateien(const QString& ordner, const QString& hilfeordner) {
   return fehlend;
 }
 
-QString OrdnerMeldung(const QString& ordner, const QString& hilfeordner, const Fehlend& fehlend) {
+QString OrdnerMeldung(const QString& ordner, const QString& hilfeordner, const Fehlend& fehlend, char sprache) {
   QStringList orte;
   const auto nenne = [&orte](const QString& wo, const QString& was) {
     if (!was.isEmpty()) orte << QStringLiteral("( %1 )\n(  %2 )").arg(wo, was);
   };
   nenne(ordner, fehlend.Ordner);
   nenne(hilfeordner, fehlend.Hilfe);
-  return QStringLiteral("Directory of QEL-TRANSFER\nwas not found correctly !\n\n") + orte.join(QLatin1Char('\n'));
+  return NachSprache(sprache, "Der Ordner von QEL-TRANSFER\nwurde nicht vollständig gefunden !\n\n",
+                     "Directory of QEL-TRANSFER\nwas not found correctly !\n\n",
+                     "Le dossier de QEL-TRANSFER\nn'a pas été trouvé correctement !\n\n") +
+         orte.join(QLatin1Char('\n'));
 }
 
 bool PfadZuLang(const QString& ordner) { return ordner.size() > MaxPfadLaenge; }
 
-QString PfadMeldung(const QString& ordner) {
-  return QStringLiteral("Path of QEL-TRANSFER\nis too long !\n\n( %1 )\nPlease choose a shorter Pathname.").arg(ordner);
+QString PfadMeldung(const QString& ordner, char sprache) {
+  return NachSprache(sprache, "Der Pfad von QEL-TRANSFER\nist zu lang !\n\n( %1 )\nBitte wählen Sie einen kürzeren Pfad.",
+                     "Path of QEL-TRANSFER\nis too long !\n\n( %1 )\nPlease choose a shorter Pathname.",
+                     "Le chemin de QEL-TRANSFER\nest trop long !\n\n( %1 )\nVeuillez choisir un chemin plus court.")
+      .arg(ordner);
 }
 
 bool SchriftGenuegt(const QString& familie) {
@@ -45,7 +52,11 @@ bool SchriftGenuegt(const QString& familie) {
          familie.compare(QStringLiteral("Liberation Sans"), Qt::CaseInsensitive) == 0;
 }
 
-QString SchriftMeldung() { return QStringLiteral("The Windows-Font ARIAL was not found.\n\nPlease install this font."); }
+QString SchriftMeldung(char sprache) {
+  return NachSprache(sprache, "Die Windows-Schrift ARIAL wurde nicht gefunden.\n\nBitte installieren Sie diese Schrift.",
+                     "The Windows-Font ARIAL was not found.\n\nPlease install this font.",
+                     "La police Windows ARIAL n'a pas été trouvée.\n\nVeuillez installer cette police.");
+}
 
 QString Zeitraum(const QString& pfad) { return Datumsbereich(LeseAlleSaetze<TWettkampf>(pfad)); }
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <QString>
 
-// The checks of the start-up that need no window, and their messages (English:
-// no language is chosen while they are shown).
+// The checks of the start-up that need no window, and their messages in `sprache`
+// (the desktop's language while no flag is clicked yet).
 namespace Start {
 
 inline constexpr int MaxPfadLaenge = 68;
@@ -17,16 +17,16 @@ struct Fehlend {
 };
 Fehlend FehlendeDateien(const QString& ordner, const QString& hilfeordner);
 // Names each folder that lacks files with the files missing there.
-QString OrdnerMeldung(const QString& ordner, const QString& hilfeordner, const Fehlend& fehlend);
+QString OrdnerMeldung(const QString& ordner, const QString& hilfeordner, const Fehlend& fehlend, char sprache);
 
 // More than 68 characters of the absolute path are refused.
 bool PfadZuLang(const QString& ordner);
-QString PfadMeldung(const QString& ordner);
+QString PfadMeldung(const QString& ordner, char sprache);
 
 // "Arial" passes when the font system resolves it to Arial or to its
 // metric-compatible substitute Liberation Sans.
 bool SchriftGenuegt(const QString& aufgeloesteFamilie);
-QString SchriftMeldung();
+QString SchriftMeldung(char sprache);
 
 // The events' date range of WkTitel.Dat (Datumsbereich, data/Wettkampfdaten.h).
 // A damaged file raises DateiFehler.

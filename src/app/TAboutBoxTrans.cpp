@@ -15,6 +15,7 @@
 #include "common/Einstellungen.h"
 #include "common/Fensterlage.h"
 #include "common/Hilfe.h"
+#include "common/Knopftasten.h"
 #include "common/Skalierung.h"
 #include "common/Version.h"
 #include "data/Programmzustand.h"
@@ -104,6 +105,7 @@ TAboutBoxTrans::TAboutBoxTrans(QWidget* eltern) : QDialog(eltern) {
   SchalterHilfe->setGeometry(168, 296, 73, 33);
   SchalterHilfe->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
   connect(SchalterHilfe, &QPushButton::clicked, this, &TAboutBoxTrans::SchalterHilfeClick);
+  HilfeAufF1(this, SchalterHilfe);
   SchalterEinstellungen = new QPushButton(this);
   SchalterEinstellungen->setObjectName(QStringLiteral("SchalterEinstellungen"));
   SchalterEinstellungen->setGeometry(250, 296, 65, 33);
@@ -121,7 +123,7 @@ void TAboutBoxTrans::SetzeSprache() {
   LabelTelefon->setText(NachSprache("Telefon:", "Telephone:", "Téléfone:"));
   Label10->setText(NachSprache("Mit Rat und Tat halfen bei der Entwicklung:", "In word and deed helped during development:",
                                "Pour le développement ont pris fait et cause:"));
-  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Appui"));
+  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Aide"));
   SchalterEinstellungen->setText(NachSprache("Optionen", "Options", "Options"));
 }
 

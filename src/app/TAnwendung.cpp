@@ -1,6 +1,7 @@
 #include "app/TAnwendung.h"
 
 #include "common/Hinweis.h"
+#include "common/Sprache.h"
 #include "data/DateiFehler.h"
 #include "data/Programmzustand.h"
 
@@ -16,6 +17,7 @@ void Melde(const QString& text) {
 TAnwendung::TAnwendung(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("QEL-Transfer"));
   VerbindeSyntaxmeldung();
+  LadeQtUebersetzung(Systemsprache());
 }
 
 bool TAnwendung::notify(QObject* empfaenger, QEvent* ereignis) {

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 TBildknopf::TBildknopf(QWidget* eltern, const char* panelName, const char* bildName, const QPixmap& bild,
                        const QRect& design, bool druckbild, bool nurBild)
@@ -20,6 +22,7 @@ TBildknopf::TBildknopf(QWidget* eltern, const char* panelName, const char* bildN
   Bild->setGeometry(6, 7, 61, 35);
   Bild->setScaledContents(true);
   Bild->setPixmap(bild);
+  setFocusPolicy(Qt::StrongFocus);
   hide();
 }
 
@@ -29,23 +32,52 @@ bool TBildknopf::Trifft(const QPoint& punkt) const {
   return m_NurBild ? Bild->geometry().contains(punkt) : rect().contains(punkt);
 }
 
+void TBildknopf::ZeigeGedrueckt(bool gedrueckt) {
+  if (!m_Druckbild) return;
+  SetzeVertieft(gedrueckt);
+  Bild->move(Bild->pos() + (gedrueckt ? QPoint(2, 2) : QPoint(-2, -2)));
+  QApplication::processEvents();
+}
+
 void TBildknopf::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton || !Trifft(e->position().toPoint())) return;
   m_Gedrueckt = true;
-  if (m_Druckbild) {
-    SetzeVertieft(true);
-    Bild->move(Bild->pos() + QPoint(2, 2));
-    QApplication::processEvents();
-  }
+  ZeigeGedrueckt(true);
 }
 
 void TBildknopf::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton || !m_Gedrueckt) return;
   m_Gedrueckt = false;
-  if (m_Druckbild) {
-    SetzeVertieft(false);
-    Bild->move(Bild->pos() - QPoint(2, 2));
-    QApplication::processEvents();
-  }
+  ZeigeGedrueckt(false);
   if (Trifft(e->position().toPoint())) emit Losgelassen();
+}
+
+void TBildknopf::keyPressEvent(QKeyEvent* e) {
+  const int k = e->key();
+  if ((k != Qt::Key_Return && k != Qt::Key_Enter && k != Qt::Key_Space) || e->isAutoRepeat() || m_Gedrueckt) {
+    QFrame::keyPressEvent(e);
+    return;
+  }
+  ZeigeGedrueckt(true);
+  ZeigeGedrueckt(false);
+  emit Losgelassen();
+}
+
+void TBildknopf::paintEvent(QPaintEvent* e) {
+  QFrame::paintEvent(e);
+  if (!hasFocus()) return;
+  // drawn on the panel itself, around the picture
+  QPainter p(this);
+  p.setPen(QPen(Qt::black, 2, Qt::DashLine));
+  p.drawRect(rect().adjusted(3, 3, -4, -4));
+}
+
+void TBildknopf::focusInEvent(QFocusEvent* e) {
+  QFrame::focusInEvent(e);
+  update();
+}
+
+void TBildknopf::focusOutEvent(QFocusEvent* e) {
+  QFrame::focusOutEvent(e);
+  update();
 }

@@ -6,7 +6,8 @@ class QLabel;
 // A raised panel holding a stretched picture at 6, 7 (61 x 35): the main screen's
 // buttons and flags. With `druckbild` a press lowers the bevels and moves the
 // picture 2 pixels right and down until the release. With `nurBild` only the
-// picture answers the mouse.
+// picture answers the mouse. Tab reaches it; Return or Space presses it as a
+// click does, and the focused one wears a frame.
 class TBildknopf : public QFrame {
   Q_OBJECT
 
@@ -24,9 +25,14 @@ class TBildknopf : public QFrame {
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   bool Trifft(const QPoint& punkt) const;
+  void ZeigeGedrueckt(bool gedrueckt);
   bool m_Druckbild;
   bool m_NurBild;
   bool m_Gedrueckt = false;

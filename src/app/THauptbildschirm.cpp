@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMoveEvent>
@@ -31,6 +32,7 @@
 #include "common/Hilfedateien.h"
 #include "common/Hinweis.h"
 #include "common/Skalierung.h"
+#include "common/Sprache.h"
 #include "common/THinweisTrans.h"
 #include "common/Wartecursor.h"
 #include "data/Bemerkungen.h"
@@ -102,11 +104,14 @@ THauptbildschirm::THauptbildschirm(const QString& ordner, QWidget* eltern)
   pal.setColor(QPalette::Window, QColor(0, 0, 255));
   setPalette(pal);
   resize(632, 418);
+  m_Buehne = new QWidget(this);
+  m_Buehne->setObjectName(QStringLiteral("Buehne"));
+  m_Buehne->setGeometry(0, 0, 632, 418);
 
   QFont memoSchrift(QStringLiteral("Arial"));
   memoSchrift.setPixelSize(12);
   memoSchrift.setBold(true);
-  AnzeigeVeranstaltung = new QTextEdit(this);
+  AnzeigeVeranstaltung = new QTextEdit(m_Buehne);
   AnzeigeVeranstaltung->setObjectName(QStringLiteral("AnzeigeVeranstaltung"));
   AnzeigeVeranstaltung->setGeometry(16, 16, 601, 65);
   AnzeigeVeranstaltung->setReadOnly(true);
@@ -119,23 +124,23 @@ THauptbildschirm::THauptbildschirm(const QString& ordner, QWidget* eltern)
   AnzeigeVeranstaltung->setStyleSheet(QStringLiteral("QTextEdit { background: blue; color: yellow; }"));
   AnzeigeVeranstaltung->hide();
 
-  PanelVerein = new TBildknopf(this, "PanelVerein", "ImageVerein", Knopfbild(Knopfmotiv::Verein), {16, 88, 73, 49}, true);
+  PanelVerein = new TBildknopf(m_Buehne, "PanelVerein", "ImageVerein", Knopfbild(Knopfmotiv::Verein), {16, 88, 73, 49}, true);
   PanelMeldungen =
-      new TBildknopf(this, "PanelMeldungen", "ImageMeldungen", Knopfbild(Knopfmotiv::Einzel), {16, 151, 73, 49}, true);
-  PanelStaffel = new TBildknopf(this, "PanelStaffel", "ImageStaffel", Knopfbild(Knopfmotiv::Staffel), {16, 214, 73, 49}, true);
-  PanelKari = new TBildknopf(this, "PanelKari", "ImageKari", Knopfbild(Knopfmotiv::Kari), {16, 277, 73, 49}, true);
+      new TBildknopf(m_Buehne, "PanelMeldungen", "ImageMeldungen", Knopfbild(Knopfmotiv::Einzel), {16, 151, 73, 49}, true);
+  PanelStaffel = new TBildknopf(m_Buehne, "PanelStaffel", "ImageStaffel", Knopfbild(Knopfmotiv::Staffel), {16, 214, 73, 49}, true);
+  PanelKari = new TBildknopf(m_Buehne, "PanelKari", "ImageKari", Knopfbild(Knopfmotiv::Kari), {16, 277, 73, 49}, true);
   PanelTransfer =
-      new TBildknopf(this, "PanelTransfer", "ImageTransfer", Knopfbild(Knopfmotiv::Transfer), {16, 340, 73, 49}, true);
-  PanelDeutsch = new TBildknopf(this, "PanelDeutsch", "Deutsch", Fahne('D'), {544, 88, 73, 49}, false);
-  PanelEnglisch = new TBildknopf(this, "PanelEnglisch", "Englisch", Fahne('E'), {544, 144, 73, 49}, false);
-  PanelFranzoesisch = new TBildknopf(this, "PanelFranzoesisch", "Franzoesisch", Fahne('F'), {544, 200, 73, 49}, false);
-  PanelInfo = new TBildknopf(this, "PanelInfo", "ImageInfo", Knopfbild(Knopfmotiv::Info), {544, 284, 73, 49}, true);
-  PanelExit = new TBildknopf(this, "PanelExit", "ImageExit", Knopfbild(Knopfmotiv::Exit), {544, 340, 73, 49}, true, true);
+      new TBildknopf(m_Buehne, "PanelTransfer", "ImageTransfer", Knopfbild(Knopfmotiv::Transfer), {16, 340, 73, 49}, true);
+  PanelDeutsch = new TBildknopf(m_Buehne, "PanelDeutsch", "Deutsch", Fahne('D'), {544, 88, 73, 49}, false);
+  PanelEnglisch = new TBildknopf(m_Buehne, "PanelEnglisch", "Englisch", Fahne('E'), {544, 144, 73, 49}, false);
+  PanelFranzoesisch = new TBildknopf(m_Buehne, "PanelFranzoesisch", "Franzoesisch", Fahne('F'), {544, 200, 73, 49}, false);
+  PanelInfo = new TBildknopf(m_Buehne, "PanelInfo", "ImageInfo", Knopfbild(Knopfmotiv::Info), {544, 284, 73, 49}, true);
+  PanelExit = new TBildknopf(m_Buehne, "PanelExit", "ImageExit", Knopfbild(Knopfmotiv::Exit), {544, 340, 73, 49}, true, true);
 
-  LabelDeutsch = Aufforderung(this, "LabelDeutsch", {428, 88, 113, 49}, "Bitte klicken Sie auf die deutsche Fahne.");
-  LabelEnglisch = Aufforderung(this, "LabelEnglisch", {428, 144, 113, 45}, "Please click on the Union Jack.");
-  LabelFranzoesisch = Aufforderung(this, "LabelFranzoesisch", {428, 200, 113, 49}, "Cliquez sur la tricolore, s.v.p.");
-  Emblem = BaueEmblem(this);
+  LabelDeutsch = Aufforderung(m_Buehne, "LabelDeutsch", {428, 88, 113, 49}, "Bitte klicken Sie auf die deutsche Fahne.");
+  LabelEnglisch = Aufforderung(m_Buehne, "LabelEnglisch", {428, 144, 113, 45}, "Please click on the Union Jack.");
+  LabelFranzoesisch = Aufforderung(m_Buehne, "LabelFranzoesisch", {428, 200, 113, 49}, "Cliquez sur la tricolore, s.v.p.");
+  Emblem = BaueEmblem(m_Buehne);
 
   connect(PanelDeutsch, &TBildknopf::Losgelassen, this, &THauptbildschirm::DeutschClick);
   connect(PanelEnglisch, &TBildknopf::Losgelassen, this, &THauptbildschirm::EnglischClick);
@@ -147,6 +152,25 @@ THauptbildschirm::THauptbildschirm(const QString& ordner, QWidget* eltern)
   connect(PanelTransfer, &TBildknopf::Losgelassen, this, &THauptbildschirm::ImageTransferMouseUp);
   connect(PanelInfo, &TBildknopf::Losgelassen, this, &THauptbildschirm::ImageInfoMouseUp);
   connect(PanelExit, &TBildknopf::Losgelassen, this, &THauptbildschirm::ImageExitMouseUp);
+
+  // Tab and the arrows go through the buttons in screen order; hidden ones are passed over
+  const QList<QWidget*> reihe{PanelDeutsch, PanelEnglisch, PanelFranzoesisch, PanelVerein, PanelMeldungen,
+                              PanelStaffel,  PanelKari,     PanelTransfer,     PanelInfo,   PanelExit};
+  for (qsizetype i = 1; i < reihe.size(); ++i) setTabOrder(reihe[i - 1], reihe[i]);
+}
+
+void THauptbildschirm::keyPressEvent(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left: focusNextPrevChild(false); break;
+    case Qt::Key_Down:
+    case Qt::Key_Right: focusNextPrevChild(true); break;
+    case Qt::Key_Escape:
+      if (PanelExit->isVisible()) ImageExitMouseUp();
+      break;
+    case Qt::Key_F1: ZeigeHilfe(QStringLiteral("Uebersicht")); break;
+    default: QWidget::keyPressEvent(e);
+  }
 }
 
 void THauptbildschirm::showEvent(QShowEvent* e) {
@@ -171,6 +195,24 @@ void THauptbildschirm::FuelleBildschirm() {
   if (pos() != frei.topLeft()) move(frei.topLeft());
 }
 
+void THauptbildschirm::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  ZentriereBuehne();
+}
+
+// A screen wider than 4:3 leaves room beside the scaled layout: it goes to both sides.
+void THauptbildschirm::ZentriereBuehne() {
+  const QSize layout(Skaliere(632), Skaliere(418));
+  m_Buehne->setGeometry(qMax(0, (width() - layout.width()) / 2), 0, layout.width(), qMax(layout.height(), height()));
+}
+
+void THauptbildschirm::paintEvent(QPaintEvent* e) {
+  QWidget::paintEvent(e);
+  if (m_BildGemeldet || PanelDeutsch->isHidden()) return;
+  m_BildGemeldet = true;
+  emit ErstesBild();
+}
+
 void THauptbildschirm::moveEvent(QMoveEvent* e) {
   QWidget::moveEvent(e);
   if (isVisible()) FuelleBildschirm();
@@ -183,7 +225,7 @@ void THauptbildschirm::closeEvent(QCloseEvent* e) {
 
 void THauptbildschirm::Startfehler(const QString& meldung) {
   if (m_Fenster.Titel) m_Fenster.Titel->close();
-  Programm::Sprache = 'E';
+  Programm::Sprache = Systemsprache();
   QApplication::beep();
   ZeigeHinweis(meldung, 1, 1, KnopfOK, 0, 0, 'E');
 }
@@ -219,7 +261,7 @@ void THauptbildschirm::BestimmeSkalierung() {
 }
 
 bool THauptbildschirm::PruefeOrdner(QString& ordner) {
-  if (const QString fehler = Ordnerwahl::Pruefe(ordner); !fehler.isEmpty()) {
+  if (const QString fehler = Ordnerwahl::Pruefe(ordner, Systemsprache()); !fehler.isEmpty()) {
     // a launcher starts in the home folder: offer the competitions instead of ending
     Startfehler(fehler);
     ordner = Ordnerwahl::HilfeVollstaendig() ? TOrdnerwahl::Waehle(ordner, this) : QString();
@@ -228,16 +270,21 @@ bool THauptbildschirm::PruefeOrdner(QString& ordner) {
       return false;
     }
   }
-  // One copy per competition folder, held until the program ends.
+  // One copy per competition folder, held until the program ends. A lock whose owner
+  // may still live on another computer is taken over only when the user says so.
+  Ordnersperre::SetzeUebernahme([](const QString& datei, const Ordnersperre::Halter& h, Ordnersperre::Grund g) {
+    return g != Ordnersperre::Grund::NichtErneuert ||
+           ZeigeHinweis(UebernahmeFrage(datei, h, 'E'), 2, 2, KnopfJa, KnopfNein, 0, 'W') == ErgebnisJa;
+  });
   m_Sperre = std::make_unique<Ordnersperre>(ordner);
   if (m_Sperre->Zustand() == Ordnersperre::Stand::Belegt) {
-    Abbruch(OrdnerBelegt(ordner).Meldung('E'));
+    Abbruch(OrdnerBelegt(ordner).Meldung(Systemsprache()));
     return false;
   }
   if (!Start::SchriftGenuegt(QFontInfo(QFont(QStringLiteral("Arial"))).family())) {
     if (m_Fenster.Titel) m_Fenster.Titel->close();
-    Programm::Sprache = 'E';
-    ZeigeHinweis(Start::SchriftMeldung(), 1, 1, KnopfOK, 0, 0, 'E');
+    Programm::Sprache = Systemsprache();
+    ZeigeHinweis(Start::SchriftMeldung(Programm::Sprache), 1, 1, KnopfOK, 0, 0, 'E');
   }
   return true;
 }
@@ -257,7 +304,7 @@ bool THauptbildschirm::LadeVeranstaltung(const QString& ordner, Wartecursor& war
     zeitraum = Start::Zeitraum(Programm::Pfade.Wettkampf);
   } catch (const DateiFehler& f) {
     warten.Ende();
-    Abbruch(f.Meldung('E'));
+    Abbruch(f.Meldung(Systemsprache()));
     return false;
   }
   Ordnerwahl::Merke(ordner);
@@ -282,6 +329,7 @@ void THauptbildschirm::ZeigeFahnen() {
                                                     LabelDeutsch, LabelEnglisch, LabelFranzoesisch})
     w->show();
   BildScalieren();
+  PanelDeutsch->setFocus();
 }
 
 void THauptbildschirm::ScaliereAlleFormulare() {
@@ -306,11 +354,13 @@ void THauptbildschirm::BildScalieren() {
     teile << k << k->Bild;
   for (QFrame* b : Emblem) teile << b;
   for (QWidget* w : teile) w->setGeometry(Skaliere(w->geometry()));
+  ZentriereBuehne();
 }
 
 void THauptbildschirm::WaehleSprache(char sprache, TBildknopf* flagge) {
   for (TBildknopf* k : {PanelDeutsch, PanelEnglisch, PanelFranzoesisch}) k->SetzeVertieft(k == flagge);
   Programm::Sprache = sprache;
+  LadeQtUebersetzung(sprache);
   Sprachenwahl();
 }
 

@@ -64,14 +64,20 @@ class THauptbildschirm : public QWidget {
  signals:
   // The program ends with this exit code (a failed start-up, or the window closed).
   void Programmende(int code);
+  // The main screen has been drawn for the first time with its flags: the start-up is over.
+  void ErstesBild();
 
  protected:
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   void FuelleBildschirm();
+  void ZentriereBuehne();
   // The steps of the start-up, in their order.
   void BestimmeSkalierung();
   bool PruefeOrdner(QString& ordner);  // may put a chosen folder in its place
@@ -98,8 +104,10 @@ class THauptbildschirm : public QWidget {
   // The transfer dialog's remarks memo, saved when Bemerk.Dat is missing.
   QStringList Bemerkungen() const;
 
+  QWidget* m_Buehne;  // holds the scaled layout, centred on the screen
   QString m_Ordner;
   std::unique_ptr<Ordnersperre> m_Sperre;  // the competition folder's, while the program runs
   Langlebige m_Fenster;
   bool m_Gestartet = false;
+  bool m_BildGemeldet = false;
 };

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -13,6 +12,7 @@
 #include "app/Ordnerwahl.h"
 #include "common/Hinweis.h"
 #include "common/Skalierung.h"
+#include "common/Sprache.h"
 
 namespace {
 
@@ -75,9 +75,12 @@ TOrdnerwahl::TOrdnerwahl(const QString& ordner, char sprache, QWidget* eltern)
   // Return takes the marked competition when there is one, else it searches
   (ListeZuletzt->count() > 0 ? SchalterOK : SchalterSuchen)->setDefault(true);
 
+  // The two ways to another folder on a row of their own, so that every text fits.
+  auto* wege = new QHBoxLayout;
+  wege->addWidget(SchalterSuchen);
+  wege->addWidget(SchalterAusschreibung);
+  wege->addStretch();
   auto* knoepfe = new QHBoxLayout;
-  knoepfe->addWidget(SchalterSuchen);
-  knoepfe->addWidget(SchalterAusschreibung);
   knoepfe->addStretch();
   knoepfe->addWidget(SchalterOK);
   knoepfe->addWidget(SchalterAbbruch);
@@ -85,6 +88,7 @@ TOrdnerwahl::TOrdnerwahl(const QString& ordner, char sprache, QWidget* eltern)
   spalte->addWidget(LabelHinweis);
   spalte->addWidget(LabelZuletzt);
   spalte->addWidget(ListeZuletzt);
+  spalte->addLayout(wege);
   spalte->addLayout(knoepfe);
   setMinimumWidth(Skaliere(420));
 
@@ -96,8 +100,7 @@ TOrdnerwahl::TOrdnerwahl(const QString& ordner, char sprache, QWidget* eltern)
 }
 
 QString TOrdnerwahl::Waehle(const QString& ordner, QWidget* eltern) {
-  const QLocale::Language l = QLocale().language();
-  TOrdnerwahl wahl(ordner, l == QLocale::German ? 'D' : l == QLocale::French ? 'F' : 'E', eltern);
+  TOrdnerwahl wahl(ordner, Systemsprache(), eltern);
   return wahl.exec() == QDialog::Accepted ? wahl.Ordner() : QString();
 }
 
@@ -115,9 +118,9 @@ void TOrdnerwahl::SchalterAusschreibungClick() {
   if (!ordner.isEmpty()) Uebernimm(ordner);
 }
 
-// A refused folder is told with the start-up's own message (English, as at start).
+// A refused folder is told with the start-up's own message, in the chooser's language.
 void TOrdnerwahl::Uebernimm(const QString& ordner) {
-  const QString fehler = Ordnerwahl::Pruefe(ordner);
+  const QString fehler = Ordnerwahl::Pruefe(ordner, m_Sprache);
   if (!fehler.isEmpty()) {
     QApplication::beep();
     ZeigeHinweis(fehler, 1, 1, KnopfOK, 0, 0, 'E');

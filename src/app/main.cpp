@@ -1,4 +1,7 @@
-#include <QDir>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -8,10 +11,25 @@
 #include "app/THauptbildschirm.h"
 #include "app/TTitelbildschirm.h"
 #include "club/TmeldenderVerein.h"
+#include "common/Pfadbruecke.h"
 #include "common/THinweisTrans.h"
 #include "common/Version.h"
 #include "export/TTransferDialog.h"
 #include "shipping/TVersandadresse.h"
+
+namespace {
+
+// A file named instead of a folder (a file manager hands one over) stands for the
+// folder that holds it; found by the bytes, since a link to the file would stand
+// for the link's folder.
+QByteArray Startordnerbytes(const QByteArray& roh) {
+  struct stat info {};
+  if (::stat(roh.constData(), &info) != 0 || !S_ISREG(info.st_mode)) return roh;
+  const qsizetype schnitt = roh.lastIndexOf('/');
+  return schnitt < 0 ? QByteArray(".") : schnitt == 0 ? QByteArray("/") : roh.left(schnitt);
+}
+
+}  // namespace
 
 // qel-transfer [program folder]: without an argument the current directory is the program folder.
 // qel-transfer --version prints the version, without a screen.
@@ -20,9 +38,15 @@ int main(int argc, char** argv) {
     std::printf("qel-transfer %s\n", QelVersionstext);
     return 0;
   }
+  QElapsedTimer seitStart;
+  seitStart.start();
   TAnwendung anwendung(argc, argv);
   const QStringList argumente = TAnwendung::arguments();
-  THauptbildschirm haupt(argumente.size() > 1 ? argumente.at(1) : QDir::currentPath());
+  // The folder by its own bytes: a name that is not UTF-8 is reached through a link
+  // that lasts as long as the program.
+  const Pfadbruecke ordner(Startordnerbytes(argumente.size() > 1 ? Argumentbytes(argumente.at(1), argc, argv)
+                                                                  : Arbeitsordnerbytes()));
+  THauptbildschirm haupt(ordner.Pfad().isEmpty() ? ordner.Anzeige() : ordner.Pfad());
   // the long-lived windows in the order of creation; the nation-code dialog is
   // made anew for each use
   THinweisTrans hinweis(&haupt);
@@ -40,6 +64,13 @@ int main(int argc, char** argv) {
   haupt.SetzeFenster({.Hinweis = &hinweis, .About = &about, .Transfer = &transfer, .Verein = &verein, .Titel = &titel,
                       .Versand = &versand});
   QObject::connect(&haupt, &THauptbildschirm::Programmende, &anwendung, &QCoreApplication::exit, Qt::QueuedConnection);
+  // QEL_ERSTES_BILD=1: the benchmark's start-up time, told by the program itself, which then ends
+  if (qEnvironmentVariableIntValue("QEL_ERSTES_BILD") == 1)
+    QObject::connect(&haupt, &THauptbildschirm::ErstesBild, &anwendung, [&seitStart] {
+      std::fprintf(stderr, "erstes Bild nach %lld ms, um %lld\n", static_cast<long long>(seitStart.elapsed()),
+                   static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+      QCoreApplication::exit(0);
+    });
   anwendung.setQuitOnLastWindowClosed(false);
   haupt.ZeigeMaximiert();
   return anwendung.exec();

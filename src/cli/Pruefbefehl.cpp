@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include "cli/Befehlszeile.h"
+#include "common/Pfadbruecke.h"
 #include "common/Sprache.h"
 #include "export/Pruefung.h"
 
@@ -31,19 +33,20 @@ int Falsch(char sprache, const QString& text) {
 
 }  // namespace
 
-int PruefeOrdner(const QStringList& argumente) {
+int PruefeOrdner(const QStringList& argumente, int argc, char** argv) {
   QCommandLineParser parser;
   const QCommandLineOption hilfe(QStringList{QStringLiteral("h"), QStringLiteral("help")});
   const QCommandLineOption sprache(QStringLiteral("language"), QString(), QStringLiteral("D|E|F"));
   parser.addOptions({hilfe, sprache});
-  const bool gelesen = parser.parse(QStringList{QStringLiteral("check")} + argumente);
+  const QStringList zeile = QStringList{QStringLiteral("check")} + argumente;
+  const bool gelesen = LeseBefehlszeile(parser, zeile);
   const QString wort = parser.value(sprache);
   const char s = wort == QLatin1String("E") ? 'E' : wort == QLatin1String("F") ? 'F' : 'D';
   if (parser.isSet(hilfe)) {
     QTextStream(stdout) << Hilfe;
     return Nichts;
   }
-  if (!gelesen) return Falsch(s, parser.errorText());
+  if (const auto fehler = Optionsfehler(parser, zeile, gelesen, s)) return Falsch(s, *fehler);
   if (parser.isSet(sprache) && wort != QLatin1String("D") && wort != QLatin1String("E") && wort != QLatin1String("F"))
     return Falsch(s, NachSprache(s, "--language muss D, E oder F sein, nicht \"%1\"",
                                  "--language must be D, E or F, not \"%1\"", "--language doit être D, E ou F, pas « %1 »")
@@ -53,12 +56,13 @@ int PruefeOrdner(const QStringList& argumente) {
     return Falsch(s, NachSprache(s, "check braucht genau einen Wettkampfordner FOLDER",
                                  "check needs exactly one competition FOLDER",
                                  "check demande exactement un dossier de compétition FOLDER"));
-  if (!QFileInfo(positionen[0]).isDir())
+  const Pfadbruecke ordner(Argumentbytes(positionen[0], argc, argv));
+  if (!QFileInfo(ordner.Pfad()).isDir())
     return Falsch(s, NachSprache(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist",
                                  "le dossier %1 n'existe pas")
-                         .arg(positionen[0]));
+                         .arg(ordner.Anzeige()));
 
-  const QList<Befund> befunde = PruefeWettkampf(QFileInfo(positionen[0]).absoluteFilePath(), s);
+  const QList<Befund> befunde = PruefeWettkampf(ordner.Pfad(), s);
   QTextStream aus(stdout);
   for (const Befund& b : befunde) aus << Befundzeile(b, s) << '\n';
   if (befunde.isEmpty()) return Nichts;

@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "cli/Befehlszeile.h"
+#include "cli/Sperruebernahme.h"
+#include "common/Pfadbruecke.h"
 #include "common/Sprache.h"
 #include "common/Texthilfen.h"
 #include "data/Ordnersperre.h"
@@ -63,7 +66,8 @@ std::optional<QString> LeseAufruf(const QStringList& argumente, Aufruf& a, bool&
   const QCommandLineOption probe(QStringLiteral("dry-run"));
   const QCommandLineOption sprache(QStringLiteral("language"), QString(), QStringLiteral("D|E|F"));
   parser.addOptions({hilfeOption, ordner, csv, probe, sprache});
-  const bool gelesen = parser.parse(QStringList{QStringLiteral("import-swimmers")} + argumente);
+  const QStringList zeile = QStringList{QStringLiteral("import-swimmers")} + argumente;
+  const bool gelesen = LeseBefehlszeile(parser, zeile);
   const QString wort = parser.value(sprache);
   if (wort == QLatin1String("D") || wort == QLatin1String("E") || wort == QLatin1String("F"))
     a.Sprache = wort[0].toLatin1();
@@ -72,7 +76,8 @@ std::optional<QString> LeseAufruf(const QStringList& argumente, Aufruf& a, bool&
   const char s = a.Sprache;
   hilfe = parser.isSet(hilfeOption);
   if (hilfe) return std::nullopt;
-  if (!gelesen) return parser.errorText();
+  if (const auto fehler = Optionsfehler(parser, zeile, gelesen, s))
+    return *fehler + NachSprache(s, " (siehe --help)", " (see --help)", " (voir --help)");
   const QStringList positionen = parser.positionalArguments();
   if (positionen.size() != 1)
     return NachSprache(s, "genau ein Wettkampfordner FOLDER ist anzugeben (siehe --help)",
@@ -91,7 +96,7 @@ std::optional<QString> LeseAufruf(const QStringList& argumente, Aufruf& a, bool&
 
 }  // namespace
 
-int SchwimmerImport(const QStringList& argumente) {
+int SchwimmerImport(const QStringList& argumente, int argc, char** argv) {
   Aufruf a;
   bool hilfe = false;
   if (const auto fehler = LeseAufruf(argumente, a, hilfe)) return Falsch(*fehler);
@@ -100,14 +105,24 @@ int SchwimmerImport(const QStringList& argumente) {
     return Erfolg;
   }
   const char s = a.Sprache;
-  if (!QFileInfo(a.Ordner).isDir())
+  const Pfadbruecke ordner(Argumentbytes(a.Ordner, argc, argv));
+  const Pfadbruecke ausOrdner(Argumentbytes(a.AusOrdner, argc, argv));
+  const Pfadbruecke ausCsv(Argumentbytes(a.AusCsv, argc, argv));
+  // Messages name the paths as given, not the links that reach them.
+  auto klar = [&](QString text) {
+    for (const Pfadbruecke* b : {&ordner, &ausOrdner, &ausCsv})
+      if (b->UeberLink()) text.replace(b->Pfad(), b->Anzeige());
+    return text;
+  };
+  if (!QFileInfo(ordner.Pfad()).isDir())
     return Falsch(NachSprache(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist", "le dossier %1 n'existe pas")
-                      .arg(a.Ordner));
-  const Dateipfade pfade = Dateipfade::Binde(QFileInfo(a.Ordner).absoluteFilePath());
+                      .arg(ordner.Anzeige()));
+  const Dateipfade pfade = Dateipfade::Binde(ordner.Pfad());
   // Reads and writes only while no other QEL-Transfer works in the folder.
-  const Ordnersperre sperre(QFileInfo(a.Ordner).absoluteFilePath());
+  MeldeSperruebernahmen(s);
+  const Ordnersperre sperre(ordner.Pfad());
   if (sperre.Zustand() == Ordnersperre::Stand::Belegt)
-    return Falsch(OrdnerBelegt(QFileInfo(a.Ordner).absoluteFilePath()).Meldung(s).simplified());
+    return Falsch(klar(OrdnerBelegt(ordner.Pfad()).Meldung(s).simplified()));
 
   QList<int> zeilen;  // the CSV line of each swimmer, 0 for a record of a folder
   QList<Schwimmerangaben> neue;
@@ -115,18 +130,18 @@ int SchwimmerImport(const QStringList& argumente) {
   QList<bool> hinzugefuegt;
   try {
     if (!a.AusCsv.isEmpty()) {
-      const Mitgliederliste::Ergebnis e = Mitgliederliste::LeseDatei(a.AusCsv, QDate::currentDate().year(), s);
+      const Mitgliederliste::Ergebnis e = Mitgliederliste::LeseDatei(ausCsv.Pfad(), QDate::currentDate().year(), s);
       for (const Mitgliederliste::Zeile& z : e.Gute) {
         zeilen.append(z.Nummer);
         neue.append(z.Schwimmer);
       }
       abgelehnt = e.Abgelehnte;
     } else {
-      if (!QFileInfo(a.AusOrdner).isDir())
+      if (!QFileInfo(ausOrdner.Pfad()).isDir())
         return Falsch(NachSprache(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist",
                            "le dossier %1 n'existe pas")
-                          .arg(a.AusOrdner));
-      neue = LeseSchwimmer(FindeDatei(a.AusOrdner, QStringLiteral("EMeldung.Dat")));
+                          .arg(ausOrdner.Anzeige()));
+      neue = LeseSchwimmer(FindeDatei(ausOrdner.Pfad(), QStringLiteral("EMeldung.Dat")));
       SortiereWieAuswahl(neue);
       zeilen.fill(0, neue.size());
     }
@@ -135,15 +150,13 @@ int SchwimmerImport(const QStringList& argumente) {
       const bool mitStunden = LeseSatz<TVeranstaltung>(pfade.Veranstaltung, 0).ZeitMitStunden;
       QList<TEinzelmeldung> alle{VorlageEinzel(mitStunden)};
       hinzugefuegt = PlatziereSchwimmer(alle, neue, pfade.EMeldung);
-      if (!a.Probe && hinzugefuegt.contains(true)) {
-        ErsetzeDatei(pfade.EMeldung, pfade.EMeldungTmp, alle);
-        SortiereEinzelmeldungen(pfade.EMeldung, pfade.EMeldungTmp);
-      }
+      if (!a.Probe && hinzugefuegt.contains(true))
+        ErsetzeDatei(pfade.EMeldung, pfade.EMeldungTmp, SortierteEinzelmeldungen(alle));
     } else {
       hinzugefuegt = FuegeSchwimmerHinzu(pfade.EMeldung, pfade.EMeldungTmp, neue, !a.Probe);
     }
   } catch (const DateiFehler& f) {
-    QString text = f.Meldung(s);
+    QString text = klar(f.Meldung(s));
     text.replace(QStringLiteral("\n\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
     return Falsch(text.simplified());
   }

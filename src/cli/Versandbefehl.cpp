@@ -1,11 +1,14 @@
 #include "cli/Versandbefehl.h"
 
+#include <unistd.h>
+
 #include <QTextStream>
 #include <cstdio>
 
 #include "common/Einstellungen.h"
 #include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
+#include "shipping/Dumpsperre.h"
 #include "shipping/Mailmaschine.h"
 #include "shipping/Statuslog.h"
 #include "shipping/Versandlauf.h"
@@ -19,14 +22,12 @@ std::optional<int> SicherheitAusText(const QString& text) {
 
 bool SendeArchiv(const QString& archiv, const QString& organisator, const Versandoptionen& o) {
   const TVerein verein = LeseSatz<TVerein>(Programm::Pfade.Verein, 1);
+  const Dumpsperre sperre;  // the password is in memory until the end
   Versandangaben a;
   a.Host = o.Server.value_or(Einstellungen::SmtpServer());
   a.Sicherheit = o.Sicherheit.value_or(Einstellungen::SmtpSicherheit());
   a.Login = o.Login.value_or(Einstellungen::SmtpLogin());
-  if (o.PasswortAusEingabe) {
-    QTextStream eingabe(stdin);
-    a.Passwort = eingabe.readLine();
-  }
+  if (o.PasswortAusEingabe) a.Passwort = LiesGeheimeZeile(STDIN_FILENO);
   a.Absendername = verein.Ansprechpartner;
   a.Absenderadresse = verein.eMail;
   a.Betreff = Betreffzeile;
@@ -41,6 +42,6 @@ bool SendeArchiv(const QString& archiv, const QString& organisator, const Versan
   log.ZeileBeendet = [&fehler](const QString& zeile) { fehler << zeile << Qt::endl; };
   const bool erste = SendeEmail(a, organisator, log, {});
   const bool kopie = SendeEmail(a, verein.eMail, log, {});
-  a.Passwort.fill(u'\0');
+  a.Passwort.Wische();
   return erste && kopie;
 }

@@ -7,28 +7,31 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTextStream>
-#include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
+#include <future>
 #include <memory>
 #include <optional>
 
 #include "cli/Ausschreibungsbefehl.h"
+#include "cli/Befehlszeile.h"
 #include "cli/Listenoptionen.h"
 #include "cli/Pruefbefehl.h"
 #include "common/Sprache.h"
 #include "cli/SchwimmerImport.h"
+#include "cli/Sperruebernahme.h"
 #include "cli/Versandbefehl.h"
+#include "common/Pfadbruecke.h"
 #include "common/Version.h"
 #include "data/Bemerkungen.h"
 #include "data/DateiFehler.h"
 #include "data/Dateipfade.h"
 #include "data/Programmzustand.h"
-#include "export/DruckMeldebogen.h"
-#include "export/DruckMeldeliste.h"
-#include "export/Druckauftrag.h"
+#include "print/DruckMeldebogen.h"
+#include "print/DruckMeldeliste.h"
+#include "print/Druckauftrag.h"
 #include "export/Erstellungslauf.h"
 #include "export/Pruefung.h"
 #include "export/Versicherungen.h"
@@ -48,9 +51,11 @@ const char* const Hilfe = R"(Usage:
 
 Creates the entry documents of the competition folder FOLDER exactly as the
 transfer dialog's OK does: the DSV entry file or the club entry list of
-format 7 or 8 (see --dsv), the RTF entry form and the RTF entry list pages, packed into FOLDER/Export/<base name>.Zip. The loose documents
-are removed afterwards. The remarks are taken from FOLDER/Bemerk.Dat (none when
-the file is missing); the file is left as it is. No e-mail is sent unless --send is given.
+format 7 or 8 (see --dsv), the RTF entry form and the RTF entry list pages,
+packed into FOLDER/Export/<base name>.Zip; only where the archive cannot be
+written are they left in FOLDER/Export as files. The remarks are taken from
+FOLDER/Bemerk.Dat (none when the file is missing); the file is left as it is.
+No e-mail is sent unless --send is given.
 
 FOLDER needs the organiser's four files (Veranst.Tit, WkTitel.Dat, MeldGeld.Dat,
 m_Verein.dat with the entering club); the club's entry and officials files that
@@ -58,7 +63,8 @@ are missing count as empty, and nothing is created in their place. While the
 desktop program or another run works in FOLDER, the run is refused at once.
 
 The run is refused when the check before sending (qel-transfer-cli check) finds
-errors; each is one line on standard error. Warnings do not stop it.
+errors. Every finding, errors and warnings, is one line on standard error;
+warnings do not stop the run.
 
 On success the archive's path is the only line on standard output.
 
@@ -102,16 +108,6 @@ printout failed.
 
 enum Ausgang { Erfolg = 0, Laufehler = 1, Aufruffehler = 2, NichtBestaetigt = 3, Versandfehler = 4, Druckfehler = 5 };
 
-// A folder whose name is not valid UTF-8 cannot be spelled as a path here: the
-// run reaches it through a link of a plain name in a private temporary folder.
-struct Bruecke {
-  QTemporaryDir Ordner;
-  QByteArray Link;
-  ~Bruecke() {
-    if (!Link.isEmpty()) ::unlink(Link.constData());  // the link only, never what it points to
-  }
-};
-
 struct Aufruf {
   bool Hilfe = false;
   bool Version = false;
@@ -119,10 +115,8 @@ struct Aufruf {
   bool Drucken = true;
   char Sprache = 'D';
   int Kopien = 1;
-  QString Ordner;        // as given
-  QByteArray OrdnerRoh;  // its bytes as the shell passed them
-  QString Anzeige;       // the folder as messages name it
-  std::unique_ptr<Bruecke> Link;
+  QString Ordner;                      // as given
+  std::unique_ptr<Pfadbruecke> Zugang;  // its bytes as the shell passed them
   Versandoptionen Versand;
   Listenoptionen Listen;
 };
@@ -157,7 +151,7 @@ std::optional<QString> LeseAufruf(const QStringList& argumente, int argc, char**
   parser.addOptions({hilfe, version, bestaetigt, ohneDruck, sprache, kopien, senden, server, sicherheit, login, passwort});
   parser.addOptions(Listenoptionsliste());
   // Goes on past an unknown option, so that --language is known for the message.
-  const bool gelesen = parser.parse(argumente);
+  const bool gelesen = LeseBefehlszeile(parser, argumente);
 
   const QString wort = parser.value(sprache);
   const bool spracheGut = wort == QLatin1String("D") || wort == QLatin1String("E") || wort == QLatin1String("F");
@@ -168,17 +162,8 @@ std::optional<QString> LeseAufruf(const QStringList& argumente, int argc, char**
     a.Version = !a.Hilfe;
     return std::nullopt;
   }
-  if (!parser.unknownOptionNames().isEmpty()) {
-    const QString name = parser.unknownOptionNames().first();
-    const QString option = (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
-    return NachSprache(s, "unbekannte Option %1 (siehe --help)", "unknown option %1 (see --help)",
-                "option inconnue %1 (voir --help)")
-        .arg(option);
-  }
-  if (!gelesen)  // the only other failure: an option that takes a value ends the line
-    return NachSprache(s, "%1 braucht einen Wert (siehe --help)", "%1 needs a value (see --help)",
-                "%1 demande une valeur (voir --help)")
-        .arg(argumente.last());
+  if (const auto fehler = Optionsfehler(parser, argumente, gelesen, s))
+    return *fehler + NachSprache(s, " (siehe --help)", " (see --help)", " (voir --help)");
   if (parser.isSet(sprache) && !spracheGut)
     return NachSprache(s, "--language muss D, E oder F sein, nicht \"%1\"", "--language must be D, E or F, not \"%1\"",
                 "--language doit être D, E ou F, pas « %1 »")
@@ -229,38 +214,15 @@ std::optional<QString> LeseAufruf(const QStringList& argumente, int argc, char**
         .arg(positionen[2]);
   a.Ordner = positionen[1];
   // The arguments are argv decoded one by one; the folder's own bytes are kept.
-  a.OrdnerRoh = QFile::encodeName(a.Ordner);
-  for (int i = argc - 1; i > 0; --i)
-    if (QString::fromLocal8Bit(argv[i]) == a.Ordner) {
-      a.OrdnerRoh = argv[i];
-      break;
-    }
+  a.Zugang = std::make_unique<Pfadbruecke>(Argumentbytes(a.Ordner, argc, argv));
   return std::nullopt;
-}
-
-// The link to the folder of the bytes `roh`; empty when none can be made.
-QString Verknuepfe(Aufruf& a, const QByteArray& roh) {
-  QByteArray ziel = roh;
-  if (!ziel.startsWith('/')) {
-    char cwd[4096];
-    if (!::getcwd(cwd, sizeof cwd)) return {};
-    ziel = QByteArray(cwd) + '/' + ziel;
-  }
-  a.Link = std::make_unique<Bruecke>();
-  const QString link = a.Link->Ordner.filePath(QStringLiteral("Wettkampf"));
-  if (!a.Link->Ordner.isValid() || ::symlink(ziel.constData(), QFile::encodeName(link).constData()) != 0) return {};
-  a.Link->Link = QFile::encodeName(link);
-  a.Anzeige = QDir::cleanPath(QString::fromLocal8Bit(ziel));
-  return link;
 }
 
 // Makes the competition folder the program folder.
 std::optional<QString> FindeOrdner(Aufruf& a) {
   const char s = a.Sprache;
-  QString ordner = QDir::cleanPath(QFileInfo(a.Ordner).absoluteFilePath());
-  a.Anzeige = ordner;
-  if (QFile::encodeName(a.Ordner) != a.OrdnerRoh) ordner = Verknuepfe(a, a.OrdnerRoh);
-  const QString& anzeige = a.Anzeige;
+  const QString& ordner = a.Zugang->Pfad();
+  const QString& anzeige = a.Zugang->Anzeige();
   if (!QFileInfo(ordner).isDir())
     return NachSprache(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist", "le dossier %1 n'existe pas")
         .arg(anzeige);
@@ -300,22 +262,26 @@ int ZeigeVersicherungen(char sprache) {
 
 // The archive's path for standard output, in the folder's own bytes.
 QByteArray Ausgabepfad(const Aufruf& a, const QString& archiv) {
-  if (!a.Link) return QFile::encodeName(QDir::toNativeSeparators(archiv));
-  QByteArray ordner = a.OrdnerRoh;
+  if (!a.Zugang->UeberLink()) return QFile::encodeName(QDir::toNativeSeparators(archiv));
+  QByteArray ordner = a.Zugang->Roh();
   while (ordner.size() > 1 && ordner.endsWith('/')) ordner.chop(1);
   return ordner + QFile::encodeName(archiv.mid(Programm::Programmordner.size()));
 }
 
-// The check's errors, one plain line each, as every failure; true when there are none.
+// The check's findings, one plain line each on stderr, the warnings also when the
+// run goes on; true when there is no error.
 bool OhneFehler(const Aufruf& a) {
-  QList<Befund> befunde = PruefeWettkampf(Programm::Programmordner, a.Sprache, a.Listen.Listen);
-  befunde.removeIf([](const Befund& b) { return b.art != Befund::Art::Fehler; });
+  const QList<Befund> befunde = PruefeWettkampf(Programm::Programmordner, a.Sprache, a.Listen.Listen);
   for (const Befund& b : befunde) Melde(EineZeile(Befundzeile(b, a.Sprache)), Laufehler);
-  return befunde.isEmpty();
+  return AnzahlFehler(befunde) == 0;
 }
+
+// The check found errors, and named each.
+struct Abgelehnt {};
 
 int Exportiere(Aufruf& a) {
   Programm::Sprache = a.Sprache;
+  MeldeSperruebernahmen(a.Sprache);
   try {
     const QStringList fehlend = BereiteListenVor(Programm::Programmordner, a.Listen, a.Sprache);
     for (const QString& zeile : fehlend) Melde(zeile, Laufehler);
@@ -323,19 +289,24 @@ int Exportiere(Aufruf& a) {
   } catch (const DateiFehler& f) {
     return Melde(EineZeile(f.Meldung(a.Sprache)), Laufehler);
   }
-  if (!OhneFehler(a)) return Laufehler;
+  // The check runs beside the run, which keeps and prints nothing before it is through.
+  std::future<bool> pruefung = std::async(std::launch::async, [&a] { return OhneFehler(a); });
   Laufparameter p;
+  p.Freigabe = [&pruefung] {
+    if (!pruefung.get()) throw Abgelehnt();
+  };
   p.Pfade = Programm::Pfade;
   p.Versicherungen = Versicherungstexte(a.Sprache);
   p.Sprache = a.Sprache;
   p.Kopien = a.Kopien;
   p.Listen = a.Listen.Listen;
   p.BemerkungenSpeichern = false;
-  QPrinter drucker(QPrinter::HighResolution);
+  std::optional<QPrinter> drucker;
   if (a.Drucken) {
-    WaehleStandarddrucker(drucker);
-    p.DruckeMeldebogen = [&](const Exportdaten& d, int k, int n) { DruckeMeldebogen(drucker, d, k, n); };
-    p.DruckeMeldeliste = [&](const Exportdaten& d, int k, int n) { DruckeMeldeliste(drucker, d, k, n); };
+    drucker.emplace(QPrinter::HighResolution);
+    WaehleStandarddrucker(*drucker);
+    p.DruckeMeldebogen = [&](const Exportdaten& d, int k, int n) { DruckeMeldebogen(*drucker, d, k, n); };
+    p.DruckeMeldeliste = [&](const Exportdaten& d, int k, int n) { DruckeMeldeliste(*drucker, d, k, n); };
   }
   Laufergebnis ergebnis;
   try {
@@ -344,9 +315,13 @@ int Exportiere(Aufruf& a) {
     const QByteArray zeile = Ausgabepfad(a, ergebnis.Archiv) + '\n';
     std::fwrite(zeile.constData(), 1, size_t(zeile.size()), stdout);
     std::fflush(stdout);
+  } catch (const Abgelehnt&) {
+    return Laufehler;
   } catch (const std::exception& f) {
+    // the check's errors, where it found any, are the reason
+    if (pruefung.valid() && !pruefung.get()) return Laufehler;
     QString text = Lauffehlertext(f, a.Sprache);
-    if (a.Link) text.replace(Programm::Programmordner, a.Anzeige);
+    if (a.Zugang->UeberLink()) text.replace(Programm::Programmordner, a.Zugang->Anzeige());
     return Melde(EineZeile(text), Laufehler);
   }
   if (!ergebnis.Druckfehler.isEmpty()) Melde(EineZeile(ergebnis.Druckfehler), Druckfehler);
@@ -359,6 +334,15 @@ int Exportiere(Aufruf& a) {
   return Erfolg;
 }
 
+// Only printing needs the GUI layer: the check, the import and a run with
+// --no-print (before a "--") load none of it.
+bool Druckt(int argc, char** argv) {
+  if (argc > 1 && (std::strcmp(argv[1], "check") == 0 || std::strcmp(argv[1], "import-swimmers") == 0)) return false;
+  for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
+    if (std::strcmp(argv[i], "--no-print") == 0) return false;
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -368,12 +352,14 @@ int main(int argc, char** argv) {
   qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString& text) {
     if (art == QtFatalMsg) QTextStream(stderr) << "qel-transfer-cli: " << text << Qt::endl;
   });
-  QGuiApplication app(argc, argv);
-  if (app.arguments().value(1) == QLatin1String("import-swimmers")) return SchwimmerImport(app.arguments().mid(2));
-  if (app.arguments().value(1) == QLatin1String("check")) return PruefeOrdner(app.arguments().mid(2));
-  if (app.arguments().value(1) == QLatin1String("import-meet")) return ImportiereAusschreibung(app.arguments().mid(2));
+  const std::unique_ptr<QCoreApplication> app =
+      Druckt(argc, argv) ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+  const QStringList argumente = QCoreApplication::arguments();
+  if (argumente.value(1) == QLatin1String("import-swimmers")) return SchwimmerImport(argumente.mid(2), argc, argv);
+  if (argumente.value(1) == QLatin1String("check")) return PruefeOrdner(argumente.mid(2), argc, argv);
+  if (argumente.value(1) == QLatin1String("import-meet")) return ImportiereAusschreibung(argumente.mid(2));
   Aufruf aufruf;
-  if (const auto fehler = LeseAufruf(app.arguments(), argc, argv, aufruf)) return Melde(*fehler, Aufruffehler);
+  if (const auto fehler = LeseAufruf(argumente, argc, argv, aufruf)) return Melde(*fehler, Aufruffehler);
   if (aufruf.Hilfe) {
     QTextStream(stdout) << Hilfe;
     return Erfolg;

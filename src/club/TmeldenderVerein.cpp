@@ -19,6 +19,7 @@
 #include "common/Fensterlage.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
+#include "common/Knopftasten.h"
 #include "common/Ordnerwahl.h"
 #include "common/Skalierung.h"
 #include "common/Texthilfen.h"
@@ -154,6 +155,7 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent)
   connect(SchalterAbbruch, &QPushButton::clicked, this, &TmeldenderVerein::reject);
   for (QLineEdit* feld : {Telefon, Fax, eMail}) feld->installEventFilter(this);
   connect(SchalterHilfe, &QPushButton::clicked, this, &TmeldenderVerein::SchalterHilfeClick);
+  HilfeAufF1(this, SchalterHilfe);
   connect(SchalterUebernehmen, &QPushButton::clicked, this, &TmeldenderVerein::SchalterUebernehmenClick);
 
   SetzeSprache();
@@ -186,8 +188,8 @@ void TmeldenderVerein::SetzeSprache() {
   LabelFax->setText(QStringLiteral(" Fax"));
   LabeleMail->setText(QStringLiteral(" eMail"));
   SchalterOK->setText(QStringLiteral("OK"));
-  SchalterAbbruch->setText(NachSprache("Abbruch", "Cancel", "Arrêter"));
-  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Appui"));
+  SchalterAbbruch->setText(NachSprache("Abbruch", "Cancel", "Annuler"));
+  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Aide"));
   SchalterUebernehmen->setText(NachSprache("Vereinsdaten aus einem früheren Wettkampf übernehmen",
                                            "Take the club's data from an earlier competition",
                                            "Reprendre les données du club d'une compétition précédente"));

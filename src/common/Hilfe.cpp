@@ -66,7 +66,7 @@ void Oeffne(const QString& thema) {
     return;
   }
   QWidget* f = Fenster();
-  f->setWindowTitle(NachSprache("QEL-Transfer - Hilfe", "QEL-Transfer - Help", "QEL-Transfer - Appui"));
+  f->setWindowTitle(NachSprache("QEL-Transfer - Hilfe", "QEL-Transfer - Help", "QEL-Transfer - Aide"));
   QUrl ziel = QUrl::fromLocalFile(datei);
   ziel.setFragment(thema);
   auto* browser = f->findChild<QTextBrowser*>(QStringLiteral("Hilfetext"));

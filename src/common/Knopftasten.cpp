@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
 
 bool DrueckeFokussiertenKnopf(QWidget* dialog, const QKeyEvent* taste) {
   const bool eingabe = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
@@ -9,4 +10,12 @@ bool DrueckeFokussiertenKnopf(QWidget* dialog, const QKeyEvent* taste) {
   if (!eingabe || !knopf) return false;
   if (knopf->isEnabled()) knopf->click();
   return true;
+}
+
+void HilfeAufF1(QWidget* fenster, QAbstractButton* hilfeknopf) {
+  auto* taste = new QShortcut(QKeySequence(Qt::Key_F1), fenster);
+  taste->setContext(Qt::WidgetWithChildrenShortcut);
+  QObject::connect(taste, &QShortcut::activated, hilfeknopf, [hilfeknopf] {
+    if (hilfeknopf->isVisible() && hilfeknopf->isEnabled()) hilfeknopf->click();
+  });
 }

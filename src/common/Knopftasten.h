@@ -7,3 +7,9 @@ class QWidget;
 // close): Return or Enter presses the button that has the focus, and only that one.
 // True when the key was taken.
 bool DrueckeFokussiertenKnopf(QWidget* dialog, const QKeyEvent* taste);
+
+class QAbstractButton;
+
+// F1 anywhere in `fenster` presses its help button, so the keyboard reaches the
+// same topic as the mouse.
+void HilfeAufF1(QWidget* fenster, QAbstractButton* hilfeknopf);

@@ -1,5 +1,10 @@
 #include "common/Sprache.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 namespace Programm {
 char Sprache = 0;
 }  // namespace Programm
@@ -16,4 +21,30 @@ QString NachSprache(char sprache, const char* deutsch, const char* englisch, con
     case 'F': return QString::fromUtf8(franzoesisch);
     default: return QString::fromUtf8(englisch);
   }
+}
+
+char SpracheDesOrts(const QLocale& ort) {
+  switch (ort.language()) {
+    case QLocale::German: return 'D';
+    case QLocale::French: return 'F';
+    default: return 'E';
+  }
+}
+
+char Systemsprache() { return SpracheDesOrts(QLocale::system()); }
+
+void LadeQtUebersetzung(char sprache) {
+  static QTranslator* geladen = nullptr;
+  if (geladen) {
+    QCoreApplication::removeTranslator(geladen);
+    delete geladen;
+    geladen = nullptr;
+  }
+  if (sprache != 'D' && sprache != 'F') return;  // Qt's own texts are English
+  auto* neu = new QTranslator;
+  const QString name = sprache == 'D' ? QStringLiteral("qt_de") : QStringLiteral("qt_fr");
+  if (neu->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) && QCoreApplication::installTranslator(neu))
+    geladen = neu;
+  else
+    delete neu;
 }

@@ -33,7 +33,7 @@ QString Beschriftung(int knopf, int position) {
   static const Texte texte[] = {
       {"OK", "OK", "OK"},
       {"stornieren", "cancel", "annuler"},
-      {"Hilfe", "Help", "Appui"},
+      {"Hilfe", "Help", "Aide"},
       {"ja", "yes", "oui"},
       {"nein", "no", "non"},
       {"schließen", "close", "fermé"},

@@ -21,7 +21,10 @@ QStringList AusMemo(const QString& text) { return text.isEmpty() ? QStringList()
 QStringList Zulaessig(const QString& text) {
   QString gefiltert;
   for (const QChar c : text)
-    if (c == QLatin1Char('\n') || (c != QLatin1Char('\r') && Cp1252::Code(c) >= 0)) gefiltert += c;
+    if (c == QLatin1Char('\t'))
+      gefiltert += QLatin1Char(' ');  // a tab would reach the form as a gap of no known width
+    else if (c == QLatin1Char('\n') || (c != QLatin1Char('\r') && Cp1252::Code(c) >= 0))
+      gefiltert += c;
   return Begrenze(gefiltert.split(QLatin1Char('\n')));
 }
 

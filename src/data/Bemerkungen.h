@@ -12,7 +12,8 @@ inline constexpr int MaxZeichen = 90;
 QStringList Begrenze(QStringList zeilen);
 // The lines of the remarks memo's text; an empty memo has none (not one empty line).
 QStringList AusMemo(const QString& text);
-// What the memo may hold: only characters Windows-1252 has (no CR), within the limits.
+// What the memo may hold: only characters Windows-1252 has (no CR; a tab becomes a
+// blank), within the limits.
 QStringList Zulaessig(const QString& text);
 
 // Raises DateiFehler when the file cannot be read.

@@ -55,6 +55,11 @@ DateiFehler::Grundtext DateiFehler::Systemgrund(int fehlernummer, const QString&
   switch (fehlernummer) {
     case EACCES:
     case EPERM:
+      if (operation == Op::Oeffnen || operation == Op::Lesen)
+        return Grund::Aus("Sie darf nicht gelesen werden (ihre Rechte oder die ihres Ordners verbieten es diesem "
+                          "Benutzer).",
+                          "It may not be read (its permissions or its folder's forbid this user).",
+                          "Il ne peut pas être lu (ses droits ou ceux de son dossier l'interdisent à cet utilisateur).");
       return Grund::Aus("Es fehlt die Berechtigung dazu (schreibgeschützt oder im Besitz eines anderen Benutzers).",
                         "There is no permission for it (write-protected or owned by another user).",
                         "L'autorisation manque (protégé en écriture ou appartenant à un autre utilisateur).");
@@ -69,6 +74,11 @@ DateiFehler::Grundtext DateiFehler::Systemgrund(int fehlernummer, const QString&
     case EISDIR:
       return Grund::Aus("An ihrer Stelle steht ein Ordner.", "There is a folder in its place.",
                         "Il y a un dossier à sa place.");
+    case EEXIST:
+      return Grund::Aus("An dieser Stelle steht schon etwas anderes, etwa eine Verknüpfung auf einen Ort, den es nicht "
+                        "gibt.",
+                        "Something else already stands at this place, such as a link to a place that does not exist.",
+                        "Autre chose se trouve déjà à cet endroit, par exemple un lien vers un endroit qui n'existe pas.");
     case EROFS:
       return Grund::Aus("Der Datenträger ist schreibgeschützt.", "The disk is write-protected.",
                         "Le disque est protégé en écriture.");

@@ -16,9 +16,8 @@ T MitLeerenMeldungen(T satz, bool mitStunden) {
 // Record 0 is the template whatever its Satznummer says; an empty file has no
 // template to keep and stays as it is.
 template <class T>
-void Sortiere(const QString& pfad, const QString& tmpPfad) {
-  const QList<T> alle = LeseAlleSaetze<T>(pfad);
-  if (alle.isEmpty()) return;
+QList<T> Sortiert(const QList<T>& alle) {
+  if (alle.isEmpty()) return alle;
   QList<QPair<QString, qint64>> schluessel;
   for (qint64 p = 1; p < alle.size(); ++p)
     if (alle[p].Satznummer >= 1) schluessel.append({SortierSchluessel(alle[p], p), p});
@@ -31,7 +30,13 @@ void Sortiere(const QString& pfad, const QString& tmpPfad) {
     satz.Satznummer = static_cast<qint16>(neu.size());
     neu.append(satz);
   }
-  ErsetzeDatei(pfad, tmpPfad, neu);
+  return neu;
+}
+
+template <class T>
+void Sortiere(const QString& pfad, const QString& tmpPfad) {
+  const QList<T> alle = LeseAlleSaetze<T>(pfad);
+  if (!alle.isEmpty()) ErsetzeDatei(pfad, tmpPfad, Sortiert(alle));
 }
 
 }  // namespace
@@ -62,6 +67,8 @@ QString SortierSchluessel(const TEinzelmeldung& m, qint64 position) {
 QString SortierSchluessel(const TStaffelmeldung& m, qint64 position) {
   return QString::number(m.StaffelNummer) + m.Altersklasse + QLatin1Char('\t') + QString::number(position);
 }
+
+QList<TEinzelmeldung> SortierteEinzelmeldungen(const QList<TEinzelmeldung>& alle) { return Sortiert(alle); }
 
 void SortiereEinzelmeldungen(const QString& pfad, const QString& tmpPfad) { Sortiere<TEinzelmeldung>(pfad, tmpPfad); }
 

@@ -75,7 +75,8 @@ using Staffelmeldedatei = Meldedatei<TStaffelmeldung>;
 QString SortierSchluessel(const TEinzelmeldung& m, qint64 position);
 QString SortierSchluessel(const TStaffelmeldung& m, qint64 position);
 
-// Rewrites the file as the template followed by the live records in key order,
-// numbered 1..n, through the temporary file `tmpPfad`.
+// The template followed by the live records in key order, numbered 1..n.
+QList<TEinzelmeldung> SortierteEinzelmeldungen(const QList<TEinzelmeldung>& alle);
+// Rewrites the file so, through the temporary file `tmpPfad`.
 void SortiereEinzelmeldungen(const QString& pfad, const QString& tmpPfad);
 void SortiereStaffelmeldungen(const QString& pfad, const QString& tmpPfad);

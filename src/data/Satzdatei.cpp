@@ -1,5 +1,6 @@
 #include "data/Satzdatei.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <fcntl.h>
@@ -72,6 +73,47 @@ void SynchronisiereOrdner(const QString& pfad) {
     throw DateiFehler(pfad, Op::Schreiben, Systemgrund(fehlernummer, Op::Schreiben));
 }
 
+// Where a chain of links ends, the path itself when it is no link.
+QString Linkziel(const QString& pfad) {
+  QString ziel = pfad;
+  for (int i = 0; i < 40 && QFileInfo(ziel).isSymLink(); ++i) ziel = QFileInfo(ziel).symLinkTarget();
+  return ziel;
+}
+
+DateiFehler::Grundtext Schreibgeschuetzt() {
+  return DateiFehler::Grundtext::Aus("Sie ist schreibgeschützt.", "It is write-protected.",
+                                     "Il est protégé en écriture.");
+}
+
+// A file or folder without any write bit is refused even where the system would let
+// the write through (for root, or a rename that replaces a read-only file); where
+// it has one, the system's own test says whether this user may write.
+void PruefeSchreibbar(const QString& pfad, const QString& ziel, bool ersetzen) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(ziel).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+    if ((st.st_mode & 0222) == 0) throw DateiFehler(pfad, Op::Schreiben, Schreibgeschuetzt());
+    if (::access(QFile::encodeName(ziel).constData(), W_OK) != 0)
+      throw DateiFehler(pfad, Op::Schreiben, Systemgrund(errno, Op::Schreiben));
+  }
+  if (!ersetzen) return;
+  const QString ordner = QFileInfo(ziel).absolutePath();
+  if (::stat(QFile::encodeName(ordner).constData(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & 0222) == 0)
+    throw DateiFehler(pfad, Op::Schreiben,
+                      DateiFehler::Grundtext::Aus("Ihr Ordner %1 ist schreibgeschützt.",
+                                                  "Its folder %1 is write-protected.",
+                                                  "Son dossier %1 est protégé en écriture.",
+                                                  QDir::toNativeSeparators(ordner)));
+}
+
+// Removes the temporary file of a write that failed: a part of the new file is of
+// no use and takes the space the user has to free.
+struct Tmprest {
+  QString Pfad;
+  ~Tmprest() {
+    if (!Pfad.isEmpty()) ::unlink(QFile::encodeName(Pfad).constData());
+  }
+};
+
 }  // namespace
 
 namespace Satzdatei {
@@ -106,13 +148,19 @@ QByteArray Lese(const QString& pfad, int groesse, qint64 position) {
   return satz;
 }
 
-QList<QByteArray> LeseAlle(const QString& pfad, int groesse) {
+QByteArray LeseAlleAmStueck(const QString& pfad, int groesse) {
   QFile f(pfad);
   Oeffne(f, QIODevice::ReadOnly);
   const qint64 anzahl = AnzahlOffen(f, groesse);
   errno = 0;
   const QByteArray alles = f.readAll();
   if (alles.size() != anzahl * groesse) throw DateiFehler(pfad, Op::Lesen, DateiFehler::GrundVon(f, Op::Lesen));
+  return alles;
+}
+
+QList<QByteArray> LeseAlle(const QString& pfad, int groesse) {
+  const QByteArray alles = LeseAlleAmStueck(pfad, groesse);
+  const qint64 anzahl = alles.size() / groesse;
   QList<QByteArray> saetze;
   saetze.reserve(anzahl);
   for (qint64 i = 0; i < anzahl; ++i) saetze.append(alles.mid(i * groesse, groesse));
@@ -120,6 +168,7 @@ QList<QByteArray> LeseAlle(const QString& pfad, int groesse) {
 }
 
 void Schreibe(const QString& pfad, int groesse, qint64 position, const QByteArray& satz) {
+  PruefeSchreibbar(pfad, Linkziel(pfad), false);
   QFile f(pfad);
   // ExistingOnly: writing never creates a file that is missing.
   Oeffne(f, QIODevice::ReadWrite | QIODevice::ExistingOnly);
@@ -130,28 +179,34 @@ void Schreibe(const QString& pfad, int groesse, qint64 position, const QByteArra
 }
 
 void Ersetze(const QString& pfad, const QString& tmpPfad, const QList<QByteArray>& saetze) {
+  // A link is written through: its target gets the new file, the link stays.
+  const QString ziel = Linkziel(pfad);
+  PruefeSchreibbar(pfad, ziel, true);
+  const QString tmpZiel = ziel == pfad ? tmpPfad : QFileInfo(ziel).dir().filePath(QFileInfo(tmpPfad).fileName());
+  Tmprest rest{tmpZiel};
   {
-    QFile tmp(tmpPfad);
+    QFile tmp(tmpZiel);
     errno = 0;
-    if (!tmp.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-      if (QFileInfo(tmpPfad).isDir()) throw DateiFehler(tmpPfad, Op::Erzeugen, DateiFehler::GrundVon(tmp, Op::Erzeugen));
-      throw DateiFehler(pfad, Op::Schreiben, DateiFehler::GrundVon(tmp, Op::Schreiben));
+    if (!tmp.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+      const int fehlernummer = errno;
+      if (QFileInfo(tmpZiel).isDir()) {
+        rest.Pfad.clear();  // not ours to remove
+        throw DateiFehler(tmpZiel, Op::Erzeugen, Systemgrund(EISDIR, Op::Erzeugen));
+      }
+      throw DateiFehler(pfad, Op::Schreiben, Systemgrund(fehlernummer ? fehlernummer : EIO, Op::Schreiben));
     }
-    bool ganz = true;
+    // Unbuffered, in one piece: a full disk fails this write, not a later close.
+    QByteArray alles;
+    for (const QByteArray& s : saetze) alles += s;
     errno = 0;
-    for (const QByteArray& s : saetze) ganz = ganz && tmp.write(s) == s.size();
-    ganz = ganz && tmp.flush();
-    if (!ganz) {
-      const DateiFehler fehler(pfad, Op::Schreiben, DateiFehler::GrundVon(tmp, Op::Schreiben));
-      tmp.remove();  // a part of the new file is of no use and takes the space the user has to free
-      throw fehler;
-    }
-    UebernimmRechte(pfad, tmp.handle());
+    if (tmp.write(alles) != alles.size()) throw DateiFehler(pfad, Op::Schreiben, DateiFehler::GrundVon(tmp, Op::Schreiben));
+    UebernimmRechte(ziel, tmp.handle());
     if (::fsync(tmp.handle()) != 0) throw DateiFehler(pfad, Op::Schreiben, Systemgrund(errno, Op::Schreiben));
   }
-  if (std::rename(QFile::encodeName(tmpPfad).constData(), QFile::encodeName(pfad).constData()) != 0)
+  if (std::rename(QFile::encodeName(tmpZiel).constData(), QFile::encodeName(ziel).constData()) != 0)
     throw DateiFehler(pfad, Op::Umbenennen, Systemgrund(errno, Op::Umbenennen));
-  SynchronisiereOrdner(pfad);
+  rest.Pfad.clear();
+  SynchronisiereOrdner(ziel);
 }
 
 }  // namespace Satzdatei

@@ -16,24 +16,31 @@ namespace Satzdatei {
 qint64 Anzahl(const QString& pfad, int groesse);
 QByteArray Lese(const QString& pfad, int groesse, qint64 position);
 QList<QByteArray> LeseAlle(const QString& pfad, int groesse);
+// The same as one block: record i at i * groesse.
+QByteArray LeseAlleAmStueck(const QString& pfad, int groesse);
 // Replaces the record at `position`, or appends when `position` equals the count.
-// The file must exist: a missing file is an error, never created here.
+// The file must exist: a missing file is an error, never created here; one without
+// a write bit is refused.
 void Schreibe(const QString& pfad, int groesse, qint64 position, const QByteArray& satz);
 // Writes the complete new file as `tmpPfad` (overwriting any left-over one), flushes
 // it to disk and renames it over `pfad`: at every moment either the old or the new
 // complete file is there, and once this returns the new one survives a power cut.
-// The new file keeps the old one's permissions. Errors name `pfad`, the file the
-// user knows, unless the temporary file itself is in the way.
+// The new file keeps the old one's permissions. A link is written through to its
+// target (the temporary file then lies beside the target). A file or folder without
+// a write bit is refused. A failed write removes its temporary file. Errors name
+// `pfad`, the file the user knows, unless the temporary file itself is in the way.
 void Ersetze(const QString& pfad, const QString& tmpPfad, const QList<QByteArray>& saetze);
 
 // `position` is the record's place in its file, or -1 when it is not known.
 DateiFehler::Grundtext Grund(const SatzBeschaedigt& e, qint64 position = -1);
 
-// Decodes the bytes of a record and reports a damaged record as DateiFehler.
+// Decodes the bytes of a record (with `ausBytes`, the whole record unless told) and
+// reports a damaged record as DateiFehler.
 template <class T>
-T Entschluesseln(const QString& pfad, const QByteArray& bytes, qint64 position = -1) {
+T Entschluesseln(const QString& pfad, const QByteArray& bytes, qint64 position = -1,
+                 T (*ausBytes)(const QByteArray&) = &T::ausBytes) {
   try {
-    return T::ausBytes(bytes);
+    return ausBytes(bytes);
   } catch (const SatzBeschaedigt& e) {
     throw DateiFehler(pfad, DateiFehler::Operation::Beschaedigt, Grund(e, position));
   }

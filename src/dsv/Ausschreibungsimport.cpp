@@ -106,6 +106,7 @@ void Abbildung::Jahrgaenge(const Wettkampf& w, TWettkampf& satz) {
       jahrBis = a == 0 ? QString() : Jahrtext(jahr - a);
       jahrVon = b == 0 ? QString() : Jahrtext(jahr - b - 4);
     }
+    if (!jahrVon.isEmpty() && !jahrBis.isEmpty() && jahrVon > jahrBis) std::swap(jahrVon, jahrBis);  // given the other way round
     gesehen = true;
     if (jahrVon.isEmpty()) offenVon = true; else von = qMin(von, jahrVon.toInt());
     if (jahrBis.isEmpty()) offenBis = true; else bis = qMax(bis, jahrBis.toInt());
@@ -242,11 +243,12 @@ Organisatordateien Abbildung::Bilde() {
 }  // namespace
 
 QStringList Wettkampfdateien() {
-  return {QString::fromLatin1(Dateiname::Veranstaltung), QString::fromLatin1(Dateiname::Wettkampf),
-          QString::fromLatin1(Dateiname::Meldegeld),     QString::fromLatin1(Dateiname::Verein),
-          QStringLiteral("EMeldung.Dat"),                QStringLiteral("SMeldung.Dat"),
-          QStringLiteral("Kari.Dat"),                    QStringLiteral("Bemerk.Dat"),
-          QString::fromLatin1(Dateiname::AusschreibungDsv7), QString::fromLatin1(Dateiname::AusschreibungDsv8)};
+  QStringList namen;
+  for (const char* name : {Dateiname::Veranstaltung, Dateiname::Wettkampf, Dateiname::Meldegeld, Dateiname::Verein,
+                           Dateiname::EMeldung, Dateiname::SMeldung, Dateiname::Kari, Dateiname::Bemerk,
+                           Dateiname::AusschreibungDsv7, Dateiname::AusschreibungDsv8})
+    namen.append(QString::fromLatin1(name));
+  return namen;
 }
 
 Ausschreibungsimport Ausschreibungsimport::Lies(const QString& pfad) { return AusListe(DsvListe::LeseDatei(pfad)); }
@@ -264,7 +266,9 @@ Ausschreibungsimport Ausschreibungsimport::AusListe(DsvListe liste) {
 
 QList<DsvBefund> Ausschreibungsimport::Befunde() const {
   QList<DsvBefund> b = Liste.Befunde();
-  std::stable_sort(b.begin(), b.end(), [](const DsvBefund& x, const DsvBefund& y) { return x.Zeile < y.Zeile; });
+  // The note that further findings are left out stays last.
+  const auto ende = b.begin() + qMin<qsizetype>(b.size(), DsvListe::MaxBefunde);
+  std::stable_sort(b.begin(), ende, [](const DsvBefund& x, const DsvBefund& y) { return x.Zeile < y.Zeile; });
   return b;
 }
 

@@ -9,8 +9,6 @@ namespace {
 using Art = DsvBefund::Art;
 using Grund = DsvBefund::Grundtext;
 
-// A file that yields more findings than a person reads lists the first ones only.
-constexpr int MaxBefunde = 100;
 // Unpacked, a list larger than this is no meet's list.
 constexpr qint64 MaxEntpackt = 64 * 1024 * 1024;
 

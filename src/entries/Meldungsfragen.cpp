@@ -6,10 +6,15 @@
 #include "common/Sprache.h"
 #include "data/Programmzustand.h"
 
-int StelleMeldungsfrage(Meldungsfrage frage) {
+int StelleMeldungsfrage(Meldungsfrage frage) { return StelleMeldungsfrage(frage, QString()); }
+
+int StelleMeldungsfrage(Meldungsfrage frage, const QString& vorweg) {
   if (frage == Meldungsfrage::Loeschen) QApplication::beep();
   const Meldungshinweis h = Hinweisangaben(frage, Programm::Sprache, Programm::Kopfsatz.ZeitMitStunden);
-  return ZeigeHinweis(h.Text, h.Anzahl, h.Vorgabe, h.Knoepfe[0], h.Knoepfe[1], h.Knoepfe[2], h.Art);
+  const QString text = vorweg.isEmpty() ? h.Text : vorweg + QStringLiteral("\n\n") + h.Text;
+  return ZeigeHinweis(text, h.Anzahl, h.Vorgabe, h.Knoepfe[0], h.Knoepfe[1], h.Knoepfe[2], h.Art);
 }
 
-Rueckfrage Meldungsfragen() { return StelleMeldungsfrage; }
+Rueckfrage Meldungsfragen() {
+  return [](Meldungsfrage frage) { return StelleMeldungsfrage(frage); };
+}

@@ -15,6 +15,7 @@ enum class Speicherergebnis {
   Gespeichert,        // written, or equal to the stored record (nothing asked)
   NichtGespeichert,   // the user answered No (or discarded an incomplete record)
   Abgebrochen,        // Cancel: the caller stays where it is, with everything on screen
+  Fehlgeschlagen,     // the dialog's save met a file error and the user chose to go on without it
 };
 
 // What the dialog shows: nothing chosen, a record whose slots are hidden (the

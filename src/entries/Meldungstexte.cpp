@@ -13,7 +13,7 @@ QString InSprache(char sprache, const char* deutsch, const char* englisch, const
 Meldungshinweis Hinweisangaben(Meldungsfrage frage, char s, bool mitStunden) {
   switch (frage) {
     case Meldungsfrage::Speichern:
-      return {InSprache(s, "Datensatz wurde geändert.\n\nDatensatz speichern ?", "Data has been chanched.\n\nSave data ?",
+      return {InSprache(s, "Datensatz wurde geändert.\n\nDatensatz speichern ?", "Data has been changed.\n\nSave data ?",
                         "Les dates ont été changées.\n\nEntreposer les dates ?"),
               3, 1, {KnopfJa, KnopfNein, KnopfAbbruch}, 'C'};
     case Meldungsfrage::GleicherName:
@@ -31,10 +31,15 @@ Meldungshinweis Hinweisangaben(Meldungsfrage frage, char s, bool mitStunden) {
                         "enregistrées.\n\nAbandonner les changements ?"),
               2, 2, {KnopfJa, KnopfNein, 0}, 'W'};
     case Meldungsfrage::Loeschen:
+      // No is the default: a reflex Enter deletes nobody.
       return {InSprache(s, "Soll dieser Name mit allen Meldungen gelöscht werden ?",
                         "Do you want to delete this name with all applications ?",
                         "Le nom doit être annulé aves toutes les annonces ?"),
-              2, 1, {KnopfJa, KnopfNein, 0}, 'C'};
+              2, 2, {KnopfJa, KnopfNein, 0}, 'C'};
+    case Meldungsfrage::OhneSpeichern:
+      // short: it stands below the file error, which says what went wrong
+      return {InSprache(s, "Ohne Speichern weitermachen ?", "Go on without saving ?", "Continuer sans enregistrer ?"),
+              2, 2, {KnopfJa, KnopfNein, 0}, 'W'};
     case Meldungsfrage::ZeitUnvollstaendig:
       return {mitStunden ? InSprache(s,
                                      "Die Meldezeit ist unvollständig.\n\nBitte geben Sie Stunden, Minuten, Sekunden und "

@@ -10,6 +10,7 @@ enum class Meldungsfrage {
   Verwerfen,           // the record changed but is incomplete: Yes discards, No stays
   Loeschen,            // Yes deletes the swimmer or team with all entries
   ZeitUnvollstaendig,  // a time field misses required digits (one OK button)
+  OhneSpeichern,       // saving failed on a file error: Yes goes on without saving, No stays
 };
 
 struct Meldungshinweis {

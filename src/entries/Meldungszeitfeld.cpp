@@ -2,6 +2,13 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 
+QString Meldungszeitfeld::Ziffern() const {
+  QString ziffern = displayText();
+  // the mask's last character is the one that marks its empty places
+  if (!inputMask().isEmpty()) ziffern.replace(inputMask().back(), QLatin1Char(' '));
+  return ziffern;
+}
+
 void Meldungszeitfeld::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);
   m_KlickBringtFokus = e->reason() == Qt::MouseFocusReason;

@@ -10,6 +10,10 @@ class Meldungszeitfeld : public QLineEdit {
  public:
   using QLineEdit::QLineEdit;
 
+  // The digits under the mask with a blank for every empty place ("1 3456"). text()
+  // leaves empty places out, so a gap would shift the digits behind it.
+  QString Ziffern() const;
+
  signals:
   void Betreten();
 

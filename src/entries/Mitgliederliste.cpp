@@ -1,11 +1,15 @@
 #include "entries/Mitgliederliste.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
+#include <cerrno>
 
 #include "common/Sprache.h"
 #include "common/Cp1252.h"
 #include "common/Texthilfen.h"
+#include "common/Zeichenregel.h"
 #include "data/DateiFehler.h"
 
 namespace Mitgliederliste {
@@ -14,17 +18,59 @@ namespace {
 
 constexpr int NamenLaenge = 25;
 
+struct Text {
+  QString Inhalt;
+  bool Utf8 = true;
+  QList<std::pair<qsizetype, qsizetype>> Fremd;  // [from, to) in Inhalt of the lines not in the file's encoding
+};
+
 // UTF-8 with or without BOM, else Windows-1252; UTF-16 by its BOM (a spreadsheet's
-// "Unicode text").
-QString Dekodiere(QByteArray bytes, bool& utf8) {
-  utf8 = true;
-  if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
-    return QStringDecoder(bytes.startsWith("\xFF") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE)(bytes.mid(2));
-  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-  QStringDecoder dekoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = dekoder(bytes);
-  utf8 = !dekoder.hasError();
-  return utf8 ? text : Cp1252::ZuUnicode(bytes);
+// "Unicode text"). A UTF-8 file may hold lines that are not UTF-8 (a row pasted
+// from an older list): those are read as Windows-1252 and marked, so that their
+// rows are refused instead of the whole file being read as Windows-1252.
+Text Dekodiere(QByteArray bytes) {
+  Text t;
+  if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+    t.Inhalt = QStringDecoder(bytes.startsWith("\xFF") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE)(bytes.mid(2));
+    return t;
+  }
+  const bool bom = bytes.startsWith("\xEF\xBB\xBF");
+  if (bom) bytes.remove(0, 3);
+  auto istUtf8 = [](QByteArrayView b, QString* text) {
+    QStringDecoder dekoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString s = dekoder(b);
+    if (text) *text = std::move(s);
+    return !dekoder.hasError();
+  };
+  if (istUtf8(bytes, &t.Inhalt)) return t;
+  // Line by line; CR and LF are never part of a UTF-8 sequence.
+  QList<QByteArrayView> zeilen;
+  for (qsizetype von = 0; von < bytes.size();) {
+    qsizetype bis = von;
+    while (bis < bytes.size() && bytes[bis] != '\n' && bytes[bis] != '\r') ++bis;
+    bis = qMin(bis + 1, bytes.size());
+    zeilen.append(QByteArrayView(bytes).sliced(von, bis - von));
+    von = bis;
+  }
+  t.Utf8 = bom || std::any_of(zeilen.begin(), zeilen.end(), [&](QByteArrayView z) {
+             return istUtf8(z, nullptr) && std::any_of(z.begin(), z.end(), [](char c) { return c & 0x80; });
+           });
+  if (!t.Utf8) {
+    t.Inhalt = Cp1252::ZuUnicode(bytes);
+    return t;
+  }
+  t.Inhalt.clear();
+  for (const QByteArrayView z : zeilen) {
+    QString text;
+    if (istUtf8(z, &text)) {
+      t.Inhalt += text;
+    } else {
+      const qsizetype von = t.Inhalt.size();
+      t.Inhalt += Cp1252::ZuUnicode(z.toByteArray());
+      t.Fremd.append({von, t.Inhalt.size()});
+    }
+  }
+  return t;
 }
 
 // The separator that the first non-blank line holds most often, outside quotes.
@@ -59,20 +105,27 @@ bool Spalten::Vollstaendig() const {
 
 Tabelle Zerlege(const QByteArray& bytes) {
   Tabelle t;
-  const QString text = Dekodiere(bytes, t.Utf8);
+  const Text gelesen = Dekodiere(bytes);
+  const QString& text = gelesen.Inhalt;
+  t.Utf8 = gelesen.Utf8;
   t.Trenner = ErkenneTrenner(text);
   QStringList zeile;
   QString feld;
   int nummer = 1, beginn = 1;
-  bool inAnfuehrung = false;
+  bool inAnfuehrung = false, fremd = false;
+  auto fremdeZeile = gelesen.Fremd.begin();
   auto beendeZeile = [&] {
     zeile.append(feld);
     t.Zeilen.append(zeile);
     t.Nummern.append(beginn);
+    t.Fremd.append(fremd);
     zeile.clear();
     feld.clear();
+    fremd = false;
   };
   for (qsizetype i = 0; i < text.size(); ++i) {
+    while (fremdeZeile != gelesen.Fremd.end() && fremdeZeile->second <= i) ++fremdeZeile;
+    if (fremdeZeile != gelesen.Fremd.end() && fremdeZeile->first <= i) fremd = true;
     const QChar c = text[i];
     if (inAnfuehrung) {
       if (c == QLatin1Char('"')) {
@@ -163,6 +216,21 @@ QString Grundtext(Grund g, char s) {
     case Grund::Steuerzeichen:
       return NachSprache(s, "Die Zeile enthält ein Steuerzeichen.", "The row holds a control character.",
                   "La ligne contient un caractère de contrôle.");
+    case Grund::Semikolon:
+      return NachSprache(s, "Ein Name enthält ein \";\", das die Felder der Meldedatei trennt.",
+                  "A name holds a \";\", which separates the fields of the entry file.",
+                  "Un nom contient un « ; », qui sépare les champs du fichier d'inscription.");
+    case Grund::Randabstand:
+      return NachSprache(s, "Ein Feld beginnt oder endet mit einem unsichtbaren Leerzeichen (etwa einem geschützten).",
+                  "A field begins or ends with an invisible space (such as a no-break space).",
+                  "Un champ commence ou finit par une espace invisible (une espace insécable par exemple).");
+    case Grund::KeinUtf8:
+      return NachSprache(s, "Die Zeile ist nicht in UTF-8 geschrieben wie der Rest der Datei (vielleicht aus einer "
+                            "anderen Liste eingefügt). Bitte die Zeile berichtigen.",
+                  "The row is not written in UTF-8 as the rest of the file is (perhaps pasted from another list). "
+                  "Please correct the row.",
+                  "La ligne n'est pas écrite en UTF-8 comme le reste du fichier (peut-être collée d'une autre liste). "
+                  "Veuillez corriger la ligne.");
   }
   return {};
 }
@@ -178,10 +246,15 @@ std::optional<Grund> Pruefe(const QStringList& zeile, const Spalten& s, int jahr
   a.Namenzusatz = feld(Feld::Namenzusatz);
   a.Jahrgang = feld(Feld::Jahrgang);
   const QString geschlecht = feld(Feld::Geschlecht);
-  const QString alles = a.Familienname + a.Vorname + a.Namenzusatz + a.Jahrgang + geschlecht;
-  for (const QChar c : alles)
-    if (c.category() == QChar::Other_Control) return Grund::Steuerzeichen;
-  if (!Cp1252::Darstellbar(alles)) return Grund::NichtDarstellbar;
+  // the rule of the entry dialog's fields and of the check
+  for (const QString& text : {a.Familienname, a.Vorname, a.Namenzusatz, a.Jahrgang, geschlecht})
+    switch (PruefeText(text).Art) {
+      case Zeichenfehler::Keiner: break;
+      case Zeichenfehler::Steuerzeichen: return Grund::Steuerzeichen;
+      case Zeichenfehler::Trenner: return Grund::Semikolon;
+      case Zeichenfehler::NichtDarstellbar: return Grund::NichtDarstellbar;
+      case Zeichenfehler::Randabstand: return Grund::Randabstand;
+    }
   if (a.Familienname.isEmpty()) return Grund::FamiliennameFehlt;
   if (a.Vorname.isEmpty()) return Grund::VornameFehlt;
   if (a.Familienname.size() > NamenLaenge) return Grund::FamiliennameZuLang;
@@ -208,7 +281,9 @@ Ergebnis Werte(const Tabelle& t, const Spalten& s, qsizetype erste, int jahr, ch
   for (qsizetype i = erste; i < t.Zeilen.size(); ++i) {
     if (Leer(t.Zeilen[i])) continue;
     Schwimmerangaben a;
-    if (const auto grund = Pruefe(t.Zeilen[i], s, jahr, a))
+    if (t.Fremd.value(i))
+      e.Abgelehnte.append({t.Nummern[i], Grund::KeinUtf8, Grundtext(Grund::KeinUtf8, sprache)});
+    else if (const auto grund = Pruefe(t.Zeilen[i], s, jahr, a))
       e.Abgelehnte.append({t.Nummern[i], *grund, Grundtext(*grund, sprache)});
     else
       e.Gute.append({t.Nummern[i], a});
@@ -216,11 +291,19 @@ Ergebnis Werte(const Tabelle& t, const Spalten& s, qsizetype erste, int jahr, ch
   return e;
 }
 
-Ergebnis LeseDatei(const QString& pfad, int jahr, char sprache) {
+Ergebnis LeseDatei(const QString& datei, int jahr, char sprache) {
+  const QString pfad = QFileInfo(datei).absoluteFilePath();  // the message names the whole path
   QFile f(pfad);
-  if (!f.open(QIODevice::ReadOnly)) throw DateiFehler(pfad, DateiFehler::Operation::Oeffnen, f.errorString());
+  errno = 0;
+  if (!f.open(QIODevice::ReadOnly)) {
+    const auto op = DateiFehler::Operation::Oeffnen;
+    if (!f.exists()) throw DateiFehler(pfad, op, DateiFehler::Systemgrund(ENOENT, f.errorString(), op));
+    throw DateiFehler(pfad, op, DateiFehler::GrundVon(f, op));
+  }
+  errno = 0;
   const QByteArray bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError) throw DateiFehler(pfad, DateiFehler::Operation::Lesen, f.errorString());
+  if (f.error() != QFileDevice::NoError)
+    throw DateiFehler(pfad, DateiFehler::Operation::Lesen, DateiFehler::GrundVon(f, DateiFehler::Operation::Lesen));
   const Tabelle t = Zerlege(bytes);
   const Spalten s = t.Zeilen.isEmpty() ? Spalten{} : ErkenneKopfzeile(t.Zeilen.first());
   if (!s.Vollstaendig())

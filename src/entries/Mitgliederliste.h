@@ -9,7 +9,8 @@
 
 // The club's member list as a spreadsheet saves it as CSV: separator ";", "," or
 // tab, UTF-8 (with or without BOM) or Windows-1252, a header row in German,
-// English or French or columns the user chooses.
+// English or French or columns the user chooses. A file that is UTF-8 stays UTF-8:
+// a row in it that is not is refused by itself.
 namespace Mitgliederliste {
 
 enum class Feld { Familienname, Vorname, Jahrgang, Geschlecht, Namenzusatz };
@@ -33,7 +34,10 @@ enum class Grund {
   VornameZuLang,
   Raute,
   NichtDarstellbar,
-  Steuerzeichen
+  Steuerzeichen,
+  Semikolon,
+  Randabstand,
+  KeinUtf8  // a row of a UTF-8 file that is not UTF-8
 };
 
 struct Zeile {
@@ -51,6 +55,7 @@ struct Tabelle {
   bool Utf8 = true;
   QList<QStringList> Zeilen;  // the rows as read
   QList<int> Nummern;         // the line each row starts on
+  QList<bool> Fremd;          // the row holds a line not in the file's encoding
 };
 
 struct Ergebnis {

@@ -108,9 +108,7 @@ QList<bool> FuegeSchwimmerHinzu(const QString& emeldungPfad, const QString& tmpP
                                 const QList<Schwimmerangaben>& neue, bool schreiben) {
   QList<TEinzelmeldung> alle = LeseAlleSaetze<TEinzelmeldung>(emeldungPfad);
   const QList<bool> hinzugefuegt = PlatziereSchwimmer(alle, neue, emeldungPfad);
-  if (schreiben && hinzugefuegt.contains(true)) {
-    ErsetzeDatei(emeldungPfad, tmpPfad, alle);
-    SortiereEinzelmeldungen(emeldungPfad, tmpPfad);
-  }
+  // Sorted before the one replacement: whole or not at all.
+  if (schreiben && hinzugefuegt.contains(true)) ErsetzeDatei(emeldungPfad, tmpPfad, SortierteEinzelmeldungen(alle));
   return hinzugefuegt;
 }

@@ -14,12 +14,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStandardItemModel>
 #include <QStringListModel>
 #include <QStyle>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include "common/Bauhilfe.h"
@@ -36,6 +37,7 @@
 #include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
+#include "entries/Auswahlmodell.h"
 #include "entries/Auswahlzeilen.h"
 #include "entries/Meldeangaben.h"
 #include "entries/Meldungsfragen.h"
@@ -45,7 +47,7 @@
 
 namespace {
 
-constexpr int ZeileRolle = Qt::UserRole;  // a chooser item's whole line, with its record number
+constexpr int ZeileRolle = Auswahlmodell::ZeileRolle;  // a chooser item's whole line, with its record number
 constexpr int Slotabstand = 58;
 constexpr int SlotOben = 12;  // slot 1's list below the top of the scrolled area
 
@@ -53,10 +55,12 @@ QLabel* Beschriftung(QWidget* eltern, const char* name, int links, int oben) {
   return Erzeuge<QLabel>(eltern, name, links, oben, 145, 14);
 }
 
-QLineEdit* Namensfeld(QWidget* eltern, const char* name, int links, int breite, int laenge, int oben = 58) {
+// `auchVerboten`: the name fields refuse "#", which parts the suffix from the first name in the record.
+QLineEdit* Namensfeld(QWidget* eltern, const char* name, int links, int breite, int laenge, int oben = 58,
+                      const QString& auchVerboten = QStringLiteral("#")) {
   auto* feld = Erzeuge<QLineEdit>(eltern, name, links, oben, breite, 21);
   feld->setMaxLength(laenge);
-  PruefeZeichen(feld);
+  PruefeZeichen(feld, auchVerboten);
   return feld;
 }
 
@@ -106,7 +110,7 @@ TMeldeDialog::TMeldeDialog(QWidget* parent) : QDialog(parent) {
   Jahrgang = Erzeuge<QLineEdit>(g, "Jahrgang", 39, 98, 41, 21);
   Jahrgang->setInputMask(QStringLiteral("0000; "));
   Geschlecht = Erzeuge<QComboBox>(g, "Geschlecht", 235, 98, 89, 21);
-  WkPass = Namensfeld(g, "WkPass", 419, 145, 25, 98);
+  WkPass = Namensfeld(g, "WkPass", 419, 145, 25, 98, QString());
 
   LabelWk = Erzeuge<QLabel>(g, "LabelWk", 0, 137, 92, 14);
   LabelWk->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -190,9 +194,16 @@ TMeldeDialog::TMeldeDialog(QWidget* parent) : QDialog(parent) {
   for (qsizetype i = 1; i < reihe.size(); ++i) setTabOrder(reihe[i - 1], reihe[i]);
 
   for (QLineEdit* feld : {Familienname, Vorname, Jahrgang, Namenzusatz}) feld->installEventFilter(this);
+  // a list changes by the wheel only when it has the focus (see eventFilter)
+  for (QWidget* liste : std::initializer_list<QWidget*>{ComboAktiver, StaffelNummer, Altersklasse, Geschlecht}) {
+    liste->setFocusPolicy(Qt::StrongFocus);
+    liste->installEventFilter(this);
+  }
   for (int k = 1; k <= 20; ++k) {
+    ComboWk[k - 1]->setFocusPolicy(Qt::StrongFocus);
     ComboWk[k - 1]->installEventFilter(this);
     MaskEdit[k - 1]->installEventFilter(this);
+    Memo[k - 1]->viewport()->installEventFilter(this);
     connect(ComboWk[k - 1], &QComboBox::activated, this, [this, k] { ComboWkChange(k); });
     // a refused time is reported once, until the user changes it
     connect(MaskEdit[k - 1], &QLineEdit::textEdited, this, [this] { m_ZeitAbgelehnt = false; });
@@ -209,6 +220,7 @@ TMeldeDialog::TMeldeDialog(QWidget* parent) : QDialog(parent) {
   connect(Altersklasse, &QComboBox::activated, this, &TMeldeDialog::ZeigeScrollBox);
   connect(SchalterOK, &QPushButton::clicked, this, &TMeldeDialog::SchalterOKClick);
   connect(SchalterHilfe, &QPushButton::clicked, this, &TMeldeDialog::SchalterHilfeClick);
+  HilfeAufF1(this, SchalterHilfe);
   connect(SchalterUebernehmen, &QPushButton::clicked, this, &TMeldeDialog::SchalterUebernehmenClick);
   connect(SchalterEnde, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -235,7 +247,7 @@ void TMeldeDialog::SetzeSprache() {
   LabelMeldezeit->setText(NachSprache("Meldezeit", "Enter Time", "temps d'annonce"));
   LabelNamenwahl->setText(NachSprache("Bitte wählen Sie einen Namen:", "Please select a name:", "Choisissez un nom s.v.p.:"));
   SchalterEnde->setText(NachSprache("Ende", "End", "Fin"));
-  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Appui"));
+  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Aide"));
   SchalterLoeschen->setText(NachSprache("Löschen", "Delete", "Effacer"));
   SchalterOK->setText(QStringLiteral("OK"));
   SchalterUebernehmen->setText(NachSprache("Übernehmen …", "Import …", "Importer …"));
@@ -307,9 +319,14 @@ void TMeldeDialog::FormActivate() {
 
 void TMeldeDialog::NeuBeginnen() {
   LeereBildschirm();
-  FuelleComboAktiver();
-  ComboAktiver->setCurrentIndex(-1);
   AktiverSatz = -1;
+  try {
+    FuelleComboAktiver();
+  } catch (const DateiFehler& f) {
+    // the chooser keeps its lines
+    Melde(f.Meldung(Programm::Sprache));
+  }
+  ComboAktiver->setCurrentIndex(-1);
   ComboAktiver->setFocus();
 }
 
@@ -337,20 +354,12 @@ void TMeldeDialog::LeereBildschirm() {
 }
 
 void TMeldeDialog::FuelleComboAktiver() {
-  const QList<Auswahlzeile> zeilen =
-      Einzelmodus ? LeseAuswahlEinzel(Programm::Pfade.EMeldung) : LeseAuswahlStaffel(Programm::Pfade.SMeldung);
-  // built apart and handed over whole: a big club's chooser is refilled at every switch
-  auto* modell = new QStandardItemModel(0, 1, ComboAktiver);
-  QList<QStandardItem*> eintraege;
-  eintraege.reserve(zeilen.size());
-  for (const Auswahlzeile& z : zeilen) {
-    auto* eintrag = new QStandardItem(SichtbareZeile(z.Zeile));
-    eintrag->setData(z.Zeile, ZeileRolle);
-    eintraege.append(eintrag);
-  }
-  modell->insertColumn(0, eintraege);
   const QSignalBlocker still(ComboAktiver);
-  ComboAktiver->setModel(modell);  // deletes the model it owned before
+  if (!m_Auswahl) {
+    m_Auswahl = new Auswahlmodell(Einzelmodus, ComboAktiver);
+    ComboAktiver->setModel(m_Auswahl);  // deletes the model it owned before
+  }
+  m_Auswahl->Lies(Einzelmodus ? Programm::Pfade.EMeldung : Programm::Pfade.SMeldung);
 }
 
 int TMeldeDialog::ZeileVon(qint64 position) const {
@@ -368,6 +377,16 @@ void TMeldeDialog::ComboAktiverChange(int index) {
       ComboAktiver->setCurrentIndex(ZeileVon(AktiverSatz));
       return;
     }
+  }
+  try {
+    WechsleZu(gewaehlt);
+  } catch (const DateiFehler& f) {
+    Verwirf(f);
+  }
+}
+
+void TMeldeDialog::WechsleZu(const QString& gewaehlt) {
+  if (AktiverSatz >= 0) {
     FuelleComboAktiver();
     int neu = ComboAktiver->findData(gewaehlt, ZeileRolle);
     // a swimmer renamed by the save just made is found by his record number
@@ -382,6 +401,7 @@ void TMeldeDialog::ComboAktiverChange(int index) {
   }
   ZeigePersonenfelder();
   LadeSatz(SatznummerAusZeile(ComboAktiver->itemData(ComboAktiver->currentIndex(), ZeileRolle).toString()));
+  if (AktiverSatz < 0) return;  // the slots met a file error
   // focused with its text selected, so that typing replaces the template's "???"
   if (Einzelmodus) {
     Familienname->setFocus();
@@ -450,8 +470,22 @@ void TMeldeDialog::ZeigeScrollBox() {
   const bool zeigen = PersonVollstaendig();
   for (QWidget* w : std::initializer_list<QWidget*>{LabelWk, LabelMeldezeit, ScrollBox1, SchalterOK, SchalterLoeschen})
     w->setVisible(zeigen);
-  if (zeigen) SetzeScrollBox();
-  else Hinweis->hide();
+  if (!zeigen) {
+    Hinweis->hide();
+    return;
+  }
+  try {
+    SetzeScrollBox();
+  } catch (const DateiFehler& f) {
+    Verwirf(f);
+  }
+}
+
+void TMeldeDialog::Verwirf(const DateiFehler& f) {
+  Melde(f.Meldung(Programm::Sprache) + QStringLiteral("\n\n") +
+        NachSprache("Der Name bleibt, wie er gespeichert war.", "The name stays as it was saved.",
+                    "Le nom reste tel qu'il était enregistré."));
+  NeuBeginnen();
 }
 
 void TMeldeDialog::SetzeScrollBox() {
@@ -491,17 +525,20 @@ void TMeldeDialog::MarkiereMeldeWKs() {
   for (int k = 1; k <= 20; ++k) MarkiereMeldeWK(k);
 }
 
+int TMeldeDialog::Listenplatz(const TMeldung& meldung) const {
+  if (meldung.WkIndex == 0) return 0;
+  if (meldung.WkIndex < 0 || meldung.WkIndex >= m_Wettkaempfe.size()) return -1;
+  // all 20 lists share one item list; its look-up ignores case
+  return ComboWk[0]->findText(Slottext(m_Wettkaempfe[meldung.WkIndex].WkNr), Qt::MatchFixedString);
+}
+
 void TMeldeDialog::MarkiereMeldeWK(int slot) {
   TMeldung& meldung = Meldungen()[slot - 1];
   QComboBox* liste = ComboWk[slot - 1];
-  int item = 0;
-  if (meldung.WkIndex < 0 || meldung.WkIndex >= m_Wettkaempfe.size()) {
-    // the organiser's event file has no such event (any more): the entry goes
+  const int item = Listenplatz(meldung);
+  // the organiser's event file has no such event (any more): the entry goes
+  if (meldung.WkIndex < 0 || meldung.WkIndex >= m_Wettkaempfe.size())
     meldung = TMeldung{0, NullSatzzeit(Programm::Kopfsatz.ZeitMitStunden)};
-    item = -1;
-  } else if (meldung.WkIndex > 0) {
-    item = liste->findText(Slottext(m_Wettkaempfe[meldung.WkIndex].WkNr), Qt::MatchFixedString);
-  }
   if (item < 0) {
     liste->setCurrentIndex(0);
     Melde(TextMeldungGeloescht);
@@ -548,6 +585,8 @@ void TMeldeDialog::ComboWkChange(int slot) {
     SetzeMeldeangaben(slot);
     SetzeRecord(slot);
   } catch (const DateiFehler& f) {
+    // the working record is unchanged: the list shows its event again
+    ComboWk[slot - 1]->setCurrentIndex(qMax(0, Listenplatz(Meldungen()[slot - 1])));
     Melde(f.Meldung(Programm::Sprache));
   }
 }
@@ -583,7 +622,7 @@ bool TMeldeDialog::MaskEditExit(int slot) {
   const bool mitStunden = Programm::Kopfsatz.ZeitMitStunden;
   QLineEdit* feld = MaskEdit[slot - 1];
   if (!m_ZeitAbgelehnt) {
-    const Zeitpruefung p = PruefeZeitziffern(feld->text(), mitStunden);
+    const Zeitpruefung p = PruefeZeitziffern(static_cast<Meldungszeitfeld*>(feld)->Ziffern(), mitStunden);
     if (p.Befund == Zeitbefund::Gueltig) {
       BeendeZiffernform(slot, p.Zeittext);
       SetzeSlotZeit(Meldungen(), slot, p.Zeittext, mitStunden);
@@ -672,7 +711,9 @@ Speicherergebnis TMeldeDialog::DatensatzSpeichernStaffel(TStaffelmeldung& satz) 
 
 Speicherergebnis TMeldeDialog::SpeichereAktiven() {
   if (AktiverSatz < 0) return Speicherergebnis::NichtsZuSpeichern;
-  if (!PruefeOffenesZeitfeld()) return Speicherergebnis::Abgebrochen;
+  if (!PruefeOffenesZeitfeld() || !PruefeFokusfeld()) return Speicherergebnis::Abgebrochen;
+  // the check may have met a file error and dropped the record on screen
+  if (AktiverSatz < 0) return Speicherergebnis::Abgebrochen;
   try {
     if (Einzelmodus) {
       TEinzelmeldung satz = SetzeDatenRecordEinzel();
@@ -681,10 +722,22 @@ Speicherergebnis TMeldeDialog::SpeichereAktiven() {
     TStaffelmeldung satz = SetzeDatenRecordStaffel();
     return DatensatzSpeichernStaffel(satz);
   } catch (const DateiFehler& f) {
-    // nothing was written; the user stays with everything on screen
-    Melde(f.Meldung(Programm::Sprache));
-    return Speicherergebnis::Abgebrochen;
+    // nothing was written; a file that is gone (a pulled stick) must not keep the user in here
+    ++m_Meldungen;
+    return StelleMeldungsfrage(Meldungsfrage::OhneSpeichern, f.Meldung(Programm::Sprache)) == ErgebnisJa
+               ? Speicherergebnis::Fehlgeschlagen
+               : Speicherergebnis::Abgebrochen;
   }
+}
+
+bool TMeldeDialog::PruefeFokusfeld() {
+  QWidget* feld = focusWidget();
+  // a blank year is incomplete data, which the save itself asks about
+  if (feld == Jahrgang && EntferneLeerzeichen(Jahrgang->text()).isEmpty()) feld = Familienname;
+  if (feld == Jahrgang) return JahrgangExit();
+  if (feld == Namenzusatz) NamenzusatzExit();
+  else if (feld == Familienname || feld == Vorname) ZeigeScrollBox();
+  return true;
 }
 
 void TMeldeDialog::SchalterLoeschenClick() {
@@ -709,7 +762,10 @@ void TMeldeDialog::SortiereStaffelmeldungen() {
 }
 
 bool TMeldeDialog::FormClose() {
-  if (SpeichereAktiven() == Speicherergebnis::Abgebrochen) return false;
+  const Speicherergebnis ergebnis = SpeichereAktiven();
+  if (ergebnis == Speicherergebnis::Abgebrochen) return false;
+  // after a file error the stored data stay as they are: no sort
+  if (ergebnis == Speicherergebnis::Fehlgeschlagen) return true;
   try {
     if (Einzelmodus) SortiereEinzelmeldungen();
     else SortiereStaffelmeldungen();
@@ -726,9 +782,8 @@ void TMeldeDialog::reject() {
 
 void TMeldeDialog::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-    // Delete is the cancel button while it is shown
-    if (SchalterLoeschen->isVisible() && SchalterLoeschen->isEnabled()) SchalterLoeschen->click();
-    else close();
+    // leaves as End does, with its save question; it never deletes
+    close();
     return;
   }
   if (!DrueckeFokussiertenKnopf(this, e)) QDialog::keyPressEvent(e);
@@ -762,7 +817,17 @@ bool TMeldeDialog::MausVerlaesstFeld(const QPoint& position) {
   return FeldVerlassen(feld);
 }
 
+bool TMeldeDialog::RadOhneFokus(QObject* objekt, QWheelEvent* rad) {
+  auto* w = qobject_cast<QWidget*>(objekt);  // not the window: its events go on to the widgets
+  if (!w || w->hasFocus()) return false;
+  // over the slots the wheel scrolls them, elsewhere it does nothing
+  if (ScrollBox1->isAncestorOf(w)) QCoreApplication::sendEvent(ScrollBox1->verticalScrollBar(), rad);
+  rad->accept();
+  return true;
+}
+
 bool TMeldeDialog::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (ereignis->type() == QEvent::Wheel) return RadOhneFokus(objekt, static_cast<QWheelEvent*>(ereignis));
   // A field is checked when it is left. Left by the mouse, the check runs before the
   // press is delivered; a press that brought up a message is dropped, so that no
   // button stays pressed and no list opens behind the message.

@@ -9,6 +9,7 @@
 #include "entries/Meldungsspeicher.h"
 #include "entries/Wettkampfeignung.h"
 
+class DateiFehler;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -19,6 +20,8 @@ class QPushButton;
 class QScrollArea;
 class QSpinBox;
 class QStringListModel;
+class Auswahlmodell;
+class QWheelEvent;
 
 // The entry dialog: one swimmer (individual mode) or relay team (relay mode) at a
 // time with up to 20 entries, kept in EMeldung.Dat or SMeldung.Dat. The main screen
@@ -137,6 +140,13 @@ class TMeldeDialog : public QDialog {
  private:
   Meldender Person() const;
   TMeldungen& Meldungen();
+  // The chooser's line `gewaehlt` on screen, after the record before it was saved.
+  void WechsleZu(const QString& gewaehlt);
+  // A file error while the record on screen was being built: it is dropped unsaved
+  // (the file keeps it as stored) and nothing is chosen any more.
+  void Verwirf(const DateiFehler& f);
+  // The item of slot lists that shows this entry's event; -1 when they do not offer it.
+  int Listenplatz(const TMeldung& meldung) const;
   void ZeigePersonenfelder();
   void LadeSatz(qint64 position);
   bool PersonVollstaendig() const;
@@ -145,6 +155,9 @@ class TMeldeDialog : public QDialog {
   void ZeigeSlotImBild(int slot);
   // Runs the exit check of the time field being edited, if any.
   bool PruefeOffenesZeitfeld();
+  // Runs the exit check of the person field that has the focus, as if it were left;
+  // false when it refused (the focus is back in the field).
+  bool PruefeFokusfeld();
   void BeendeZiffernform(int slot, const QString& zeittext);
   Slotwettkaempfe Slotlisten();
   int Zeitslot(const QObject* feld) const;  // 1..20, 0 for no time field
@@ -152,8 +165,11 @@ class TMeldeDialog : public QDialog {
   // The check of a person field being left; false when it had something to say.
   bool FeldVerlassen(QObject* feld);
   bool MausVerlaesstFeld(const QPoint& position);
+  // The wheel over a watched widget without the focus: scrolls the slots, changes nothing.
+  bool RadOhneFokus(QObject* objekt, QWheelEvent* rad);
 
   QStringListModel* m_Wkliste;         // the item list all 20 slot lists share
+  Auswahlmodell* m_Auswahl = nullptr;  // the chooser's lines, made at the first filling
   QList<TWettkampf> m_Wettkaempfe;     // WkTitel.Dat as read at the last rebuild
   int m_Meldezahl = 0;                 // slot limit, 0 = all 20
   int m_Zeitslot = 0;                  // the slot whose time field holds digits under the mask

@@ -17,6 +17,7 @@
 #include "common/Fensterlage.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
+#include "common/Knopftasten.h"
 #include "common/Ordnerwahl.h"
 #include "common/Skalierung.h"
 #include "common/Sprache.h"
@@ -84,6 +85,7 @@ TSchwimmerImport::TSchwimmerImport(QWidget* parent) : QDialog(parent) {
   connect(SchalterOK, &QPushButton::clicked, this, &TSchwimmerImport::SchalterOKClick);
   connect(SchalterAbbruch, &QPushButton::clicked, this, &QDialog::reject);
   connect(SchalterHilfe, &QPushButton::clicked, this, &TSchwimmerImport::SchalterHilfeClick);
+  HilfeAufF1(this, SchalterHilfe);
 
   try {
     for (const Schwimmerangaben& s : LeseSchwimmer(Programm::Pfade.EMeldung)) m_Vorhanden.insert(Identitaet(s));

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include "common/Einstellungen.h"
 #include "common/Texthilfen.h"
@@ -16,9 +15,9 @@
 #include "data/Wettkampftitel.h"
 #include "dsv/Vereinsmeldeliste.h"
 #include "export/DsvDatei.h"
-#include "export/Exportname.h"
 #include "export/Meldungsnamen.h"
 #include "officials/Abschnittsliste.h"
+#include "output/Dokumentablage.h"
 #include "output/Nachschlagen.h"
 #include "output/Staffelklassen.h"
 
@@ -61,7 +60,7 @@ class Schreiber {
       : m_Daten(daten), m_Grundlage(grundlage), m_Definition(grundlage.Definition ? &*grundlage.Definition : nullptr),
         m_Format(format) {}
 
-  DsvMeldeliste Bilde() {
+  QByteArray Bilde() {
     const Dateipfade& p = m_Daten.Pfade;
     m_Kopf = LeseVeranstaltung(p.Veranstaltung);
     m_Wettkaempfe = LeseAlleSaetze<TWettkampf>(p.Wettkampf);
@@ -81,7 +80,7 @@ class Schreiber {
     SchreibeKampfrichter();
     SchreibeSchwimmer();
     SchreibeStaffeln();
-    m_Liste.Bytes += "DATEIENDE\r\n";
+    m_Liste += "DATEIENDE\r\n";
     return m_Liste;
   }
 
@@ -89,7 +88,7 @@ class Schreiber {
   void Element(QStringView name, const QStringList& werte) {
     QString zeile = name.toString() + QLatin1Char(':');
     for (const QString& w : werte) zeile += w + QLatin1Char(';');
-    m_Liste.Bytes += zeile.toUtf8() + "\r\n";
+    m_Liste += zeile.toUtf8() + "\r\n";
   }
 
   void PruefeAngaben() const {
@@ -171,7 +170,6 @@ class Schreiber {
       QStringList werte{QString::number(k), Wert(kr.Name), QLatin1String(gruppen[kr.Gruppe <= 3 ? kr.Gruppe : 0])};
       if (m_Format >= 8) werte << QString();
       Element(u"KARIMELDUNG", werte);
-      ++m_Liste.Kampfrichter;
     }
     for (qsizetype k = 1; k < kampfrichter.size(); ++k)
       for (qsizetype i = 1; i <= abschnitte.size() && i <= TKampfrichter::MaxAbschnitte; ++i)
@@ -196,7 +194,6 @@ class Schreiber {
       Element(u"PNMELDUNG", {Wert(SchwimmerVollname(s)), IstZahl(pass) ? pass : QStringLiteral("0"), id,
                              QString(QLatin1Char(s.Geschlecht)).toUpper(), Wert(s.Jahrgang), QString(), QString(),
                              QString(), QString(), QString()});
-      ++m_Liste.Meldebloecke;
       for (const TMeldung& slot : s.Meldungen)
         if (slot.WkIndex > 0)
           Element(u"STARTPN", {id, Wettkampfnummer(slot, pfad, i), Zeit(slot.Meldezeit, m_Kopf.ZeitMitStunden)});
@@ -220,7 +217,6 @@ class Schreiber {
         }
       const Staffelklasse k = KlasseDerStaffel(st.Altersklasse, m_Grundlage.Definition, nummern, m_Grundlage.Angaben.Klassen);
       Element(u"STMELDUNG", {QString::number(st.StaffelNummer), id, k.Typ, k.Von, k.Bis, Wert(st.Altersklasse)});
-      ++m_Liste.Meldebloecke;
       for (qsizetype s = 0; s + 1 < starts.size(); s += 2) Element(u"STARTST", {id, starts[s], starts[s + 1]});
     }
   }
@@ -232,15 +228,8 @@ class Schreiber {
   TVeranstaltung m_Kopf;
   QList<TWettkampf> m_Wettkaempfe;
   int m_Id = 0;  // the meet ids of swimmers and teams, one sequence so that none is given twice
-  DsvMeldeliste m_Liste;
+  QByteArray m_Liste;
 };
-
-void Schreibe(const QString& pfad, const QByteArray& bytes) {
-  QSaveFile f(pfad);
-  if (!f.open(QIODevice::WriteOnly)) throw DateiFehler(pfad, Op::Erzeugen, DateiFehler::GrundVon(f, Op::Erzeugen));
-  if (f.write(bytes) != bytes.size() || !f.commit())
-    throw DateiFehler(pfad, Op::Schreiben, DateiFehler::GrundVon(f, Op::Schreiben));
-}
 
 // What meet software would say first about our list; nothing when it reads it cleanly.
 void PruefeGeschrieben(const QString& pfad, const QByteArray& bytes) {
@@ -256,52 +245,20 @@ void PruefeGeschrieben(const QString& pfad, const QByteArray& bytes) {
 
 }  // namespace
 
-DsvMeldeliste BildeDsvMeldeliste(const Exportdaten& daten, const Listengrundlage& grundlage, int format) {
+QByteArray BildeDsvMeldeliste(const Exportdaten& daten, const Listengrundlage& grundlage, int format) {
   return Schreiber(daten, grundlage, format).Bilde();
 }
 
-QString DsvMeldelistenName(const Exportdaten& daten, const Listengrundlage& grundlage, int format) {
-  QString datum;
-  if (grundlage.Definition) {
-    QDate letzter;
-    for (const Wettkampfdefinition::Abschnitt& a : grundlage.Definition->Abschnitte)
-      if (!letzter.isValid() || a.Datum > letzter) letzter = a.Datum;
-    datum = letzter.toString(QStringLiteral("dd.MM.yyyy"));
-  } else {
-    QDate letzter;
-    for (const Listenabschnitt& a : AbschnitteAus(LeseAlleSaetze<TWettkampf>(daten.Pfade.Wettkampf))) {
-      const QDate d = QDate::fromString(a.Datum, QStringLiteral("dd.MM.yyyy"));
-      if (!letzter.isValid() || d > letzter) letzter = d;
+void SchreibeMeldelisten(const Exportdaten& daten, Dokumentablage& ablage) {
+  const QList<int> formate = Listenformate(daten.Listen);
+  for (qsizetype i = 0; i < formate.size(); ++i) {
+    if (formate[i] == 5) {
+      SchreibeDsvDatei(daten, ablage);
+      continue;
     }
-    datum = letzter.toString(QStringLiteral("dd.MM.yyyy"));
-  }
-  const QString ort = grundlage.Definition ? grundlage.Definition->Ort
-                                           : LeseVeranstaltung(daten.Pfade.Veranstaltung).Veranstaltungsort;
-  return BildeListenname(datum, ort, LeseSatz<TVerein>(daten.Pfade.Verein, 1).Vereinsname, format);
-}
-
-void SchreibeMeldelisten(Exportdaten& daten, int listen) {
-  const QString ordner = QFileInfo(daten.Pfade.Veranstaltung).path();
-  if (listen == 0) listen = GewaehlteListen(ordner);
-  daten.Listendateien.clear();
-  if (listen & Listen::Dsv5) {
-    SchreibeDsvDatei(daten);
-    daten.Listendateien << daten.Exportname + QStringLiteral(".DSV");
-  }
-  if (!(listen & (Listen::Dsv7 | Listen::Dsv8))) return;
-  const Listengrundlage grundlage = Listengrundlage::Lies(ordner);
-  for (const int format : {7, 8}) {
-    if (!(listen & (format == 7 ? Listen::Dsv7 : Listen::Dsv8))) continue;
-    const DsvMeldeliste liste = BildeDsvMeldeliste(daten, grundlage, format);
-    const QString name = DsvMeldelistenName(daten, grundlage, format);
-    const QString pfad = QDir(daten.Exportordner).filePath(name);
-    PruefeGeschrieben(pfad, liste.Bytes);
-    Schreibe(pfad, liste.Bytes);
-    daten.Listendateien << name;
-    // The counts of the form and list come from the format-5 file when it is made.
-    if (!(listen & Listen::Dsv5)) {
-      daten.AnzahlKampfrichter = liste.Kampfrichter;
-      daten.AnzahlMeldebloecke = liste.Meldebloecke;
-    }
+    const QString& name = daten.Listendateien.at(i);
+    QByteArray liste = BildeDsvMeldeliste(daten, daten.Grundlage, formate[i]);
+    PruefeGeschrieben(QDir(daten.Exportordner).filePath(name), liste);
+    ablage.Lege(name, std::move(liste));
   }
 }

@@ -1,20 +1,24 @@
 #include "export/Pruefung.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <optional>
 
 #include "common/Sprache.h"
+#include "common/Zeichenregel.h"
 #include "common/Texthilfen.h"
 #include "common/Zeiten.h"
 #include "data/Dateipfade.h"
 #include "data/Meldedateien.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
+#include "entries/Personenangaben.h"
 #include "entries/Wettkampfeignung.h"
 #include "export/Ausschreibungspruefung.h"
+#include "export/DsvDatei.h"
 #include "export/Listenpruefung.h"
 #include "output/Listenangaben.h"
 #include "export/Meldungsnamen.h"
@@ -24,7 +28,8 @@ namespace {
 
 class Pruefer {
  public:
-  Pruefer(const QString& ordner, char sprache) : m_Pfade(Dateipfade::Binde(ordner)), m_Sprache(sprache) {}
+  Pruefer(const QString& ordner, char sprache, int listen)
+      : m_Pfade(Dateipfade::Binde(ordner)), m_Sprache(sprache), m_Listen(listen) {}
 
   QList<Befund> Ergebnis() {
     PruefeVeranstaltung();
@@ -59,7 +64,16 @@ class Pruefer {
   // The raw records of a file, or nothing when it is missing or not whole records.
   // `fehltErlaubt`: a club-side file that is not there yet counts as empty.
   std::optional<QList<QByteArray>> Saetze(const QString& pfad, int groesse, bool fehltErlaubt) {
-    if (!QFileInfo(pfad).isFile()) {
+    const QFileInfo info(pfad);
+    if (info.isDir()) {
+      Fehler(pfad, -1, Name(pfad),
+             T("%1 ist ein Ordner, keine Datei. Bitte den Ordner umbenennen oder aus dem Wettkampfordner entfernen.",
+               "%1 is a folder, not a file. Please rename the folder or remove it from the competition folder.",
+               "%1 est un dossier, pas un fichier. Veuillez renommer ce dossier ou le retirer du dossier de la compétition.")
+                 .arg(Name(pfad)));
+      return std::nullopt;
+    }
+    if (!info.exists()) {
       if (fehltErlaubt) return QList<QByteArray>{};
       Fehler(pfad, -1, Name(pfad),
              T("Die Datei %1 fehlt im Wettkampfordner. Bitte die Dateien des Ausrichters vollständig in den Ordner kopieren.",
@@ -71,6 +85,14 @@ class Pruefer {
     try {
       return Satzdatei::LeseAlle(pfad, groesse);
     } catch (const DateiFehler& e) {
+      // A file that cannot be opened or read (no permission, a failing disk) is not damaged.
+      if (e.Vorgang() != DateiFehler::Operation::Beschaedigt) {
+        Fehler(pfad, -1, Name(pfad),
+               T("Die Datei %1 kann nicht gelesen werden: %2", "The file %1 cannot be read: %2",
+                 "Le fichier %1 ne peut pas être lu : %2")
+                   .arg(QDir::toNativeSeparators(pfad), e.Grund(m_Sprache)));
+        return std::nullopt;
+      }
       Fehler(pfad, -1, Name(pfad),
              T("Die Datei %1 ist beschädigt (%2). ", "The file %1 is damaged (%2). ", "Le fichier %1 est endommagé (%2). ")
                      .arg(Name(pfad), e.Grund(m_Sprache)) +
@@ -175,6 +197,7 @@ class Pruefer {
     if (saetze->isEmpty()) return Leer(pfad);
     for (qsizetype i = 0; i < saetze->size(); ++i) {
       const auto v = Entschluessele<TVerein>(pfad, saetze->at(i), i);
+      if (v && i == 0) PruefeVeranstalteradresse(pfad, EntferneLeerzeichen(v->eMail));
       if (v && i == 1)
         for (const QString& text : {v->Vereinsname, v->Ansprechpartner, v->Strasse, v->PLZ, v->Ort, v->Land,
                                     v->Telefon, v->Fax, v->eMail, v->VereinsID})
@@ -188,20 +211,50 @@ class Pruefer {
                "Les données du club ne sont pas encore enregistrées. Veuillez les saisir dans le dialogue du club."));
   }
 
-  // A text that reaches the entry file: a control character or ";" would be written
-  // as something else there.
+  // Record 0 is where both mails go: one plain address, since the mail takes only
+  // the first of several and drops what stands around it without a word.
+  void PruefeVeranstalteradresse(const QString& pfad, const QString& adresse) {
+    if (adresse.isEmpty() || IstEinfacheAdresse(adresse)) return;
+    Fehler(pfad, 0, SatzOrt(pfad, 0),
+           T("Die Meldeadresse des Ausrichters „%1“ ist nicht genau eine E-Mail-Adresse (name@beispiel.de, ohne <>, "
+             "Komma oder Leerzeichen). Bitte die Datei beim Ausrichter neu anfordern.",
+             "The organiser's entry address \"%1\" is not exactly one e-mail address (name@example.org, without <>, "
+             "commas or blanks). Please ask the organiser for the file again.",
+             "L'adresse d'inscription de l'organisateur « %1 » n'est pas exactement une adresse e-mail "
+             "(nom@exemple.fr, sans <>, virgule ni espace). Veuillez redemander le fichier à l'organisateur.")
+               .arg(adresse));
+  }
+
+  static bool IstEinfacheAdresse(const QString& adresse) {
+    const qsizetype at = adresse.indexOf(QLatin1Char('@'));
+    if (at <= 0 || at == adresse.size() - 1 || adresse.indexOf(QLatin1Char('@'), at + 1) >= 0) return false;
+    for (const QChar c : adresse)
+      if (c.isSpace() || c.category() == QChar::Other_Control || QStringLiteral("<>,;:\"()[]\\").contains(c))
+        return false;
+    return true;
+  }
+
+  // A text that reaches the entry file by the rule of the input fields: a control
+  // character or ";" would be written as something else there, a space at an end
+  // makes another name of it.
   void PruefeZeichen(const QString& pfad, qint64 satz, const QString& ort, const QString& text, const QString& wo) {
-    for (const QChar c : text) {
-      if (c != QLatin1Char(';') && c.category() != QChar::Other_Control) continue;
-      const QString zeichen = c == QLatin1Char(';') ? QStringLiteral("„;“")
-                                                    : QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    const Zeichenbefund b = PruefeText(text);
+    if (b.Art == Zeichenfehler::Keiner) return;
+    const QChar c = text[b.Stelle];
+    const QString zeichen = c == QLatin1Char(';') ? QStringLiteral("„;“")
+                                                  : QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    if (b.Art == Zeichenfehler::Randabstand)
+      Fehler(pfad, satz, ort,
+             T("„%1“ beginnt oder endet mit einem unsichtbaren Leerzeichen (%2). Bitte %3 ändern.",
+               "\"%1\" begins or ends with an invisible space (%2). Please change it %3.",
+               "« %1 » commence ou finit par une espace invisible (%2). Veuillez le modifier %3.")
+                 .arg(text, zeichen, wo));
+    else
       Fehler(pfad, satz, ort,
              T("„%1“ enthält das Zeichen %2, das die Meldedatei nicht aufnehmen kann. Bitte %3 ändern.",
                "\"%1\" contains the character %2, which the entry file cannot hold. Please change it %3.",
                "« %1 » contient le caractère %2, que le fichier d'inscription ne peut pas contenir. Veuillez le modifier %3.")
                  .arg(text, zeichen, wo));
-      return;
-    }
   }
 
   // The event a slot names, when the events could be read whole.
@@ -245,7 +298,7 @@ class Pruefer {
                   "L'épreuve %1 n'accepte pas d'inscriptions. Veuillez supprimer l'inscription %2.")
                     .arg(nr, dialog));
       else if (!passt(*w))
-        Warnung(pfad, i, ort,
+        Fehler(pfad, i, ort,
                 T("Wettkampf %1 passt nicht mehr zu Geschlecht und Jahrgang oder Altersklasse. Bitte %2 prüfen.",
                   "Event %1 no longer fits the sex and year or age class. Please check it %2.",
                   "L'épreuve %1 ne correspond plus au sexe et à l'année ou à la catégorie d'âge. Veuillez vérifier %2.")
@@ -305,8 +358,11 @@ class Pruefer {
       const QString ort = SchwimmerName(s);
       for (const QString& text : {s.Familienname, s.Vorname, s.WkPass, s.Jahrgang})
         PruefeZeichen(m_Pfade.EMeldung, i, ort, text, dialog);
-      const int belegt = PruefeMeldungen(m_Pfade.EMeldung, i, ort, s.Meldungen,
-                      [&](const TWettkampf& w) { return IstMeldbar(w, Meldender{true, s.Geschlecht == 'M' ? 0 : 1, s.Jahrgang, {}}); }, dialog);
+      const bool person = PruefeSchwimmer(s, i, ort, dialog);
+      // A swimmer the dialog refuses has no events to fit: his own finding says it once.
+      const int belegt = PruefeMeldungen(m_Pfade.EMeldung, i, ort, s.Meldungen, [&](const TWettkampf& w) {
+        return !person || IstMeldbar(w, Meldender{true, s.Geschlecht == 'M' ? 0 : 1, s.Jahrgang, {}});
+      }, dialog);
       const int erlaubt = m_Kopf ? m_Kopf->MaxEinzelmeldungen : 0;
       if (erlaubt > 0 && belegt > erlaubt)
         Warnung(m_Pfade.EMeldung, i, ort,
@@ -319,6 +375,40 @@ class Pruefer {
     });
   }
 
+  // The person fields as the entry dialog takes them; false when it would refuse one.
+  bool PruefeSchwimmer(const TEinzelmeldung& s, qint64 i, const QString& ort, const QString& dialog) {
+    const qsizetype raute = s.Vorname.lastIndexOf(QLatin1Char('#'));
+    if (!NameVollstaendig(s.Familienname) || !NameVollstaendig(s.Vorname.mid(raute + 1))) {
+      Fehler(m_Pfade.EMeldung, i, ort,
+             T("Familienname oder Vorname fehlt oder enthält ein „?“. Bitte %1 ergänzen.",
+               "The surname or first name is missing or holds a \"?\". Please complete it %1.",
+               "Le nom ou le prénom manque ou contient un « ? ». Veuillez le compléter %1.")
+                 .arg(dialog));
+      return false;
+    }
+    if (s.Geschlecht != 'M' && s.Geschlecht != 'W') {
+      Fehler(m_Pfade.EMeldung, i, ort,
+             T("Das Geschlecht „%1“ ist weder männlich (M) noch weiblich (W). Bitte %2 wählen.",
+               "The sex \"%1\" is neither male (M) nor female (W). Please choose it %2.",
+               "Le sexe « %1 » n'est ni masculin (M) ni féminin (W). Veuillez le choisir %2.")
+                 .arg(QChar::fromLatin1(s.Geschlecht))
+                 .arg(dialog));
+      return false;
+    }
+    const int diesesJahr = QDate::currentDate().year();
+    if (!JahrgangGueltig(s.Jahrgang, diesesJahr)) {
+      Fehler(m_Pfade.EMeldung, i, ort,
+             T("Der Jahrgang „%1“ liegt nicht zwischen 1900 und %2. Bitte %3 berichtigen.",
+               "The year of birth \"%1\" is not between 1900 and %2. Please correct it %3.",
+               "L'année de naissance « %1 » n'est pas entre 1900 et %2. Veuillez la corriger %3.")
+                 .arg(s.Jahrgang)
+                 .arg(diesesJahr)
+                 .arg(dialog));
+      return false;
+    }
+    return true;
+  }
+
   void PruefeStaffelmeldungen() {
     const QString dialog = T("im Dialog Staffelmeldungen", "in the relay-entries dialog",
                              "dans le dialogue des inscriptions de relais");
@@ -326,8 +416,28 @@ class Pruefer {
     PruefeMeldedatei<TStaffelmeldung>(m_Pfade.SMeldung, [&](const TStaffelmeldung& s, qint64 i) {
       const QString ort = MannschaftName(s, m_Sprache);
       PruefeZeichen(m_Pfade.SMeldung, i, ort, s.Altersklasse, dialog);
+      // the club entry list of format 7 or 8 takes any number the relay dialog gives
+      if ((m_Listen & Listen::Dsv5) && (s.StaffelNummer < 1 || s.StaffelNummer > DsvHoechsteStaffelnummer))
+        Fehler(m_Pfade.SMeldung, i, ort,
+               T("Die Meldedatei (Format 5) nimmt nur die Mannschaftsnummern 1 bis %1 auf, nicht %2. Bitte der "
+                 "Mannschaft %3 eine Nummer von 1 bis %1 geben.",
+                 "The entry file (format 5) holds only the team numbers 1 to %1, not %2. Please give the team a "
+                 "number from 1 to %1 %3.",
+                 "Le fichier d'inscription (format 5) ne contient que les numéros d'équipe 1 à %1, pas %2. Veuillez "
+                 "donner à l'équipe un numéro de 1 à %1 %3.")
+                   .arg(DsvHoechsteStaffelnummer)
+                   .arg(s.StaffelNummer)
+                   .arg(dialog));
+      const bool geschlecht = s.Geschlecht == 'M' || s.Geschlecht == 'W' || s.Geschlecht == 'X';
+      if (!geschlecht)
+        Fehler(m_Pfade.SMeldung, i, ort,
+               T("Das Geschlecht „%1“ ist weder männlich (M), weiblich (W) noch mixed (X). Bitte %2 wählen.",
+                 "The sex \"%1\" is neither male (M), female (W) nor mixed (X). Please choose it %2.",
+                 "Le sexe « %1 » n'est ni masculin (M), ni féminin (W), ni mixte (X). Veuillez le choisir %2.")
+                   .arg(QChar::fromLatin1(s.Geschlecht))
+                   .arg(dialog));
       PruefeMeldungen(m_Pfade.SMeldung, i, ort, s.Meldungen,
-                      [&](const TWettkampf& w) { return IstMeldbar(w, Mannschaft(s)); }, dialog);
+                      [&](const TWettkampf& w) { return !geschlecht || IstMeldbar(w, Mannschaft(s)); }, dialog);
       const QString schluessel = QString::number(s.StaffelNummer) + QLatin1Char('\n') +
                                  EntferneLeerzeichen(s.Altersklasse) + QLatin1Char('\n') + QChar::fromLatin1(s.Geschlecht);
       if (mannschaften.contains(schluessel))
@@ -360,8 +470,17 @@ class Pruefer {
     for (qsizetype i = 1; i < saetze->size(); ++i) {
       const auto k = Entschluessele<TKampfrichter>(pfad, saetze->at(i), i);
       if (!k) continue;
-      const QString ort = EntferneLeerzeichen(k->Name);
+      const QString name = EntferneLeerzeichen(k->Name);
+      const QString ort = name.isEmpty() ? SatzOrt(pfad, i) : name;
       PruefeZeichen(pfad, i, ort, k->Name, dialog);
+      // The entry file would name nobody, and the organiser could not call on him.
+      if (name.isEmpty())
+        Fehler(pfad, i, ort,
+               T("Der Kampfrichter in Satz %1 hat keinen Namen. Bitte %2 seinen Namen eingeben oder ihn löschen.",
+                 "The official in record %1 has no name. Please enter the name %2 or delete the official.",
+                 "L'officiel de l'enregistrement %1 n'a pas de nom. Veuillez saisir son nom %2 ou le supprimer.")
+                   .arg(i)
+                   .arg(dialog));
       if (k->Gruppe < 1 || k->Gruppe > 3)
         Warnung(pfad, i, ort,
                 T("Der Kampfrichter hat keine Gruppe. Bitte %1 eine Gruppe wählen.",
@@ -381,6 +500,7 @@ class Pruefer {
 
   Dateipfade m_Pfade;
   char m_Sprache;
+  int m_Listen;  // the federation's lists to be made (Listen bits)
   QList<Befund> m_Befunde;
   std::optional<TVeranstaltung> m_Kopf;
   qsizetype m_Wettkampfzahl = 0;    // records of WkTitel.Dat, record 0 included; 0 when unreadable
@@ -391,8 +511,9 @@ class Pruefer {
 }  // namespace
 
 QList<Befund> PruefeWettkampf(const QString& ordner, char sprache, int listen) {
-  return Pruefer(ordner, sprache).Ergebnis() + PruefeAusschreibung(ordner, sprache) +
-         PruefeListen(ordner, sprache, listen ? listen : GewaehlteListen(ordner));
+  if (listen == 0) listen = GewaehlteListen(ordner);
+  return Pruefer(ordner, sprache, listen).Ergebnis() + PruefeAusschreibung(ordner, sprache) +
+         PruefeListen(ordner, sprache, listen);
 }
 
 qsizetype AnzahlFehler(const QList<Befund>& befunde) {

@@ -37,14 +37,16 @@
 #include "output/Listenangaben.h"
 #include "output/Staffelklassen.h"
 #include "common/Texthilfen.h"
+#include "common/Knopftasten.h"
 #include "export/TBerichtDialog.h"
 #include "export/Uebersicht.h"
-#include "export/DruckMeldebogen.h"
-#include "export/DruckMeldeliste.h"
-#include "export/Druckauftrag.h"
-#include "export/Druckfehler.h"
-#include "export/Druckvorschau.h"
+#include "print/DruckMeldebogen.h"
+#include "print/DruckMeldeliste.h"
+#include "print/Druckauftrag.h"
+#include "print/Druckvorschau.h"
 #include "export/Versicherungen.h"
+#include "output/Druckfehler.h"
+#include "output/Laufvorbereitung.h"
 #include "output/Meldegelder.h"
 
 namespace {
@@ -157,6 +159,7 @@ TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
   MemoBemerkungen->setFrameStyle(QFrame::NoFrame);
   MemoBemerkungen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   MemoBemerkungen->setLineWrapMode(QPlainTextEdit::NoWrap);
+  MemoBemerkungen->setTabChangesFocus(true);
   MemoBemerkungen->setFont(Normal(schrift));
   connect(MemoBemerkungen, &QPlainTextEdit::textChanged, this, &TTransferDialog::MemoBemerkungenChange);
 
@@ -193,6 +196,7 @@ TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
   connect(SchalterOK, &QPushButton::clicked, this, &TTransferDialog::SchalterOKClick);
   connect(SchalterAbbruch, &QPushButton::clicked, this, &QDialog::reject);
   connect(SchalterHilfe, &QPushButton::clicked, this, &TTransferDialog::SchalterHilfeClick);
+  HilfeAufF1(this, SchalterHilfe);
 
   WaehleStandarddrucker(m_Drucker);
   DruckeMeldebogen = [this](const Exportdaten& d, int k, int n) { ::DruckeMeldebogen(m_Drucker, d, k, n); };
@@ -218,8 +222,8 @@ void TTransferDialog::SetzeSprache() {
   GruppeBemerkungen->setTitle(NachSprache(" Bemerkungen ", " Comments ", " Remarques "));
   GruppeOK->setTitle(QStringLiteral(" Transfer "));
   SchalterOK->setText(QStringLiteral("OK"));
-  SchalterAbbruch->setText(NachSprache("Abbruch", "Cancel", "Arrêter"));
-  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Appui"));
+  SchalterAbbruch->setText(NachSprache("Abbruch", "Cancel", "Annuler"));
+  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Aide"));
   SchalterVorschau->setText(NachSprache("Vorschau", "Preview", "Aperçu"));
   SchalterBefunde->setText(NachSprache("Befunde …", "Findings …", "Résultats …"));
   SchalterUebersicht->setText(NachSprache("Übersicht …", "Overview …", "Vue d'ensemble …"));
@@ -323,6 +327,12 @@ void TTransferDialog::MemoBemerkungenChange() {
   c.setPosition(qMin(stelle, int(erlaubt.size())));
   MemoBemerkungen->setTextCursor(c);
   QApplication::beep();
+  // a line cut away silently would be typed on at the end of the seventh
+  if (text.count(QLatin1Char('\n')) >= Bemerkungen::MaxZeilen)
+    ZeigeHinweis(NachSprache("Die Bemerkungen haben höchstens 7 Zeilen: mehr nimmt das Meldeformular nicht auf.",
+                             "The comments take at most 7 lines: the entry form has no room for more.",
+                             "Les remarques ont au plus 7 lignes : le formulaire d'inscription n'en prend pas plus."),
+                 1, 1, KnopfOK, 0, 0, 'I');
 }
 
 void TTransferDialog::CheckVersicherung1Click() {
@@ -424,10 +434,11 @@ bool TTransferDialog::HinweiseAngenommen() {
   QStringList zeilen;
   for (qsizetype i = 0; i < m_Befunde.size() && i < 5; ++i) zeilen << Befundzeile(m_Befunde[i], Sprachkennung());
   if (m_Befunde.size() > 5) zeilen << QStringLiteral("…");
+  // the question first: a long list of findings scrolls, the question must not
   const QString frage = Pruefzusammenfassung(m_Befunde, Sprachkennung()) + QStringLiteral("\n\n") +
-                        zeilen.join(QStringLiteral("\n")) + QStringLiteral("\n\n") +
                         NachSprache("Sollen die Meldungen trotzdem erstellt werden ?",
-                                    "Create the entries all the same ?", "Faut-il créer les inscriptions quand même ?");
+                                    "Create the entries all the same ?", "Faut-il créer les inscriptions quand même ?") +
+                        QStringLiteral("\n\n") + zeilen.join(QStringLiteral("\n"));
   return ZeigeHinweis(frage, 2, 1, KnopfJa, KnopfNein, 0, 'W') == ErgebnisJa;
 }
 
@@ -453,6 +464,8 @@ void TTransferDialog::SetzeSetupGedrueckt(bool gedrueckt) {
 
 void TTransferDialog::SchalterSetupClick() {
   QPrintDialog dialog(&m_Drucker, this);
+  // the run names its PDF files itself (in Export, where no printer is installed)
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
   dialog.exec();
   ZeigeDrucker();
 }
@@ -473,7 +486,8 @@ void TTransferDialog::SchalterVorschauClick() {
   const char sprache = Programm::Sprache ? Programm::Sprache : 'E';
   Exportdaten daten;
   try {
-    daten = Vorschaudaten(Bemerkungszeilen(), AngezeigteVersicherungen(), sprache);
+    daten = BereiteLaufVor(Programm::Pfade, Bemerkungszeilen(), AngezeigteVersicherungen(), sprache,
+                           ComboListen->currentData().toInt());
   } catch (const DateiFehler& f) {
     ZeigeHinweis(f.Meldung(sprache), 1, 1, KnopfOK, 0, 0, 'E');
     return;

@@ -48,11 +48,13 @@ std::array<bool, 256> EinsaetzeAusZeilen(const QList<bool>& zeilen) {
 
 QString NeuerName() { return NachSprache(kNeuerName[0], kNeuerName[1], kNeuerName[2]); }
 
+bool IstNeuerName(const QString& name) {
+  return std::any_of(std::begin(kNeuerName), std::end(kNeuerName), [&](const char* n) { return name == QLatin1String(n); });
+}
+
 Speicherfehler PruefeKampfrichter(const TKampfrichter& satz) {
   if (std::none_of(satz.Einsaetze.begin() + 1, satz.Einsaetze.end(), [](bool b) { return b; }))
     return Speicherfehler::KeinAbschnitt;
-  const bool vorgabe = std::any_of(std::begin(kNeuerName), std::end(kNeuerName),
-                                   [&](const char* n) { return satz.Name == QLatin1String(n); });
-  if (satz.Name.isEmpty() || vorgabe) return Speicherfehler::FalscherName;
+  if (satz.Name.isEmpty() || IstNeuerName(satz.Name)) return Speicherfehler::FalscherName;
   return Speicherfehler::Keiner;
 }

@@ -36,6 +36,8 @@ std::array<bool, 256> EinsaetzeAusZeilen(const QList<bool>& zeilen);
 
 // The name a new official starts with, in the current language; no official may keep it.
 QString NeuerName();
+// Whether `name` is that name in any language.
+bool IstNeuerName(const QString& name);
 
 enum class Speicherfehler { Keiner, KeinAbschnitt, FalscherName };
 // Why `satz` may not be stored: no section, or a name that is empty or the

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,8 +46,9 @@ void Fehler(const char* d, const char* e, const char* f) {
   ZeigeHinweis(NachSprache(d, e, f), 1, 1, KnopfOK, 0, 0, 'E');
 }
 
-bool Frage(const char* d, const char* e, const char* f) {
-  return ZeigeHinweis(NachSprache(d, e, f), 2, 1, KnopfJa, KnopfNein, 0, 'C') == ErgebnisJa;
+// `vorgabe` 2 makes No the default.
+bool Frage(const char* d, const char* e, const char* f, int vorgabe = 1) {
+  return ZeigeHinweis(NachSprache(d, e, f), 2, vorgabe, KnopfJa, KnopfNein, 0, 'C') == ErgebnisJa;
 }
 
 }  // namespace
@@ -81,6 +83,7 @@ TKampfrichterDlg::TKampfrichterDlg(QWidget* parent) : QDialog(parent) {
   EditName = Erzeuge<QLineEdit>(GruppeAngaben, "EditName", {12, 35, 250, 21});
   EditName->setMaxLength(TKampfrichter::NamensLaenge);
   PruefeZeichen(EditName);
+  EditName->installEventFilter(this);
   Label2 = Erzeuge<QLabel>(GruppeAngaben, "Label2", {12, 64, 250, 14});
   ComboGruppe = Erzeuge<QComboBox>(GruppeAngaben, "ComboGruppe", {12, 79, 250, 21});
   SchalterLoeschen = Erzeuge<QPushButton>(GruppeAngaben, "SchalterLoeschen", {12, 124, 100, 27});
@@ -106,6 +109,7 @@ TKampfrichterDlg::TKampfrichterDlg(QWidget* parent) : QDialog(parent) {
   connect(SchalterLoeschen, &QPushButton::clicked, this, &TKampfrichterDlg::SchalterLoeschenClick);
   connect(SchalterOK, &QPushButton::clicked, this, &QWidget::close);
   connect(HelpBtn, &QPushButton::clicked, this, &TKampfrichterDlg::HelpBtnClick);
+  HilfeAufF1(this, HelpBtn);
   connect(SchalterUebernehmen, &QPushButton::clicked, this, &TKampfrichterDlg::SchalterUebernehmenClick);
 }
 
@@ -130,7 +134,7 @@ void TKampfrichterDlg::SetzeSprache() {
   GruppeAngaben->setTitle(NachSprache(" Angaben ", " Information ", " Identité "));
   Label1->setText(NachSprache("Name", "Name", "nom"));
   Label2->setText(NachSprache("Lizenz", "Licence", "licence"));
-  Label3->setText(NachSprache("mögliche Einsätze", "Possible applications", "Possibilté de remplacement"));
+  Label3->setText(NachSprache("mögliche Einsätze", "Possible applications", "Possibilité de remplacement"));
   AbschnittLabel->setText(NachSprache("0 von 0 Abschnitt(en) ausgewählt", "0 of 0 section(s) selected",
                                       "0 sur 0 section(s) choisi(s)"));
   SchalterLoeschen->setText(NachSprache("Löschen", "Delete", "Effacer"));
@@ -138,7 +142,7 @@ void TKampfrichterDlg::SetzeSprache() {
                                    "To safe the official,\nplease press the choose key\nor end key!",
                                    "Pour valider,\nveuillez indiquer un nouvel officiel\nou appuyer sur fin !"));
   SchalterOK->setText(NachSprache("Ende", "End", "Fin"));
-  HelpBtn->setText(NachSprache("Hilfe", "Help", "Appui"));
+  HelpBtn->setText(NachSprache("Hilfe", "Help", "Aide"));
   SchalterUebernehmen->setText(NachSprache("Kampfrichter aus einem früheren Wettkampf übernehmen",
                                            "Take the officials from an earlier competition",
                                            "Reprendre les arbitres d'une compétition précédente"));
@@ -262,8 +266,9 @@ bool TKampfrichterDlg::AngabenSpeichern() {
 }
 
 void TKampfrichterDlg::SchalterLoeschenClick() {
+  // No is the default: a reflex Enter deletes nobody
   if (Frage("Soll dieser Kampfrichter gelöscht werden ?", "Should this official be deleted ?",
-            "Faut-il enlever cet arbitre ?"))
+            "Faut-il enlever cet arbitre ?", 2))
     Datei().Loesche(m_SatzNr);
   SetzeComboKampfrichter();
   ComboKampfrichter->setCurrentIndex(0);
@@ -308,6 +313,15 @@ bool TKampfrichterDlg::FormClose() {
   }
   m_Geaendert = false;
   return true;
+}
+
+// A new official's name field comes selected, so what is typed replaces "neuer Name".
+bool TKampfrichterDlg::eventFilter(QObject* objekt, QEvent* e) {
+  if (objekt == EditName && e->type() == QEvent::FocusIn && IstNeuerName(EditName->text()))
+    QTimer::singleShot(0, EditName, [this] {
+      if (EditName->hasFocus() && IstNeuerName(EditName->text())) EditName->selectAll();
+    });
+  return QDialog::eventFilter(objekt, e);
 }
 
 void TKampfrichterDlg::keyPressEvent(QKeyEvent* e) {

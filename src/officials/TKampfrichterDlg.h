@@ -66,6 +66,7 @@ class TKampfrichterDlg : public QDialog {
  protected:
   void showEvent(QShowEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* objekt, QEvent* e) override;
 
  private:
   Kampfrichterdatei Datei() const;

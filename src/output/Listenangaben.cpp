@@ -152,6 +152,14 @@ Fehlangaben Listengrundlage::Fehlend(const QList<Listenabschnitt>& abschnitte) c
   return f;
 }
 
+QList<int> Listenformate(int listen) {
+  QList<int> formate;
+  if (listen & Listen::Dsv5) formate << 5;
+  if (listen & Listen::Dsv7) formate << 7;
+  if (listen & Listen::Dsv8) formate << 8;
+  return formate;
+}
+
 int EigeneListen(const QString& ordner) {
   if (QFileInfo(FindeDatei(ordner, QString::fromLatin1(Dateiname::AusschreibungDsv8))).isFile()) return Listen::Dsv8;
   if (QFileInfo(FindeDatei(ordner, QString::fromLatin1(Dateiname::AusschreibungDsv7))).isFile()) return Listen::Dsv7;

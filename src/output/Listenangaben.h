@@ -14,6 +14,9 @@ inline constexpr int Dsv7 = 2;  // the club entry list of format 7
 inline constexpr int Dsv8 = 4;  // the club entry list of format 8
 }  // namespace Listen
 
+// The formats (5, 7, 8) of the Listen bits `listen`, in the order a run makes them.
+QList<int> Listenformate(int listen);
+
 // Our own file beside the competition's files: what the organiser's files do not
 // hold and the user told once, and the lists chosen. The organiser's files are
 // never written for it.

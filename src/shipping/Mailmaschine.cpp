@@ -7,19 +7,26 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSysInfo>
+#include <cstring>
+#include <malloc.h>
 #include <mutex>
 
+#include "shipping/Geheimnis.h"
 #include "shipping/Mailnachricht.h"
 #include "shipping/Smtpserver.h"
+#include "shipping/Versandabbruch.h"
 
 struct Mailmaschine::Zustand {
   bool angehaengt = false;
   CURL* curl = nullptr;
+  CURLM* multi = nullptr;
+  std::shared_ptr<Versandabbruch> abbruch;
   int sicherheit = StartTls;
   int wartezeit = 30;
   bool quoted = false;
   bool anmeldungNoetig = false;
-  QString login, passwort, zertifikate, protokollpfad;
+  QString login, zertifikate, protokollpfad;
+  Geheimnis passwort;
   QFile protokoll;
   // the connection
   QString url, absendername, absenderadresse;
@@ -52,9 +59,37 @@ struct Mailmaschine::Zustand {
 
 namespace {
 
+// libcurl keeps copies of the login and builds the AUTH exchange in buffers of its
+// own: every block it frees is overwritten first.
+void* Hole(size_t n) { return malloc(n); }
+void Gib(void* p) {
+  if (!p) return;
+  explicit_bzero(p, malloc_usable_size(p));
+  free(p);
+}
+void* Vergroessere(void* p, size_t n) {
+  if (!p) return malloc(n);
+  if (n == 0) {
+    Gib(p);
+    return nullptr;
+  }
+  void* neu = malloc(n);
+  if (!neu) return nullptr;
+  memcpy(neu, p, qMin(n, malloc_usable_size(p)));
+  Gib(p);
+  return neu;
+}
+char* Kopiere(const char* s) {
+  const size_t n = strlen(s) + 1;
+  auto* k = static_cast<char*>(malloc(n));
+  if (k) memcpy(k, s, n);
+  return k;
+}
+void* HoleNull(size_t anzahl, size_t groesse) { return calloc(anzahl, groesse); }
+
 void InitialisiereCurl() {
   static std::once_flag einmal;
-  std::call_once(einmal, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  std::call_once(einmal, [] { curl_global_init_mem(CURL_GLOBAL_DEFAULT, Hole, Gib, Vergroessere, Kopiere, HoleNull); });
 }
 
 // The protocol log: every line of the dialogue, the AUTH exchange masked, the
@@ -159,6 +194,7 @@ const char* Grundtext(int code) {
     case Mailmaschine::VerbindungAbgebrochen: return "connection lost";
     case Mailmaschine::Serverfehler: return "unexpected server reply";
     case Mailmaschine::BereitsAngehaengt: return "engine already attached";
+    case Mailmaschine::Abgebrochen: return "cancelled";
     default: return nullptr;
   }
 }
@@ -199,11 +235,26 @@ int Mailmaschine::seeStringParam(int kanal, int parameter, const QString& wert) 
       z->Protokolliere("=== " + QDateTime::currentDateTime().toString(Qt::ISODate).toLatin1());
       return 0;
     case Login: z->login = wert; return 0;
-    case Passwort: z->passwort = wert; return 0;
+    case Passwort: {
+      QString kopie = wert;
+      kopie.detach();
+      z->passwort = Geheimnis::AusText(kopie);
+      return 0;
+    }
     case Zertifikate: z->zertifikate = wert; return 0;
     default: return z->Fehler(UngueltigerParameter);
   }
 }
+
+int Mailmaschine::seeStringParam(int kanal, int parameter, const Geheimnis& wert) {
+  if (!z->angehaengt) return NichtAngehaengt;
+  if (kanal != 0) return z->Fehler(UngueltigerKanal);
+  if (parameter != Passwort) return z->Fehler(UngueltigerParameter);
+  z->passwort = wert;
+  return 0;
+}
+
+void Mailmaschine::SetzeAbbruch(std::shared_ptr<Versandabbruch> abbruch) { z->abbruch = std::move(abbruch); }
 
 int Mailmaschine::seeIntegerParam(int kanal, int parameter, int wert) {
   if (!z->angehaengt) return NichtAngehaengt;
@@ -254,7 +305,8 @@ int Mailmaschine::seeSmtpConnect(int kanal, const QString& server, const QString
                .arg(ziel.Port)
                .arg(EhloName());
   z->curl = curl_easy_init();
-  if (!z->curl) return z->Fehler(NichtAngehaengt);
+  z->multi = curl_multi_init();
+  if (!z->curl || !z->multi) return z->Fehler(NichtAngehaengt);
   CURL* c = z->curl;
   curl_easy_setopt(c, CURLOPT_URL, z->url.toUtf8().constData());
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
@@ -273,7 +325,7 @@ int Mailmaschine::seeSmtpConnect(int kanal, const QString& server, const QString
   if (!z->zertifikate.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, QFile::encodeName(z->zertifikate).constData());
   if (!z->login.isEmpty()) {
     curl_easy_setopt(c, CURLOPT_USERNAME, z->login.toUtf8().constData());
-    curl_easy_setopt(c, CURLOPT_PASSWORD, z->passwort.toUtf8().constData());
+    curl_easy_setopt(c, CURLOPT_PASSWORD, z->passwort.Daten());
   }
   z->Protokolliere("* connecting to " + z->url.toUtf8());
   // Greeting, EHLO, STARTTLS and AUTH happen on the way to a first NOOP.
@@ -296,7 +348,9 @@ int Mailmaschine::seeSmtpConnect(int kanal, const QString& server, const QString
 
 namespace {
 
-int Uebersetze(CURLcode ergebnis, const QByteArray& befehl) {
+// A reply of 4xx or 5xx names the refused command; without one, a connection that
+// failed on the way is a lost connection, whatever command was under way.
+int Uebersetze(CURLcode ergebnis, const QByteArray& abgelehnt) {
   switch (ergebnis) {
     case CURLE_COULDNT_RESOLVE_HOST: return Mailmaschine::ServerUnbekannt;
     case CURLE_COULDNT_CONNECT: return Mailmaschine::KeineVerbindung;
@@ -309,17 +363,57 @@ int Uebersetze(CURLcode ergebnis, const QByteArray& befehl) {
     case CURLE_USE_SSL_FAILED: return Mailmaschine::KeinStartTls;
     case CURLE_SSL_CONNECT_ERROR: return Mailmaschine::TlsFehler;
     case CURLE_LOGIN_DENIED: return Mailmaschine::AnmeldungAbgelehnt;
-    case CURLE_GOT_NOTHING:
-    case CURLE_RECV_ERROR: return Mailmaschine::VerbindungAbgebrochen;
     default: break;
   }
-  if (befehl == "AUTH") return Mailmaschine::AnmeldungAbgelehnt;
-  if (befehl == "MAIL") return Mailmaschine::AbsenderAbgelehnt;
-  if (befehl == "RCPT") return Mailmaschine::EmpfaengerAbgelehnt;
-  if (befehl == "DATA") return Mailmaschine::NachrichtAbgelehnt;
-  if (befehl == "NOOP") return Mailmaschine::BefehlAbgelehnt;
-  if (ergebnis == CURLE_SEND_ERROR) return Mailmaschine::VerbindungAbgebrochen;
-  return Mailmaschine::Serverfehler;
+  if (abgelehnt == "AUTH") return Mailmaschine::AnmeldungAbgelehnt;
+  if (abgelehnt == "MAIL") return Mailmaschine::AbsenderAbgelehnt;
+  if (abgelehnt == "RCPT") return Mailmaschine::EmpfaengerAbgelehnt;
+  if (abgelehnt == "DATA") return Mailmaschine::NachrichtAbgelehnt;
+  if (abgelehnt == "NOOP") return Mailmaschine::BefehlAbgelehnt;
+  if (!abgelehnt.isEmpty()) return Mailmaschine::Serverfehler;
+  switch (ergebnis) {
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_UPLOAD_FAILED: return Mailmaschine::VerbindungAbgebrochen;
+    default: return Mailmaschine::Serverfehler;
+  }
+}
+
+// One transfer on the multi handle, so that a cancel from the window wakes the wait.
+CURLcode Uebertrage(Mailmaschine::Zustand& z, bool& abgebrochen) {
+  abgebrochen = false;
+  if (z.abbruch && z.abbruch->Ausgeloest()) {
+    abgebrochen = true;
+    return CURLE_ABORTED_BY_CALLBACK;
+  }
+  CURLcode ergebnis = CURLE_OK;
+  curl_multi_add_handle(z.multi, z.curl);
+  if (z.abbruch) z.abbruch->SetzeWarten(z.multi);
+  for (;;) {
+    int laufend = 0;
+    if (curl_multi_perform(z.multi, &laufend) != CURLM_OK) {
+      ergebnis = CURLE_FAILED_INIT;
+      break;
+    }
+    if (laufend == 0) {
+      int rest = 0;
+      while (CURLMsg* nachricht = curl_multi_info_read(z.multi, &rest))
+        if (nachricht->msg == CURLMSG_DONE) ergebnis = nachricht->data.result;
+      break;
+    }
+    if (z.abbruch && z.abbruch->Ausgeloest()) {
+      abgebrochen = true;
+      ergebnis = CURLE_ABORTED_BY_CALLBACK;
+      break;
+    }
+    curl_multi_poll(z.multi, nullptr, 0, 1000, nullptr);
+  }
+  if (z.abbruch) z.abbruch->SetzeWarten(nullptr);
+  curl_multi_remove_handle(z.multi, z.curl);  // a transfer cut short closes its connection
+  return ergebnis;
 }
 
 }  // namespace
@@ -330,10 +424,12 @@ static int Fuehre(Mailmaschine::Zustand& z) {
   z.letzteAntwort.clear();
   z.fehlBefehl.clear();
   z.fehlAntwort.clear();
-  const CURLcode ergebnis = curl_easy_perform(z.curl);
+  bool abgebrochen = false;
+  const CURLcode ergebnis = Uebertrage(z, abgebrochen);
+  if (abgebrochen) return z.Fehler(Mailmaschine::Abgebrochen);
   if (ergebnis == CURLE_OK) return 0;
   const bool abgelehnt = !z.fehlBefehl.isEmpty();
-  const int code = Uebersetze(ergebnis, abgelehnt ? z.fehlBefehl : z.letzterBefehl);
+  const int code = Uebersetze(ergebnis, z.fehlBefehl);
   // the server's own words where it refused, else what libcurl found
   const QString detail = QString::fromUtf8(abgelehnt ? z.fehlAntwort : QByteArray(z.curlFehler));
   return z.Fehler(code, detail);
@@ -409,8 +505,12 @@ int Mailmaschine::seeClose(int kanal) {
   if (!z->angehaengt) return NichtAngehaengt;
   if (kanal != 0) return z->Fehler(UngueltigerKanal);
   if (z->curl) {
-    curl_easy_cleanup(z->curl);  // says QUIT on a connection still open
+    curl_easy_cleanup(z->curl);
     z->curl = nullptr;
+  }
+  if (z->multi) {
+    curl_multi_cleanup(z->multi);  // says QUIT on a connection still open
+    z->multi = nullptr;
   }
   z->verbunden = false;
   return 0;
@@ -419,8 +519,7 @@ int Mailmaschine::seeClose(int kanal) {
 int Mailmaschine::seeRelease() {
   if (!z->angehaengt) return NichtAngehaengt;
   seeClose(0);
-  z->passwort.fill(u'\0');
-  z->passwort.clear();
+  z->passwort.Wische();
   z->protokoll.close();
   z->angehaengt = false;
   return 0;

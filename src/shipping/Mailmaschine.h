@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <memory>
 
+class Geheimnis;
+class Versandabbruch;
+
 // Our SMTP engine on libcurl. Its operations and result conventions are those the
 // shipping dialog was written against: a result below 0 is an error code, and
 // seeErrorText gives a text for it. One channel (0).
@@ -53,6 +56,7 @@ class Mailmaschine {
     VerbindungAbgebrochen = -22,
     Serverfehler = -23,
     BereitsAngehaengt = -24,
+    Abgebrochen = -25,
   };
 
   Mailmaschine();
@@ -62,7 +66,11 @@ class Mailmaschine {
 
   int seeAttach(int kanaele);
   int seeStringParam(int kanal, int parameter, const QString& wert);
+  // The password without a QString copy; the engine overwrites its own when released.
+  int seeStringParam(int kanal, int parameter, const Geheimnis& wert);
   int seeIntegerParam(int kanal, int parameter, int wert);
+  // A cancel from another thread ends the exchange under way with Abgebrochen.
+  void SetzeAbbruch(std::shared_ptr<Versandabbruch> abbruch);
   // "Name <address>", "<address>" or "address": 0 when the address is acceptable.
   int seeVerifyFormat(const QString& adresse) const;
   // Connects, greets, secures the connection and logs in. `absender` is the From

@@ -2,14 +2,15 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QEventLoop>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
@@ -24,6 +25,8 @@
 #include "common/Texthilfen.h"
 #include "data/Satzdatei.h"
 #include "shipping/Mailmaschine.h"
+#include "shipping/Versandergebnis.h"
+#include "shipping/Versandfaden.h"
 #include "shipping/Versandlauf.h"
 
 namespace {
@@ -49,7 +52,7 @@ QFont Schrift(const QFont& basis, int punkte) {
 }
 
 // The masked question for the password, kept for the program's run by the caller.
-QString Passwortabfrage(QWidget* eltern, const QString& login, const QString& server) {
+Geheimnis Passwortabfrage(QWidget* eltern, const QString& login, const QString& server) {
   QDialog d(eltern);
   d.setObjectName(QStringLiteral("Passwortabfrage"));
   d.setWindowTitle(NachSprache("Kennwort", "Password", "Mot de passe"));
@@ -66,7 +69,11 @@ QString Passwortabfrage(QWidget* eltern, const QString& login, const QString& se
   QObject::connect(knoepfe, &QDialogButtonBox::accepted, &d, &QDialog::accept);
   QObject::connect(knoepfe, &QDialogButtonBox::rejected, &d, &QDialog::reject);
   form->addRow(knoepfe);
-  return d.exec() == QDialog::Accepted ? feld->text() : QString();
+  const bool ok = d.exec() == QDialog::Accepted;
+  QString text = feld->text();  // shares the field's buffer, which AusText overwrites
+  Geheimnis g = Geheimnis::AusText(text);
+  if (!ok) g.Wische();
+  return g;
 }
 
 }  // namespace
@@ -99,7 +106,7 @@ TVersandadresse::TVersandadresse(QWidget* eltern) : QDialog(eltern) {
   Warten1->setFont(Schrift(schrift, 18));
   Warten1->hide();
 
-  Panel1 = Erzeuge<QFrame>(this, "Panel1", {48, 72, 331, 201});
+  Panel1 = Erzeuge<QFrame>(this, "Panel1", {48, 64, 331, 145});
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
   Panel1->setLineWidth(2);
   Panel1->setAutoFillBackground(true);
@@ -112,23 +119,48 @@ TVersandadresse::TVersandadresse(QWidget* eltern) : QDialog(eltern) {
   eMailJetzt->setIcon(style()->standardIcon(QStyle::SP_DialogYesButton));
   eMailSpaeter->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
   eMailJetzt->setDefault(true);
-  SchalterOptionen = Erzeuge<QPushButton>(Panel1, "SchalterOptionen", {104, 150, 123, 33});
   connect(eMailJetzt, &QPushButton::clicked, this, &TVersandadresse::eMailJetztClick);
-  connect(eMailSpaeter, &QPushButton::clicked, this, &TVersandadresse::reject);
-  connect(SchalterOptionen, &QPushButton::clicked, this, [this] {
-    if (ZeigeEinstellungen) ZeigeEinstellungen();
-  });
+  connect(eMailSpaeter, &QPushButton::clicked, this, &TVersandadresse::eMailSpaeterClick);
 
-  eStatus = Erzeuge<QPlainTextEdit>(this, "eStatus", {8, 56, 411, 241});
+  eStatus = Erzeuge<QPlainTextEdit>(this, "eStatus", {8, 56, 411, 157});
   eStatus->setReadOnly(true);
   eStatus->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   eStatus->setLineWrapMode(QPlainTextEdit::NoWrap);
   eStatus->hide();
+  LabelErgebnis = Erzeuge<QLabel>(this, "LabelErgebnis", {8, 216, 411, 44});
+  LabelErgebnis->setWordWrap(true);
+  LabelErgebnis->setTextFormat(Qt::PlainText);
+  LabelErgebnis->hide();
 
-  SchalterEnde = Erzeuge<QPushButton>(this, "SchalterEnde", {167, 304, 93, 33});
+  LabelArchiv = Erzeuge<QLabel>(this, "LabelArchiv", {8, 262, 323, 38});
+  LabelArchiv->setWordWrap(true);
+  LabelArchiv->setTextFormat(Qt::PlainText);
+  LabelArchiv->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  LabelArchiv->setFont(QFont(schrift.family(), 7));
+  SchalterOrdner = Erzeuge<QPushButton>(this, "SchalterOrdner", {335, 262, 84, 38});
+  SchalterOrdner->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+  connect(SchalterOrdner, &QPushButton::clicked, this, [this] {
+    if (OeffneOrdner) OeffneOrdner(QUrl::fromLocalFile(QFileInfo(eAttach->text()).absolutePath()));
+  });
+
+  SchalterOptionen = Erzeuge<QPushButton>(this, "SchalterOptionen", {8, 304, 121, 33});
+  connect(SchalterOptionen, &QPushButton::clicked, this, [this] {
+    if (ZeigeEinstellungen) ZeigeEinstellungen();
+  });
+  SchalterErneut = Erzeuge<QPushButton>(this, "SchalterErneut", {153, 304, 121, 33});
+  SchalterErneut->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+  connect(SchalterErneut, &QPushButton::clicked, this, &TVersandadresse::eMailJetztClick);
+  SchalterAbbruch = Erzeuge<QPushButton>(this, "SchalterAbbruch", {298, 304, 121, 33});
+  SchalterAbbruch->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  connect(SchalterAbbruch, &QPushButton::clicked, this, &TVersandadresse::SchalterAbbruchClick);
+  SchalterEnde = Erzeuge<QPushButton>(this, "SchalterEnde", {298, 304, 121, 33});
   SchalterEnde->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-  SchalterEnde->hide();
   connect(SchalterEnde, &QPushButton::clicked, this, &QDialog::accept);
+  ZeigeNur({Panel1, LabelArchiv, SchalterOrdner, SchalterOptionen});
+
+  m_Faden = new Versandfaden(this);
+  connect(m_Faden, &Versandfaden::Protokoll, this, &TVersandadresse::ZeigeStatus);
+  connect(m_Faden, &Versandfaden::Fertig, this, &TVersandadresse::SendenBeendet);
 
   eMail = Verborgen<QPlainTextEdit>(this, "eMail");
   eHost = Verborgen<QLineEdit>(this, "eHost");
@@ -142,10 +174,15 @@ TVersandadresse::TVersandadresse(QWidget* eltern) : QDialog(eltern) {
   eMessage = Verborgen<QPlainTextEdit>(this, "eMessage");
   eMessage->setPlainText(Mailvorlage().join(QLatin1Char('\n')));
   eAttach = Verborgen<QLineEdit>(this, "eAttach");
+  connect(eAttach, &QLineEdit::textChanged, this, &TVersandadresse::ZeigeArchiv);
 
   FragePasswort = [this](const QString& login, const QString& server) { return Passwortabfrage(this, login, server); };
+  OeffneOrdner = [](const QUrl& ordner) { QDesktopServices::openUrl(ordner); };
   SetzeSprache();
 }
+
+// the sending ends before the window goes, and with it the password
+TVersandadresse::~TVersandadresse() { delete m_Faden; }
 
 void TVersandadresse::Scalieren() {
   if (m_Skaliert) return;
@@ -162,6 +199,14 @@ void TVersandadresse::SetzeSprache() {
   eMailSpaeter->setText(NachSprache("später", "later", "plus tard"));
   SchalterEnde->setText(NachSprache("Ende", "End", "Fin"));
   SchalterOptionen->setText(NachSprache("Optionen", "Options", "Options"));
+  SchalterOrdner->setText(NachSprache("Ordner", "Folder", "Dossier"));
+  SchalterAbbruch->setText(NachSprache("Abbrechen", "Cancel", "Annuler"));
+  SchalterErneut->setText(NachSprache("Erneut senden", "Send again", "Renvoyer"));
+  ZeigeArchiv();
+}
+
+void TVersandadresse::ZeigeArchiv() {
+  LabelArchiv->setText(NachSprache("Archiv: ", "Archive: ", "Archive : ") + eAttach->text());
 }
 
 void TVersandadresse::Zeige(const QString& empfaenger, const QString& archiv, const QString& hinweis) {
@@ -178,8 +223,7 @@ void TVersandadresse::Zeige(const QString& empfaenger, const QString& archiv, co
 void TVersandadresse::showEvent(QShowEvent* e) {
   ZentriereUeberEltern(this);
   // the offer must not flash up before the wait notice
-  if (Erstaktivierung)
-    for (QWidget* w : std::initializer_list<QWidget*>{Panel1, SchalterEnde, eStatus}) w->hide();
+  if (Erstaktivierung) ZeigeNur({});
   QDialog::showEvent(e);
   // after the window is up, so that the wait notice is seen
   QTimer::singleShot(0, this, &TVersandadresse::FormActivate);
@@ -188,9 +232,8 @@ void TVersandadresse::showEvent(QShowEvent* e) {
 void TVersandadresse::FormActivate() {
   if (!Erstaktivierung) return;
   Erstaktivierung = false;
-  Panel1->hide();
-  SchalterEnde->hide();
-  eStatus->hide();
+  ZeigeNur({});
+  LabelErgebnis->clear();
   Faerbe(eStatus, QPalette::Base, palette().color(QPalette::Window));
   repaint();
 
@@ -201,8 +244,14 @@ void TVersandadresse::FormActivate() {
   schleife.exec();
   Warten1->SetzeBlinken(false);
   Warten1->hide();
-  Panel1->show();
+  ZeigeNur({Panel1, LabelArchiv, SchalterOrdner, SchalterOptionen});
   eMailJetzt->setFocus();
+}
+
+void TVersandadresse::ZeigeNur(std::initializer_list<QWidget*> sichtbar) {
+  for (QWidget* w : std::initializer_list<QWidget*>{Panel1, eStatus, LabelErgebnis, LabelArchiv, SchalterOrdner,
+                                                   SchalterOptionen, SchalterErneut, SchalterAbbruch, SchalterEnde})
+    w->setVisible(std::find(sichtbar.begin(), sichtbar.end(), w) != sichtbar.end());
 }
 
 Versandangaben TVersandadresse::Angaben() const {
@@ -210,7 +259,7 @@ Versandangaben TVersandadresse::Angaben() const {
   a.Host = eHost->text();
   a.Sicherheit = m_Sicherheit;
   a.Login = eUser->text();
-  a.Passwort = ePass->text();
+  a.Passwort = m_Passwort;
   a.Absendername = eFromName->text();
   a.Absenderadresse = eFromMail->text();
   a.Betreff = eSubj->text();
@@ -223,6 +272,7 @@ Versandangaben TVersandadresse::Angaben() const {
 }
 
 void TVersandadresse::eMailJetztClick() {
+  if (SendetGerade()) return;
   const TVerein verein = LeseSatz<TVerein>(Programm::Pfade.Verein, 1);
   const QString frage = NachSprache("Die eMail wird jetzt verschickt.\n\nEine Kopie dieser eMail geht an:\n",
                                     "The eMail will be send now.\n\nA copy of this eMail will be send to:\n",
@@ -234,24 +284,24 @@ void TVersandadresse::eMailJetztClick() {
   eHost->setText(Einstellungen::SmtpServer());
   eUser->setText(Einstellungen::SmtpLogin());
   m_Sicherheit = Einstellungen::SmtpSicherheit();
-  if (ePass->text().isEmpty() && !eHost->text().isEmpty() && !eUser->text().isEmpty() && FragePasswort) {
-    ePass->setText(FragePasswort(eUser->text(), eHost->text()));
-    if (ePass->text().isEmpty()) return;
+  if (m_Passwort.isEmpty() && !eHost->text().isEmpty() && !eUser->text().isEmpty() && FragePasswort) {
+    m_Dumpsperre.emplace();  // before the first character is typed
+    m_Passwort = FragePasswort(eUser->text(), eHost->text());
+    if (m_Passwort.isEmpty()) {
+      VergissPasswort();
+      return;
+    }
   }
 
-  Panel1->hide();
   AnzahlFehler = 0;
   AnzahlGesendet = 0;
-  eStatus->show();
-  // whatever happens below, the dialog ends with its result and its End button
-  m_PasswortAbgelehnt = false;
-  const auto ende = qScopeGuard([this] {
-    // a refused password is asked again at the next sending, not at the copy
-    if (m_PasswortAbgelehnt) ePass->clear();
-    Faerbe(eStatus, QPalette::Base, AnzahlFehler > 0 ? Qt::red : QColor(0, 255, 0));
-    SchalterEnde->show();
-    SchalterEnde->setFocus();
-  });
+  m_SchliessenNachAbbruch = false;
+  LabelErgebnis->clear();
+  Faerbe(eStatus, QPalette::Base, palette().color(QPalette::Window));
+  ZeigeStatus({});
+  ZeigeNur({eStatus, LabelArchiv, SchalterOrdner, SchalterAbbruch});
+  SchalterAbbruch->setEnabled(true);
+  SchalterAbbruch->setFocus();
   eFromName->setText(verein.Ansprechpartner);
   eFromMail->setText(verein.eMail);
   QStringList zeilen = eMessage->toPlainText().split(QLatin1Char('\n'));
@@ -259,35 +309,71 @@ void TVersandadresse::eMailJetztClick() {
   eMessage->setPlainText(zeilen.join(QLatin1Char('\n')));
 
   Empfaenger = eMail->toPlainText().section(QLatin1Char('\n'), 0, 0);
-  SendeEmail();
-  repaint();
-  Empfaenger = verein.eMail;
-  SendeEmail();
-  repaint();
+  m_Faden->Starte(Angaben(), {Empfaenger, verein.eMail});
 }
 
-void TVersandadresse::SendeEmail() {
-  int code = 0;
-  const bool gesendet = ::SendeEmail(Angaben(), Empfaenger, m_Log, [this] { ZeigeStatus(); }, &code);
-  if (gesendet) ++AnzahlGesendet;
-  else ++AnzahlFehler;
-  if (code == Mailmaschine::AnmeldungAbgelehnt) m_PasswortAbgelehnt = true;
-  ZeigeStatus();
+void TVersandadresse::SendenBeendet() {
+  const Versandfaden::Ergebnis& e = m_Faden->Stand();
+  AnzahlGesendet = e.Gesendet;
+  AnzahlFehler = e.Fehlgeschlagen;
+  // a refused password is asked again at the next sending
+  if (e.AnmeldungAbgelehnt) VergissPasswort();
+  if (m_SchliessenNachAbbruch) {
+    m_SchliessenNachAbbruch = false;
+    done(QDialog::Rejected);
+    return;
+  }
+  Faerbe(eStatus, QPalette::Base, AnzahlFehler > 0 ? Qt::red : QColor(0, 255, 0));
+  LabelErgebnis->setText(Ergebnissatz(e.ErsterFehler, e.Abgebrochen, e.Fehlgeschlagen));
+  if (AnzahlFehler > 0)
+    ZeigeNur({eStatus, LabelErgebnis, LabelArchiv, SchalterOrdner, SchalterOptionen, SchalterErneut, SchalterEnde});
+  else
+    ZeigeNur({eStatus, LabelArchiv, SchalterOrdner, SchalterEnde});
+  SchalterEnde->setFocus();
 }
 
-void TVersandadresse::ZeigeStatus() {
-  eStatus->setPlainText(m_Log.Zeilen().join(QLatin1Char('\n')));
+void TVersandadresse::VergissPasswort() {
+  m_Passwort.Wische();
+  m_Dumpsperre.reset();
+}
+
+void TVersandadresse::ZeigeStatus(const QStringList& zeilen) {
+  eStatus->setPlainText(zeilen.join(QLatin1Char('\n')));
   eStatus->verticalScrollBar()->setValue(eStatus->verticalScrollBar()->maximum());
-  eStatus->repaint();
 }
 
-bool TVersandadresse::Schliessbar() const { return Panel1->isVisible() || SchalterEnde->isVisible(); }
+bool TVersandadresse::SendetGerade() const { return m_Faden->Laeuft(); }
+
+void TVersandadresse::SchalterAbbruchClick() {
+  if (!SendetGerade()) return;
+  SchalterAbbruch->setEnabled(false);
+  m_Faden->Abbrechen();
+}
+
+// The close box or Escape while sending: stop it only when the user says so, and then
+// close once it has stopped.
+bool TVersandadresse::FrageAbbruch() {
+  const QString frage = NachSprache("Die eMails werden gerade gesendet.\nSoll das Senden abgebrochen werden ?",
+                                    "The eMails are being sent.\nShall the sending be cancelled ?",
+                                    "Les e-mails sont en cours d'envoi.\nFaut-il annuler l'envoi ?");
+  if (ZeigeHinweis(frage, 2, 1, KnopfJa, KnopfNein, 0, 'C') != ErgebnisJa || !SendetGerade()) return false;
+  m_SchliessenNachAbbruch = true;
+  SchalterAbbruchClick();
+  return true;
+}
+
+void TVersandadresse::eMailSpaeterClick() {
+  ZeigeHinweis(SpaeterSatz(eAttach->text()), 1, 1, KnopfOK, 0, 0, 'I');
+  QDialog::reject();
+}
 
 void TVersandadresse::reject() {
-  if (Schliessbar()) QDialog::reject();
+  if (SendetGerade()) FrageAbbruch();
+  else if (Panel1->isVisible()) eMailSpaeterClick();
+  else if (SchalterEnde->isVisible()) QDialog::reject();
 }
 
 void TVersandadresse::closeEvent(QCloseEvent* e) {
-  if (Schliessbar()) QDialog::closeEvent(e);
-  else e->ignore();
+  e->ignore();
+  reject();
 }

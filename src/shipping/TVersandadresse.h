@@ -1,8 +1,11 @@
 #pragma once
 #include <QDialog>
+#include <QUrl>
 #include <functional>
+#include <optional>
 
-#include "shipping/Statuslog.h"
+#include "shipping/Dumpsperre.h"
+#include "shipping/Geheimnis.h"
 
 class Blinklabel;
 class QFrame;
@@ -10,16 +13,19 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class Versandfaden;
 struct Versandangaben;
 
 // The shipping dialog: asks the user to check the printout, waits, and offers to
 // send the archive now or later; "now" sends it to the organiser and a copy to the
-// club, with every step in the status log. Created once, scaled once, relabelled
-// on every language choice.
+// club beside the window, with every step in the status log, and can be cancelled;
+// a failed run says why in one sentence and can be sent again. Created once,
+// scaled once, relabelled on every language choice.
 class TVersandadresse : public QDialog {
   Q_OBJECT
  public:
   explicit TVersandadresse(QWidget* eltern = nullptr);
+  ~TVersandadresse() override;
 
   void Scalieren();
   void SetzeSprache();
@@ -30,7 +36,9 @@ class TVersandadresse : public QDialog {
   // Opens the installation settings (server, security, login); set by the program.
   std::function<void()> ZeigeEinstellungen;
   // Asks for the SMTP password; an empty result cancels the sending. Replaced by tests.
-  std::function<QString(const QString& login, const QString& server)> FragePasswort;
+  std::function<Geheimnis(const QString& login, const QString& server)> FragePasswort;
+  // Opens a folder with the desktop's file manager. Replaced by tests.
+  std::function<void(const QUrl& ordner)> OeffneOrdner;
 
   bool Erstaktivierung = false;
   int AnzahlFehler = 0;
@@ -45,17 +53,26 @@ class TVersandadresse : public QDialog {
   QPushButton* eMailSpaeter;
   QPushButton* SchalterOptionen;
   QPlainTextEdit* eStatus;
+  QLabel* LabelErgebnis;   // what failed and what to do
+  QLabel* LabelArchiv;     // where the archive is
+  QPushButton* SchalterOrdner;
+  QPushButton* SchalterAbbruch;
+  QPushButton* SchalterErneut;
   QPushButton* SchalterEnde;
   // hidden fields
   QPlainTextEdit* eMail;
   QLineEdit *eHost, *eUser, *ePass, *eFromName, *eFromMail, *eSubj, *eAttach;
   QPlainTextEdit* eMessage;
 
-  const Statuslog& Log() const { return m_Log; }
+  // Whether the SMTP password is held for the next sending.
+  bool PasswortGehalten() const { return !m_Passwort.isEmpty(); }
+  bool SendetGerade() const;
 
  public slots:
   void FormActivate();
   void eMailJetztClick();
+  void eMailSpaeterClick();
+  void SchalterAbbruchClick();
   void reject() override;
 
  protected:
@@ -63,14 +80,19 @@ class TVersandadresse : public QDialog {
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  void SendeEmail();
-  void ZeigeStatus();
-  bool Schliessbar() const;
+  void ZeigeStatus(const QStringList& zeilen);
+  void ZeigeNur(std::initializer_list<QWidget*> sichtbar);
+  void ZeigeArchiv();
+  void SendenBeendet();
+  bool FrageAbbruch();
+  void VergissPasswort();
   Versandangaben Angaben() const;
 
-  Statuslog m_Log;
+  Versandfaden* m_Faden;
+  Geheimnis m_Passwort;
+  std::optional<Dumpsperre> m_Dumpsperre;  // while the password is held
   int m_Sicherheit = 0;
-  bool m_PasswortAbgelehnt = false;
+  bool m_SchliessenNachAbbruch = false;
   bool m_Skaliert = false;
 };
 

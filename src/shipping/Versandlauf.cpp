@@ -2,8 +2,10 @@
 
 #include <exception>
 
+#include "shipping/Dumpsperre.h"
 #include "shipping/Mailmaschine.h"
 #include "shipping/Statuslog.h"
+#include "shipping/Versandabbruch.h"
 
 QStringList Mailvorlage() {
   return {QString(),
@@ -39,25 +41,31 @@ int SmtpWartezeit() {
 
 namespace {
 
+struct Mangel {
+  int code = 0;
+  QString text;
+};
+
 // The checks before the engine is touched: the first missing item, or nothing.
-QString Fehlendes(const Versandangaben& a, const QString& empfaenger) {
-  if (a.Host.isEmpty()) return QStringLiteral("no SMTP-Server");
-  if (a.Login.isEmpty()) return QStringLiteral("no login-name");
-  if (a.Passwort.isEmpty()) return QStringLiteral("no password");
-  if (a.Absendername.isEmpty()) return QStringLiteral("no from-name");
-  if (a.Absenderadresse.isEmpty()) return QStringLiteral("no from-eMail-adress");
-  if (empfaenger.isEmpty()) return QStringLiteral("no to-eMail-adress");
-  if (a.Betreff.isEmpty()) return QStringLiteral("no subject");
-  if (a.Text.isEmpty()) return QStringLiteral("no mail-text");
+Mangel Fehlendes(const Versandangaben& a, const QString& empfaenger) {
+  if (a.Host.isEmpty()) return {KeinServer, QStringLiteral("no SMTP-Server")};
+  if (a.Login.isEmpty()) return {KeinLogin, QStringLiteral("no login-name")};
+  if (a.Passwort.isEmpty()) return {KeinPasswort, QStringLiteral("no password")};
+  if (a.Absendername.isEmpty()) return {AngabeFehlt, QStringLiteral("no from-name")};
+  if (a.Absenderadresse.isEmpty()) return {AngabeFehlt, QStringLiteral("no from-eMail-adress")};
+  if (empfaenger.isEmpty()) return {AngabeFehlt, QStringLiteral("no to-eMail-adress")};
+  if (a.Betreff.isEmpty()) return {AngabeFehlt, QStringLiteral("no subject")};
+  if (a.Text.isEmpty()) return {AngabeFehlt, QStringLiteral("no mail-text")};
   // the text says the entries are attached: a mail without them is no mail to send
-  if (a.Anlage.trimmed().isEmpty()) return QStringLiteral("no attachment");
+  if (a.Anlage.trimmed().isEmpty()) return {KeineAnlage, QStringLiteral("no attachment")};
   return {};
 }
 
 bool Sende(const Versandangaben& a, const QString& empfaenger, Statuslog& log, const std::function<void()>& zeichne,
            int& fehler) {
-  if (const QString fehlt = Fehlendes(a, empfaenger); !fehlt.isEmpty()) {
-    log.StatusZeile(fehlt);
+  if (const Mangel fehlt = Fehlendes(a, empfaenger); fehlt.code < 0) {
+    fehler = fehlt.code;
+    log.StatusZeile(fehlt.text);
     log.StatusZeile(QStringLiteral("shipping eMail cancelled"));
     log.StatusZeile(QString());
     return false;
@@ -75,6 +83,7 @@ bool Sende(const Versandangaben& a, const QString& empfaenger, Statuslog& log, c
       m.seeRelease();
     }
   } freigabe{m};
+  m.SetzeAbbruch(a.Abbruch);
 
   m.seeStringParam(0, Mailmaschine::Protokolldatei, a.Protokoll);
   if (m.seeIntegerParam(0, Mailmaschine::Quoted, 1) < 0) {
@@ -135,6 +144,7 @@ bool Sende(const Versandangaben& a, const QString& empfaenger, Statuslog& log, c
 
 bool SendeEmail(const Versandangaben& a, const QString& empfaenger, Statuslog& log,
                 const std::function<void()>& neuzeichnen, int* code) {
+  const Dumpsperre sperre;  // the password goes into the engine and libcurl
   int fehler = 0;
   if (code) *code = 0;
   const std::function<void()> zeichne = neuzeichnen ? neuzeichnen : [] {};

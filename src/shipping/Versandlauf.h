@@ -2,15 +2,19 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+
+#include "shipping/Geheimnis.h"
 
 class Statuslog;
+class Versandabbruch;
 
 // What one e-mail of the shipping needs: the dialog's hidden fields.
 struct Versandangaben {
   QString Host;          // "host[:port]"
   int Sicherheit = 0;    // Mailmaschine::Verschluesselung
   QString Login;
-  QString Passwort;
+  Geheimnis Passwort;
   QString Absendername;
   QString Absenderadresse;
   QString Betreff;
@@ -19,6 +23,16 @@ struct Versandangaben {
   QString Protokoll;     // path of MAILER.LOG
   QString Zertifikate;   // CA file trusted besides the system's, may be empty
   int Wartezeit = 30;    // seconds for a connection or a server reply
+  std::shared_ptr<Versandabbruch> Abbruch;  // may be empty
+};
+
+// Codes of what is missing before the engine is touched (below the engine's own).
+enum Vorpruefung {
+  KeinServer = -101,
+  KeinLogin = -102,
+  KeinPasswort = -103,
+  AngabeFehlt = -104,  // sender, receiver, subject or text
+  KeineAnlage = -105,
 };
 
 inline const QString Betreffzeile = QStringLiteral("Meldungen / Entries / Inscriptions");

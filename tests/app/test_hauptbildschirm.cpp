@@ -4,10 +4,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include "Dialogwaechter.h"
 #include "Oberflaechentest.h"
@@ -100,6 +103,36 @@ class TestHauptbildschirm : public Oberflaechentest {
     p.haupt.showNormal();
     p.haupt.resize(632, 418);
     QCOMPARE(p.haupt.frameGeometry(), frei);
+  }
+
+  // The first paint with the flags tells the end of the start-up, once.
+  void ErstesBildEinmal() {
+    QTemporaryDir ordner;
+    LegeWettkampfAn(ordner.path());
+    Programm1 p(ordner.path());
+    QSignalSpy bild(&p.haupt, &THauptbildschirm::ErstesBild);
+    p.haupt.repaint();
+    QCOMPARE(bild.size(), 0);  // not shown yet
+    p.haupt.show();  // the start-up runs from the first showing
+    QVERIFY(QTest::qWaitForWindowExposed(&p.haupt));
+    QVERIFY(p.haupt.FormActivate());
+    p.haupt.repaint();
+    p.haupt.repaint();
+    QCOMPARE(bild.size(), 1);
+  }
+
+  // On a screen wider than 4:3 the scaled layout stands in the middle.
+  void BreiterSchirmZentriert() {
+    QTemporaryDir ordner;
+    LegeWettkampfAn(ordner.path());
+    Programm1 p(ordner.path());
+    QVERIFY(p.haupt.FormActivate());  // 5/4 on the offscreen 800 x 800: the layout is 790 wide
+    p.haupt.show();
+    p.haupt.setFixedSize(1600, 800);
+    QCOMPARE(p.haupt.PanelVerein->mapTo(&p.haupt, QPoint()), QPoint(405 + 20, 110));
+    QCOMPARE(p.haupt.PanelExit->mapTo(&p.haupt, QPoint()), QPoint(405 + 680, 425));
+    p.haupt.setFixedSize(790, 800);
+    QCOMPARE(p.haupt.PanelVerein->mapTo(&p.haupt, QPoint()), QPoint(20, 110));
   }
 
   // Return presses the focused button: Tab from OK to help opens help, the box stays.
@@ -234,9 +267,10 @@ class TestHauptbildschirm : public Oberflaechentest {
       QVERIFY(!p.haupt.FormActivate());
       QCOMPARE(m_Hinweise.Verlauf().size(), 1);
       QCOMPARE(m_Hinweise.Verlauf().first().text,
-               "Another QEL-Transfer (the program or a command) is working in the competition folder\n" +
-                   QDir(ordner.path()).absolutePath() +
-                   "\nat this moment.\n\nPlease close it or wait until it has finished, then try again.");
+               "Another QEL-Transfer is working in this competition folder: qel-transfer (process " +
+                   QString::number(erste.Pid()) + ") on the computer " + QSysInfo::machineHostName() +
+                   ".\n\nClose it or let it finish. If it no longer runs, delete the lock file\n" +
+                   QDir(ordner.path()).absolutePath() + "/.qel-transfer.lock");
       QVERIFY(p.haupt.PanelDeutsch->isHidden());
     }
     erste.Toete();
@@ -244,6 +278,34 @@ class TestHauptbildschirm : public Oberflaechentest {
     Programm1 p(ordner.path());
     QVERIFY(p.haupt.FormActivate());
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
+  }
+
+  void FremdeSperreNachFrage_data() {
+    QTest::addColumn<int>("antwort");
+    QTest::newRow("taken over") << int(ErgebnisJa);
+    QTest::newRow("left") << int(ErgebnisNein);
+  }
+  // A lock of another computer not renewed for 6 minutes (a memory stick moved after a
+  // crash) is taken over only when the user says so; otherwise the start is refused.
+  void FremdeSperreNachFrage() {
+    QFETCH(int, antwort);
+    QTemporaryDir ordner;
+    LegeWettkampfAn(ordner.path());
+    const QString sperre = QDir(ordner.path()).absolutePath() + "/.qel-transfer.lock";
+    SchreibeBytes(sperre, "4242\nqel-transfer\nvereinsrechner\n");
+    const timespec alt[2] = {{time(nullptr) - 360, 0}, {time(nullptr) - 360, 0}};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(sperre).constData(), alt, 0), 0);
+    Programm1 p(ordner.path());
+    m_Hinweise.Antworten({antwort, ErgebnisOK});
+    QCOMPARE(p.haupt.FormActivate(), antwort == ErgebnisJa);
+    const auto verlauf = m_Hinweise.Verlauf();
+    QCOMPARE(verlauf.size(), antwort == ErgebnisJa ? 1 : 2);
+    QCOMPARE(verlauf.first().text, "The lock file\n" + sperre +
+                                       "\nof qel-transfer (process 4242) on the computer vereinsrechner has not been "
+                                       "renewed for 6 minutes.\n\nTake the folder over? Only if no QEL-Transfer "
+                                       "works there any more.");
+    if (antwort == ErgebnisNein) QVERIFY(verlauf.last().text.contains("vereinsrechner"));
+    QCOMPARE(LeseBytes(sperre).contains("vereinsrechner"), antwort == ErgebnisNein);
   }
 
   void FahneZeigtSchalterNachRegeln_data() {
@@ -294,7 +356,7 @@ class TestHauptbildschirm : public Oberflaechentest {
     QTest::addColumn<QString>("telefon");
     QTest::newRow("D") << "PanelDeutsch" << "QEL-Transfer für Linux" << "Dank" << "Hilfe" << "Telefon:";
     QTest::newRow("E") << "PanelEnglisch" << "QEL-Transfer for Linux" << "Thanks" << "Help" << "Telephone:";
-    QTest::newRow("F") << "PanelFranzoesisch" << "QEL-Transfer pour Linux" << "merci" << "Appui" << "Téléfone:";
+    QTest::newRow("F") << "PanelFranzoesisch" << "QEL-Transfer pour Linux" << "merci" << "Aide" << "Téléfone:";
   }
   void SprachwechselBeschriftetNeu() {
     QFETCH(QString, flagge);
@@ -333,6 +395,43 @@ class TestHauptbildschirm : public Oberflaechentest {
     // the exit panel's border outside the picture does nothing
     QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(1, 1));
     QCOMPARE(ende.size(), 1);
+  }
+
+  // Without a mouse: Tab and the arrows walk the visible buttons in screen order,
+  // Return and Space press the focused one, F1 is the overview, Escape ends.
+  void TastaturBedientHauptbildschirm() {
+    QTemporaryDir ordner;
+    LegeWettkampfAn(ordner.path(), {QStringLiteral("01.06.2024")}, 2);
+    Programm1 p(ordner.path());
+    p.haupt.show();
+    QVERIFY(p.haupt.FormActivate());
+    p.haupt.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&p.haupt));
+    QWindow* fenster = p.haupt.windowHandle();
+    QCOMPARE(QApplication::focusWidget(), p.haupt.PanelDeutsch);
+    QTest::keyClick(fenster, Qt::Key_Return);
+    QCOMPARE(Programm::Sprache, 'D');
+    QStringList weg;
+    for (int i = 0; i < 10; ++i) {
+      QTest::keyClick(fenster, Qt::Key_Tab);
+      weg << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(weg, (QStringList{"PanelEnglisch", "PanelFranzoesisch", "PanelVerein", "PanelMeldungen", "PanelStaffel",
+                               "PanelKari", "PanelInfo", "PanelExit", "PanelDeutsch", "PanelEnglisch"}));
+    QTest::keyClick(fenster, Qt::Key_Space);
+    QCOMPARE(Programm::Sprache, 'E');
+    QTest::keyClick(fenster, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), p.haupt.PanelFranzoesisch);
+    QTest::keyClick(fenster, Qt::Key_Left);
+    QTest::keyClick(fenster, Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), p.haupt.PanelDeutsch);
+    m_Hilfe.Leeren();
+    QTest::keyClick(fenster, Qt::Key_F1);
+    QCOMPARE(m_Hilfe.Themen(), QStringList{"Uebersicht"});
+    QSignalSpy ende(&p.haupt, &THauptbildschirm::Programmende);
+    QTest::keyClick(fenster, Qt::Key_Escape);
+    QCOMPARE(ende.size(), 1);
+    QCOMPARE(ende.first().first().toInt(), 0);
   }
 
   void AboutBoxAusEinstellungen() {

@@ -16,6 +16,7 @@
 #include "app/TOrdnerwahl.h"
 #include "app/TTitelbildschirm.h"
 #include "common/Einstellungen.h"
+#include "common/Sprache.h"
 #include "common/Hinweis.h"
 #include "common/Ordnerwahl.h"
 #include "Testhilfen.h"
@@ -108,7 +109,7 @@ class TestOrdnerwahl : public Oberflaechentest {
     QFETCH(QString, abbruch);
     QTemporaryDir basis;
     const auto [alt, neu] = ZweiBenutzte(basis);
-    QLocale::setDefault(QLocale(sprache));
+    TOrdnerwahl dialog(basis.path(), SpracheDesOrts(QLocale(sprache)));
     Dialogwaechter<TOrdnerwahl> wahl([&](TOrdnerwahl& d) {
       QCOMPARE(d.windowTitle(), titel);
       QCOMPARE(d.SchalterSuchen->text(), suchen);
@@ -119,7 +120,7 @@ class TestOrdnerwahl : public Oberflaechentest {
       QVERIFY(d.SchalterOK->isDefault());
       d.SchalterAbbruch->click();
     });
-    QCOMPARE(TOrdnerwahl::Waehle(basis.path(), nullptr), QString());
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QVERIFY(wahl.gesehen);
   }
 
@@ -167,8 +168,8 @@ class TestOrdnerwahl : public Oberflaechentest {
     d.SchalterOK->click();
     QCOMPARE(d.result(), int(QDialog::Rejected));
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
-    QCOMPARE(m_Hinweise.Verlauf().first().text, Ordnerwahl::Pruefe(leer));
-    QVERIFY(m_Hinweise.Verlauf().first().text.startsWith(QStringLiteral("Directory of QEL-TRANSFER")));
+    QCOMPARE(m_Hinweise.Verlauf().first().text, Ordnerwahl::Pruefe(leer, 'D'));
+    QVERIFY(m_Hinweise.Verlauf().first().text.startsWith(QStringLiteral("Der Ordner von QEL-TRANSFER")));
     QCOMPARE(Inhalt(leer), QStringList());
 
     d.ListeZuletzt->setCurrentRow(1);
@@ -213,7 +214,7 @@ class TestOrdnerwahl : public Oberflaechentest {
     QVERIFY(p.haupt.FormActivate());
     QVERIFY(wahl.gesehen);
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
-    QCOMPARE(m_Hinweise.Verlauf().first().text, Ordnerwahl::Pruefe(QDir(heim.path()).absolutePath()));
+    QCOMPARE(m_Hinweise.Verlauf().first().text, Ordnerwahl::Pruefe(QDir(heim.path()).absolutePath(), Systemsprache()));
     QCOMPARE(Programm::Programmordner, wettkampf);
     QVERIFY(!p.haupt.PanelDeutsch->isHidden());
     QCOMPARE(Inhalt(heim.path()), QStringList());
@@ -246,6 +247,22 @@ class TestOrdnerwahl : public Oberflaechentest {
     const QString lang = Ordnerwahl::Vorschlag(datei, QStringLiteral("Internationales Herbstschwimmfest der Schwimmvereine"));
     QCOMPARE(lang.size(), Start::MaxPfadLaenge);
     QVERIFY(lang.startsWith(neben + QStringLiteral("/Internationales")));
+  }
+
+  // Every button shows its whole text, in each language.
+  void KnoepfeZeigenIhrenText_data() {
+    QTest::addColumn<char>("sprache");
+    QTest::newRow("D") << 'D';
+    QTest::newRow("E") << 'E';
+    QTest::newRow("F") << 'F';
+  }
+  void KnoepfeZeigenIhrenText() {
+    QFETCH(char, sprache);
+    TOrdnerwahl d(QDir::tempPath(), sprache);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    for (QPushButton* k : {d.SchalterSuchen, d.SchalterAusschreibung, d.SchalterOK, d.SchalterAbbruch})
+      QVERIFY2(k->width() >= k->sizeHint().width(), qPrintable(k->text()));
   }
 
   // A meet definition chosen in the chooser becomes a new competition, and the start goes on there.

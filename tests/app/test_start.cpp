@@ -7,6 +7,7 @@
 #include "app/Schalterregeln.h"
 #include "app/Startpruefung.h"
 #include "common/Hilfedateien.h"
+#include "common/Sprache.h"
 #include "common/Zeiten.h"
 #include "data/Meldedateien.h"
 #include "data/Vereinsdateien.h"
@@ -40,7 +41,36 @@ class TestStart : public QObject {
     QFETCH(QString, ordner);
     QFETCH(QString, hilfe);
     QFETCH(QString, text);
-    QCOMPARE(Start::OrdnerMeldung(QStringLiteral("/wk"), QStringLiteral("/usr/share/hilfe"), {ordner, hilfe}), text);
+    QCOMPARE(Start::OrdnerMeldung(QStringLiteral("/wk"), QStringLiteral("/usr/share/hilfe"), {ordner, hilfe}, 'E'), text);
+  }
+
+  // Before a flag is clicked the start-up speaks the desktop's language, and so do
+  // Qt's own dialogs.
+  void StartmeldungenInJederSprache_data() {
+    QTest::addColumn<char>("sprache");
+    QTest::addColumn<QString>("ordner");
+    QTest::addColumn<QString>("pfad");
+    QTest::addColumn<QString>("schrift");
+    QTest::addColumn<QString>("qtAbbruch");
+    QTest::newRow("D") << 'D' << "Der Ordner von QEL-TRANSFER\nwurde nicht vollständig gefunden !"
+                       << "Der Pfad von QEL-TRANSFER\nist zu lang !" << "Die Windows-Schrift ARIAL" << "Abbrechen";
+    QTest::newRow("E") << 'E' << "Directory of QEL-TRANSFER\nwas not found correctly !"
+                       << "Path of QEL-TRANSFER\nis too long !" << "The Windows-Font ARIAL" << "Cancel";
+    QTest::newRow("F") << 'F' << "Le dossier de QEL-TRANSFER\nn'a pas été trouvé correctement !"
+                       << "Le chemin de QEL-TRANSFER\nest trop long !" << "La police Windows ARIAL" << "Annuler";
+  }
+  void StartmeldungenInJederSprache() {
+    QFETCH(char, sprache);
+    QFETCH(QString, ordner);
+    QFETCH(QString, pfad);
+    QFETCH(QString, schrift);
+    QFETCH(QString, qtAbbruch);
+    QVERIFY(Start::OrdnerMeldung(QStringLiteral("/wk"), {}, {QStringLiteral("Veranst.Tit  "), {}}, sprache).startsWith(ordner));
+    QVERIFY(Start::PfadMeldung(QStringLiteral("/a"), sprache).startsWith(pfad));
+    QVERIFY(Start::SchriftMeldung(sprache).startsWith(schrift));
+    LadeQtUebersetzung(sprache);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtAbbruch);
+    LadeQtUebersetzung('E');
   }
 
   void OrdnerpruefungFindetNamenInJederSchreibweise() {
@@ -61,7 +91,7 @@ class TestStart : public QObject {
     QFETCH(bool, zuLang);
     const QString pfad = QLatin1Char('/') + QString(laenge - 1, QLatin1Char('a'));
     QCOMPARE(Start::PfadZuLang(pfad), zuLang);
-    QVERIFY(Start::PfadMeldung(pfad).startsWith(QStringLiteral("Path of QEL-TRANSFER\nis too long !\n\n( /aaa")));
+    QVERIFY(Start::PfadMeldung(pfad, 'E').startsWith(QStringLiteral("Path of QEL-TRANSFER\nis too long !\n\n( /aaa")));
   }
 
   void Schrift_data() {

@@ -122,6 +122,40 @@ class TestVerdrahtung : public Oberflaechentest {
     QCOMPARE(verein, QStringLiteral("SG Neptun Düsseldorf"));
   }
 
+  // F1 in a dialog opens the topic of its own help button.
+  void F1OeffnetDasThemaDesHilfeknopfs() {
+    QTemporaryDir ordner;
+    Programmfenster p(Demo(ordner, "demo-mit-meldungen.json"));
+    QVERIFY(p.haupt.FormActivate());
+    p.haupt.DeutschClick();
+    QMap<QString, QStringList> themen;  // per dialog: the topic of F1, then of the help button
+    const auto pruefe = [this, &themen](QDialog& d, QAbstractButton* knopf) {
+      QApplication::setActiveWindow(&d);
+      QVERIFY(QTest::qWaitForWindowActive(&d));
+      m_Hilfe.Leeren();
+      QTest::keyClick(d.focusWidget() ? d.focusWidget() : &d, Qt::Key_F1);
+      knopf->click();
+      themen[d.objectName()] = m_Hilfe.Themen();
+      d.reject();
+    };
+    Dialogwaechter<TTransferDialog> transfer([&](TTransferDialog& d) { pruefe(d, d.SchalterHilfe); });
+    QTest::mouseClick(p.haupt.PanelTransfer->Bild, Qt::LeftButton);
+    Dialogwaechter<TKampfrichterDlg> kari([&](TKampfrichterDlg& d) { pruefe(d, d.HelpBtn); });
+    QTest::mouseClick(p.haupt.PanelKari->Bild, Qt::LeftButton);
+    Dialogwaechter<TmeldenderVerein> verein([&](TmeldenderVerein& d) { pruefe(d, d.SchalterHilfe); });
+    QTest::mouseClick(p.haupt.PanelVerein->Bild, Qt::LeftButton);
+    Dialogwaechter<TMeldeDialog> staffel([&](TMeldeDialog& d) { pruefe(d, d.SchalterHilfe); });
+    QTest::mouseClick(p.haupt.PanelStaffel->Bild, Qt::LeftButton);
+    Dialogwaechter<TAboutBoxTrans> about([&](TAboutBoxTrans& d) { pruefe(d, d.SchalterHilfe); });
+    QTest::mouseClick(p.haupt.PanelInfo->Bild, Qt::LeftButton);
+
+    QCOMPARE(themen.value("TTransferDialog"), (QStringList{"Transfer_Dialog", "Transfer_Dialog"}));
+    QCOMPARE(themen.value("KampfrichterDlg"), (QStringList{"Kampfrichter", "Kampfrichter"}));
+    QCOMPARE(themen.value("TmeldenderVerein"), (QStringList{"meldender_Verein", "meldender_Verein"}));
+    QCOMPARE(themen.value("MeldeDialog"), (QStringList{"Staffelmeldungen", "Staffelmeldungen"}));
+    QCOMPARE(themen.value("AboutBoxTrans"), (QStringList{"Uebersicht", "Uebersicht"}));
+  }
+
   // Every dialog opens centred over the window it was opened from.
   void DialogeOeffnenMittigUeberIhremFenster() {
     QTemporaryDir ordner;

@@ -52,7 +52,9 @@ class TestListenCli : public QObject {
   void ListenWahl() {
     QByteArray fehler;
     QCOMPARE(Export(QStringList{"--dsv", "8"} + Fakten, &fehler), 0);
-    QVERIFY2(fehler.isEmpty(), fehler.constData());
+    // the check's warnings only (names without the list's comma)
+    for (const QByteArray& zeile : fehler.split('\n'))
+      QVERIFY2(zeile.isEmpty() || zeile.startsWith("qel-transfer-cli: Warning: "), fehler.constData());
     QStringList eintraege = ArchivEintraege(Archiv());
     QVERIFY(eintraege.contains("Defl:N " + Name8));
     QVERIFY(!eintraege.contains("Defl:N " + Name5));

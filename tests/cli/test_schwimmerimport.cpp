@@ -1,6 +1,8 @@
 // qel-transfer-cli import-swimmers: what it prints per row, its exit status, and
 // that a dry run or a file error writes nothing.
 #include <QDir>
+#include <QProcess>
+#include <unistd.h>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,6 +14,24 @@
 
 namespace {
 QString Cli() { return qEnvironmentVariable("QEL_BIN") + "/qel-transfer-cli"; }
+
+bool Root() { return ::geteuid() == 0; }
+
+// The command as an ordinary user would run it in `arbeitsordner`: under root (as CI
+// runs) as the unprivileged user 65534, for whom the system's own checks hold.
+// What it prints on both channels goes to `ausgabe`.
+int StarteAlsBenutzer(const QStringList& argumente, const QString& arbeitsordner, QByteArray& ausgabe) {
+  QProcess p;
+  p.setWorkingDirectory(arbeitsordner);
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  if (Root())
+    p.start("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", Cli()} + argumente);
+  else
+    p.start(Cli(), argumente);
+  if (!p.waitForFinished(20000)) return -1;
+  ausgabe = p.readAll();
+  return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
 }  // namespace
 
 class TestSchwimmerimport : public QObject {
@@ -60,6 +80,19 @@ class TestSchwimmerimport : public QObject {
     }
   }
 
+  // A UTF-8 list with one row saved in Windows-1252: that row is refused with its
+  // line, the others come in as UTF-8 (and are stored in the entry file's 1252).
+  void Utf8MitFremderZeile() {
+    SchreibeBytes(Liste(), "Nachname;Vorname;Jahrgang;Geschlecht\r\n"
+                           "M\xC3\xBCller;J\xC3\xBCrgen;2008;M\r\nM\xFCller;Anna;2009;W\r\n");
+    QByteArray aus, fehler;
+    QCOMPARE(Starte(Cli(), {"import-swimmers", Neu(), "--from-csv", Liste(), "--language", "E"}, &aus, &fehler), 1);
+    QCOMPARE(QString::fromUtf8(aus), QStringLiteral("line 2: added: Müller, Jürgen (2008, M)\n"
+                                                    "line 3: refused: The row is not written in UTF-8 as the rest of the "
+                                                    "file is (perhaps pasted from another list). Please correct the row.\n"));
+    QVERIFY(LeseBytes(Neu() + "/EMeldung.Dat").contains(QByteArray("\x06M\xFCller\x00", 8)));
+  }
+
   // The same folder's swimmers are all there already; the earlier folder is only read.
   void Ordner() {
     const QByteArray vorher = LeseBytes(Neu() + "/EMeldung.Dat");
@@ -81,8 +114,10 @@ class TestSchwimmerimport : public QObject {
     QVERIFY(programm.Starte(Neu()));
     QByteArray aus, fehler;
     QCOMPARE(Starte(Cli(), {"import-swimmers", Neu(), "--from-csv", Liste(), "--language", "E"}, &aus, &fehler), 2);
-    QVERIFY2(fehler.contains("Another QEL-Transfer (the program or a command) is working in the competition folder"),
+    QVERIFY2(fehler.contains("Another QEL-Transfer is working in this competition folder: qel-transfer (process " +
+                             QByteArray::number(programm.Pid()) + ")"),
              fehler.constData());
+    QVERIFY2(fehler.contains("delete the lock file " + Neu().toUtf8() + "/.qel-transfer.lock"), fehler.constData());
     QCOMPARE(LeseBytes(Neu() + "/EMeldung.Dat"), vorher);
   }
 
@@ -111,6 +146,58 @@ class TestSchwimmerimport : public QObject {
     QCOMPARE(aus, QByteArray());
     QVERIFY2(fehler.contains(text), fehler.constData());
     QCOMPARE(LeseBytes(Neu() + "/EMeldung.Dat"), vorher);
+  }
+
+  void Rechte_data() {
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QString>("text");  // @ is the test's folder
+    const QStringList liste{"import-swimmers", "neu", "--from-csv", "liste.csv", "--language", "D"};
+    const QString emeldung = "Die Datei @/neu/EMeldung.Dat konnte nicht ";
+    QTest::newRow("read-only folder") << "ordner" << liste
+                                      << emeldung + "geschrieben werden. Grund: Ihr Ordner @/neu ist schreibgeschützt.";
+    QTest::newRow("folder of another user")
+        << "fremder ordner" << liste
+        << emeldung + "geschrieben werden. Grund: Es fehlt die Berechtigung dazu (schreibgeschützt oder im Besitz "
+                      "eines anderen Benutzers).";
+    QTest::newRow("read-only entry file") << "datei" << liste
+                                          << emeldung + "geschrieben werden. Grund: Sie ist schreibgeschützt.";
+    const QString lesen = "gelesen werden. Grund: Sie darf nicht gelesen werden (ihre Rechte oder die ihres Ordners "
+                          "verbieten es diesem Benutzer).";
+    QTest::newRow("unreadable entry file") << "unlesbar" << liste << emeldung.chopped(1) + " geöffnet werden" +
+                                                                        lesen.mid(lesen.indexOf('.'));
+    QTest::newRow("unreadable member list") << "liste" << liste
+                                            << "Die Datei @/liste.csv konnte nicht geöffnet werden" +
+                                                   lesen.mid(lesen.indexOf('.'));
+    QTest::newRow("check of an unreadable entry file")
+        << "unlesbar" << QStringList{"check", "neu", "--language", "D"}
+        << "Die Datei @/neu/EMeldung.Dat kann nicht gelesen werden: Sie darf nicht gelesen werden";
+  }
+  // Refused with the true reason and the whole path, as an ordinary user meets it;
+  // nothing is written.
+  void Rechte() {
+    QFETCH(QString, fall);
+    QFETCH(QStringList, argumente);
+    QFETCH(QString, text);
+    if (Root()) QCOMPARE(Starte("chown", {"-R", "65534:65534", m_Dir.path()}), 0);
+    const QString emeldung = Neu() + "/EMeldung.Dat";
+    if (fall == "ordner") QVERIFY(QFile::setPermissions(Neu(), QFile::ReadOwner | QFile::ExeOwner | QFile::ExeOther));
+    if (fall == "fremder ordner") {
+      if (!Root()) QSKIP("a folder of another user needs root to make");
+      QCOMPARE(Starte("chown", {"0:0", Neu()}), 0);
+    }
+    if (fall == "datei") QVERIFY(QFile::setPermissions(emeldung, QFile::ReadOwner | QFile::ReadOther));
+    if (fall == "unlesbar") QVERIFY(QFile::setPermissions(emeldung, {}));
+    if (fall == "liste") QVERIFY(QFile::setPermissions(Liste(), {}));
+    const QByteArray vorher = LeseBytes(emeldung);
+    QByteArray fehler;
+    QVERIFY(StarteAlsBenutzer(argumente, m_Dir.path(), fehler) != 0);
+    QVERIFY2(QString::fromUtf8(fehler).contains(QString(text).replace("@", m_Dir.path())), fehler.constData());
+    QVERIFY(!fehler.contains("beschädigt"));
+    QVERIFY(QFile::setPermissions(Neu(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(QFile::setPermissions(emeldung, QFile::ReadOwner | QFile::WriteOwner));
+    QCOMPARE(LeseBytes(emeldung), vorher);
+    QCOMPARE(QDir(Neu()).entryList({"*.tmp", "*.neu", ".qel-transfer.lock*"}, QDir::Files | QDir::Hidden), QStringList());
   }
 };
 

@@ -1,6 +1,8 @@
 #include <QFile>
 #include <QTemporaryDir>
+#include <QSysInfo>
 #include <QTest>
+#include <unistd.h>
 
 #include "Testumgebung.h"
 
@@ -160,12 +162,19 @@ class TestTransferCli : public QObject {
     const QStringList lauf{"export", Ordner(), "--declarations-confirmed", "--no-print", "--language", "E"};
     QCOMPARE(Starte(Cli(), lauf, &aus, &fehler), 1);
     QCOMPARE(QString::fromUtf8(fehler),
-             "qel-transfer-cli: Another QEL-Transfer (the program or a command) is working in the competition folder " +
-                 Ordner() + " at this moment. Please close it or wait until it has finished, then try again.\n");
+             "qel-transfer-cli: Another QEL-Transfer is working in this competition folder: qel-transfer (process " +
+                 QString::number(programm.Pid()) + ") on the computer " + QSysInfo::machineHostName() +
+                 ". Close it or let it finish. If it no longer runs, delete the lock file " + Ordner() +
+                 "/.qel-transfer.lock\n");
     QVERIFY(!QFileInfo::exists(Ordner() + "/Export"));
+    const qint64 pid = programm.Pid();
     programm.Toete();
     QCOMPARE(Starte(Cli(), lauf, &aus, &fehler), 0);
     QCOMPARE(QString::fromLocal8Bit(aus), Ordner() + "/Export/" + Name + ".Zip\n");
+    QCOMPARE(QString::fromUtf8(fehler), "qel-transfer-cli: took over the lock file " + Ordner() +
+                                            "/.qel-transfer.lock of qel-transfer (process " + QString::number(pid) +
+                                            ") on the computer " + QSysInfo::machineHostName() +
+                                            ": its process no longer runs\n");
   }
 
   // A folder whose name is not valid UTF-8 (made on a system with another
@@ -181,6 +190,84 @@ class TestTransferCli : public QObject {
     QVERIFY2(code == 0, fehler.constData());
     QCOMPARE(aus, roh + "/Export/" + Name.toLatin1() + ".Zip\n");
     QCOMPARE(Ordnerinhalt(Ordner() + "/Export"), QStringList{Name + ".Zip"});
+  }
+
+  // The other ways into such a folder reach it as the export does: the check, the
+  // import (its member list inside that folder too) and the desktop program.
+  void OrdnerNichtUtf8JederWeg_data() {
+    QTest::addColumn<QString>("programm");
+    QTest::addColumn<QString>("befehl");  // after the program, $1 the folder's name
+    QTest::addColumn<QByteArray>("ausgabe");
+    QTest::newRow("check") << "qel-transfer-cli" << "check \"$1\"" << QByteArray();
+    QTest::newRow("import-swimmers")
+        << "qel-transfer-cli" << "import-swimmers \"$1\" --from-csv \"$1/liste.csv\" --language E"
+        << QByteArray("line 2: added: Ott, Max (2007, M)\n");
+    QTest::newRow("desktop program") << "qel-transfer" << "\"$1\"" << QByteArray();
+  }
+  void OrdnerNichtUtf8JederWeg() {
+    QFETCH(QString, programm);
+    QFETCH(QString, befehl);
+    QFETCH(QByteArray, ausgabe);
+    SchreibeBytes(Ordner() + "/liste.csv", "Nachname;Vorname;Jahrgang;Geschlecht\nOtt;Max;2007;M\n");
+    const QByteArray emeldung = LeseBytes(Ordner() + "/EMeldung.Dat");
+    const QByteArray roh = QFile::encodeName(m_Dir.path()) + "/wk-\xE9";
+    QCOMPARE(::rename(QFile::encodeName(Ordner()).constData(), roh.constData()), 0);
+    const QString link = m_Dir.path() + "/wk-link";  // for this test to look inside
+    QCOMPARE(::symlink(roh.constData(), QFile::encodeName(link).constData()), 0);
+    const QString skript = "n=\"$1$(printf '\\351')\"; set -- \"$n\"; exec \"$0\" " + befehl;
+    QByteArray aus, fehler;
+    int code = 0;
+    const QStringList argumente{"-c", skript, qEnvironmentVariable("QEL_BIN") + "/" + programm, m_Dir.path() + "/wk-"};
+    if (programm == "qel-transfer") {  // past the folder check it holds the folder's lock
+      QProcess desktop;
+      desktop.start("/bin/sh", argumente);
+      QVERIFY(desktop.waitForStarted(10000));
+      QElapsedTimer uhr;
+      uhr.start();
+      while (!QFileInfo::exists(Ordnersperre::Sperrdatei(link)) && uhr.elapsed() < 15000) QTest::qWait(20);
+      code = QFileInfo::exists(Ordnersperre::Sperrdatei(link)) ? 0 : 1;
+      desktop.kill();
+      desktop.waitForFinished(10000);
+      fehler = desktop.readAllStandardError();
+    } else {
+      code = Starte("/bin/sh", argumente, &aus, &fehler);
+    }
+    QFile::remove(link);
+    QCOMPARE(::rename(roh.constData(), QFile::encodeName(Ordner()).constData()), 0);
+    QVERIFY2(code == 0, fehler.constData());
+    QCOMPARE(aus, ausgabe);
+    if (!ausgabe.isEmpty()) QCOMPARE(LeseBytes(Ordner() + "/EMeldung.Dat").size(), emeldung.size() + 306);
+  }
+
+  // A single-dash word is one option, never several letters: a folder named -dash
+  // is no -d -a -s -h (help) but a usage error naming it; "--" ends the options.
+  void EinStrichWoerter_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("fehler");
+    QTest::newRow("export -dash") << QStringList{"export", "-dash"} << 2
+                                  << QByteArray("qel-transfer-cli: unbekannte Option -dash (siehe --help)\n");
+    QTest::newRow("check -dash") << QStringList{"check", "-dash", "--language", "E"} << 2
+                                 << QByteArray("qel-transfer-cli check: unknown option -dash (see --help)\n");
+    QTest::newRow("import-swimmers -dash")
+        << QStringList{"import-swimmers", "-dash", "--from-csv", "x.csv", "--language", "F"} << 2
+        << QByteArray("qel-transfer-cli import-swimmers: option inconnue -dash (voir --help)\n");
+    QTest::newRow("-d") << QStringList{"export", "ORDNER", "-d"} << 2
+                        << QByteArray("qel-transfer-cli: unbekannte Option -d (siehe --help)\n");
+    QTest::newRow("after --, a folder") << QStringList{"check", "--", "-dash"} << 2
+                                        << QByteArray("/-dash gibt es nicht (siehe --help)\n");
+    QTest::newRow("-h is help") << QStringList{"check", "-h"} << 0 << QByteArray();
+  }
+  void EinStrichWoerter() {
+    QFETCH(QStringList, argumente);
+    QFETCH(int, code);
+    QFETCH(QByteArray, fehler);
+    argumente.replaceInStrings("ORDNER", Ordner());
+    QByteArray aus, err;
+    QCOMPARE(Starte(Cli(), argumente, &aus, &err), code);
+    QVERIFY2(err.endsWith(fehler), err.constData());
+    QCOMPARE(aus.startsWith("Usage:"), code == 0);
+    QVERIFY(!QFileInfo::exists(Ordner() + "/Export"));
   }
 
   void Hilfe() {

@@ -125,7 +125,7 @@ class TestMeldenderVerein : public Oberflaechentest {
     QTest::addColumn<QString>("nation20");
     QTest::newRow("D") << 'D' << "meldender Verein" << "Abbruch" << "Albanien   ( ALB )";
     QTest::newRow("E") << 'E' << "Entering Club" << "Cancel" << "Albania   ( ALB )";
-    QTest::newRow("F") << 'F' << "association inscriptant" << "Arrêter" << "Albanie   ( ALB )";
+    QTest::newRow("F") << 'F' << "association inscriptant" << "Annuler" << "Albanie   ( ALB )";
   }
   void ersterStart() {
     QFETCH(char, sprache);

@@ -5,6 +5,7 @@
 
 #include "common/Cp1252.h"
 #include "common/Texthilfen.h"
+#include "common/Zeichenregel.h"
 
 class TestTexte : public QObject {
   Q_OBJECT
@@ -92,6 +93,33 @@ class TestTexte : public QObject {
     const QString text = QStringLiteral(" Jürgen „Ü“ € ");
     QCOMPARE(WandleZeichensatz('A', text), text);
     QCOMPARE(WandleZeichensatz('R', text), text);
+  }
+
+  // The one rule of the input fields, the member-list import and the check.
+  void zeichenregel_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("art");
+    QTest::addColumn<int>("stelle");
+    const int keiner = int(Zeichenfehler::Keiner);
+    QTest::newRow("plain name") << QString::fromUtf8("Müller-Lüdenscheidt") << keiner << -1;
+    QTest::newRow("empty") << QString() << keiner << -1;
+    QTest::newRow("blanks at the ends") << " Anna " << keiner << -1;
+    QTest::newRow("no-break space inside") << QString::fromUtf8("Anna\u00A0Maria") << keiner << -1;
+    QTest::newRow("no-break space at the end") << QString::fromUtf8("Anna\u00A0") << int(Zeichenfehler::Randabstand) << 4;
+    QTest::newRow("no-break space at the start") << QString::fromUtf8("\u00A0Anna") << int(Zeichenfehler::Randabstand) << 0;
+    QTest::newRow("semicolon") << "Meier;Anna" << int(Zeichenfehler::Trenner) << 5;
+    QTest::newRow("tab") << "Meier\tAnna" << int(Zeichenfehler::Steuerzeichen) << 5;
+    QTest::newRow("undefined 1252 byte read back") << QString(QChar(0x81)) << int(Zeichenfehler::Steuerzeichen) << 0;
+    QTest::newRow("not in 1252") << QString::fromUtf8("Łucja") << int(Zeichenfehler::NichtDarstellbar) << 0;
+    QTest::newRow("the first fault counts") << QString::fromUtf8("Ł;") << int(Zeichenfehler::NichtDarstellbar) << 0;
+  }
+  void zeichenregel() {
+    QFETCH(QString, text);
+    QFETCH(int, art);
+    QFETCH(int, stelle);
+    const Zeichenbefund b = PruefeText(text);
+    QCOMPARE(int(b.Art), art);
+    QCOMPARE(b.Stelle, qsizetype(stelle));
   }
 };
 

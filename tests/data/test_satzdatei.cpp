@@ -123,9 +123,15 @@ class TestSatzdatei : public QObject {
     QTest::addColumn<int>("vorgang");
     QTest::addColumn<QString>("deutsch");
     const int schreiben = int(DateiFehler::Operation::Schreiben), oeffnen = int(DateiFehler::Operation::Oeffnen);
-    QTest::newRow("no permission") << EACCES << oeffnen
-                                   << "Es fehlt die Berechtigung dazu (schreibgeschützt oder im Besitz eines anderen "
-                                      "Benutzers).";
+    QTest::newRow("no permission to read") << EACCES << oeffnen
+                                           << "Sie darf nicht gelesen werden (ihre Rechte oder die ihres Ordners "
+                                              "verbieten es diesem Benutzer).";
+    QTest::newRow("no permission to write") << EACCES << schreiben
+                                            << "Es fehlt die Berechtigung dazu (schreibgeschützt oder im Besitz eines "
+                                               "anderen Benutzers).";
+    QTest::newRow("something in the way") << EEXIST << int(DateiFehler::Operation::Erzeugen)
+                                          << "An dieser Stelle steht schon etwas anderes, etwa eine Verknüpfung auf "
+                                             "einen Ort, den es nicht gibt.";
     QTest::newRow("no space") << ENOSPC << schreiben << "Auf dem Datenträger ist nicht genug Platz frei.";
     QTest::newRow("short write") << 0 << schreiben << "Auf dem Datenträger ist nicht genug Platz frei.";
     QTest::newRow("not there") << ENOENT << oeffnen << "Die Datei ist nicht vorhanden.";
@@ -179,16 +185,76 @@ class TestSatzdatei : public QObject {
     }
   }
 
-  // A rewrite keeps the old file's permissions (a club made Kari.Dat read-only).
+  // A rewrite keeps the old file's permissions (a club shut Kari.Dat off from others).
   void ersetzenBehaeltRechte() {
     const QString p = Pfad("Kari.Dat"), tmp = Pfad("Kari.Neu");
     ErzeugeDatei(p, Kampfrichter(QStringLiteral("Alt")));
-    const auto lesbar = QFile::ReadOwner | QFile::ReadGroup;
-    QVERIFY(QFile::setPermissions(p, lesbar));
+    const auto eigene = QFile::ReadOwner | QFile::WriteOwner;
+    QVERIFY(QFile::setPermissions(p, eigene));
     ErsetzeDatei(p, tmp, QList<TKampfrichter>{Kampfrichter(QStringLiteral("Neu"))});
-    QCOMPARE(QFile::permissions(p) & 0x7077, lesbar);  // owner, group, others
+    QCOMPARE(QFile::permissions(p) & 0x7077, eigene);  // owner, group, others
     QCOMPARE(LeseSatz<TKampfrichter>(p, 0).Name, QStringLiteral("Neu"));
-    QVERIFY(QFile::setPermissions(p, lesbar | QFile::WriteOwner));
+  }
+
+  void schreibschutz_data() {
+    QTest::addColumn<bool>("ordner");  // the folder is protected, else the file
+    QTest::addColumn<bool>("ersetzen");  // the whole file through its temporary, else one record
+    QTest::addColumn<QString>("grund");
+    QTest::newRow("file, replaced") << false << true << "Sie ist schreibgeschützt.";
+    QTest::newRow("file, one record") << false << false << "Sie ist schreibgeschützt.";
+    QTest::newRow("folder, replaced") << true << true << "Ihr Ordner %1 ist schreibgeschützt.";
+  }
+  // Without a write bit a file or folder is refused with that reason, even where the
+  // system lets the write through (a rename ignores the file's mode; root ignores both).
+  void schreibschutz() {
+    QFETCH(bool, ordner);
+    QFETCH(bool, ersetzen);
+    QFETCH(QString, grund);
+    const QString p = Pfad("Kari.Dat"), tmp = Pfad("Kari.Neu");
+    ErzeugeDatei(p, Kampfrichter(QStringLiteral("Alt")));
+    const QByteArray vorher = LeseBytes(p);
+    const QString geschuetzt = ordner ? m_Dir.path() : p;
+    const auto rechte = QFile::permissions(geschuetzt);
+    QVERIFY(QFile::setPermissions(geschuetzt, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ReadOther));
+    try {
+      if (ersetzen)
+        ErsetzeDatei(p, tmp, QList<TKampfrichter>{Kampfrichter(QStringLiteral("Neu"))});
+      else
+        SchreibeSatz(p, 0, Kampfrichter(QStringLiteral("Neu")));
+      QFAIL("no DateiFehler");
+    } catch (const DateiFehler& e) {
+      QCOMPARE(e.Datei(), p);
+      QCOMPARE(e.Grund('D'), grund.arg(m_Dir.path()));
+    }
+    QVERIFY(QFile::setPermissions(geschuetzt, rechte));
+    QCOMPARE(LeseBytes(p), vorher);
+    QVERIFY(!QFile::exists(tmp));
+  }
+
+  void durchLink_data() {
+    QTest::addColumn<bool>("ersetzen");
+    QTest::addColumn<bool>("ziel");  // the link's target exists
+    QTest::newRow("replaced") << true << true;
+    QTest::newRow("one record") << false << true;
+    QTest::newRow("replaced, target still missing") << true << false;
+  }
+  // A linked file is written through to its target, which may lie in another
+  // folder; the link stays a link and no temporary file is left on either side.
+  void durchLink() {
+    QFETCH(bool, ersetzen);
+    QFETCH(bool, ziel);
+    QVERIFY(QDir().mkpath(Pfad("woanders")));
+    const QString p = Pfad("Kari.Dat"), tmp = Pfad("Kari.Neu"), echt = Pfad("woanders/Kari-echt.Dat");
+    if (ziel) ErzeugeDatei(echt, Kampfrichter(QStringLiteral("Alt")));
+    QVERIFY(QFile::link(QStringLiteral("woanders/Kari-echt.Dat"), p));  // relative, as users make them
+    if (ersetzen)
+      ErsetzeDatei(p, tmp, QList<TKampfrichter>{Kampfrichter(QStringLiteral("Neu"))});
+    else
+      SchreibeSatz(p, 0, Kampfrichter(QStringLiteral("Neu")));
+    QVERIFY(QFileInfo(p).isSymLink());
+    QCOMPARE(LeseSatz<TKampfrichter>(echt, 0).Name, QStringLiteral("Neu"));
+    QCOMPARE(QDir(m_Dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"Kari.Dat"});
+    QCOMPARE(QDir(Pfad("woanders")).entryList(QDir::Files | QDir::Hidden), QStringList{"Kari-echt.Dat"});
   }
 
   void ersetzenUeberschreibtAlteTmp() {
@@ -220,7 +286,7 @@ class TestSatzdatei : public QObject {
     ErwarteFehler([&] { ErsetzeDatei(p, tmp, QList<TKampfrichter>{Kampfrichter(QStringLiteral("Neu"))}); }, p,
                   DateiFehler::Operation::Umbenennen);
     QVERIFY(QDir(p + QStringLiteral("/drin")).exists());
-    QCOMPARE(LeseBytes(tmp).size(), 288);  // the complete new file is kept for inspection
+    QVERIFY(!QFile::exists(tmp));  // a failed write leaves no temporary file behind
   }
 };
 

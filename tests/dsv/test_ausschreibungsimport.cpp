@@ -289,6 +289,9 @@ class TestAusschreibungsimport : public QObject {
     QTest::newRow("kick supine")
         << QByteArray("1;E;1;;50;S;KR;M;SW;;;") << QByteArray() << "50 m Schmetterling Beine Rückenlage"
         << "50 m Butterfly Kick supine" << "M" << "u.ä." << "u.j." << QStringList{};
+    QTest::newRow("years the other way round")
+        << QByteArray("1;E;1;;100;F;GL;W;SW;;;") << QByteArray("WERTUNG:1;E;1;JG;2013;2010;;JG 2010-2013;\r\n")
+        << "100 m Freistil" << "100 m Freestyle" << "W" << "2010" << "2013" << QStringList{};
     QTest::newRow("divers") << QByteArray("1;E;1;;100;F;GL;D;SW;;;") << QByteArray() << "100 m Freistil" << "100 m Freestyle"
                             << "X" << "u.ä." << "u.j."
                             << QStringList{"W line 12: WETTKAMPF 1 is open to sex D (diverse) and is taken as a mixed event."};
@@ -384,6 +387,20 @@ class TestAusschreibungsimport : public QObject {
                           "Magdalena-Ther\"."}));
     QCOMPARE(i.Dateien.Kopf.Bezeichnung.size(), 70);
     QCOMPARE(i.Dateien.Ausrichter.Ansprechpartner, "Rheinländer-Westfälinger, Magdalena-Ther");
+  }
+
+  // Many findings: in line order, the note that the rest is left out last.
+  void viele_befunde() {
+    QByteArray wertungen;
+    for (int i = 0; i < 150; ++i) wertungen += "WERTUNG:7;E;" + QByteArray::number(i) + ";JG;0;0;;x;\r\n";
+    const Ausschreibungsimport i = Ausschreibungsimport::AusListe(DsvListe::AusBytes(
+        Definition("WETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\r\n", wertungen, "MELDEGELD:Einzelmeldegeld;4,00;;\r\n")));
+    const QList<DsvBefund> b = i.Befunde();
+    QCOMPARE(b.size(), DsvListe::MaxBefunde + 1);
+    QCOMPARE(b[0].Zeile, 13);
+    QCOMPARE(b[99].Zeile, 112);
+    QCOMPARE(b.last().Text('E'), "Further findings are not listed.");
+    QVERIFY(b.last().IstFehler());
   }
 
   // The packed variant: the kept definition is the list unpacked.

@@ -333,6 +333,27 @@ class TestMeldeDialog : public Oberflaechentest {
     }
   }
 
+  // "#" parts the suffix from the first name in the record: no name field takes it; the ID does.
+  void nameOhneRaute() {
+    Meldeordner o(Grundprogramm());
+    auto d = Oeffne();
+    Waehle(*d, 0);
+    const QList<std::pair<QLineEdit*, QString>> felder{
+        {d->Familienname, "Mei#er"}, {d->Vorname, "Jo#hn"}, {d->Namenzusatz, "v#d"}, {d->WkPass, "A#1"}};
+    for (const auto& [feld, getippt] : felder) {
+      feld->setFocus();
+      feld->selectAll();
+      QTest::keyClicks(feld, getippt);
+    }
+    QCOMPARE(QStringList({d->Familienname->text(), d->Vorname->text(), d->Namenzusatz->text(), d->WkPass->text()}),
+             QStringList({"Meier", "John", "vd", "A#1"}));
+    TippeJahrgang(*d, "1992");
+    m_Hinweise.Antworten({ErgebnisJa});
+    d->SchalterOK->click();
+    const TEinzelmeldung s = Einzelmeldedatei(Programm::Pfade.EMeldung).Lese(1);
+    QCOMPARE(QStringList({s.Familienname, s.Vorname}), QStringList({"Meier", "vd#John"}));
+  }
+
   void altersklassen_data() {
     QTest::addColumn<QList<TWettkampf>>("wettkaempfe");
     QTest::addColumn<QStringList>("klassen");
@@ -563,20 +584,19 @@ class TestMeldeDialog : public Oberflaechentest {
     QVERIFY(d->isHidden());
   }
 
-  // Escape presses Delete while it is shown, and closes the dialog otherwise.
+  // Escape never presses Delete: with the slots shown it closes the dialog as End does.
   void escape() {
     Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2})});
+    const QByteArray vorher = LeseBytes(Programm::Pfade.EMeldung);
     auto d = Oeffne();
     Waehle(*d, 1);
+    QVERIFY(Sichtbar(d->SchalterLoeschen));
     QSignalSpy loeschen(d->SchalterLoeschen, &QPushButton::clicked);
-    m_Hinweise.Antworten({ErgebnisNein});  // the delete question
     QTest::keyClick(d->Familienname, Qt::Key_Escape);
-    QCOMPARE(loeschen.size(), 1);
-    QVERIFY(d->isVisible());
-    Waehle(*d, 0);
-    QTest::keyClick(d->Familienname, Qt::Key_Escape);
-    QCOMPARE(loeschen.size(), 1);
+    QCOMPARE(loeschen.size(), 0);
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());  // nothing changed: nothing to ask
     QVERIFY(d->isHidden());
+    QCOMPARE(LeseBytes(Programm::Pfade.EMeldung), vorher);
   }
 
   void sprachen_data() {

@@ -1,14 +1,19 @@
 // The entry dialog's slots, times, saving, deleting and closing, through its real widgets.
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QDate>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "Oberflaechentest.h"
 #include "Testhilfen.h"
@@ -16,6 +21,7 @@
 #include "common/Ordnerwahl.h"
 #include "data/Meldedateien.h"
 #include "data/Programmzustand.h"
+#include "entries/Meldungssatz.h"
 #include "entries/TMeldeDialog.h"
 #include "entries/TSchwimmerImport.h"
 
@@ -84,6 +90,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     delete m_Dialog;
     m_Dialog = new TMeldeDialog;
     m_Dialog->Einzelmodus = einzel;
+    m_Dialog->SetzeSprache();
     m_Dialog->show();
     if (!QTest::qWaitForWindowExposed(m_Dialog)) qWarning("dialog not exposed");
     m_Dialog->activateWindow();
@@ -115,6 +122,14 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     TMeldeDialog& d = Dialog();
     Waehle(d.ComboAktiver, T(" Meier"));
     return d;
+  }
+
+  // One wheel notch over `w` (negative `delta` scrolls down), as the mouse sends it.
+  static void Rad(QWidget* w, int delta) {
+    const QPointF mitte = QRectF(w->rect()).center();
+    QWheelEvent rad(mitte, w->mapToGlobal(mitte), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &rad);
   }
 
   // Types the digits into slot k's time field and leaves it with Tab.
@@ -282,6 +297,226 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QVERIFY(!d.isVisible());
   }
 
+  // Escape, then Return on what comes up: the save question of End, whose default
+  // saves; the swimmer and his unsaved entries stay.
+  void escapeDannReturnLoeschtNicht() {
+    TMeldeDialog& d = MeierGeladen(" 1:05,30");
+    for (int k = 2; k <= 20; ++k) Waehle(d.ComboWk[k - 1], T("   3"));
+    d.Familienname->setFocus();
+    m_Hinweise.Antworten({ErgebnisJa});
+    QTest::keyClick(d.Familienname, Qt::Key_Escape);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    const HinweisNaht::Meldung& frage = m_Hinweise.Verlauf().first();
+    QCOMPARE(frage.text, T("Datensatz wurde geändert.\n\nDatensatz speichern ?"));
+    QCOMPARE(frage.knoepfe[frage.vorgabe - 1], int(KnopfJa));
+    QVERIFY(!d.isVisible());
+    const Einzelmeldedatei datei(Programm::Pfade.EMeldung);
+    QCOMPARE(datei.Anzahl(), 2);
+    const TEinzelmeldung s = datei.Lese(1);
+    QCOMPARE(s.Familienname, T("Meier"));
+    QCOMPARE(s.Meldungen[0].WkIndex, 1);
+    QCOMPARE(s.Meldungen[19].WkIndex, 3);
+  }
+
+  // Closed by the window's close box or by Escape while a person field still holds what
+  // its check refuses: the field's check runs first and the dialog stays; nothing is stored.
+  void schliessenPrueftFokusfeld_data() {
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<bool>("schliessfeld");  // the close box; else Escape
+    QTest::addColumn<QString>("meldung");
+    const QString jahr = T("Der Jahrgang muss zwischen 1900 und %1 liegen.").arg(QDate::currentDate().year());
+    const QString verwerfen = T("Die Angaben wurden geändert, sind aber unvollständig");
+    QTest::newRow("Jahr 19, Schliessfeld") << "Jahrgang" << "19" << true << jahr;
+    QTest::newRow("Jahr 2099, Escape") << "Jahrgang" << "2099" << false << jahr;
+    QTest::newRow("Familienname leer") << "Familienname" << "" << true << verwerfen;
+    QTest::newRow("Vorname ??") << "Vorname" << "??" << false << verwerfen;
+  }
+  void schliessenPrueftFokusfeld() {
+    QFETCH(QString, feld);
+    QFETCH(QString, getippt);
+    QFETCH(bool, schliessfeld);
+    QFETCH(QString, meldung);
+    TMeldeDialog& d = MeierGeladen(" 1:05,30");
+    const QByteArray vorher = LeseBytes(Programm::Pfade.EMeldung);
+    auto* zeile = d.findChild<QLineEdit*>(feld);
+    zeile->setFocus(Qt::TabFocusReason);
+    zeile->selectAll();
+    QTest::keyClick(zeile, Qt::Key_Delete);
+    zeile->home(false);
+    QTest::keyClicks(zeile, getippt);
+    // No to discarding the incomplete data: what was typed stays
+    m_Hinweise.Antworten({feld == T("Jahrgang") ? ErgebnisOK : ErgebnisNein});
+    if (schliessfeld) {
+      QCloseEvent schliessen;
+      QApplication::sendEvent(d.windowHandle(), &schliessen);
+    } else {
+      QTest::keyClick(zeile, Qt::Key_Escape);
+    }
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QVERIFY(m_Hinweise.Verlauf().first().text.startsWith(meldung));
+    QVERIFY(d.isVisible());
+    QCOMPARE(zeile->text(), getippt);
+    QCOMPARE(LeseBytes(Programm::Pfade.EMeldung), vorher);
+  }
+
+  // "12:34,56", Home, Right, Delete leaves a gap: the time is incomplete, not " 1:34,56".
+  void zeitMitLuecke() {
+    TMeldeDialog& d = MeierGeladen("12:34,56");
+    QLineEdit* feld = d.MaskEdit[0];
+    feld->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(feld, Qt::Key_Home);
+    QTest::keyClick(feld, Qt::Key_Right);
+    QTest::keyClick(feld, Qt::Key_Delete);
+    QCOMPARE(feld->displayText(), T("1_3456"));
+    m_Hinweise.Antworten({ErgebnisOK});
+    QTest::keyClick(feld, Qt::Key_Tab);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QVERIFY(m_Hinweise.Verlauf().first().text.startsWith(T("Die Meldezeit ist unvollständig.")));
+    QVERIFY(feld->hasFocus());
+    QCOMPARE(d.Einzelsatz.Meldungen[0].Meldezeit, T("12:34,56"));
+    QTest::keyClick(feld, Qt::Key_2);  // the gap filled again
+    QTest::keyClick(feld, Qt::Key_Tab);
+    QCOMPARE(d.Einzelsatz.Meldungen[0].Meldezeit, T("12:34,56"));
+    QCOMPARE(feld->text(), T("12:34,56"));
+  }
+
+  // Two wheel notches over a list or memo without the focus scroll the slots and change
+  // no entry and no person field; with the focus the list changes.
+  void radOhneFokus_data() {
+    QTest::addColumn<bool>("einzel");
+    QTest::addColumn<QString>("ziel");
+    QTest::addColumn<bool>("scrollt");
+    QTest::newRow("belegte Wk-Liste") << true << "ComboWk01" << true;
+    QTest::newRow("leere Wk-Liste") << true << "ComboWk02" << true;
+    QTest::newRow("Memo") << true << "Memo01" << true;
+    QTest::newRow("Geschlecht") << true << "Geschlecht" << false;
+    QTest::newRow("Staffel-Nummer") << false << "StaffelNummer" << false;
+    QTest::newRow("Altersklasse") << false << "Altersklasse" << false;
+  }
+  void radOhneFokus() {
+    QFETCH(bool, einzel);
+    QFETCH(QString, ziel);
+    QFETCH(bool, scrollt);
+    TMeldeDialog* dialog = nullptr;
+    if (einzel) {
+      dialog = &MeierGeladen(" 1:05,30");
+    } else {
+      Ordner();
+      dialog = &Dialog(false);
+      Waehle(dialog->ComboAktiver, T(" ###"));
+      Waehle(dialog->Altersklasse, T("Offen"));
+      Waehle(dialog->Geschlecht, T(" mixed"));
+    }
+    TMeldeDialog& d = *dialog;
+    QVERIFY(!d.ScrollBox1->isHidden());
+    d.SchalterHilfe->setFocus();
+    const TEinzelmeldung schwimmer = d.Einzelsatz;
+    const TStaffelmeldung team = d.Staffelsatz;
+    const QStringList vorher{d.ComboWk[0]->currentText(), d.ComboWk[1]->currentText(), d.Geschlecht->currentText(),
+                             d.StaffelNummer->text(), d.Altersklasse->currentText()};
+    auto* w = d.findChild<QWidget*>(ziel);
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) w = memo->viewport();
+    for (int i = 0; i < 2; ++i) Rad(w, -120);
+    QCOMPARE(QStringList({d.ComboWk[0]->currentText(), d.ComboWk[1]->currentText(), d.Geschlecht->currentText(),
+                          d.StaffelNummer->text(), d.Altersklasse->currentText()}),
+             vorher);
+    QVERIFY(GleicherInhalt(d.Einzelsatz, schwimmer));
+    QVERIFY(GleicherInhalt(d.Staffelsatz, team));
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
+    QCOMPARE(d.ScrollBox1->verticalScrollBar()->value() > 0, scrollt);
+
+    d.ComboWk[1]->setFocus(Qt::TabFocusReason);
+    Rad(d.ComboWk[1], -120);
+    QVERIFY(d.ComboWk[1]->currentIndex() > 0);
+    QVERIFY((einzel ? d.Einzelsatz.Meldungen : d.Staffelsatz.Meldungen)[1].WkIndex > 0);
+  }
+
+  // A fee file shorter than the events: the swimmer whose entry has no fee is not
+  // taken half-built onto the screen, and an event picked without a fee is not entered.
+  void kurzeGebuehrendatei() {
+    TEinzelmeldung s = Schwimmer("Meier", "Hans");
+    SetzeBelegung(s.Meldungen, {{1, " 1:11,11"}, {5, " 5:55,55"}, {9, " 9:59,99"}});
+    Ordner(false, {s, Schwimmer("Kurz", "Udo")});
+    // records 0 to 6: events 7 to 12 have no fee
+    SchreibeBytes(Programm::Pfade.Meldegeld, LeseBytes(Programm::Pfade.Meldegeld).left(7 * 6));
+    TMeldeDialog& d = Dialog();
+    m_Hinweise.Antworten({ErgebnisOK});
+    Waehle(d.ComboAktiver, T(" Meier"));
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QVERIFY(m_Hinweise.Verlauf().first().text.contains(T("\n\nDer Name bleibt, wie er gespeichert war.")));
+    QCOMPARE(d.AktiverSatz, -1);
+    QVERIFY(d.ScrollBox1->isHidden());
+    d.SchalterOK->click();  // hidden; nothing to save in any case
+
+    Waehle(d.ComboAktiver, T(" Kurz"));
+    m_Hinweise.Antworten({ErgebnisOK});
+    Waehle(d.ComboWk[0], T("   9"));
+    QCOMPARE(m_Hinweise.Verlauf().size(), 2);
+    QCOMPARE(d.ComboWk[0]->currentText(), T("   0"));
+    QVERIFY(d.MaskEdit[0]->isHidden());
+    QCOMPARE(d.Einzelsatz.Meldungen[0].WkIndex, 0);
+    d.SchalterEnde->click();  // nothing changed: no question
+    QCOMPARE(m_Hinweise.Verlauf().size(), 2);
+    QVERIFY(!d.isVisible());
+    // sorted on closing: Kurz first, then Meier with all three entries
+    const Einzelmeldedatei datei(Programm::Pfade.EMeldung);
+    QCOMPARE(datei.Anzahl(), 3);
+    const TEinzelmeldung kurz = datei.Lese(1), meier = datei.Lese(2);
+    QCOMPARE(kurz.Meldungen[0].WkIndex, 0);
+    QCOMPARE(meier.Familienname, T("Meier"));
+    QCOMPARE(QList<int>({meier.Meldungen[0].WkIndex, meier.Meldungen[1].WkIndex, meier.Meldungen[2].WkIndex}),
+             QList<int>({1, 5, 9}));
+    QCOMPARE(meier.Meldungen[2].Meldezeit, T(" 9:59,99"));
+  }
+
+  // The entry file gone (a pulled stick): End, Escape, OK and the chooser say so and ask;
+  // No stays with everything on screen, Yes goes on without saving, and nothing is written.
+  // OK and the chooser then start over, and say that the chooser cannot be read either.
+  void dateiWegOhneSpeichernWeiter_data() {
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<QList<int>>("danach");  // the answers after Yes
+    QTest::newRow("Ende") << "Ende" << QList<int>{};
+    QTest::newRow("Escape") << "Escape" << QList<int>{};
+    QTest::newRow("OK") << "OK" << QList<int>{ErgebnisOK};
+    QTest::newRow("Namensliste") << "Namensliste" << QList<int>{ErgebnisOK, ErgebnisOK};
+  }
+  void dateiWegOhneSpeichernWeiter() {
+    QFETCH(QString, weg);
+    QFETCH(QList<int>, danach);
+    TMeldeDialog& d = MeierGeladen(" 1:05,30");
+    Waehle(d.ComboWk[1], T("   3"));
+    const QString beiseite = m_Dir->filePath(T("beiseite"));
+    QVERIFY(QFile::rename(Programm::Pfade.EMeldung, beiseite));
+    const QByteArray vorher = LeseBytes(beiseite);
+    const auto verlasse = [&] {
+      if (weg == T("Ende")) d.SchalterEnde->click();
+      else if (weg == T("Escape")) QTest::keyClick(d.Familienname, Qt::Key_Escape);
+      else if (weg == T("OK")) d.SchalterOK->click();
+      else Waehle(d.ComboAktiver, T(" ###"));
+    };
+    m_Hinweise.Antworten({ErgebnisNein});
+    verlasse();
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    const HinweisNaht::Meldung& frage = m_Hinweise.Verlauf().first();
+    QVERIFY(frage.text.contains(T("EMeldung.Dat")));
+    QVERIFY(frage.text.endsWith(T("Ohne Speichern weitermachen ?")));
+    QCOMPARE(frage.vorgabe, 2);
+    QVERIFY(d.isVisible());
+    QCOMPARE(d.AktiverSatz, 1);
+    QCOMPARE(d.ComboWk[1]->currentText(), T("   3"));
+
+    m_Hinweise.Antworten(QList<int>{ErgebnisJa} + danach);
+    verlasse();
+    QCOMPARE(m_Hinweise.Verlauf().size(), 2 + danach.size());
+    const bool bleibt = !danach.isEmpty();
+    QCOMPARE(d.isVisible(), bleibt);
+    if (bleibt) QCOMPARE(d.AktiverSatz, -1);
+    QVERIFY(!QFile::exists(Programm::Pfade.EMeldung));
+    QVERIFY(!QFile::exists(Programm::Pfade.EMeldungTmp));
+    QCOMPARE(LeseBytes(beiseite), vorher);
+  }
+
   // A loaded swimmer's first name cleared, then another swimmer chosen: asked, not dropped.
   void unvollstaendigNichtStillVerworfen() {
     Ordner(false, {Schwimmer("Meier", "Hans"), Schwimmer("Kurz", "Eva", 'W')});
@@ -323,8 +558,9 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     TMeldeDialog& d = Dialog();
     Waehle(d.ComboAktiver, T(" B"));
     m_Hinweise.Antworten({ErgebnisJa});
-    QTest::keyClick(&d, Qt::Key_Escape);  // Delete is the cancel button while shown
+    d.SchalterLoeschen->click();
     QCOMPARE(m_Hinweise.Verlauf().last().text, T("Soll dieser Name mit allen Meldungen gelöscht werden ?"));
+    QCOMPARE(m_Hinweise.Verlauf().last().vorgabe, 2);  // No: a reflex Enter deletes nobody
     QCOMPARE(Einzelmeldedatei(Programm::Pfade.EMeldung).Lese(2).Satznummer, -1);
     NeuerSchwimmer(d, "Neu", "Nils");
     m_Hinweise.Antworten({ErgebnisJa});

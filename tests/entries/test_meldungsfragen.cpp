@@ -25,8 +25,11 @@ class TestMeldungsfragen : public Oberflaechentest {
     QTest::newRow("gleicher Name E") << 'E' << int(Meldungsfrage::GleicherName)
                                      << "There is an equal name;\nthat can force difficulties.\n\nSave data ?" << jaNein
                                      << 1 << 'W';
+    // A reflex Enter on a delete question deletes nobody.
     QTest::newRow("loeschen F") << 'F' << int(Meldungsfrage::Loeschen)
-                                << "Le nom doit être annulé aves toutes les annonces ?" << jaNein << 1 << 'C';
+                                << "Le nom doit être annulé aves toutes les annonces ?" << jaNein << 2 << 'C';
+    QTest::newRow("ohne Speichern F") << 'F' << int(Meldungsfrage::OhneSpeichern) << "Continuer sans enregistrer ?"
+                                      << jaNein << 2 << 'W';
     // Discarding typed data is what a reflex Enter must not do.
     QTest::newRow("verwerfen E") << 'E' << int(Meldungsfrage::Verwerfen)
                                  << "The data have been changed but are incomplete and cannot be saved.\n\nDiscard the changes ?"

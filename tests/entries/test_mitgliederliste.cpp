@@ -107,6 +107,10 @@ class TestMitgliederliste : public QObject {
     QTest::newRow("nicht in Windows-1252") << QByteArray("Ott;\xC5\x81ukasz;;2008;M") << zeile(Grund::NichtDarstellbar);
     QTest::newRow("Steuerzeichen") << QByteArray("Ott;Ma\x01x;;2008;M") << zeile(Grund::Steuerzeichen);
     QTest::newRow("Spalten fehlen") << QByteArray("Ott;Max;;2008") << zeile(Grund::ZuWenigSpalten);
+    // the character rule of the entry dialog and the check
+    QTest::newRow("Semikolon in Anführung") << QByteArray("Ott;\"Ma;x\";;2008;M") << zeile(Grund::Semikolon);
+    QTest::newRow("geschütztes Leerzeichen am Ende") << QByteArray("Ott;Max\xC2\xA0;;2008;M") << zeile(Grund::Randabstand);
+    QTest::newRow("geschütztes Leerzeichen am Anfang") << QByteArray("\xC2\xA0Ott;Max;;2008;M") << zeile(Grund::Randabstand);
   }
   void Abgelehnt() {
     QFETCH(QByteArray, zeile);
@@ -118,6 +122,41 @@ class TestMitgliederliste : public QObject {
     QCOMPARE(e.Abgelehnte[0].Nummer, 3);
     QCOMPARE(int(e.Abgelehnte[0].Ursache), grund);
     QCOMPARE(e.Abgelehnte[0].Text, Grundtext(Grund(grund), 'E'));
+  }
+
+  // A UTF-8 file stays UTF-8: each row that is not valid UTF-8 is refused with the
+  // line it starts on, the others are read as UTF-8.
+  void FremdeZeilen_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("gute");
+    QTest::addColumn<QList<int>>("abgelehnt");
+    const QByteArray kopf("Name;Vorname;Jahrgang;Geschlecht");
+    QTest::newRow("eine Windows-1252-Zeile")
+        << kopf + "\r\nM\xC3\xBCller;J\xC3\xBCrgen;2008;M\r\nM\xFCller;J\xFCrgen;2008;M\r\nStrau\xC3\x9F;Eva;2010;W\r\n"
+        << QStringList{"Müller|Jürgen||2008|M@2", "Strauß|Eva||2010|W@4"} << QList<int>{3};
+    QTest::newRow("BOM, sonst nur ASCII")
+        << "\xEF\xBB\xBF" + kopf + "\nOtt;Max;2008;M\nM\xFCller;Anna;2009;W\n"
+        << QStringList{"Ott|Max||2008|M@2"} << QList<int>{3};
+    QTest::newRow("nur CR als Zeilenende")
+        << kopf + "\rM\xFCller;Anna;2009;W\rZo\xC3\xAB;Eva;2010;W\r"
+        << QStringList{"Zoë|Eva||2010|W@3"} << QList<int>{2};
+    QTest::newRow("zweite Zeile eines Felds in Anführung")
+        << kopf + ";Notiz\nOtt;Max;2008;M;\"eins\nzw\xE9i\"\nZo\xC3\xAB;Eva;2010;W;\n"
+        << QStringList{"Zoë|Eva||2010|W@4"} << QList<int>{2};
+  }
+  void FremdeZeilen() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, gute);
+    QFETCH(QList<int>, abgelehnt);
+    QVERIFY(Zerlege(bytes).Utf8);
+    const Ergebnis e = Lies(bytes);
+    QCOMPARE(Gute(e), gute);
+    QList<int> zeilen;
+    for (const Mitgliederliste::Abgelehnt& a : e.Abgelehnte) {
+      QCOMPARE(a.Ursache, Grund::KeinUtf8);
+      zeilen << a.Nummer;
+    }
+    QCOMPARE(zeilen, abgelehnt);
   }
 
   // Bytes that are no text: the file is read as Windows-1252 and every row that

@@ -13,10 +13,9 @@ Q_DECLARE_METATYPE(Aenderung)
 
 namespace {
 
-QByteArray Schreibe(Fixtur& f, Exportdaten* ergebnis = nullptr) {
-  Exportdaten d = f.Schreibe();
-  SchreibeDsvDatei(d);
-  if (ergebnis) *ergebnis = d;
+QByteArray Schreibe(Fixtur& f) {
+  const Exportdaten d = f.Schreibe();
+  SchreibeLose(SchreibeDsvDatei, d);
   QFile datei(d.Exportordner + "/" + d.Exportname + ".DSV");
   if (!datei.open(QIODevice::ReadOnly)) return {};
   return datei.readAll();
@@ -35,8 +34,7 @@ class TestDsvDatei : public QObject {
 
   void BeispielZeileFuerZeile() {
     Fixtur f;
-    Exportdaten d;
-    const QByteArray datei = Schreibe(f, &d);
+    const QByteArray datei = Schreibe(f);
     const QByteArray erwartet =
         "(* -------------------------------------------------- *)\r\n"
         "(*  QEL-SCHWIMM                       Version 4.2.00  *)\r\n"
@@ -63,8 +61,6 @@ class TestDsvDatei : public QObject {
         "STARTS:   5;  2:10,00;\r\n"
         "DATEIENDE\r\n";
     QCOMPARE(datei.split('\n'), erwartet.split('\n'));
-    QCOMPARE(d.AnzahlKampfrichter, 1);
-    QCOMPARE(d.AnzahlMeldebloecke, 2);
   }
 
   void Webadresse() {
@@ -73,6 +69,10 @@ class TestDsvDatei : public QObject {
     const QByteArray datei = Schreibe(f);
     Einstellungen::SetzeWebadresse(QString());
     QVERIFY(datei.contains("\r\n(*  www.example.org                                   *)\r\n"));
+    Einstellungen::SetzeWebadresse("example.org/*)(*");
+    const QByteArray zweite = Schreibe(f);
+    Einstellungen::SetzeWebadresse(QString());
+    QVERIFY(zweite.contains("\r\n(*  example.org/* )( *" + QByteArray(31, ' ') + " *)\r\n"));
   }
 
   void Sonderfaelle_data() {
@@ -175,6 +175,15 @@ class TestDsvDatei : public QObject {
              f.verein.Vereinsname = "SG X\r\nPNMELDUNG: Fake";
            })
         << QByteArray("\r\nVEREIN: SG X  PNMELDUNG: Fake; VNKENNZAHL: 4711;") << QByteArray("\nPNMELDUNG: Fake");
+    // "(*" and "*)" from data would open a comment or end the writer's own early.
+    QTest::newRow("Kommentarzeichen im Titel")
+        << Aenderung([=](Fixtur& f) { zeile(f, 1).BezeichnungD = "100 m Freistil *) (*Finale"; })
+        << QByteArray("\r\nWETTKAMPF:    3; 1;     100 F W; (* 100 m Freistil * ) ( *Finale, weiblich *)\r\n")
+        << QByteArray("Freistil *)");
+    QTest::newRow("Kommentarzeichen im Namen")
+        << Aenderung([](Fixtur& f) { f.schwimmer[1].Vorname = "Max (*Moritz*)"; })
+        << QByteArray("\r\nPNMELDUNG: Muster, Max ( *Moritz* )" + QByteArray(16, ' ') + ";         123456; M; 1995; ;\r\n")
+        << QByteArray("(*Moritz");
     QTest::newRow("Steuerzeichen im Geschlecht")
         << Aenderung([](Fixtur& f) { f.schwimmer[1].Vorname = "Max\tMoritz"; f.schwimmer[1].Geschlecht = '\n'; })
         << QByteArray("PNMELDUNG: Muster, Max Moritz" + QByteArray(22, ' ') + ";         123456;  ; 1995; ;\r\n")
@@ -215,7 +224,7 @@ class TestDsvDatei : public QObject {
     const QString alt = d.Exportordner + "/" + d.Exportname + ".DSV";
     if (datei == "WkTitel.Dat") QFile::remove(d.Pfade.Wettkampf);
     try {
-      SchreibeDsvDatei(d);
+      SchreibeLose(SchreibeDsvDatei, d);
       QFAIL("no error");
     } catch (const DateiFehler& e) {
       QVERIFY2(e.Datei().endsWith("/" + datei), qPrintable(e.Datei()));

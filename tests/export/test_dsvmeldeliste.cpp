@@ -1,5 +1,8 @@
 // The club entry list of formats 8 and 7: written from the worked example and from a
 // folder made from a meet definition, read back element by element with the reader.
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "common/Einstellungen.h"
@@ -9,11 +12,15 @@
 #include "dsv/Vereinsmeldeliste.h"
 #include "export/DsvMeldeliste.h"
 #include "export/Erstellungslauf.h"
-#include "export/Exportname.h"
 #include "export/Listenpruefung.h"
+#include "export/Ziparchiv.h"
+#include "output/Exportname.h"
+#include "output/Laufvorbereitung.h"
 #include "output/Listenangaben.h"
 #include "output/Staffelklassen.h"
+#include "Testhilfen.h"
 #include "Testumgebung.h"
+#include "Testwettkampf.h"
 #include "Wettkampfordner.h"
 #include "rtf/RtfPruefung.h"
 
@@ -87,7 +94,7 @@ class TestDsvMeldeliste : public QObject {
       daten = Schreibe();
       SpeichereAngaben(ordner.path());
     }
-    QByteArray Liste(int format) { return BildeDsvMeldeliste(daten, Listengrundlage::Lies(ordner.path()), format).Bytes; }
+    QByteArray Liste(int format) { return BildeDsvMeldeliste(daten, Listengrundlage::Lies(ordner.path()), format); }
   };
 
  private slots:
@@ -139,7 +146,7 @@ class TestDsvMeldeliste : public QObject {
     a.Anfangszeiten.insert(4, QStringLiteral("14:00"));
     a.Schreibe(ordner.path());
     const Listengrundlage g = Listengrundlage::Lies(ordner.path());
-    const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, g, 8).Bytes);
+    const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, g, 8));
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
     QCOMPARE(liste.Erstes(u"VEREIN")->Attribute, (QStringList{"SG Neptun Düsseldorf", "2345", "17", "GER", "J"}));
     QCOMPARE(liste.Erstes(u"ANSPRECHPARTNER")->Attribute,
@@ -227,7 +234,7 @@ class TestDsvMeldeliste : public QObject {
     d.Exportordner = dir.path();
     const Listengrundlage g = Listengrundlage::Lies(dir.path());
     QVERIFY(g.Definition.has_value());
-    const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, g, format).Bytes);
+    const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, g, format));
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
     QCOMPARE(Zeilen(liste).mid(1),
              (QStringList{
@@ -447,6 +454,79 @@ class TestDsvMeldeliste : public QObject {
       QCOMPARE(e.Daten.AnzahlKampfrichter, 2);
       QCOMPARE(e.Daten.AnzahlMeldebloecke, 3);
     }
+  }
+
+  // The run's preparation names the lists: those asked for, else those the folder chose.
+  void Vorbereitung() {
+    Beispiel b;
+    const QString acht = QStringLiteral("2007-05-13-Musterst-SVMusterstadt-Me.DSV8");
+    const QString sieben = QStringLiteral("2007-05-13-Musterst-SVMusterstadt-Me.DSV7");
+    Exportdaten d = BereiteLaufVor(b.daten.Pfade, {}, {}, 'D');
+    QCOMPARE(d.Listen, Listen::Dsv5);
+    QCOMPARE(d.Listendateien, QStringList{"070513-Musterstadt-Me-SVMusterstadt.DSV"});
+    Listenangaben a = Listenangaben::Lies(b.ordner.path());
+    a.Gewaehlt = Listen::Dsv5 | Listen::Dsv8;
+    a.Schreibe(b.ordner.path());
+    d = BereiteLaufVor(b.daten.Pfade, {}, {}, 'D');
+    QCOMPARE(d.Listendateien, (QStringList{"070513-Musterstadt-Me-SVMusterstadt.DSV", acht}));
+    QCOMPARE(d.Grundlage.Angaben.Bahnlaenge, QStringLiteral("25"));
+    d = BereiteLaufVor(b.daten.Pfade, {}, {}, 'D', Listen::Dsv8 | Listen::Dsv7);
+    QCOMPARE(d.Listendateien, (QStringList{sieben, acht}));
+  }
+
+  // An archive that cannot be written leaves the club entry list as a loose file beside
+  // the other documents; the next run clears it and packs the list again.
+  void ArchivFehlerBehaeltListe() {
+    Beispiel b;
+    const QString name = QStringLiteral("2007-05-13-Musterst-SVMusterstadt-Me.DSV8");
+    const QString archiv = b.daten.Exportordner + "/070513-Musterstadt-Me-SVMusterstadt.Zip";
+    Laufparameter p;
+    p.Pfade = b.daten.Pfade;
+    p.Listen = Listen::Dsv8;
+    p.BemerkungenSpeichern = false;
+    // something in the archive's place that no one can replace, not even root
+    p.DruckeMeldeliste = [&archiv](const Exportdaten&, int, int) { QDir().mkpath(archiv + "/besetzt"); };
+    QVERIFY_THROWS_EXCEPTION(ArchivFehler, FuehreErstellungslaufAus(p));
+    const QStringList lose = Ordnerinhalt(b.daten.Exportordner);
+    QVERIFY2(lose.contains(name) && !lose.contains("070513-Musterstadt-Me-SVMusterstadt.DSV"), qPrintable(lose.join('\n')));
+    const QByteArray geschrieben = LeseBytes(b.daten.Exportordner + "/" + name);
+    const DsvListe liste = Gelesen(geschrieben);
+    QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
+    QCOMPARE(liste.Elemente(u"PNMELDUNG").size(), 2);
+
+    QVERIFY(QDir(archiv).removeRecursively());
+    p.DruckeMeldeliste = nullptr;
+    const Laufergebnis e = FuehreErstellungslaufAus(p);
+    QCOMPARE(Ordnerinhalt(b.daten.Exportordner), QStringList{QFileInfo(archiv).fileName()});
+    QCOMPARE(Entpackt(e.Archiv, name), geschrieben);
+  }
+
+  // A team number beyond the entry file's one digit is an error only when that file is made.
+  void Mannschaftsnummer() {
+    QTemporaryDir dir;
+    const QString ordner = dir.path();
+    ErstelleTestwettkampf(ordner, Testwettkampf{});
+    SpeichereAngaben(ordner);
+    Listenangaben a = Listenangaben::Lies(ordner);
+    a.Anfangszeiten.insert(3, QStringLiteral("09:00"));
+    a.Anfangszeiten.insert(4, QStringLiteral("14:00"));
+    a.Schreibe(ordner);
+    const auto fehler = [&ordner](int listen) { return AnzahlFehler(PruefeWettkampf(ordner, 'E', listen)); };
+    QCOMPARE(fehler(Listen::Dsv5), 0);
+    const qsizetype acht = fehler(Listen::Dsv8);
+    const Dateipfade pfade = Dateipfade::Binde(ordner);
+    QList<TStaffelmeldung> staffeln = LeseAlleSaetze<TStaffelmeldung>(pfade.SMeldung);
+    staffeln[1].StaffelNummer = 12;
+    ErsetzeDatei(pfade.SMeldung, pfade.SMeldung + ".neu", staffeln);
+    QCOMPARE(fehler(Listen::Dsv5), 1);
+    QCOMPARE(fehler(Listen::Dsv5 | Listen::Dsv8), acht + 1);
+    QCOMPARE(fehler(Listen::Dsv8), acht);
+    Laufparameter p;
+    p.Pfade = pfade;
+    p.Listen = Listen::Dsv8;
+    p.BemerkungenSpeichern = false;
+    const Laufergebnis e = FuehreErstellungslaufAus(p);
+    QVERIFY(Entpackt(e.Archiv, e.Daten.Listendateien.value(0)).contains("\r\nSTMELDUNG:12;"));
   }
 };
 

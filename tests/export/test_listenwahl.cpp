@@ -143,6 +143,11 @@ class TestListenwahl : public Oberflaechentest {
 
   // A team class whose name tells no bounds is asked too, with open bounds to start from.
   void KlasseBeimOK() {
+    // the organiser offers the class in the teams' events, so that the check lets the team be
+    QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(Programm::Pfade.Wettkampf);
+    for (TWettkampf& w : wettkaempfe)
+      if (!w.Altersklassen[0].isEmpty()) w.Altersklassen[1] = QStringLiteral("Kinder");
+    ErsetzeDatei(Programm::Pfade.Wettkampf, Programm::Pfade.Wettkampf + ".neu", wettkaempfe);
     QList<TStaffelmeldung> staffeln = LeseAlleSaetze<TStaffelmeldung>(Programm::Pfade.SMeldung);
     staffeln[1].Altersklasse = QStringLiteral("Kinder");
     ErsetzeDatei(Programm::Pfade.SMeldung, Programm::Pfade.SMeldung + ".neu", staffeln);

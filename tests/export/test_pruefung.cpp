@@ -120,6 +120,42 @@ class TestPruefung : public QObject {
     QTest::newRow("no entering club")
         << nichts << Nacharbeit([](const QString& o) { SchreibeBytes(o + "/M_Verein.dat", LeseBytes(o + "/M_Verein.dat").left(380)); })
         << F << "M_Verein.dat" << qint64(-1) << "M_Verein.dat";
+    QTest::newRow("entry file is a folder")
+        << nichts << Nacharbeit([](const QString& o) {
+             QFile::remove(o + "/EMeldung.Dat");
+             QDir(o).mkdir("EMeldung.Dat");
+           })
+        << F << "EMeldung.Dat" << qint64(-1) << "EMeldung.Dat";
+    QTest::newRow("no-break space ending a name")
+        << Aenderung([](Fixtur& f) { f.schwimmer[1].Vorname = QStringLiteral("Erika\u00A0"); }) << keine << F
+        << "EMeldung.Dat" << qint64(1) << "Muster, Erika\u00A0 (1995)";
+    QTest::newRow("official without a name")
+        << Aenderung([](Fixtur& f) { f.kampfrichter[1].Name = QStringLiteral("  "); }) << keine << F << "Kari.Dat"
+        << qint64(1) << "Kari.Dat, Satz 1";
+    QTest::newRow("organiser's address of two")
+        << Aenderung([](Fixtur& f) { f.veranstalter.eMail = QStringLiteral("o@x.ex>, i2@evil.ex"); }) << keine << F
+        << "M_Verein.dat" << qint64(0) << "M_Verein.dat, Satz 0";
+    QTest::newRow("year of birth the dialog refuses")
+        << Aenderung([](Fixtur& f) { f.schwimmer[1].Jahrgang = QStringLiteral("2099"); }) << keine << F
+        << "EMeldung.Dat" << qint64(1) << "Muster, Erika (2099)";
+    QTest::newRow("sex neither M nor W")
+        << Aenderung([](Fixtur& f) { f.schwimmer[1].Geschlecht = 'X'; }) << keine << F << "EMeldung.Dat" << qint64(1)
+        << erika;
+    QTest::newRow("first name missing")
+        << Aenderung([](Fixtur& f) { f.schwimmer[1].Vorname = QStringLiteral("von#"); }) << keine << F
+        << "EMeldung.Dat" << qint64(1) << "Muster, von (1995)";
+    QTest::newRow("team of no known sex")
+        << Aenderung([](Fixtur& f) { f.staffeln[1].Geschlecht = 'Q'; }) << keine << F << "SMeldung.Dat" << qint64(1)
+        << "Mannschaft 1, Jugend A, mixed";
+    QTest::newRow("event for the other sex")
+        << Aenderung([](Fixtur& f) { f.schwimmer[1].Geschlecht = 'M'; }) << keine << F << "EMeldung.Dat" << qint64(1)
+        << "Muster, Erika (1995)";
+    QTest::newRow("year no longer fits")
+        << Aenderung([](Fixtur& f) { f.wettkaempfe[1].JahrgangVon = QStringLiteral("1996"); }) << keine << F
+        << "EMeldung.Dat" << qint64(1) << erika;
+    QTest::newRow("age class no longer fits")
+        << Aenderung([](Fixtur& f) { f.wettkaempfe[2].Altersklassen[0] = QStringLiteral("jugend a"); }) << keine << F
+        << "SMeldung.Dat" << qint64(1) << mannschaft;
 
     QTest::newRow("no entry time")
         << Aenderung([](Fixtur& f) { f.schwimmer[1].Meldungen[0].Meldezeit = QStringLiteral(" 0:00,00"); }) << keine
@@ -127,18 +163,9 @@ class TestPruefung : public QObject {
     QTest::newRow("team without entries")
         << Aenderung([](Fixtur& f) { SetzeBelegung(f.staffeln[1].Meldungen, {}); }) << keine << W << "SMeldung.Dat"
         << qint64(1) << mannschaft;
-    QTest::newRow("event for the other sex")
-        << Aenderung([](Fixtur& f) { f.schwimmer[1].Geschlecht = 'M'; }) << keine << W << "EMeldung.Dat" << qint64(1)
-        << "Muster, Erika (1995)";
-    QTest::newRow("year no longer fits")
-        << Aenderung([](Fixtur& f) { f.wettkaempfe[1].JahrgangVon = QStringLiteral("1996"); }) << keine << W
-        << "EMeldung.Dat" << qint64(1) << erika;
     QTest::newRow("event takes no entries")
         << Aenderung([](Fixtur& f) { f.wettkaempfe[1].NichtMeldbar = true; }) << keine << W << "EMeldung.Dat"
         << qint64(1) << erika;
-    QTest::newRow("age class no longer fits")
-        << Aenderung([](Fixtur& f) { f.wettkaempfe[2].Altersklassen[0] = QStringLiteral("jugend a"); }) << keine << W
-        << "SMeldung.Dat" << qint64(1) << mannschaft;
     QTest::newRow("same event twice")
         << Aenderung([](Fixtur& f) { f.schwimmer[1].Meldungen[1] = {1, QStringLiteral(" 1:10,00")}; }) << keine << W
         << "EMeldung.Dat" << qint64(1) << erika;
@@ -181,6 +208,60 @@ class TestPruefung : public QObject {
     QTEST(befunde[0].Ort, "ort");
     QVERIFY(!befunde[0].Text.isEmpty());
     QCOMPARE(Abbild(f.ordner.path()), vorher);
+  }
+
+  // The entry file holds one digit of a team number (the entry dialog keeps 1 to 99).
+  void Mannschaftsnummer_data() {
+    QTest::addColumn<int>("nummer");
+    QTest::addColumn<bool>("fehler");
+    QTest::newRow("1") << 1 << false;
+    QTest::newRow("9") << 9 << false;
+    QTest::newRow("10") << 10 << true;
+    QTest::newRow("99") << 99 << true;
+    QTest::newRow("0") << 0 << true;
+  }
+  void Mannschaftsnummer() {
+    QFETCH(int, nummer);
+    QFETCH(bool, fehler);
+    Fixtur f;
+    MacheStimmig(f);
+    f.staffeln[1].StaffelNummer = quint8(nummer);
+    f.Schreibe();
+    const QList<Befund> befunde = PruefeWettkampf(f.ordner.path(), 'E');
+    QCOMPARE(befunde.size(), fehler ? 1 : 0);
+    if (!fehler) return;
+    QCOMPARE(befunde[0].art, Befund::Art::Fehler);
+    QCOMPARE(befunde[0].Satz, qint64(1));
+    QCOMPARE(befunde[0].Text, QStringLiteral("The entry file (format 5) holds only the team numbers 1 to 9, not %1. "
+                                             "Please give the team a number from 1 to 9 in the relay-entries dialog.")
+                                  .arg(nummer));
+  }
+
+  // Both mails go to the organiser's address: it must be one plain address.
+  void Veranstalteradresse_data() {
+    QTest::addColumn<QString>("adresse");
+    QTest::addColumn<bool>("gut");
+    QTest::newRow("plain") << "meldung@ausrichter.de" << true;
+    QTest::newRow("empty (shipping asks for it)") << "" << true;
+    QTest::newRow("blanks around") << "  meldung@ausrichter.de " << true;
+    QTest::newRow("a bracket and a second address") << "o@x.ex>, i2@evil.ex" << false;
+    QTest::newRow("name and brackets") << "Ausrichter <o@x.ex>" << false;
+    QTest::newRow("two by semicolon") << "o@x.ex;i2@evil.ex" << false;
+    QTest::newRow("two by blank") << "o@x.ex i2@evil.ex" << false;
+    QTest::newRow("no at sign") << "ausrichter.de" << false;
+    QTest::newRow("two at signs") << "o@x@evil.ex" << false;
+    QTest::newRow("nothing before the at sign") << "@x.ex" << false;
+  }
+  void Veranstalteradresse() {
+    QFETCH(QString, adresse);
+    QFETCH(bool, gut);
+    Fixtur f;
+    MacheStimmig(f);
+    f.veranstalter.eMail = adresse;
+    f.Schreibe();
+    const QList<Befund> befunde = PruefeWettkampf(f.ordner.path(), 'D');
+    QCOMPARE(befunde.size(), gut ? 0 : 1);
+    if (!gut) QVERIFY2(befunde[0].Text.contains(QStringLiteral("„%1“").arg(adresse)), qPrintable(befunde[0].Text));
   }
 
   // The sentences and the lines for scripts, once per kind and language.

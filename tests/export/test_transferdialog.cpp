@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "Dialogwaechter.h"
 #include "Oberflaechentest.h"
 #include <QTextEdit>
 #include <QTimer>
@@ -23,12 +25,13 @@
 #include "common/Skalierung.h"
 #include "data/Programmzustand.h"
 #include "data/Saetze.h"
-#include "export/DruckMeldebogen.h"
-#include "export/Druckauftrag.h"
+#include "print/DruckMeldebogen.h"
+#include "print/Druckauftrag.h"
 #include "export/Erstellungslauf.h"
 #include "export/TBerichtDialog.h"
 #include "export/TTransferDialog.h"
 #include "export/Uebersicht.h"
+#include "output/Exportname.h"
 #include "Testhilfen.h"
 #include "Testwettkampf.h"
 #include "Wettkampfbeschreibung.h"
@@ -49,9 +52,12 @@ class TestTransferDialog : public Oberflaechentest {
     for (QCheckBox* c : m_Dlg->CheckVersicherung) c->setChecked(an);
   }
   QStringList Zusammenfassung() const { return m_Dlg->MemoAngaben->toPlainText().split('\n'); }
-  // The generated competition enters swimmers into events that do not fit them:
-  // the check's warnings are asked about before the run.
-  void NimmHinweiseAn() { m_Hinweise.Antworten({ErgebnisJa}); }
+  // The generated competition's first official loses his group: a warning of the check.
+  void OhneGruppe() {
+    QByteArray kari = LeseBytes(Programm::Pfade.Kari);
+    kari[TKampfrichter::Groesse + TKampfrichter::NamensLaenge + 1] = 0;
+    SchreibeBytes(Programm::Pfade.Kari, kari);
+  }
 
  private slots:
   void init() {
@@ -114,19 +120,44 @@ class TestTransferDialog : public Oberflaechentest {
   void Bemerkungsgrenzen_data() {
     QTest::addColumn<QString>("eingefuegt");
     QTest::addColumn<QString>("bleibt");
+    QTest::addColumn<bool>("gesagt");  // the cut lines are told
     QStringList zwoelf;
     for (int i = 1; i <= 12; ++i) zwoelf << QStringLiteral("Zeile %1").arg(i);
-    QTest::newRow("12 lines") << zwoelf.join('\n') << zwoelf.mid(0, 7).join('\n');
-    QTest::newRow("120 characters") << QString(120, 'x') << QString(90, 'x');
-    QTest::newRow("CR LF and a sign 1252 lacks") << QStringLiteral("a\r\nb\u20ACc\u2603") << QStringLiteral("a\nb\u20ACc");
+    QTest::newRow("12 lines") << zwoelf.join('\n') << zwoelf.mid(0, 7).join('\n') << true;
+    QTest::newRow("7 lines") << zwoelf.mid(0, 7).join('\n') << zwoelf.mid(0, 7).join('\n') << false;
+    QTest::newRow("120 characters") << QString(120, 'x') << QString(90, 'x') << false;
+    QTest::newRow("CR LF and a sign 1252 lacks") << QStringLiteral("a\r\nb\u20ACc\u2603") << QStringLiteral("a\nb\u20ACc")
+                                                 << false;
+    QTest::newRow("tab") << QStringLiteral("a\tb") << QStringLiteral("a b") << false;
   }
   void Bemerkungsgrenzen() {
     QFETCH(QString, eingefuegt);
     QFETCH(QString, bleibt);
+    QFETCH(bool, gesagt);
     m_Dlg->MemoBemerkungen->clear();
+    if (gesagt) m_Hinweise.Antworten({ErgebnisOK});
     QApplication::clipboard()->setText(eingefuegt);
     m_Dlg->MemoBemerkungen->paste();
     QCOMPARE(m_Dlg->MemoBemerkungen->toPlainText(), bleibt);
+    QCOMPARE(m_Hinweise.Verlauf().size(), gesagt ? 1 : 0);
+  }
+
+  // By keyboard: Return on the seventh line is refused and told, Tab leaves the memo
+  // for the declarations without a tab in the text.
+  void BemerkungenMitDerTastatur() {
+    QStringList sieben;
+    for (int i = 1; i <= 7; ++i) sieben << QStringLiteral("Zeile %1").arg(i);
+    m_Dlg->MemoBemerkungen->setPlainText(sieben.join('\n'));
+    m_Dlg->MemoBemerkungen->setFocus();
+    m_Dlg->MemoBemerkungen->moveCursor(QTextCursor::End);
+    m_Hinweise.Antworten({ErgebnisOK});
+    QTest::keyClick(m_Dlg->MemoBemerkungen, Qt::Key_Return);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QVERIFY(m_Hinweise.Verlauf().first().text.contains(QStringLiteral("7 Zeilen")));
+    QCOMPARE(m_Dlg->MemoBemerkungen->toPlainText(), sieben.join('\n'));
+    QTest::keyClick(m_Dlg->MemoBemerkungen, Qt::Key_Tab);
+    QVERIFY(!m_Dlg->MemoBemerkungen->toPlainText().contains('\t'));
+    QVERIFY(!m_Dlg->MemoBemerkungen->hasFocus());
   }
 
   // Cancel saves nothing and makes nothing.
@@ -145,11 +176,10 @@ class TestTransferDialog : public Oberflaechentest {
   void OkErstelltArchiv() {
     m_Dlg->MemoBemerkungen->setPlainText(QStringLiteral("Bemerkung eins\nzwei"));
     AlleAnkreuzen();
-    NimmHinweiseAn();
     QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
     QCOMPARE(m_Dlg->result(), 1);
     QVERIFY(m_Dlg->isEnabled());
-    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
     // no printer here: the form and the list are PDF files beside the archive
     QCOMPARE(Ordnerinhalt(Export()), (QStringList{Name + ".Zip", "Meldebogen  (1_1).pdf", "Meldeliste  (1_1).pdf"}));
     QCOMPARE(Starte("unzip", {"-tq", Export() + "/" + Name + ".Zip"}), 0);
@@ -220,11 +250,11 @@ class TestTransferDialog : public Oberflaechentest {
   void Druckfehler() {
     QVERIFY(QDir().mkpath(PdfDatei(Export(), MeldebogenTitel(1, 1))));
     AlleAnkreuzen();
-    m_Hinweise.Antworten({ErgebnisJa, ErgebnisOK});  // the check's warnings, then the printout
+    m_Hinweise.Antworten({ErgebnisOK});  // the printout
     QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
-    QCOMPARE(m_Hinweise.Verlauf().size(), 2);
-    QCOMPARE(m_Hinweise.Verlauf()[1].art, 'E');
-    QVERIFY(m_Hinweise.Verlauf()[1].text.contains(PdfDatei(Export(), MeldebogenTitel(1, 1))));
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QCOMPARE(m_Hinweise.Verlauf()[0].art, 'E');
+    QVERIFY(m_Hinweise.Verlauf()[0].text.contains(PdfDatei(Export(), MeldebogenTitel(1, 1))));
     QCOMPARE(m_Versand.size(), 1);
     QCOMPARE(Starte("unzip", {"-tq", Export() + "/" + Name + ".Zip"}), 0);
     QVERIFY(!QFileInfo::exists(PdfDatei(Export(), QStringLiteral("Meldeliste  (1/1)"))));
@@ -239,10 +269,10 @@ class TestTransferDialog : public Oberflaechentest {
     };
     m_Dlg->MemoBemerkungen->setPlainText(QStringLiteral("nicht verlieren"));
     AlleAnkreuzen();
-    m_Hinweise.Antworten({ErgebnisJa, ErgebnisOK});
+    m_Hinweise.Antworten({ErgebnisOK});
     QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
-    QCOMPARE(m_Hinweise.Verlauf().size(), 2);
-    const HinweisNaht::Meldung& m = m_Hinweise.Verlauf()[1];
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    const HinweisNaht::Meldung& m = m_Hinweise.Verlauf()[0];
     QCOMPARE(m.art, 'E');
     QVERIFY(m.text.contains(Name + ".Zip"));
     QVERIFY(m.text.contains("Ordner Export"));
@@ -267,7 +297,6 @@ class TestTransferDialog : public Oberflaechentest {
     QCOMPARE(Zusammenfassung()[2], QStringLiteral("6 Einzelmeldungen"));
     AlleAnkreuzen();
     QVERIFY(m_Dlg->SchalterOK->isEnabled());
-    NimmHinweiseAn();
     QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
     QCOMPARE(m_Dlg->result(), 1);
     QVERIFY(QFileInfo::exists(Programm::Pfade.Bemerk));
@@ -279,7 +308,7 @@ class TestTransferDialog : public Oberflaechentest {
     SchreibeBytes(Programm::Pfade.Verein, LeseBytes(Programm::Pfade.Verein).left(TVerein::Groesse));
     m_Dlg->show();
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
-    QVERIFY2(m_Dlg->LabelPruefung->text().startsWith("Prüfung: 1 Fehler, 5 Hinweise – bitte vor dem Senden beheben"),
+    QVERIFY2(m_Dlg->LabelPruefung->text().startsWith("Prüfung: 1 Fehler, 0 Hinweise – bitte vor dem Senden beheben"),
              qPrintable(m_Dlg->LabelPruefung->text()));
     AlleAnkreuzen();
     QVERIFY(!m_Dlg->SchalterOK->isEnabled());
@@ -289,7 +318,11 @@ class TestTransferDialog : public Oberflaechentest {
 
   // The warnings once more before the run: No makes nothing and keeps the dialog.
   void HinweiseVorDemLauf() {
-    QCOMPARE(m_Dlg->LabelPruefung->text(), QStringLiteral("Prüfung: 0 Fehler, 5 Hinweise"));
+    QCOMPARE(m_Dlg->LabelPruefung->text(), QStringLiteral("Prüfung: 0 Fehler, 0 Hinweise"));
+    m_Dlg->hide();
+    OhneGruppe();
+    m_Dlg->show();
+    QCOMPARE(m_Dlg->LabelPruefung->text(), QStringLiteral("Prüfung: 0 Fehler, 1 Hinweis"));
     QVERIFY(m_Dlg->SchalterBefunde->isEnabled());
     AlleAnkreuzen();
     m_Hinweise.Antworten({ErgebnisNein});
@@ -297,11 +330,24 @@ class TestTransferDialog : public Oberflaechentest {
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     const HinweisNaht::Meldung& frage = m_Hinweise.Verlauf()[0];
     QCOMPARE(frage.art, 'W');
-    QVERIFY(frage.text.startsWith("Prüfung: 0 Fehler, 5 Hinweise\n\nHinweis: Muster1, Max (1991): Wettkampf 2 "));
-    QVERIFY(frage.text.endsWith("Sollen die Meldungen trotzdem erstellt werden ?"));
+    // the question above the findings, which may scroll
+    QVERIFY(frage.text.startsWith("Prüfung: 0 Fehler, 1 Hinweis\n\nSollen die Meldungen trotzdem erstellt werden ?\n\n"
+                                  "Hinweis: Kampfrichter 1: Der Kampfrichter hat keine Gruppe."));
     QVERIFY(!QFileInfo::exists(Export()));
     QVERIFY(m_Dlg->isVisible());
     QVERIFY(m_Versand.isEmpty());
+  }
+
+  // The set-up's print dialog offers no file: the run names its PDF files itself.
+  void DruckdialogOhneDatei() {
+    bool datei = true;
+    Dialogwaechter<QPrintDialog> wahl([&datei](QPrintDialog& d) {
+      datei = d.testOption(QAbstractPrintDialog::PrintToFile);
+      d.reject();
+    });
+    QTest::mouseClick(m_Dlg->ImageSetup, Qt::LeftButton);
+    QVERIFY(wahl.gesehen);
+    QVERIFY(!datei);
   }
 
   // The findings and the overview print or save as PDF; pdftotext reads them back.
@@ -361,7 +407,7 @@ class TestTransferDialog : public Oberflaechentest {
     m_Dlg->SetzeSprache();
     m_Dlg->hide();
     m_Dlg->show();
-    QCOMPARE(m_Dlg->SchalterAbbruch->text(), QStringLiteral("Arrêter"));
+    QCOMPARE(m_Dlg->SchalterAbbruch->text(), QStringLiteral("Annuler"));
     QCOMPARE(m_Dlg->Versicherung[2]->text(), QStringLiteral("Les participants et équipes inscrits"));
     QCOMPARE(Zusammenfassung()[2], QStringLiteral("6 inscriptions particulaires"));
     QVERIFY(!m_Dlg->SchalterOK->isEnabled());

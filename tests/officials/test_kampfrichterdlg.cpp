@@ -115,6 +115,25 @@ class TestKampfrichterDlg : public Oberflaechentest {
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
   }
 
+  // The default name comes selected, by the dialog's own focus and by Tab: typing replaces it.
+  void neuerNameWirdUeberschrieben() {
+    Kampfrichterordner o({1, 2});
+    auto d = Oeffne();
+    QApplication::setActiveWindow(d.get());
+    QVERIFY(QTest::qWaitForWindowActive(d.get()));
+    Waehle(*d, kPlatzhalter);
+    QVERIFY(d->EditName->hasFocus());
+    QTRY_COMPARE(d->EditName->selectedText(), QStringLiteral("neuer Name"));
+    d->ComboKampfrichter->setFocus();
+    QTest::keyClick(d->ComboKampfrichter, Qt::Key_Tab);
+    QVERIFY(d->EditName->hasFocus());
+    QTRY_COMPARE(d->EditName->selectedText(), QStringLiteral("neuer Name"));
+    QTest::keyClicks(d->EditName, QStringLiteral("Meier, Eva"));
+    QCOMPARE(d->EditName->text(), QStringLiteral("Meier, Eva"));
+    m_Hinweise.Antworten({ErgebnisNein});
+    d->close();
+  }
+
   void abschnittsliste_data() {
     QTest::addColumn<QList<int>>("abschnitte");
     QTest::addColumn<QStringList>("zeilen");
@@ -283,6 +302,7 @@ class TestKampfrichterDlg : public Oberflaechentest {
     QTest::mouseClick(d->SchalterLoeschen, Qt::LeftButton);
 
     QCOMPARE(Texte(m_Hinweise), QStringList{"Soll dieser Kampfrichter gelöscht werden ?"});
+    QCOMPARE(m_Hinweise.Verlauf().first().vorgabe, 2);  // No: a reflex Enter deletes nobody
     QByteArray erwartet = PlatzhalterBytes();
     for (const QString& n : bleiben) erwartet += Satzbytes(n.toLatin1(), 1, {1});
     QCOMPARE(o.Kari(), erwartet);

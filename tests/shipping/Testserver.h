@@ -17,6 +17,7 @@ class Testserver {
     QString Abweisen;                             // receivers holding this get a 550
     QString Zertifikat, Schluessel;
     bool Schweigen = false;  // accepts and never answers
+    bool AbbruchInDaten = false;  // drops the connection in the middle of the message
   };
 
   // A server that requires AUTH with this login.
@@ -33,6 +34,7 @@ class Testserver {
     if (!o.Abweisen.isEmpty()) args << QStringLiteral("--refuse-rcpt") << o.Abweisen;
     if (!o.Zertifikat.isEmpty()) args << QStringLiteral("--cert") << o.Zertifikat << QStringLiteral("--key") << o.Schluessel;
     if (o.Schweigen) args << QStringLiteral("--silent");
+    if (o.AbbruchInDaten) args << QStringLiteral("--drop-in-data");
     m_Prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_Prozess.start(QStringLiteral("/usr/bin/python3"), args);
     if (!m_Prozess.waitForStarted(10000)) return;

@@ -1,12 +1,14 @@
 """A local SMTP server for the shipping tests, on aiosmtpd.
 
   smtpserver.py OUTDIR [--security none|starttls|tls] [--cert C --key K]
-                [--login USER:PASS] [--refuse-rcpt TEXT] [--silent]
+                [--login USER:PASS] [--refuse-rcpt TEXT] [--silent] [--drop-in-data]
 
 Binds a free port of 127.0.0.1 and prints "PORT n" once it accepts connections.
 Each accepted message is saved in OUTDIR as NNN.eml with NNN.json beside it
 (envelope, login used, decoded headers, body text, attachments saved as
 NNN-FILENAME). --silent accepts connections and never says a word.
+--drop-in-data takes any login and the envelope, answers DATA with 354, and
+closes the connection after the first bytes of the message.
 """
 import argparse
 import json
@@ -101,6 +103,33 @@ def schweigen(port):
         offen.append(verbindung)  # kept open, never answered
 
 
+def abbruch_in_daten(port):
+    s = socket.socket()
+    s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    s.bind(("127.0.0.1", port))
+    s.listen(8)
+    print("PORT %d" % port, flush=True)
+    antworten = {b"EHLO": b"250-localhost\r\n250 AUTH PLAIN\r\n", b"AUTH": b"235 2.7.0 OK\r\n",
+                 b"NOOP": b"250 OK\r\n", b"MAIL": b"250 OK\r\n", b"RCPT": b"250 OK\r\n",
+                 b"RSET": b"250 OK\r\n", b"QUIT": b"221 Bye\r\n"}
+    while True:
+        verbindung, _ = s.accept()
+        datei = verbindung.makefile("rb")
+        verbindung.sendall(b"220 localhost ESMTP\r\n")
+        for zeile in datei:
+            verb = zeile.split(b" ")[0].strip().upper()
+            if verb == b"AUTH" and len(zeile.split()) == 2:
+                verbindung.sendall(b"334 \r\n")
+                datei.readline()
+            if verb == b"DATA":
+                verbindung.sendall(b"354 go ahead\r\n")
+                datei.read(64)
+                break
+            verbindung.sendall(antworten.get(verb, b"500 what\r\n"))
+        datei.close()
+        verbindung.close()
+
+
 def main():
     warnings.simplefilter("ignore")
     logging.disable(logging.CRITICAL)
@@ -112,10 +141,14 @@ def main():
     a.add_argument("--login")
     a.add_argument("--refuse-rcpt")
     a.add_argument("--silent", action="store_true")
+    a.add_argument("--drop-in-data", action="store_true")
     args = a.parse_args()
     port = freier_port()
     if args.silent:
         schweigen(port)
+        return
+    if args.drop_in_data:
+        abbruch_in_daten(port)
         return
 
     kontext = None

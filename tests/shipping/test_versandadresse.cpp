@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +20,7 @@
 #include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
 #include "export/TTransferDialog.h"
+#include "shipping/Dumpsperre.h"
 #include "shipping/TVersandadresse.h"
 
 namespace {
@@ -35,6 +37,7 @@ class TestVersandadresse : public Oberflaechentest {
   TVersandadresse* m_Dlg = nullptr;
   QStringList m_Gefragt;
   QString m_Antwort = Passwort;
+  QList<QUrl> m_Geoeffnet;
 
   QString Archiv() const { return m_Dir->filePath("wk/Export/070513-Koeln-Me-SVBlau.Zip"); }
 
@@ -52,11 +55,12 @@ class TestVersandadresse : public Oberflaechentest {
     m_Dlg->show();
     QTRY_VERIFY(m_Dlg->Panel1->isVisible());
   }
-  // "now", answering its question with Yes
-  void Jetzt() {
+  // "now", answering its question with Yes; the mails go out beside the window
+  void Jetzt(QPushButton* knopf = nullptr) {
     m_Hinweise.Antworten({ErgebnisJa});
-    QTest::mouseClick(m_Dlg->eMailJetzt, Qt::LeftButton);
+    QTest::mouseClick(knopf ? knopf : m_Dlg->eMailJetzt, Qt::LeftButton);
   }
+  void BisGesendet() { QTRY_VERIFY_WITH_TIMEOUT(!m_Dlg->SendetGerade(), 30000); }
   static Testserver::Optionen MitLogin() { return Testserver::MitLogin("musterstadt", Passwort); }
   // Runs `aktion` once `bedingung` holds, from the event loop of a modal dialog.
   void Wenn(std::function<bool()> bedingung, std::function<void()> aktion) {
@@ -89,8 +93,10 @@ class TestVersandadresse : public Oberflaechentest {
     m_Dlg = new TVersandadresse;
     m_Dlg->FragePasswort = [this](const QString& login, const QString& server) {
       m_Gefragt << login + "@" + server;
-      return m_Antwort;
+      return Geheimnis(m_Antwort.toUtf8());
     };
+    m_Geoeffnet.clear();
+    m_Dlg->OeffneOrdner = [this](const QUrl& ordner) { m_Geoeffnet << ordner; };
   }
   void cleanup() {
     delete m_Dlg;
@@ -125,6 +131,7 @@ class TestVersandadresse : public Oberflaechentest {
     Server(server);
     Oeffne();
     Jetzt();
+    BisGesendet();
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     QCOMPARE(m_Hinweise.Verlauf()[0].text,
              "Die eMail wird jetzt verschickt.\n\nEine Kopie dieser eMail geht an:\n" + Club);
@@ -135,6 +142,7 @@ class TestVersandadresse : public Oberflaechentest {
     QVERIFY(m_Dlg->SchalterEnde->isVisible() && !m_Dlg->Panel1->isVisible());
     QCOMPARE(Farbe(m_Dlg->eStatus), QColor(0, 255, 0));
     QCOMPARE(Log().count("Email has been sent."), 2);
+    QVERIFY(m_Dlg->LabelErgebnis->text().isEmpty() && !m_Dlg->SchalterErneut->isVisible());
 
     const QList<QJsonObject> post = server.Nachrichten();
     QCOMPARE(post.size(), 2);
@@ -148,46 +156,65 @@ class TestVersandadresse : public Oberflaechentest {
     }
     QVERIFY(QFile::exists(m_Dir->filePath("wk/MAILER.LOG")));
     QVERIFY(!LeseBytes(m_Dir->filePath("wk/MAILER.LOG")).contains(Passwort.toUtf8()));
-    QVERIFY(!m_Dlg->ePass->isVisible() && m_Dlg->ePass->echoMode() == QLineEdit::Password);
+    QVERIFY(m_Dlg->ePass->text().isEmpty() && m_Dlg->PasswortGehalten());
 
-    // the next run asks no password again; the log keeps the first run
+    // the next run asks no password again; its log starts empty
     m_Dlg->hide();
     Oeffne();
     Jetzt();
+    BisGesendet();
     QCOMPARE(m_Gefragt.size(), 1);
-    QCOMPARE(Log().count("Email has been sent."), 4);
+    QCOMPARE(Log().count("Email has been sent."), 2);
+    QCOMPARE(Log().first(), "eMail to:     " + Organisator);
     QTest::mouseClick(m_Dlg->SchalterEnde, Qt::LeftButton);
     QVERIFY(!m_Dlg->isVisible());
   }
 
-  // A failed mail does not stop the copy; the log turns red.
+  // A failed mail does not stop the copy; the log turns red, and one sentence under it
+  // says what failed and what to do; "Send again" and the options are offered.
   void Fehler_data() {
     QTest::addColumn<QString>("fall");
     QTest::addColumn<int>("gesendet");
     QTest::addColumn<QString>("zeile");
-    QTest::newRow("no organiser address") << "leer" << 1 << "no to-eMail-adress";
-    QTest::newRow("organiser refused") << "abgewiesen" << 1 << "seeSendEmail: receiver refused: 550";
-    QTest::newRow("no server") << "kein-server" << 0 << "no SMTP-Server";
-    QTest::newRow("wrong password") << "falsch" << 0 << "seeSmtpConnect: login refused";
-    QTest::newRow("archive gone") << "ohne-archiv" << 0 << "seeSendEmail: attachment cannot be read";
+    QTest::addColumn<QString>("satz");
+    QTest::newRow("no organiser address") << "leer" << 1 << "no to-eMail-adress" << "Eine eMail-Adresse fehlt";
+    QTest::newRow("organiser refused") << "abgewiesen" << 1 << "seeSendEmail: receiver refused: 550"
+                                       << "Der SMTP-Server hat die eMail abgelehnt";
+    QTest::newRow("no server") << "kein-server" << 0 << "no SMTP-Server"
+                               << "Es ist kein SMTP-Server eingetragen: tragen Sie ihn unter \"Optionen\" ein";
+    QTest::newRow("connection refused") << "verweigert" << 0 << "seeSmtpConnect: connection refused"
+                                        << "Der SMTP-Server ist nicht erreichbar";
+    QTest::newRow("silent server") << "schweigt" << 0 << "seeSmtpConnect: no answer in time"
+                                   << "Der SMTP-Server hat nicht rechtzeitig geantwortet";
+    QTest::newRow("wrong password") << "falsch" << 0 << "seeSmtpConnect: login refused"
+                                    << "Der SMTP-Server hat die Anmeldung abgelehnt";
+    QTest::newRow("archive gone") << "ohne-archiv" << 0 << "seeSendEmail: attachment cannot be read"
+                                  << "Das Archiv fehlt";
   }
   void Fehler() {
     QFETCH(QString, fall);
     QFETCH(int, gesendet);
     QFETCH(QString, zeile);
+    QFETCH(QString, satz);
     Testserver::Optionen o = MitLogin();
     o.Abweisen = QStringLiteral("veranstalter");
+    o.Schweigen = fall == "schweigt";
     Testserver server(o);
     Server(server);
     if (fall == "kein-server") Einstellungen::SetzeSmtpServer(QString());
+    if (fall == "verweigert") Einstellungen::SetzeSmtpServer(QStringLiteral("127.0.0.1:1"));
     if (fall == "falsch") m_Antwort = QStringLiteral("falsch");
     if (fall == "ohne-archiv") QFile::remove(Archiv());
     Oeffne(fall == "leer" ? QString() : Organisator);
     Jetzt();
+    BisGesendet();
     QCOMPARE(m_Dlg->AnzahlGesendet, gesendet);
     QCOMPARE(m_Dlg->AnzahlFehler, 2 - gesendet);
     QCOMPARE(Farbe(m_Dlg->eStatus), QColor(Qt::red));
-    QVERIFY(m_Dlg->SchalterEnde->isVisible());
+    QVERIFY(m_Dlg->SchalterEnde->isVisible() && m_Dlg->SchalterErneut->isVisible() &&
+            m_Dlg->SchalterOptionen->isVisible() && !m_Dlg->SchalterAbbruch->isVisible());
+    QVERIFY2(m_Dlg->LabelErgebnis->isVisible() && m_Dlg->LabelErgebnis->text().startsWith(satz),
+             qPrintable(m_Dlg->LabelErgebnis->text()));
     const QStringList log = Log();
     QVERIFY2(std::any_of(log.begin(), log.end(), [&](const QString& z) { return z.startsWith(zeile); }),
              qPrintable(log.join('\n')));
@@ -196,17 +223,171 @@ class TestVersandadresse : public Oberflaechentest {
     if (fall == "falsch") {
       // the copy is tried with the same password; the next run asks again
       QCOMPARE(log.filter(QRegularExpression("^seeSmtpConnect: login refused")).size(), 2);
-      QVERIFY(m_Dlg->ePass->text().isEmpty());
-      m_Dlg->hide();
+      QVERIFY(!m_Dlg->PasswortGehalten() && ProzessDumpbar());
       m_Antwort = Passwort;
-      Oeffne();
-      Jetzt();
+      Jetzt(m_Dlg->SchalterErneut);
+      BisGesendet();
       QCOMPARE(m_Gefragt.size(), 2);
       QCOMPARE(m_Dlg->AnzahlGesendet, 1);  // the organiser is refused by this server
     }
   }
 
-  // No, or a password question cancelled, sends nothing and keeps the offer.
+  // The sentence in each language: the options are named as the buttons are.
+  void Ergebnissatz_data() {
+    QTest::addColumn<char>("sprache");
+    QTest::addColumn<QString>("optionen");
+    QTest::addColumn<QString>("erneut");
+    QTest::newRow("D") << 'D' << "unter \"Optionen\"" << "Erneut senden";
+    QTest::newRow("E") << 'E' << "under \"Options\"" << "Send again";
+    QTest::newRow("F") << 'F' << "sous \"Options\"" << "Renvoyer";
+  }
+  void Ergebnissatz() {
+    QFETCH(char, sprache);
+    QFETCH(QString, optionen);
+    QFETCH(QString, erneut);
+    Programm::Sprache = sprache;
+    m_Dlg->SetzeSprache();
+    Einstellungen::SetzeSmtpServer(QString());
+    Oeffne();
+    Jetzt();
+    BisGesendet();
+    QVERIFY2(m_Dlg->LabelErgebnis->text().contains(optionen), qPrintable(m_Dlg->LabelErgebnis->text()));
+    QCOMPARE(m_Dlg->SchalterOptionen->text(), optionen.section('"', 1, 1));
+    int einstellungen = 0;
+    m_Dlg->ZeigeEinstellungen = [&] { ++einstellungen; };
+    QTest::mouseClick(m_Dlg->SchalterOptionen, Qt::LeftButton);
+    QCOMPARE(einstellungen, 1);
+    QCOMPARE(m_Dlg->SchalterErneut->text(), erneut);
+  }
+
+  // "Send again" after fixing the settings sends the archive already made, with a
+  // fresh log; nothing of the creation run runs again.
+  void ErneutSenden() {
+    Testserver server(MitLogin());
+    Einstellungen::SetzeSmtpLogin(QStringLiteral("musterstadt"));
+    Einstellungen::SetzeSmtpSicherheit(2);
+    Einstellungen::SetzeSmtpServer(QStringLiteral("127.0.0.1:1"));
+    Oeffne();
+    Jetzt();
+    BisGesendet();
+    QCOMPARE(m_Dlg->AnzahlFehler, 2);
+    const QByteArray archiv = LeseBytes(Archiv());
+    Server(server);
+    Jetzt(m_Dlg->SchalterErneut);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 2);  // asked again, as every sending is
+    BisGesendet();
+    QCOMPARE(m_Dlg->AnzahlGesendet, 2);
+    QCOMPARE(Farbe(m_Dlg->eStatus), QColor(0, 255, 0));
+    QVERIFY(!Log().join('\n').contains("connection refused"));
+    QVERIFY(m_Dlg->LabelErgebnis->text().isEmpty() && !m_Dlg->SchalterErneut->isVisible());
+    const QList<QJsonObject> post = server.Nachrichten();
+    QCOMPARE(post.size(), 2);
+    for (const QJsonObject& m : post)
+      QVERIFY(LeseBytes(m["attachments"].toArray()[0].toObject()["file"].toString()) == archiv);
+  }
+
+  // A server that accepts and never answers: the window goes on working while it
+  // waits, and each way out stops the sending cleanly; the copy is not started.
+  void Abbrechen_data() {
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<int>("antwort");  // of the question a close asks; 0: none
+    QTest::addColumn<bool>("offen");   // the dialog stays open after it
+    QTest::newRow("Cancel button") << "knopf" << 0 << true;
+    QTest::newRow("Cancel by keyboard") << "leertaste" << 0 << true;
+    QTest::newRow("close box, Yes") << "schliessen" << int(ErgebnisJa) << false;
+    QTest::newRow("Escape, Yes") << "escape" << int(ErgebnisJa) << false;
+    QTest::newRow("close box, No, then Cancel") << "schliessen" << int(ErgebnisNein) << true;
+  }
+  void Abbrechen() {
+    QFETCH(QString, weg);
+    QFETCH(int, antwort);
+    QFETCH(bool, offen);
+    qputenv("QEL_SMTP_WARTEZEIT_S", "600");  // only a cancel ends it within the test
+    const auto zurueck = qScopeGuard([] { qputenv("QEL_SMTP_WARTEZEIT_S", "3"); });
+    Testserver::Optionen o = MitLogin();
+    o.Schweigen = true;
+    Testserver server(o);
+    Server(server);
+    Oeffne();
+    Jetzt();
+    QTRY_VERIFY(Log().contains("Connecting ..."));
+    QVERIFY(m_Dlg->SendetGerade() && m_Dlg->SchalterAbbruch->isVisible() && m_Dlg->SchalterAbbruch->hasFocus());
+    QVERIFY(!ProzessDumpbar());  // the password is held
+    // the event loop runs: a timer of the window fires while the engine waits
+    bool getickt = false;
+    QTimer::singleShot(0, m_Dlg, [&] { getickt = true; });
+    QTRY_VERIFY(getickt);
+    QVERIFY(m_Dlg->SendetGerade());
+
+    if (antwort) m_Hinweise.Antworten({antwort});
+    if (weg == "knopf") QTest::mouseClick(m_Dlg->SchalterAbbruch, Qt::LeftButton);
+    if (weg == "leertaste") QTest::keyClick(m_Dlg->SchalterAbbruch, Qt::Key_Space);
+    if (weg == "schliessen") m_Dlg->close();
+    if (weg == "escape") QTest::keyClick(m_Dlg, Qt::Key_Escape);
+    if (antwort) {
+      QCOMPARE(m_Hinweise.Verlauf().size(), 2);
+      QVERIFY(m_Hinweise.Verlauf()[1].text.contains("abgebrochen"));
+    }
+    if (antwort == ErgebnisNein) {
+      QTest::qWait(200);
+      QVERIFY(m_Dlg->SendetGerade() && m_Dlg->isVisible());
+      QTest::mouseClick(m_Dlg->SchalterAbbruch, Qt::LeftButton);
+    }
+    BisGesendet();
+    QCOMPARE(m_Dlg->isVisible(), offen);
+    QCOMPARE(m_Dlg->AnzahlGesendet, 0);
+    QCOMPARE(m_Hinweise.Verlauf().size(), antwort ? 2 : 1);  // nothing asked later
+    const QStringList log = Log();
+    QVERIFY2(log.contains("SEE error -25."), qPrintable(log.join('\n')));
+    QCOMPARE(log.filter("eMail to:").size(), 1);
+    if (offen) {
+      QCOMPARE(Farbe(m_Dlg->eStatus), QColor(Qt::red));
+      QVERIFY(m_Dlg->LabelErgebnis->text().startsWith("Das Senden wurde abgebrochen"));
+      QVERIFY(m_Dlg->SchalterErneut->isVisible() && m_Dlg->SchalterEnde->isVisible());
+      QTest::keyClick(m_Dlg, Qt::Key_Escape);  // closes it now
+      QVERIFY(!m_Dlg->isVisible());
+    }
+    QVERIFY(m_Dlg->PasswortGehalten());  // a cancel is no refused password
+  }
+
+  // The real password question, typed: while it is open and afterwards the process
+  // cannot be dumped; the typed password logs in.
+  void Passwortfrage() {
+    Testserver server(MitLogin());
+    Server(server);
+    TVersandadresse dialog;
+    dialog.OeffneOrdner = [](const QUrl&) {};
+    dialog.eMail->setPlainText(Organisator);
+    dialog.eAttach->setText(Archiv());
+    dialog.show();
+    bool dumpbarBeimFragen = true;
+    Wenn([] { return QApplication::activeModalWidget() &&
+                     QApplication::activeModalWidget()->objectName() == "Passwortabfrage"; },
+         [&] {
+           dumpbarBeimFragen = ProzessDumpbar();
+           auto* feld = QApplication::activeModalWidget()->findChild<QLineEdit*>("EditPasswort");
+           QVERIFY(feld && feld->echoMode() == QLineEdit::Password);
+           QTest::keyClicks(feld, Passwort);
+           QTest::keyClick(feld, Qt::Key_Return);
+         });
+    m_Hinweise.Antworten({ErgebnisJa});
+    QTest::mouseClick(dialog.eMailJetzt, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.SendetGerade(), 30000);
+    QVERIFY(!dumpbarBeimFragen);
+    QCOMPARE(dialog.AnzahlGesendet, 2);
+    QVERIFY(dialog.PasswortGehalten() && !ProzessDumpbar());
+  }
+
+  // The archive's path is shown with a button that opens the Export folder.
+  void Archivordner() {
+    Oeffne();
+    QVERIFY(m_Dlg->LabelArchiv->isVisible() && m_Dlg->LabelArchiv->text().endsWith(Archiv()));
+    QTest::mouseClick(m_Dlg->SchalterOrdner, Qt::LeftButton);
+    QCOMPARE(m_Geoeffnet, QList<QUrl>{QUrl::fromLocalFile(m_Dir->filePath("wk/Export"))});
+  }
+
+  // No, or a password question cancelled, sends nothing and keeps the offer; "later"
+  // then says where the archive stays.
   void NichtSenden_data() {
     QTest::addColumn<int>("antwort");
     QTest::addColumn<QString>("passwort");
@@ -224,8 +405,11 @@ class TestVersandadresse : public Oberflaechentest {
     QTest::mouseClick(m_Dlg->eMailJetzt, Qt::LeftButton);
     QVERIFY(m_Dlg->Panel1->isVisible() && !m_Dlg->eStatus->isVisible());
     QVERIFY(server.Nachrichten().isEmpty());
+    QVERIFY(!m_Dlg->PasswortGehalten() && ProzessDumpbar());
+    m_Hinweise.Antworten({ErgebnisOK});
     QTest::keyClick(m_Dlg, Qt::Key_Escape);  // "later" closes it
     QVERIFY(!m_Dlg->isVisible());
+    QVERIFY(m_Hinweise.Verlauf().last().text.contains("\n" + Archiv() + "\n"));
   }
 
   // The hand-over shows the dialog modally until End closes it.

@@ -3,12 +3,16 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <thread>
 
 #include "Testumgebung.h"
 
 #include "Testhilfen.h"
 #include "Testserver.h"
+#include "shipping/Dumpsperre.h"
+#include "shipping/Geheimnis.h"
 #include "shipping/Statuslog.h"
+#include "shipping/Versandabbruch.h"
 #include "shipping/Versandlauf.h"
 
 namespace {
@@ -30,7 +34,7 @@ class TestVersandlauf : public QObject {
     a.Host = s.Adresse();
     a.Sicherheit = sicherheit;
     a.Login = Login;
-    a.Passwort = Passwort;
+    a.Passwort = Geheimnis(Passwort.toUtf8());
     a.Absendername = QStringLiteral("Müller, Hans");
     a.Absenderadresse = QStringLiteral("hans@sv-blau.example");
     a.Betreff = Betreffzeile;
@@ -210,6 +214,10 @@ class TestVersandlauf : public QObject {
         << QStringList{"Connecting ...", "Connected.", "Sending NOOP ...", "Authentication successful !",
                        "Sending mail ...", "seeSendEmail: receiver refused: 550 5.1.1 mailbox unavailable",
                        "SEE error -19.", ""};
+    QTest::newRow("dropped during DATA")
+        << "abbruch-in-daten" << org
+        << QStringList{"Connecting ...", "Connected.", "Sending NOOP ...", "Authentication successful !",
+                       "Sending mail ...", "seeSendEmail: connection lost", "SEE error -22.", ""};
     QTest::newRow("umlaut") << "" << "m\u00fcller@v.example"
                             << QStringList{"receiver: address holds a character outside ASCII", "SEE error -5.", ""};
     QTest::newRow("no archive") << "ohne-archiv" << org
@@ -227,6 +235,7 @@ class TestVersandlauf : public QObject {
     o.Abweisen = QStringLiteral("tot@");
     int art = 2;
     if (fall == "schweigt") o.Schweigen = true;
+    o.AbbruchInDaten = fall == "abbruch-in-daten";
     if (fall == "fremdes-zertifikat") {
       o = Mit("starttls", m_Fremd);
       art = 0;
@@ -237,21 +246,94 @@ class TestVersandlauf : public QObject {
     QVERIFY(server.Port() > 0);
     Versandangaben a = Angaben(server, art);
     if (fall == "kein-server") a.Host.clear();
-    if (fall == "kein-passwort") a.Passwort.clear();
+    if (fall == "kein-passwort") a.Passwort.Wische();
     if (fall == "abgewiesen") a.Host = QStringLiteral("127.0.0.1:1");
-    if (fall == "falsches-passwort") a.Passwort = QStringLiteral("falsch");
+    if (fall == "falsches-passwort") a.Passwort = Geheimnis("falsch");
     if (fall == "klartext-fern") a.Host = QStringLiteral("smtp.example.org");
     if (fall == "ohne-archiv") a.Anlage = m_Dir.filePath("fehlt.Zip");
     if (fall == "leere-anlage") a.Anlage = QStringLiteral(" ");
     Statuslog log;
     QVERIFY(!SendeEmail(a, empfaenger, log, {}));
     const QStringList ist = Schritte(log);
-    QCOMPARE(ist.size(), zeilen.size());
+    QVERIFY2(ist.size() == zeilen.size(), qPrintable(ist.join(" | ")));
     for (int i = 0; i < zeilen.size(); ++i)
       QVERIFY2(zeilen[i].isEmpty() ? ist[i].isEmpty() : ist[i].startsWith(zeilen[i]),
                qPrintable(QString::number(i) + ": " + ist.join(" | ")));
     QVERIFY(server.Nachrichten().isEmpty());
     QVERIFY(!LeseBytes(Protokoll()).contains(Passwort.toUtf8()));
+  }
+
+  // A cancel from another thread ends the wait on a server that never answers,
+  // whatever time-out is set; a cancel before the start connects nowhere.
+  void Abbruch_data() {
+    QTest::addColumn<bool>("vorher");
+    QTest::newRow("while waiting") << false;
+    QTest::newRow("before the start") << true;
+  }
+  void Abbruch() {
+    QFETCH(bool, vorher);
+    Testserver::Optionen o = Mit("none", m_Gut);
+    o.Schweigen = true;
+    Testserver server(o);
+    Versandangaben a = Angaben(server);
+    a.Wartezeit = 3600;
+    a.Abbruch = std::make_shared<Versandabbruch>();
+    if (vorher) a.Abbruch->Ausloesen();
+    std::thread abbrecher;
+    Statuslog log;
+    int code = 0;
+    const bool gesendet = SendeEmail(a, QStringLiteral("org@v.example"), log, [&] {
+      if (!log.Zeilen().contains(QStringLiteral("Connecting ...")) || abbrecher.joinable()) return;
+      abbrecher = std::thread([abbruch = a.Abbruch] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // into the wait for the greeting
+        abbruch->Ausloesen();
+      });
+    }, &code);
+    if (abbrecher.joinable()) abbrecher.join();
+    QVERIFY(!gesendet);
+    QCOMPARE(code, -25);
+    QCOMPARE(Schritte(log), (QStringList{"Connecting ...", "seeSmtpConnect: cancelled", "SEE error -25.", ""}));
+  }
+
+  // While the password is in the engine, the process cannot be dumped; after the
+  // sending it can again.
+  void NichtDumpbar() {
+    Testserver server(Mit("none", m_Gut));
+    QVERIFY(ProzessDumpbar());
+    QList<bool> dumpbar;
+    Statuslog log;
+    QVERIFY(SendeEmail(Angaben(server), QStringLiteral("org@v.example"), log, [&] { dumpbar << ProzessDumpbar(); }));
+    QVERIFY(!dumpbar.isEmpty());
+    QVERIFY(!dumpbar.contains(true));
+    QVERIFY(ProzessDumpbar());
+    {
+      const Dumpsperre aussen;
+      { const Dumpsperre innen; }
+      QVERIFY(!ProzessDumpbar());  // the inner one ending does not lift the outer one
+    }
+    QVERIFY(ProzessDumpbar());
+  }
+
+  // A password is overwritten where it lay: the field's buffer it was taken from,
+  // and the one buffer all copies of a secret share, once the last copy is gone.
+  void Geheimnisse() {
+    QString feld = Passwort;
+    feld.detach();
+    const QString geteiltesFeld = feld;  // as a line edit shares its text
+    Geheimnis g = Geheimnis::AusText(feld);
+    QCOMPARE(g.Bytes(), Passwort.toUtf8());
+    QVERIFY(feld.isEmpty());
+    QCOMPARE(geteiltesFeld, QString(Passwort.size(), QChar(0)));
+
+    const QByteArray blick = g.Bytes();  // shares g's buffer
+    {
+      Geheimnis kopie = g;  // shares it too: no second plain copy
+      QCOMPARE(kopie.Daten(), g.Daten());
+      g.Wische();
+      QVERIFY(g.isEmpty());
+      QCOMPARE(blick, Passwort.toUtf8());  // still held by the copy
+    }
+    QCOMPARE(blick, QByteArray(Passwort.toUtf8().size(), '\0'));
   }
 
   // The header line shows only what the log may hold; the copy after a mail

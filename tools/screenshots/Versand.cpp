@@ -1,7 +1,9 @@
 // The shipping dialog: the wait notice, the offer before sending, and the status
 // log after sending both mails to the local SMTP server that screenshots.sh starts
 // (QEL_SCREENSHOT_SMTP, host:port; without it the log shows the refusals in red).
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +30,8 @@ TVersandadresse* Versanddialog() {
 
 const Aufnahme warten("versand-1-warten", [] {
   TVersandadresse* dialog = Versanddialog();
-  dialog->Panel1->hide();
+  for (QWidget* w : dialog->findChildren<QWidget*>()) w->hide();
+  dialog->Label2->show();
   dialog->Warten1->show();
   return dialog;
 });
@@ -46,8 +49,10 @@ const Aufnahme gesendet("versand-3-gesendet", [] {
   Einstellungen::SetzeSmtpServer(qEnvironmentVariable("QEL_SCREENSHOT_SMTP", QStringLiteral("127.0.0.1:1")));
   Einstellungen::SetzeSmtpLogin(QStringLiteral("verein"));
   Einstellungen::SetzeSmtpSicherheit(2);
-  dialog->FragePasswort = [](const QString&, const QString&) { return QStringLiteral("screenshot"); };
+  dialog->FragePasswort = [](const QString&, const QString&) { return Geheimnis("screenshot"); };
   dialog->eMailJetztClick();
+  // the mails go out beside the window: the picture shows their end
+  while (dialog->SendetGerade()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   return dialog;
 });
 

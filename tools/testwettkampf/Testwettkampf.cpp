@@ -10,12 +10,15 @@
 
 namespace {
 
+const QString Staffelklasse = QStringLiteral("Jugend A");
+
 QString Zeit(int i) { return ZeitInSatz(QStringLiteral(" %1:%2,%3").arg(1 + i % 5).arg(10 + i % 50).arg(i % 100, 2, 10, QLatin1Char('0')), false); }
 
+// Entries in the events `passende` (WkIndex values), cycling from position `start`.
 template <class T>
-T MitMeldungen(T satz, int anzahl, int wettkaempfe, int start) {
-  for (int k = 0; k < qMin(anzahl, 20); ++k) {
-    satz.Meldungen[k].WkIndex = static_cast<qint16>(1 + (start + k) % wettkaempfe);
+T MitMeldungen(T satz, int anzahl, const QList<int>& passende, int start) {
+  for (int k = 0; k < qMin(anzahl, 20) && !passende.isEmpty(); ++k) {
+    satz.Meldungen[k].WkIndex = static_cast<qint16>(passende[(start + k) % passende.size()]);
     satz.Meldungen[k].Meldezeit = Zeit(start + k);
   }
   return satz;
@@ -50,6 +53,27 @@ void ErstelleTestwettkampf(const QString& ordner, const Testwettkampf& t) {
     wettkaempfe << w;
     gelder << TMeldegeld{2.5 + i % 3};
   }
+  // The teams' own events after the swimmers', in the last section, so that every
+  // entry fits its swimmer or team; titled as a meet definition's import titles
+  // them, which the club entry list can describe too.
+  const int staffelWettkaempfe = t.Staffeln > 0 ? qBound(1, t.MeldungenJeMeldung, 20) : 0;
+  for (int i = t.Wettkaempfe + 1; i <= t.Wettkaempfe + staffelWettkaempfe; ++i) {
+    TWettkampf w;
+    w.WkNr = QString::number(i);
+    w.BezeichnungD = QStringLiteral("4x50 m %1").arg(QString::fromUtf8(lagen[i % 5]));
+    w.BezeichnungE = w.BezeichnungF = w.BezeichnungD;
+    w.Abschnitt = wettkaempfe.last().Abschnitt;
+    w.Datum = t.LetztesDatum;
+    w.Geschlecht = 'm';
+    w.JahrgangVon = QStringLiteral("u.ä.");
+    w.JahrgangBis = QStringLiteral("u.j.");
+    w.Altersklassen[0] = Staffelklasse;
+    wettkaempfe << w;
+    gelder << TMeldegeld{2.5 + i % 3};
+  }
+  QList<int> maenner, frauen, staffel;
+  for (int i = 1; i < wettkaempfe.size(); ++i)
+    (wettkaempfe[i].Geschlecht == 'M' ? maenner : wettkaempfe[i].Geschlecht == 'W' ? frauen : staffel) << i;
   ErsetzeDatei(pfad("WkTitel.Dat"), pfad("WkTitel.neu"), wettkaempfe);
   ErsetzeDatei(pfad("MeldGeld.Dat"), pfad("MeldGeld.neu"), gelder);
 
@@ -74,7 +98,11 @@ void ErstelleTestwettkampf(const QString& ordner, const Testwettkampf& t) {
     m.Vorname = QStringLiteral("Max");
     m.WkPass = QString::number(100000 + i);
     m.Jahrgang = QString::number(1990 + i % 15);
-    schwimmer << MitMeldungen(m, t.MeldungenJeMeldung, qMax(1, t.Wettkaempfe), i);
+    // the sex of the event the swimmer starts on, then on through that sex's events
+    const int erster = 1 + i % qMax(1, t.Wettkaempfe);
+    m.Geschlecht = erster % 2 ? 'M' : 'W';
+    const QList<int>& passende = m.Geschlecht == 'M' ? maenner : frauen;
+    schwimmer << MitMeldungen(m, t.MeldungenJeMeldung, passende, int(passende.indexOf(erster)));
   }
   ErsetzeDatei(pfad("EMeldung.Dat"), pfad("EMeldung.neu"), schwimmer);
 
@@ -82,9 +110,9 @@ void ErstelleTestwettkampf(const QString& ordner, const Testwettkampf& t) {
   for (int i = 1; i <= t.Staffeln; ++i) {
     TStaffelmeldung m = VorlageStaffel(false);
     m.Satznummer = static_cast<qint16>(i);
-    m.StaffelNummer = static_cast<quint8>(1 + i % 99);
-    m.Altersklasse = QStringLiteral("Jugend A");
-    staffeln << MitMeldungen(m, t.MeldungenJeMeldung, qMax(1, t.Wettkaempfe), i);
+    m.StaffelNummer = static_cast<quint8>(1 + i % 9);  // the entry file's one digit
+    m.Altersklasse = Staffelklasse;
+    staffeln << MitMeldungen(m, t.MeldungenJeMeldung, staffel, i - 1);
   }
   ErsetzeDatei(pfad("SMeldung.Dat"), pfad("SMeldung.neu"), staffeln);
 

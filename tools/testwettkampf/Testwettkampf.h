@@ -4,7 +4,8 @@
 
 // A generated competition folder of any size, for the tests of the creation run
 // and for the export benchmark: the organiser's four files, Bemerk.Dat, and a
-// club with swimmers, relay teams and officials whose entries cycle through the events.
+// club with swimmers, relay teams and officials whose entries cycle through the
+// events that fit them (the teams' relay events follow the swimmers' events).
 struct Testwettkampf {
   QString Veranstaltungsort = QStringLiteral("Köln");
   QString Vereinsname = QStringLiteral("SV Blau-Weiß Musterstadt");

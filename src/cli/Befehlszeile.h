@@ -1,0 +1,15 @@
+#pragma once
+#include <QCommandLineParser>
+#include <QStringList>
+#include <optional>
+
+// What the three commands share in reading their command line.
+
+// Reads `argumente` (the command's name first) with every single-dash word as one
+// option: "-dash" is no "-d -a -s -h" but an unknown option of its own.
+bool LeseBefehlszeile(QCommandLineParser& parser, const QStringList& argumente);
+
+// The usage error of an unknown option, named as it was written, or of an option
+// whose value is missing; nothing when the line was read. Without "(see --help)".
+std::optional<QString> Optionsfehler(const QCommandLineParser& parser, const QStringList& argumente, bool gelesen,
+                                     char sprache);

@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+
+// The base name of one run's files and the club part of the document names.
+struct Exportbasis {
+  QString Exportname;   // letters A-Z a-z, digits, "-", "." and "_" only, at most 150 characters
+  QString Vereinsteil;  // Exportname after its first "-Me-"
+};
+
+// From the date of the last event ("dd.mm.yyyy"), the venue and the entering
+// club's name: "yymmdd-Venue-Me-Club" with blanks dropped, umlauts and "ß"
+// spelt out, and every other unsafe character replaced by "_", so the names
+// always stay inside the Export folder.
+Exportbasis BildeExportname(const QString& datum, const QString& ort, const QString& vereinsname);
+
+// The final names of the documents, as the archive holds them.
+QString DsvName(const QString& exportname);
+QString MeldebogenName(const QString& vereinsteil);
+QString ListenName(const QString& vereinsteil, int seite);  // seite 1.. as three digits
+
+// The federation's name of a club entry list of `format` (7 or 8): "JJJJ-MM-TT-Ort-Verein-Me.DSV8"
+// from the last section's date ("dd.mm.yyyy"), the place cut to 8 and the club to 16
+// characters after umlauts and "ß" are spelt out and every character but A-Z, a-z, 0-9 dropped.
+QString BildeListenname(const QString& datum, const QString& ort, const QString& vereinsname, int format);

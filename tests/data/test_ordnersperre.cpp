@@ -1,0 +1,164 @@
+// The competition folder's lock: which locks of others are stale, what the refusal
+// says, and that the owner keeps its lock fresh.
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "Testumgebung.h"
+
+#include "data/Ordnersperre.h"
+
+Q_DECLARE_METATYPE(Ordnersperre::Stand)
+
+namespace {
+
+// Sets the file's modification time `sekunden` into the past.
+void Altere(const QString& pfad, qint64 sekunden) {
+  const timespec zeiten[2] = {{time(nullptr) - sekunden, 0}, {time(nullptr) - sekunden, 0}};
+  QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(pfad).constData(), zeiten, 0) == 0);
+}
+
+qint64 ToterProzess() {
+  QProcess p;
+  p.start(QStringLiteral("true"));
+  p.waitForFinished();
+  return p.processId() ? p.processId() : 999999;
+}
+
+}  // namespace
+
+class TestOrdnersperre : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir m_Dir;
+  QString Sperre() const { return Ordnersperre::Sperrdatei(m_Dir.path()); }
+  void LegeFremdeAn(const QByteArray& inhalt, qint64 alter) {
+    QFile f(Sperre());
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(inhalt);
+    f.close();
+    Altere(Sperre(), alter);
+  }
+
+ private slots:
+  void cleanup() {
+    Ordnersperre::SetzeUebernahme({});
+    QFile::remove(Sperre());
+    QDir(Sperre()).removeRecursively();
+  }
+
+  void FremdeSperre_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<int>("alter");
+    QTest::addColumn<bool>("antwort");  // what the question answers
+    QTest::addColumn<Ordnersperre::Stand>("stand");
+    QTest::addColumn<int>("grund");  // asked for, -1 when not asked
+    const QByteArray hier = QSysInfo::machineHostName().toUtf8();
+    const QByteArray lebend = QByteArray::number(QCoreApplication::applicationPid()) + "\nqel-transfer\n" + hier + "\n";
+    const QByteArray tot = QByteArray::number(ToterProzess()) + "\nqel-transfer\n" + hier + "\n";
+    const QByteArray fremd = "4242\nqel-transfer\nanderer-rechner\n";
+    using S = Ordnersperre::Stand;
+    const int tot_ = int(Ordnersperre::Grund::Tot), alt = int(Ordnersperre::Grund::NichtErneuert),
+              leer = int(Ordnersperre::Grund::Unlesbar);
+    QTest::newRow("empty, 5 s old") << QByteArray() << 5 << true << S::Belegt << -1;
+    QTest::newRow("empty, 11 s old") << QByteArray() << 11 << true << S::Gehalten << leer;
+    QTest::newRow("no owner in it, 11 s old") << QByteArray("\n\n") << 11 << true << S::Gehalten << leer;
+    QTest::newRow("dead process here") << tot << 1 << true << S::Gehalten << tot_;
+    QTest::newRow("live process here, 4 min") << lebend << 240 << true << S::Belegt << -1;
+    QTest::newRow("live process here, 6 min") << lebend << 360 << true << S::Gehalten << alt;
+    QTest::newRow("other computer, 4 min") << fremd << 240 << true << S::Belegt << -1;
+    QTest::newRow("other computer, 6 min") << fremd << 360 << true << S::Gehalten << alt;
+    QTest::newRow("other computer, 6 min, declined") << fremd << 360 << false << S::Belegt << alt;
+  }
+  // A stale lock is taken over after the question; the new lock names this process.
+  void FremdeSperre() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(int, alter);
+    QFETCH(bool, antwort);
+    QFETCH(Ordnersperre::Stand, stand);
+    QFETCH(int, grund);
+    LegeFremdeAn(inhalt, alter);
+    int gefragt = -1;
+    Ordnersperre::SetzeUebernahme([&](const QString& datei, const Ordnersperre::Halter&, Ordnersperre::Grund g) {
+      [&] { QCOMPARE(datei, Sperre()); }();
+      gefragt = int(g);
+      return antwort;
+    });
+    {
+      const Ordnersperre sperre(m_Dir.path());
+      QCOMPARE(sperre.Zustand(), stand);
+      QCOMPARE(gefragt, grund);
+      if (stand == Ordnersperre::Stand::Gehalten) {
+        const Ordnersperre::Halter h = Ordnersperre::LeseHalter(m_Dir.path());
+        QCOMPARE(h.Pid, QCoreApplication::applicationPid());
+        QCOMPARE(h.Rechner, QSysInfo::machineHostName());
+      }
+    }
+    QCOMPARE(QFileInfo::exists(Sperre()), stand == Ordnersperre::Stand::Belegt);
+    if (stand == Ordnersperre::Stand::Belegt) {
+      QFile f(Sperre());
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      QCOMPARE(f.readAll(), inhalt);  // a refused lock is left as it was
+    }
+    QCOMPARE(QDir(m_Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+             stand == Ordnersperre::Stand::Belegt ? 1 : 0);
+  }
+
+  void Meldung_data() {
+    QTest::addColumn<bool>("ordner");
+    QTest::addColumn<char>("sprache");
+    QTest::addColumn<QStringList>("teile");
+    const QString s = Ordnersperre::Sperrdatei(m_Dir.path());
+    QTest::newRow("owner D") << false << 'D'
+                             << QStringList{"arbeitet gerade", "qel-transfer (Prozess 4242) auf dem Rechner anderswo",
+                                            "löschen Sie die Sperrdatei\n" + s};
+    QTest::newRow("owner E") << false << 'E'
+                             << QStringList{"qel-transfer (process 4242) on the computer anderswo",
+                                            "delete the lock file\n" + s};
+    QTest::newRow("owner F") << false << 'F'
+                             << QStringList{"qel-transfer (processus 4242) sur l'ordinateur anderswo",
+                                            "effacez le fichier de verrou\n" + s};
+    QTest::newRow("folder D") << true << 'D' << QStringList{"ein Ordner:\n" + s, "entfernen"};
+    QTest::newRow("folder E") << true << 'E' << QStringList{"a folder stands in the place of the lock file:\n" + s};
+    QTest::newRow("folder F") << true << 'F' << QStringList{"un dossier se trouve à la place", s};
+  }
+  // The refusal names the lock file, its owner and computer and how to clear it;
+  // a folder in the lock's place is called what it is and is never taken over.
+  void Meldung() {
+    QFETCH(bool, ordner);
+    QFETCH(char, sprache);
+    QFETCH(QStringList, teile);
+    if (ordner) {
+      QVERIFY(QDir().mkpath(Sperre()));
+      Altere(Sperre(), 3600);
+    } else {
+      LegeFremdeAn("4242\nqel-transfer\nanderswo\n", 10);
+    }
+    const Ordnersperre sperre(m_Dir.path());
+    QCOMPARE(sperre.Zustand(), Ordnersperre::Stand::Belegt);
+    const QString text = OrdnerBelegt(m_Dir.path()).Meldung(sprache);
+    QVERIFY2(text.startsWith(sprache == 'D' ? "Im Wettkampfordner\n" + m_Dir.path() : QString()), qPrintable(text));
+    for (const QString& teil : teile) QVERIFY2(text.contains(teil), qPrintable(text + "\n--- lacks: " + teil));
+    QCOMPARE(QFileInfo(Sperre()).isDir(), ordner);
+  }
+
+  // The owner renews its lock while it holds it, so a long run is never stale.
+  void ErneuertSich() {
+    const Ordnersperre sperre(m_Dir.path());
+    QCOMPARE(sperre.Zustand(), Ordnersperre::Stand::Gehalten);
+    Altere(Sperre(), 3600);
+    QElapsedTimer uhr;
+    uhr.start();
+    while (Ordnersperre::LeseHalter(m_Dir.path()).AlterSekunden > 60 && uhr.elapsed() < 45000) QTest::qWait(200);
+    QVERIFY(Ordnersperre::LeseHalter(m_Dir.path()).AlterSekunden < 60);
+  }
+};
+
+QEL_KERNTEST_MAIN(TestOrdnersperre)
+#include "test_ordnersperre.moc"
