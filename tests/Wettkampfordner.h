@@ -10,10 +10,10 @@
 
 #include "common/Zeiten.h"
 #include "data/Meldedateien.h"
-#include "data/Programmzustand.h"
 #include "data/Saetze.h"
 #include "data/Satzdatei.h"
 #include "data/Vereinsdateien.h"
+#include "data/Wettkampfordner.h"
 #include "output/Exportdaten.h"
 #include "Testhilfen.h"
 
@@ -177,6 +177,7 @@ struct Fixtur {
 // section's date "dd.05.2027") and Kari.Dat (the placeholder and the given officials).
 struct Kampfrichterordner {
   QTemporaryDir ordner;
+  Wettkampfordner wettkampf;  // opened on `ordner`
 
   explicit Kampfrichterordner(const QList<int>& abschnitte, const QList<TKampfrichter>& kampfrichter = {}) {
     QList<TWettkampf> wettkaempfe{TWettkampf{}};
@@ -191,7 +192,7 @@ struct Kampfrichterordner {
     QList<TKampfrichter> kari{PlatzhalterKampfrichter()};
     kari.append(kampfrichter);
     ErsetzeDatei(Pfad("Kari.Dat"), Pfad("Kari.tmp"), kari);
-    Programm::SetzeProgrammordner(ordner.path());
+    wettkampf.Oeffne(ordner.path());
   }
 
   QString Pfad(const char* name) const { return ordner.filePath(QLatin1String(name)); }
@@ -220,9 +221,10 @@ inline QByteArray PlatzhalterBytes() {
 // A program folder for the entry dialog: Veranst.Tit, WkTitel.Dat (record 0 and
 // the given events), MeldGeld.Dat to match, and both entry files holding the
 // template and the given records as they are (Satznummer included), so that a
-// test can lay out damaged files too. Bound as the program folder.
+// test can lay out damaged files too.
 struct Meldeordner {
   QTemporaryDir ordner;
+  Wettkampfordner wettkampf;  // opened on `ordner`, its header the one written
 
   explicit Meldeordner(const QList<TWettkampf>& wettkaempfe, const QList<TEinzelmeldung>& schwimmer = {},
                        const QList<TStaffelmeldung>& staffeln = {}, int maxEinzelmeldungen = 0) {
@@ -241,8 +243,8 @@ struct Meldeordner {
     QList<TStaffelmeldung> s{VorlageStaffel(false)};
     s.append(staffeln);
     ErsetzeDatei(Pfad("SMeldung.Dat"), Pfad("SMeldung.neu"), s);
-    Programm::SetzeProgrammordner(ordner.path());
-    Programm::Kopfsatz = kopf;
+    wettkampf.Oeffne(ordner.path());
+    wettkampf.SetzeKopf(kopf);
   }
 
   QString Pfad(const char* name) const { return ordner.filePath(QLatin1String(name)); }

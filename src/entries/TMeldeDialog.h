@@ -21,6 +21,7 @@ class QScrollArea;
 class QSpinBox;
 class QStringListModel;
 class QWheelEvent;
+class Wettkampfordner;
 
 // The entry dialog: one swimmer (individual mode) or relay team (relay mode) at a
 // time with up to 20 entries, kept in EMeldung.Dat or SMeldung.Dat. The main screen
@@ -29,7 +30,7 @@ class TMeldeDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TMeldeDialog(QWidget* parent = nullptr);
+  explicit TMeldeDialog(const Wettkampfordner& ordner, QWidget* parent = nullptr);
 
   // How a save attempt ended, as the chooser, OK and closing use it.
   using Speicherergebnis = ::Speicherergebnis;
@@ -137,6 +138,7 @@ class TMeldeDialog : public QDialog {
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
+  const Wettkampfordner& m_Wettkampfordner;
   Meldender Person() const;
   TMeldungen& Meldungen();
   // The chooser's line `gewaehlt` on screen, after the record before it was saved.

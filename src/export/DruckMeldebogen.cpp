@@ -1,7 +1,7 @@
 #include "export/DruckMeldebogen.h"
 
 #include "common/Texthilfen.h"
-#include "data/Programmzustand.h"
+#include "common/Sprache.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
 #include "export/Druckangaben.h"

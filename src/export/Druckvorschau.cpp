@@ -4,9 +4,9 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include "common/Sprache.h"
 #include "data/Bemerkungen.h"
 #include "data/DateiFehler.h"
-#include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
 #include "export/DruckMeldebogen.h"
@@ -17,8 +17,8 @@
 #include "export/Exportname.h"
 #include "output/Meldegelder.h"
 
-Exportdaten Vorschaudaten(const QStringList& bemerkungen, const QStringList& versicherungen, char sprache) {
-  const Dateipfade& pfade = Programm::Pfade;
+Exportdaten Vorschaudaten(const Dateipfade& pfade, const QStringList& bemerkungen, const QStringList& versicherungen,
+                          char sprache) {
   Exportdaten d;
   d.Pfade = pfade;
   d.Bemerkungen = Bemerkungen::Begrenze(bemerkungen);

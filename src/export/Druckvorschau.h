@@ -5,11 +5,11 @@
 
 class QPrinter;
 
-// What a creation run would print now, from the data files of Programm::Pfade,
+// What a creation run would print now, from the data files at `pfade`,
 // without making anything in the competition folder: names, fees and counts (the
 // entry file is written into a temporary folder only to count what it holds).
 // Failures are DateiFehler.
-Exportdaten Vorschaudaten(const QStringList& bemerkungen, const QStringList& versicherungen, char sprache);
+Exportdaten Vorschaudaten(const Dateipfade& pfade, const QStringList& bemerkungen, const QStringList& versicherungen, char sprache);
 
 // One copy as the run prints it, the entry form and then the entry list, drawn as
 // one document on `drucker` (the preview's pages, or a printout made from them).

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/Sprache.h"
 #include "Oberflaechentest.h"
 #include "Wettkampfordner.h"
 #include "common/Skalierung.h"
@@ -25,8 +26,8 @@ namespace {
 const QString kGeloescht = QStringLiteral("Eine fehlerhafte Meldung wird gelöscht.");
 
 // As the main screen opens it, but shown without a modal loop.
-std::unique_ptr<TMeldeDialog> Oeffne(bool einzelmodus = true) {
-  auto d = std::make_unique<TMeldeDialog>();
+std::unique_ptr<TMeldeDialog> Oeffne(const Wettkampfordner& wettkampf, bool einzelmodus = true) {
+  auto d = std::make_unique<TMeldeDialog>(wettkampf);
   d->Einzelmodus = einzelmodus;
   d->Scalieren();
   d->show();
@@ -84,6 +85,7 @@ bool Sichtbar(const QWidget* w) { return !w->isHidden(); }
 // The dialog with a save step that answers as told and may change the file first.
 class Speicherprobe : public TMeldeDialog {
  public:
+  using TMeldeDialog::TMeldeDialog;
   Speicherergebnis antwort = Speicherergebnis::NichtsZuSpeichern;
   std::function<void()> vorher;
   int aufrufe = 0;
@@ -125,7 +127,7 @@ class TestMeldeDialog : public Oberflaechentest {
     QFETCH(QString, titel);
     QFETCH(QString, hilfe);
     Meldeordner o(Grundprogramm());
-    auto d = Oeffne(einzel);
+    auto d = Oeffne(o.wettkampf, einzel);
     QCOMPARE(d->windowTitle(), titel);
     QCOMPARE(Zeilen(d->ComboAktiver), QStringList{" ### neuer Name ###"});
     QCOMPARE(d->ComboAktiver->currentIndex(), -1);
@@ -147,7 +149,7 @@ class TestMeldeDialog : public Oberflaechentest {
     TEinzelmeldung vorlage = LeseSatz<TEinzelmeldung>(o.Pfad("EMeldung.Dat"), 0);
     vorlage.Satznummer = -1;
     SchreibeSatz(o.Pfad("EMeldung.Dat"), 0, vorlage);
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, 0);
     QCOMPARE(d->AktiverSatz, 0);
     QCOMPARE(d->Familienname->text(), QStringLiteral("???"));
@@ -179,7 +181,7 @@ class TestMeldeDialog : public Oberflaechentest {
     TEinzelmeldung s = Schwimmer(1, "Meier", "", "2008", 'M', {1});
     s.Vorname = gespeichert;
     Meldeordner o(Grundprogramm(), {s});
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     QCOMPARE(Zeilen(d->ComboAktiver), QStringList({" ### neuer Name ###", zeile}));
     Waehle(*d, 1);
     QCOMPARE(d->AktiverSatz, 1);
@@ -204,7 +206,7 @@ class TestMeldeDialog : public Oberflaechentest {
     QFETCH(QString, jahr);
     QFETCH(bool, gueltig);
     Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "2008", 'W')});
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, 1);
     if (!gueltig) m_Hinweise.Antworten({ErgebnisOK});
     TippeJahrgang(*d, jahr);
@@ -223,7 +225,7 @@ class TestMeldeDialog : public Oberflaechentest {
   // line in the chooser, and a record renamed by the save is found by its number.
   void wechsel() {
     Meldeordner o(Grundprogramm(), {Schwimmer(1, "Abel", "Eva", "1992", 'W'), Schwimmer(2, "Meier", "Anna", "1992", 'W')});
-    Speicherprobe d;
+    Speicherprobe d(o.wettkampf);
     d.Scalieren();
     d.show();
     Waehle(d, 1);
@@ -272,7 +274,7 @@ class TestMeldeDialog : public Oberflaechentest {
     QFETCH(QString, jahr);
     QFETCH(bool, gueltig);
     Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "2008", 'W')});
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, 1);
     d->Jahrgang->setFocus();
     d->Jahrgang->setText(jahr);
@@ -292,7 +294,7 @@ class TestMeldeDialog : public Oberflaechentest {
   // Completing the new swimmer's fields shows the slots with the events that fit.
   void neuerSchwimmerBisZuDenSlots() {
     Meldeordner o(Grundprogramm());
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, 0);
     QTest::keyClicks(d->Familienname, "Meier");  // typed over the template's "???"
     QCOMPARE(d->Familienname->text(), QStringLiteral("Meier"));
@@ -321,7 +323,7 @@ class TestMeldeDialog : public Oberflaechentest {
   void namenOhneSteuerzeichen() {
     QFETCH(QString, eingefuegt);
     Meldeordner o(Grundprogramm());
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, 0);
     for (QLineEdit* feld : {d->Familienname, d->Vorname, d->Namenzusatz, d->WkPass}) {
       feld->setText(QStringLiteral("Ok"));
@@ -336,7 +338,7 @@ class TestMeldeDialog : public Oberflaechentest {
   // "#" parts the suffix from the first name in the record: no name field takes it; the ID does.
   void nameOhneRaute() {
     Meldeordner o(Grundprogramm());
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, 0);
     const QList<std::pair<QLineEdit*, QString>> felder{
         {d->Familienname, "Mei#er"}, {d->Vorname, "Jo#hn"}, {d->Namenzusatz, "v#d"}, {d->WkPass, "A#1"}};
@@ -350,7 +352,7 @@ class TestMeldeDialog : public Oberflaechentest {
     TippeJahrgang(*d, "1992");
     m_Hinweise.Antworten({ErgebnisJa});
     d->SchalterOK->click();
-    const TEinzelmeldung s = Einzelmeldedatei(Programm::Pfade.EMeldung).Lese(1);
+    const TEinzelmeldung s = Einzelmeldedatei(o.wettkampf.Pfade().EMeldung).Lese(1);
     QCOMPARE(QStringList({s.Familienname, s.Vorname}), QStringList({"Meier", "vd#John"}));
   }
 
@@ -369,7 +371,7 @@ class TestMeldeDialog : public Oberflaechentest {
     QFETCH(QList<TWettkampf>, wettkaempfe);
     QFETCH(QStringList, klassen);
     Meldeordner o(wettkaempfe);
-    auto d = Oeffne(false);
+    auto d = Oeffne(o.wettkampf, false);
     QCOMPARE(Zeilen(d->Altersklasse), klassen);
     Waehle(*d, 0);
     QCOMPARE(d->AktiverSatz, 0);
@@ -394,7 +396,7 @@ class TestMeldeDialog : public Oberflaechentest {
     Meldeordner o({Wettkampf("1", 'm', "u.ä.", "u.j.", {"Jugend A", lang})}, {},
                   {Staffel(1, 1, lang.left(20), 'M', {1})});
     m_Hinweise.Antworten({ErgebnisOK});
-    auto d = Oeffne(false);
+    auto d = Oeffne(o.wettkampf, false);
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     QCOMPARE(m_Hinweise.Verlauf().first().art, 'W');
     QVERIFY(Texte(m_Hinweise).first().contains(lang));
@@ -408,7 +410,7 @@ class TestMeldeDialog : public Oberflaechentest {
   // again at every rebuild until the record is saved.
   void geschlechtGewechselt() {
     Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2, 3, 4})});
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, 1);
     QCOMPARE(Slots(*d, 4), QStringList({"   2", "   3", "   4", "   0"}));
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
@@ -428,7 +430,7 @@ class TestMeldeDialog : public Oberflaechentest {
   void wkIndexJenseitsDerWettkaempfe() {
     Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2, 9, 3, -4, 6})});
     m_Hinweise.Antworten({ErgebnisOK, ErgebnisOK, ErgebnisOK});
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, 1);
     QCOMPARE(Texte(m_Hinweise), QStringList({kGeloescht, kGeloescht, kGeloescht}));
     QCOMPARE(Slots(*d, 6), QStringList({"   2", "   0", "   3", "   0", "   0", "   0"}));
@@ -466,7 +468,7 @@ class TestMeldeDialog : public Oberflaechentest {
     const QByteArray vorher = f.readAll();
     f.close();
     m_Hinweise.Antworten({ErgebnisOK});
-    auto d = std::make_unique<TMeldeDialog>();
+    auto d = std::make_unique<TMeldeDialog>(o.wettkampf);
     d->Einzelmodus = einzel;
     d->Scalieren();
     d->show();
@@ -480,7 +482,7 @@ class TestMeldeDialog : public Oberflaechentest {
 
   void doppelteMeldung() {
     Meldeordner o(Grundprogramm(), {Schwimmer(1, "Abel", "Eva", "1992", 'W', {2, 2}), Schwimmer(2, "Meier", "Anna", "1992", 'W', {2, 4})});
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, 1);
     QVERIFY(Sichtbar(d->Hinweis));
     QVERIFY(d->Hinweis1->toPlainText().contains(QStringLiteral("Es existieren mehrere Meldungen zur selben Wk-Nr. !")));
@@ -509,7 +511,7 @@ class TestMeldeDialog : public Oberflaechentest {
     QFETCH(int, einzeln);
     Meldeordner o(Grundprogramm(), {}, {}, grenze);
     for (bool einzel : {true, false}) {
-      auto d = Oeffne(einzel);
+      auto d = Oeffne(o.wettkampf, einzel);
       const int erwartet = einzel ? einzeln : 20;
       for (int k = 0; k < 20; ++k)
         for (QWidget* w : std::initializer_list<QWidget*>{d->Label[k], d->ComboWk[k], d->MaskEdit[k], d->Memo[k], d->Bevel[k]})
@@ -520,7 +522,7 @@ class TestMeldeDialog : public Oberflaechentest {
   // An entry in a slot beyond the limit stays in the record and out of sight.
   void verdeckterSlotBehaeltSeineMeldung() {
     Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2, 3, 4})}, {}, 2);
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, 1);
     QCOMPARE(Slots(*d, 3), QStringList({"   2", "   3", "   4"}));
     QVERIFY(!Sichtbar(d->ComboWk[2]) && !Sichtbar(d->MaskEdit[2]));
@@ -541,7 +543,7 @@ class TestMeldeDialog : public Oberflaechentest {
     QFETCH(QStringList, reihe);
     Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2})},
                   {Staffel(1, 1, "Offene Klasse", 'M', {5})});
-    auto d = Oeffne(einzel);
+    auto d = Oeffne(o.wettkampf, einzel);
     Waehle(*d, 1);
     d->ComboAktiver->setFocus();
     QStringList ist;
@@ -568,7 +570,7 @@ class TestMeldeDialog : public Oberflaechentest {
   // Return presses the focused button and nothing else: in a field it neither saves nor deletes.
   void returnDruecktNurDenFokussiertenKnopf() {
     Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2})});
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, 1);
     QSignalSpy ok(d->SchalterOK, &QPushButton::clicked);
     QSignalSpy loeschen(d->SchalterLoeschen, &QPushButton::clicked);
@@ -587,8 +589,8 @@ class TestMeldeDialog : public Oberflaechentest {
   // Escape never presses Delete: with the slots shown it closes the dialog as End does.
   void escape() {
     Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2})});
-    const QByteArray vorher = LeseBytes(Programm::Pfade.EMeldung);
-    auto d = Oeffne();
+    const QByteArray vorher = LeseBytes(o.wettkampf.Pfade().EMeldung);
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, 1);
     QVERIFY(Sichtbar(d->SchalterLoeschen));
     QSignalSpy loeschen(d->SchalterLoeschen, &QPushButton::clicked);
@@ -596,7 +598,7 @@ class TestMeldeDialog : public Oberflaechentest {
     QCOMPARE(loeschen.size(), 0);
     QVERIFY(m_Hinweise.Verlauf().isEmpty());  // nothing changed: nothing to ask
     QVERIFY(d->isHidden());
-    QCOMPARE(LeseBytes(Programm::Pfade.EMeldung), vorher);
+    QCOMPARE(LeseBytes(o.wettkampf.Pfade().EMeldung), vorher);
   }
 
   void sprachen_data() {
@@ -614,7 +616,7 @@ class TestMeldeDialog : public Oberflaechentest {
     QFETCH(QStringList, texte);
     Programm::Sprache = sprache;
     Meldeordner o(Grundprogramm(), {}, {Staffel(1, 2, "Offene Klasse", 'X')});
-    auto d = Oeffne(false);
+    auto d = Oeffne(o.wettkampf, false);
     QCOMPARE(QStringList({d->windowTitle(), d->ComboAktiver->itemText(0), d->ComboAktiver->itemText(1),
                           d->Geschlecht->itemText(1), d->StaffelNummerText->text(), d->TextJahrgang}),
              QStringList({texte[0], texte[1], texte[2], texte[3], texte[4], texte[5].arg(QDate::currentDate().year())}));

@@ -15,12 +15,13 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "common/Sprache.h"
+#include "data/Wettkampfordner.h"
 #include "Oberflaechentest.h"
 #include "Testhilfen.h"
 #include "Wettkampfordner.h"
 #include "common/Ordnerwahl.h"
 #include "data/Meldedateien.h"
-#include "data/Programmzustand.h"
 #include "entries/Meldungssatz.h"
 #include "entries/TMeldeDialog.h"
 #include "entries/TSchwimmerImport.h"
@@ -71,15 +72,16 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
   Q_OBJECT
 
   QTemporaryDir* m_Dir = nullptr;
+  Wettkampfordner m_Wettkampf;
   TMeldeDialog* m_Dialog = nullptr;
 
   void Ordner(bool mitStunden = false, const QList<TEinzelmeldung>& schwimmer = {}) {
     delete m_Dir;
     m_Dir = new QTemporaryDir;
     LegeWettkampfMitStaffelnAn(m_Dir->path(), mitStunden);
-    Programm::SetzeProgrammordner(m_Dir->path());
-    Programm::Kopfsatz = LeseSatz<TVeranstaltung>(Programm::Pfade.Veranstaltung, 0);
-    Einzelmeldedatei datei(Programm::Pfade.EMeldung);
+    m_Wettkampf.Oeffne(m_Dir->path());
+    m_Wettkampf.LeseKopf();
+    Einzelmeldedatei datei(m_Wettkampf.Pfade().EMeldung);
     for (TEinzelmeldung s : schwimmer) {
       s.Satznummer = 0;
       datei.PlatziereNeu(s);
@@ -88,7 +90,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
 
   TMeldeDialog& Dialog(bool einzel = true) {
     delete m_Dialog;
-    m_Dialog = new TMeldeDialog;
+    m_Dialog = new TMeldeDialog(m_Wettkampf);
     m_Dialog->Einzelmodus = einzel;
     m_Dialog->SetzeSprache();
     m_Dialog->show();
@@ -166,7 +168,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     m_Hinweise.Antworten({ErgebnisJa});
     d.SchalterOK->click();
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
-    const TEinzelmeldung s = Einzelmeldedatei(Programm::Pfade.EMeldung).Lese(1);
+    const TEinzelmeldung s = Einzelmeldedatei(m_Wettkampf.Pfade().EMeldung).Lese(1);
     QCOMPARE(s.Familienname, T("Meier"));
     QCOMPARE(s.Meldungen[0].WkIndex, 3);
     QCOMPARE(s.Meldungen[0].Meldezeit, T(" 1:11,11"));
@@ -183,7 +185,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     TEinzelmeldung s = Schwimmer("Meier", "von#Hans");
     s.Meldungen[0] = {1, T(" 1:05,30")};
     Ordner(false, {s, Schwimmer("Kurz", "Eva", 'W')});
-    const QByteArray vorher = LeseBytes(Programm::Pfade.EMeldung);
+    const QByteArray vorher = LeseBytes(m_Wettkampf.Pfade().EMeldung);
     TMeldeDialog& d = Dialog();
     for (const char* anhang : {"", " "}) {
       Waehle(d.ComboAktiver, T(" Meier"));
@@ -193,7 +195,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
       d.SchalterOK->click();
     }
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
-    QCOMPARE(LeseBytes(Programm::Pfade.EMeldung), vorher);
+    QCOMPARE(LeseBytes(m_Wettkampf.Pfade().EMeldung), vorher);
   }
 
   // A refused time leaves the focus in its field and the slot's stored time as it was.
@@ -221,7 +223,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     // OK right after it says nothing more and saves nothing.
     d.SchalterOK->click();
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
-    QCOMPARE(Einzelmeldedatei(Programm::Pfade.EMeldung).Lese(1).Meldungen[0].Meldezeit, T(" 1:05,30"));
+    QCOMPARE(Einzelmeldedatei(m_Wettkampf.Pfade().EMeldung).Lese(1).Meldungen[0].Meldezeit, T(" 1:05,30"));
     QVERIFY(!d.ScrollBox1->isHidden());
   }
 
@@ -276,7 +278,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     d.SchalterEnde->click();
     QVERIFY(!d.isVisible());
     QCOMPARE(m_Hinweise.Verlauf().size(), 2);
-    const Einzelmeldedatei datei(Programm::Pfade.EMeldung);
+    const Einzelmeldedatei datei(m_Wettkampf.Pfade().EMeldung);
     QCOMPARE(datei.Anzahl(), 3);
     QCOMPARE(datei.Lese(1).Familienname, T("Adler"));
   }
@@ -310,7 +312,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QCOMPARE(frage.text, T("Datensatz wurde geändert.\n\nDatensatz speichern ?"));
     QCOMPARE(frage.knoepfe[frage.vorgabe - 1], int(KnopfJa));
     QVERIFY(!d.isVisible());
-    const Einzelmeldedatei datei(Programm::Pfade.EMeldung);
+    const Einzelmeldedatei datei(m_Wettkampf.Pfade().EMeldung);
     QCOMPARE(datei.Anzahl(), 2);
     const TEinzelmeldung s = datei.Lese(1);
     QCOMPARE(s.Familienname, T("Meier"));
@@ -338,7 +340,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QFETCH(bool, schliessfeld);
     QFETCH(QString, meldung);
     TMeldeDialog& d = MeierGeladen(" 1:05,30");
-    const QByteArray vorher = LeseBytes(Programm::Pfade.EMeldung);
+    const QByteArray vorher = LeseBytes(m_Wettkampf.Pfade().EMeldung);
     auto* zeile = d.findChild<QLineEdit*>(feld);
     zeile->setFocus(Qt::TabFocusReason);
     zeile->selectAll();
@@ -357,7 +359,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QVERIFY(m_Hinweise.Verlauf().first().text.startsWith(meldung));
     QVERIFY(d.isVisible());
     QCOMPARE(zeile->text(), getippt);
-    QCOMPARE(LeseBytes(Programm::Pfade.EMeldung), vorher);
+    QCOMPARE(LeseBytes(m_Wettkampf.Pfade().EMeldung), vorher);
   }
 
   // "12:34,56", Home, Right, Delete leaves a gap: the time is incomplete, not " 1:34,56".
@@ -439,7 +441,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     SetzeBelegung(s.Meldungen, {{1, " 1:11,11"}, {5, " 5:55,55"}, {9, " 9:59,99"}});
     Ordner(false, {s, Schwimmer("Kurz", "Udo")});
     // records 0 to 6: events 7 to 12 have no fee
-    SchreibeBytes(Programm::Pfade.Meldegeld, LeseBytes(Programm::Pfade.Meldegeld).left(7 * 6));
+    SchreibeBytes(m_Wettkampf.Pfade().Meldegeld, LeseBytes(m_Wettkampf.Pfade().Meldegeld).left(7 * 6));
     TMeldeDialog& d = Dialog();
     m_Hinweise.Antworten({ErgebnisOK});
     Waehle(d.ComboAktiver, T(" Meier"));
@@ -460,7 +462,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QCOMPARE(m_Hinweise.Verlauf().size(), 2);
     QVERIFY(!d.isVisible());
     // sorted on closing: Kurz first, then Meier with all three entries
-    const Einzelmeldedatei datei(Programm::Pfade.EMeldung);
+    const Einzelmeldedatei datei(m_Wettkampf.Pfade().EMeldung);
     QCOMPARE(datei.Anzahl(), 3);
     const TEinzelmeldung kurz = datei.Lese(1), meier = datei.Lese(2);
     QCOMPARE(kurz.Meldungen[0].WkIndex, 0);
@@ -487,7 +489,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     TMeldeDialog& d = MeierGeladen(" 1:05,30");
     Waehle(d.ComboWk[1], T("   3"));
     const QString beiseite = m_Dir->filePath(T("beiseite"));
-    QVERIFY(QFile::rename(Programm::Pfade.EMeldung, beiseite));
+    QVERIFY(QFile::rename(m_Wettkampf.Pfade().EMeldung, beiseite));
     const QByteArray vorher = LeseBytes(beiseite);
     const auto verlasse = [&] {
       if (weg == T("Ende")) d.SchalterEnde->click();
@@ -512,8 +514,8 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     const bool bleibt = !danach.isEmpty();
     QCOMPARE(d.isVisible(), bleibt);
     if (bleibt) QCOMPARE(d.AktiverSatz, -1);
-    QVERIFY(!QFile::exists(Programm::Pfade.EMeldung));
-    QVERIFY(!QFile::exists(Programm::Pfade.EMeldungTmp));
+    QVERIFY(!QFile::exists(m_Wettkampf.Pfade().EMeldung));
+    QVERIFY(!QFile::exists(m_Wettkampf.Pfade().EMeldungTmp));
     QCOMPARE(LeseBytes(beiseite), vorher);
   }
 
@@ -533,7 +535,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     m_Hinweise.Antworten({ErgebnisJa});
     Waehle(d.ComboAktiver, T(" Kurz"));
     QCOMPARE(d.Familienname->text(), T("Kurz"));
-    QCOMPARE(Einzelmeldedatei(Programm::Pfade.EMeldung).Lese(1).Vorname, T("Hans"));
+    QCOMPARE(Einzelmeldedatei(m_Wettkampf.Pfade().EMeldung).Lese(1).Vorname, T("Hans"));
   }
 
   // Suffix, "#" and first name fit the record's 25 characters.
@@ -549,7 +551,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QCOMPARE(d.Vorname->text(), T("Anna-Katharina So"));
     m_Hinweise.Antworten({ErgebnisJa});
     d.SchalterOK->click();
-    QCOMPARE(Einzelmeldedatei(Programm::Pfade.EMeldung).Lese(1).Vorname, T("van der#Anna-Katharina So"));
+    QCOMPARE(Einzelmeldedatei(m_Wettkampf.Pfade().EMeldung).Lese(1).Vorname, T("van der#Anna-Katharina So"));
   }
 
   // Delete at position 2, then a new swimmer takes position 2; a team never saved leaves the others.
@@ -561,25 +563,25 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     d.SchalterLoeschen->click();
     QCOMPARE(m_Hinweise.Verlauf().last().text, T("Soll dieser Name mit allen Meldungen gelöscht werden ?"));
     QCOMPARE(m_Hinweise.Verlauf().last().vorgabe, 2);  // No: a reflex Enter deletes nobody
-    QCOMPARE(Einzelmeldedatei(Programm::Pfade.EMeldung).Lese(2).Satznummer, -1);
+    QCOMPARE(Einzelmeldedatei(m_Wettkampf.Pfade().EMeldung).Lese(2).Satznummer, -1);
     NeuerSchwimmer(d, "Neu", "Nils");
     m_Hinweise.Antworten({ErgebnisJa});
     d.SchalterOK->click();
-    QCOMPARE(Einzelmeldedatei(Programm::Pfade.EMeldung).Lese(2).Familienname, T("Neu"));
+    QCOMPARE(Einzelmeldedatei(m_Wettkampf.Pfade().EMeldung).Lese(2).Familienname, T("Neu"));
 
     TStaffelmeldung team = VorlageStaffel(false);
     team.Altersklasse = T("Offen");
-    Staffelmeldedatei(Programm::Pfade.SMeldung).PlatziereNeu(team);
-    const QByteArray vorher = LeseBytes(Programm::Pfade.SMeldung);
+    Staffelmeldedatei(m_Wettkampf.Pfade().SMeldung).PlatziereNeu(team);
+    const QByteArray vorher = LeseBytes(m_Wettkampf.Pfade().SMeldung);
     TMeldeDialog& s = Dialog(false);
     Waehle(s.ComboAktiver, T(" ###"));
     Waehle(s.Altersklasse, T("Offen"));
     QVERIFY(!s.SchalterLoeschen->isHidden());
     m_Hinweise.Antworten({ErgebnisJa});
     s.SchalterLoeschen->click();
-    const QByteArray nachher = LeseBytes(Programm::Pfade.SMeldung);
+    const QByteArray nachher = LeseBytes(m_Wettkampf.Pfade().SMeldung);
     QCOMPARE_BYTES(nachher.mid(245), vorher.mid(245));
-    QCOMPARE(Staffelmeldedatei(Programm::Pfade.SMeldung).Lese(0).Satznummer, -1);
+    QCOMPARE(Staffelmeldedatei(m_Wettkampf.Pfade().SMeldung).Lese(0).Satznummer, -1);
   }
 
   // A new swimmer of the same name, year and sex as a stored one is warned about; Yes
@@ -608,7 +610,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QCOMPARE(m_Hinweise.Verlauf().size(), antworten.size());
     if (antworten.size() == 2)
       QVERIFY(m_Hinweise.Verlauf().last().text.startsWith(T("Es existiert ein gleicher Name;")));
-    QTEST(Einzelmeldedatei(Programm::Pfade.EMeldung).Anzahl(), "anzahl");
+    QTEST(Einzelmeldedatei(m_Wettkampf.Pfade().EMeldung).Anzahl(), "anzahl");
   }
 
   // A click into a used time field selects the whole time too: the typed digits replace it,
@@ -666,7 +668,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QTimer::singleShot(0, importiere);
     d.SchalterUebernehmen->click();
     QCOMPARE(geoeffnet, 1);
-    QCOMPARE(Einzelmeldedatei(Programm::Pfade.EMeldung).Lese(1).Meldungen[0].WkIndex, 1);
+    QCOMPARE(Einzelmeldedatei(m_Wettkampf.Pfade().EMeldung).Lese(1).Meldungen[0].WkIndex, 1);
     QCOMPARE(d.AktiverSatz, -1);
     QCOMPARE(d.ComboAktiver->currentIndex(), -1);
     QVERIFY(d.Familienname->isHidden());
@@ -708,7 +710,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     Zeit(d, 1, "212345");
     m_Hinweise.Antworten({ErgebnisJa});
     d.SchalterOK->click();
-    const TStaffelmeldung team = Staffelmeldedatei(Programm::Pfade.SMeldung).Lese(1);
+    const TStaffelmeldung team = Staffelmeldedatei(m_Wettkampf.Pfade().SMeldung).Lese(1);
     QCOMPARE(team.StaffelNummer, 2);
     QCOMPARE(team.Altersklasse, T("Offen"));
     QCOMPARE(team.Geschlecht, 'X');

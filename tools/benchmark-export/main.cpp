@@ -5,7 +5,6 @@
 #include <QTextStream>
 
 #include "data/DateiFehler.h"
-#include "data/Programmzustand.h"
 #include "export/Ziparchiv.h"
 #include "Testwettkampf.h"
 

@@ -3,6 +3,7 @@
 #include <QPrinter>
 
 #include "Aufnahme.h"
+#include "data/Wettkampfordner.h"
 #include "common/Sprache.h"
 #include "export/Druckauftrag.h"
 #include "export/Druckvorschau.h"
@@ -15,7 +16,7 @@ const Aufnahme vorschau("transfer-3-vorschau", [] {
   RichtePdfEin(*dialog->printer());
   dialog->setWindowTitle(NachSprache("Vorschau", "Preview", "Aperçu"));
   dialog->resize(800, 700);
-  const Exportdaten daten = Vorschaudaten({QStringLiteral("Anreise am Vorabend, 12 Personen.")},
+  const Exportdaten daten = Vorschaudaten(Aufnahme::Demo().Pfade(), {QStringLiteral("Anreise am Vorabend, 12 Personen.")},
                                           Versicherungstexte(Programm::Sprache), Programm::Sprache);
   QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
                    [daten](QPrinter* drucker) { ZeichneVorschau(*drucker, daten); });
