@@ -43,7 +43,7 @@ void Merke(const QString& ordner) {
 
 QString Bezeichnung(const QString& ordner) {
   try {
-    return LeseVeranstaltung(FindeDatei(ordner, QStringLiteral("Veranst.Tit"))).Bezeichnung.trimmed();
+    return LeseVeranstaltung(Dateipfade::Binde(ordner).Veranstaltung).Bezeichnung.trimmed();
   } catch (const DateiFehler&) {
     return {};
   }

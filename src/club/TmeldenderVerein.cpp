@@ -256,7 +256,7 @@ void TmeldenderVerein::SchalterUebernehmenClick() {
                                       QFileInfo(m_Wettkampfordner.Ordner()).absolutePath());
   if (ordner.isEmpty()) return;
   try {
-    const QString datei = FindeDatei(ordner, QStringLiteral("m_Verein.dat"));
+    const QString datei = Dateipfade::Binde(ordner).Verein;
     if (SatzAnzahl<TVerein>(datei) < 2) {
       ZeigeHinweis(NachSprache("Der gewählte Wettkampf enthält keine Vereinsdaten.",
                                "The chosen competition holds no club data.",

@@ -157,7 +157,7 @@ void TSchwimmerImport::LadeOrdner(const QString& ordner) {
   MemoAbgelehnt->clear();
   LabelQuelle->setText(QDir::toNativeSeparators(ordner));
   try {
-    ZeigeListe(LeseSchwimmer(FindeDatei(ordner, QStringLiteral("EMeldung.Dat"))));
+    ZeigeListe(LeseSchwimmer(Dateipfade::Binde(ordner).EMeldung));
   } catch (const DateiFehler& f) {
     ZeigeListe({});
     ZeigeFehler(f);

@@ -122,10 +122,10 @@ Laufergebnis FuehreErstellungslaufAus(const Laufparameter& p) {
   SchreibeMeldelisteRtf(d);
 
   QStringList dokumente{exportDir.filePath(d.Exportname + ".DSV"), exportDir.filePath(MeldebogenName(d.Vereinsteil))};
-  GibEndnamen(exportDir.filePath(QStringLiteral("MeldeBog.rtf")), dokumente.last());
+  GibEndnamen(exportDir.filePath(MeldebogenZwischenname()), dokumente.last());
   for (int seite = 1; seite <= d.AnzahlListen; ++seite) {
     dokumente << exportDir.filePath(ListenName(d.Vereinsteil, seite));
-    GibEndnamen(exportDir.filePath(QStringLiteral("List-") + Seitennummer(seite) + ".rtf"), dokumente.last());
+    GibEndnamen(exportDir.filePath(ListenZwischenname(seite)), dokumente.last());
   }
 
   // A printout that fails ends the printing, not the run: the archive is still made.

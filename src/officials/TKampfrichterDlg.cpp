@@ -288,7 +288,7 @@ void TKampfrichterDlg::SchalterUebernehmenClick() {
   Uebernahmezahlen z;
   try {
     z = UebernimmKampfrichter(m_Wettkampfordner.Pfade().Kari, m_Wettkampfordner.Pfade().KariNeu,
-                              FindeDatei(ordner, QStringLiteral("Kari.Dat")));
+                              Dateipfade::Binde(ordner).Kari);
   } catch (const DateiFehler& f) {
     ZeigeHinweis(f.Meldung(Programm::Sprache), 1, 1, KnopfOK, 0, 0, 'E');
     return;

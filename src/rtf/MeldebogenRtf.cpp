@@ -125,8 +125,10 @@ void Unterschrift(RtfAusgabe& aus) {
 
 }  // namespace
 
+QString MeldebogenZwischenname() { return QStringLiteral("MeldeBog.rtf"); }
+
 void SchreibeMeldebogenRtf(const Exportdaten& daten) {
-  RtfAusgabe aus(daten.Exportordner + QStringLiteral("/MeldeBog.rtf"));
+  RtfAusgabe aus(daten.Exportordner + QLatin1Char('/') + MeldebogenZwischenname());
   aus.Kopf(false);
   aus.Logo(false);
   Titel(aus);

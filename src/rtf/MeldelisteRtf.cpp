@@ -59,7 +59,7 @@ class Meldeliste {
  private:
   void NeueSeite() {
     ++m_Seite;
-    m_Aus = std::make_unique<RtfAusgabe>(m_Daten.Exportordner + QStringLiteral("/List-%1.rtf").arg(m_Seite, 3, 10, QLatin1Char('0')));
+    m_Aus = std::make_unique<RtfAusgabe>(m_Daten.Exportordner + QLatin1Char('/') + ListenZwischenname(m_Seite));
     Seitenkopf();
   }
 
@@ -245,5 +245,7 @@ class Meldeliste {
 };
 
 }  // namespace
+
+QString ListenZwischenname(int seite) { return QStringLiteral("List-%1.rtf").arg(seite, 3, 10, QLatin1Char('0')); }
 
 void SchreibeMeldelisteRtf(Exportdaten& daten) { Meldeliste(daten).Schreibe(); }
