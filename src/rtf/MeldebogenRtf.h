@@ -1,9 +1,8 @@
 #pragma once
 #include "output/Exportdaten.h"
 
-// The name the entry form has in the Export folder until the run gives it its own.
-QString MeldebogenZwischenname();  // "MeldeBog.rtf"
+class Dokumentablage;
 
-// Writes the one-page entry form as daten.Exportordner + "/" + MeldebogenZwischenname().
-// Failures are DateiFehler; a partly written file is left as it is.
-void SchreibeMeldebogenRtf(const Exportdaten& daten);
+// Writes the one-page entry form as MeldebogenName(daten.Vereinsteil) into
+// `ablage`. Failures are DateiFehler; the document then goes nowhere.
+void SchreibeMeldebogenRtf(const Exportdaten& daten, Dokumentablage& ablage);

@@ -5,9 +5,10 @@
 #include "Aufnahme.h"
 #include "data/Wettkampfordner.h"
 #include "common/Sprache.h"
-#include "export/Druckauftrag.h"
-#include "export/Druckvorschau.h"
+#include "print/Druckauftrag.h"
+#include "print/Druckvorschau.h"
 #include "export/Versicherungen.h"
+#include "output/Laufvorbereitung.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ const Aufnahme vorschau("transfer-3-vorschau", [] {
   RichtePdfEin(*dialog->printer());
   dialog->setWindowTitle(NachSprache("Vorschau", "Preview", "Aperçu"));
   dialog->resize(800, 700);
-  const Exportdaten daten = Vorschaudaten(Aufnahme::Demo().Pfade(), {QStringLiteral("Anreise am Vorabend, 12 Personen.")},
-                                          Versicherungstexte(Programm::Sprache), Programm::Sprache);
+  const Exportdaten daten = BereiteLaufVor(Aufnahme::Demo().Pfade(), {QStringLiteral("Anreise am Vorabend, 12 Personen.")},
+                                           Versicherungstexte(Programm::Sprache), Programm::Sprache);
   QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
                    [daten](QPrinter* drucker) { ZeichneVorschau(*drucker, daten); });
   return dialog;
