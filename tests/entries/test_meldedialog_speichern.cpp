@@ -32,14 +32,15 @@ QString T(const char* text) { return QString::fromUtf8(text); }
 
 // Events 1..10: odd numbers men, even numbers women, all years; 11 and 12 relays for "Offen".
 void LegeWettkampfMitStaffelnAn(const QString& ordner, bool mitStunden) {
-  const QDir d(ordner);
   TVeranstaltung kopf;
   kopf.Bezeichnung = T("Pfingstschwimmfest");
   kopf.Veranstaltungsort = T("Stadtbad");
   kopf.ZeitMitStunden = mitStunden;
-  ErzeugeDatei(d.filePath(T("Veranst.Tit")), kopf);
-  QList<TWettkampf> wettkaempfe{TWettkampf{}};
-  QList<TMeldegeld> gelder{TMeldegeld{10.0}};
+  Ordnersaetze s{.Kopf = {kopf},
+                 .Wettkaempfe = {TWettkampf{}},
+                 .Meldegelder = {TMeldegeld{10.0}},
+                 .Schwimmer = {VorlageEinzel(mitStunden)},
+                 .Staffeln = {VorlageStaffel(mitStunden)}};
   for (int i = 1; i <= 12; ++i) {
     TWettkampf w;
     w.WkNr = QString::number(i);
@@ -52,13 +53,10 @@ void LegeWettkampfMitStaffelnAn(const QString& ordner, bool mitStunden) {
     w.JahrgangVon = T("u.ä.");
     w.JahrgangBis = T("u.j.");
     if (i > 10) w.Altersklassen[0] = T("Offen");
-    wettkaempfe << w;
-    gelder << TMeldegeld{2.5};
+    s.Wettkaempfe << w;
+    s.Meldegelder << TMeldegeld{2.5};
   }
-  ErsetzeDatei(d.filePath(T("WkTitel.Dat")), d.filePath(T("WkTitel.tmp")), wettkaempfe);
-  ErsetzeDatei(d.filePath(T("MeldGeld.Dat")), d.filePath(T("MeldGeld.tmp")), gelder);
-  ErzeugeDatei(d.filePath(T("EMeldung.Dat")), VorlageEinzel(mitStunden));
-  ErzeugeDatei(d.filePath(T("SMeldung.Dat")), VorlageStaffel(mitStunden));
+  LegeOrdnerAn(ordner, s);
 }
 
 // A swimmer of 2008 without entries.
