@@ -37,21 +37,9 @@ std::unique_ptr<TMeldeDialog> Oeffne(const Wettkampfordner& wettkampf, bool einz
 }
 
 // The user picks line `index` of the chooser.
-void Waehle(TMeldeDialog& d, int index) {
-  d.ComboAktiver->setCurrentIndex(index);
-  emit d.ComboAktiver->activated(index);
-}
+void Waehle(TMeldeDialog& d, int index) { WaehleIndex(d.ComboAktiver, index); }
 
-void WaehleGeschlecht(TMeldeDialog& d, int index) {
-  d.Geschlecht->setCurrentIndex(index);
-  emit d.Geschlecht->activated(index);
-}
-
-QStringList Zeilen(const QComboBox* c) {
-  QStringList l;
-  for (int i = 0; i < c->count(); ++i) l.append(c->itemText(i));
-  return l;
-}
+void WaehleGeschlecht(TMeldeDialog& d, int index) { WaehleIndex(d.Geschlecht, index); }
 
 // What the 20 slot lists show.
 QStringList Slots(const TMeldeDialog& d, int anzahl = 20) {
@@ -129,7 +117,7 @@ class TestMeldeDialog : public Oberflaechentest {
     Meldeordner o(Grundprogramm());
     auto d = Oeffne(o.wettkampf, einzel);
     QCOMPARE(d->windowTitle(), titel);
-    QCOMPARE(Zeilen(d->ComboAktiver), QStringList{" ### neuer Name ###"});
+    QCOMPARE(Eintraege(d->ComboAktiver), QStringList{" ### neuer Name ###"});
     QCOMPARE(d->ComboAktiver->currentIndex(), -1);
     QCOMPARE(d->AktiverSatz, -1);
     for (QWidget* w : std::initializer_list<QWidget*>{d->Familienname, d->StaffelNummer, d->Geschlecht, d->Bevel1,
@@ -157,7 +145,7 @@ class TestMeldeDialog : public Oberflaechentest {
     QCOMPARE(d->Namenzusatz->text(), QString());
     QCOMPARE(d->Jahrgang->text(), QString());
     QCOMPARE(d->Geschlecht->currentText(), QStringLiteral(" männlich"));
-    QCOMPARE(Zeilen(d->Geschlecht), QStringList({" männlich", " weiblich"}));
+    QCOMPARE(Eintraege(d->Geschlecht), QStringList({" männlich", " weiblich"}));
     QVERIFY(Sichtbar(d->Familienname) && Sichtbar(d->WkPass) && !Sichtbar(d->StaffelNummer) && !Sichtbar(d->Altersklasse));
     QVERIFY(!Sichtbar(d->ScrollBox1) && !Sichtbar(d->SchalterOK) && !Sichtbar(d->LabelWk));
     QCOMPARE(QApplication::focusWidget(), d->Familienname);
@@ -182,7 +170,7 @@ class TestMeldeDialog : public Oberflaechentest {
     s.Vorname = gespeichert;
     Meldeordner o(Grundprogramm(), {s});
     auto d = Oeffne(o.wettkampf);
-    QCOMPARE(Zeilen(d->ComboAktiver), QStringList({" ### neuer Name ###", zeile}));
+    QCOMPARE(Eintraege(d->ComboAktiver), QStringList({" ### neuer Name ###", zeile}));
     Waehle(*d, 1);
     QCOMPARE(d->AktiverSatz, 1);
     QCOMPARE(d->Namenzusatz->text(), zusatz);
@@ -245,7 +233,7 @@ class TestMeldeDialog : public Oberflaechentest {
     QCOMPARE(d.AktiverSatz, 1);
     QCOMPARE(d.Familienname->text(), QStringLiteral("Zander"));
     QCOMPARE(d.ComboAktiver->currentText(), QStringLiteral(" Zander, Eva"));
-    QCOMPARE(Zeilen(d.ComboAktiver), QStringList({" ### neuer Name ###", " Meier, Anna", " Zander, Eva"}));
+    QCOMPARE(Eintraege(d.ComboAktiver), QStringList({" ### neuer Name ###", " Meier, Anna", " Zander, Eva"}));
 
     d.vorher = nullptr;
     Waehle(d, 0);
@@ -306,9 +294,9 @@ class TestMeldeDialog : public Oberflaechentest {
     QVERIFY(!Sichtbar(d->ScrollBox1));  // the year is still missing
     TippeJahrgang(*d, "1992");
     QVERIFY(Sichtbar(d->ScrollBox1));
-    QCOMPARE(Zeilen(d->ComboWk[0]), QStringList({"   0", "   1", "   3"}));
+    QCOMPARE(Eintraege(d->ComboWk[0]), QStringList({"   0", "   1", "   3"}));
     WaehleGeschlecht(*d, 1);
-    QCOMPARE(Zeilen(d->ComboWk[19]), QStringList({"   0", "   2", "   3", "   4"}));
+    QCOMPARE(Eintraege(d->ComboWk[19]), QStringList({"   0", "   2", "   3", "   4"}));
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
   }
 
@@ -372,11 +360,11 @@ class TestMeldeDialog : public Oberflaechentest {
     QFETCH(QStringList, klassen);
     Meldeordner o(wettkaempfe);
     auto d = Oeffne(o.wettkampf, false);
-    QCOMPARE(Zeilen(d->Altersklasse), klassen);
+    QCOMPARE(Eintraege(d->Altersklasse), klassen);
     Waehle(*d, 0);
     QCOMPARE(d->AktiverSatz, 0);
     QCOMPARE(d->Altersklasse->currentIndex(), -1);  // the template's "????"
-    QCOMPARE(Zeilen(d->Geschlecht), QStringList({" männlich", " weiblich", " mixed"}));
+    QCOMPARE(Eintraege(d->Geschlecht), QStringList({" männlich", " weiblich", " mixed"}));
     QVERIFY(Sichtbar(d->StaffelNummer) && Sichtbar(d->Altersklasse) && !Sichtbar(d->Familienname));
     QVERIFY(!Sichtbar(d->ScrollBox1));
     QCOMPARE(QApplication::focusWidget(), d->StaffelNummer);
@@ -384,9 +372,9 @@ class TestMeldeDialog : public Oberflaechentest {
     d->Altersklasse->setCurrentIndex(1);
     emit d->Altersklasse->activated(1);
     QVERIFY(Sichtbar(d->ScrollBox1));
-    QCOMPARE(Zeilen(d->ComboWk[0]), QStringList{"   0"});  // a male team: no event
+    QCOMPARE(Eintraege(d->ComboWk[0]), QStringList{"   0"});  // a male team: no event
     WaehleGeschlecht(*d, 2);
-    QCOMPARE(Zeilen(d->ComboWk[0]), QStringList({"   0", "   3"}));
+    QCOMPARE(Eintraege(d->ComboWk[0]), QStringList({"   0", "   3"}));
   }
 
   // A class longer than the 20 characters a team keeps: named once when the dialog

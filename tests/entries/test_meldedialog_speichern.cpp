@@ -97,12 +97,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     return *m_Dialog;
   }
 
-  static void Waehle(QComboBox* liste, const QString& text) {
-    const int i = liste->findText(text, Qt::MatchStartsWith);
-    QVERIFY2(i >= 0, qPrintable(text));
-    liste->setCurrentIndex(i);
-    emit liste->activated(i);
-  }
+  static void Waehle(QComboBox* liste, const QString& text) { ::Waehle(liste, text, Qt::MatchStartsWith); }
 
   // A new swimmer with complete data, slots shown.
   void NeuerSchwimmer(TMeldeDialog& d, const char* familienname = "Meier", const char* vorname = "Hans") {

@@ -25,13 +25,6 @@
 
 namespace {
 
-QStringList Zeilen(const QListWidget* l, bool nurSichtbare = false) {
-  QStringList z;
-  for (int i = 0; i < l->count(); ++i)
-    if (!nurSichtbare || !l->item(i)->isHidden()) z << l->item(i)->text();
-  return z;
-}
-
 void Hake(QListWidget* l, const QString& text) {
   const auto gefunden = l->findItems(text, Qt::MatchExactly);
   QVERIFY2(gefunden.size() == 1, qPrintable(text));
@@ -88,7 +81,7 @@ class TestSchwimmerimportdialog : public Oberflaechentest {
     d.show();
     d.SchalterOrdner->click();
     QCOMPARE(wahl.Starts(), QStringList{m_Dir.path()});
-    QCOMPARE(Zeilen(d.ListeSchwimmer),
+    QCOMPARE(Eintraege(d.ListeSchwimmer),
              (QStringList{"Beethoven, Ludwig, van, 2011, M", "Dubois, Zoé, 2013, W", "Kowalski, Jan, 1999, M",
                           "Meie, rAnna, 2008, W", "Meier, Anna, 2008, W  (schon gemeldet)", "Nowak, Lucja, 2010, W",
                           "Özdemir, Emre, 2006, M", "Schäfer, Lukas, 2012, M"}));
@@ -98,7 +91,7 @@ class TestSchwimmerimportdialog : public Oberflaechentest {
     QCOMPARE(d.LabelAnzahl->text(), QStringLiteral("0 von 7 gewählt"));
 
     QTest::keyClicks(d.EditFilter, QStringLiteral("mei"));
-    QCOMPARE(Zeilen(d.ListeSchwimmer, true),
+    QCOMPARE(Eintraege(d.ListeSchwimmer, true),
              (QStringList{"Meie, rAnna, 2008, W", "Meier, Anna, 2008, W  (schon gemeldet)"}));
     d.SchalterAlle->click();
     QCOMPARE(anna->checkState(), Qt::Unchecked);
@@ -155,7 +148,7 @@ class TestSchwimmerimportdialog : public Oberflaechentest {
     d.ComboSpalte[int(Mitgliederliste::Feld::Vorname)]->setCurrentIndex(2);
     d.ComboSpalte[int(Mitgliederliste::Feld::Geschlecht)]->setCurrentIndex(3);
     d.ComboSpalte[int(Mitgliederliste::Feld::Jahrgang)]->setCurrentIndex(4);
-    QCOMPARE(Zeilen(d.ListeSchwimmer),
+    QCOMPARE(Eintraege(d.ListeSchwimmer),
              (QStringList{"Meier, Anna, 2008, W  (schon gemeldet)", "Müller, Zoë, 2010, W"}));
     QVERIFY(d.MemoAbgelehnt->toPlainText().startsWith(QStringLiteral("Zeile 2: Das Geschlecht ist unbekannt")));
     d.SchalterAlle->click();

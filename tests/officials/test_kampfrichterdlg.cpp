@@ -36,29 +36,10 @@ std::unique_ptr<TKampfrichterDlg> Oeffne(const Wettkampfordner& wettkampf) {
   return d;
 }
 
-QStringList Eintraege(const QComboBox* c) {
-  QStringList l;
-  for (int i = 0; i < c->count(); ++i) l.append(c->itemText(i));
-  return l;
-}
-
-QStringList Zeilen(const TTabListBox* l) {
-  QStringList z;
-  for (int i = 0; i < l->count(); ++i) z.append(l->item(i)->text());
-  return z;
-}
-
 // The user picks entry `index` of the officials list.
-void WaehleIndex(TKampfrichterDlg& d, int index) {
-  d.ComboKampfrichter->setCurrentIndex(index);
-  emit d.ComboKampfrichter->activated(index);
-}
+void WaehleIndex(TKampfrichterDlg& d, int index) { WaehleIndex(d.ComboKampfrichter, index); }
 
-void Waehle(TKampfrichterDlg& d, const QString& text) {
-  const int i = d.ComboKampfrichter->findText(text);
-  QVERIFY2(i >= 0, qPrintable(text));
-  WaehleIndex(d, i);
-}
+void Waehle(TKampfrichterDlg& d, const QString& text) { Waehle(d.ComboKampfrichter, text); }
 
 // Types over the name, one key press per character (keyClicks knows only ASCII).
 void Tippe(TKampfrichterDlg& d, const QString& name) {
@@ -152,7 +133,7 @@ class TestKampfrichterDlg : public Oberflaechentest {
     QFETCH(QStringList, zeilen);
     Kampfrichterordner o(abschnitte);
     auto d = Oeffne(o.wettkampf);
-    QCOMPARE(Zeilen(d->Einsaetze), zeilen);
+    QCOMPARE(Eintraege(d->Einsaetze), zeilen);
     QCOMPARE(d->Einsaetze->Tabstopp(), 66);
   }
 
@@ -473,7 +454,7 @@ class TestKampfrichterDlg : public Oberflaechentest {
     QCOMPARE(d->windowTitle(), titel);
     QCOMPARE(d->GruppeKampfrichter->title(), titel);
     QCOMPARE(Eintraege(d->ComboKampfrichter), QStringList{platzhalter});
-    QCOMPARE(Zeilen(d->Einsaetze), QStringList{zeile});
+    QCOMPARE(Eintraege(d->Einsaetze), QStringList{zeile});
     WaehleIndex(*d, 0);
     QCOMPARE(d->EditName->text(), name);
     Klicke(*d, 0);
