@@ -123,7 +123,7 @@ void TOrdnerwahl::Uebernimm(const QString& ordner) {
   const QString fehler = Ordnerwahl::Pruefe(ordner, m_Sprache);
   if (!fehler.isEmpty()) {
     QApplication::beep();
-    ZeigeHinweis(fehler, 1, 1, KnopfOK, 0, 0, 'E');
+    ZeigeFehler(fehler);
     return;
   }
   m_Ordner = ordner;

@@ -1,7 +1,5 @@
 #include "entries/Meldungstexte.h"
 
-#include "common/Hinweis.h"
-
 QString InSprache(char sprache, const char* deutsch, const char* englisch, const char* franzoesisch) {
   switch (sprache) {
     case 'D': return QString::fromUtf8(deutsch);
@@ -10,17 +8,17 @@ QString InSprache(char sprache, const char* deutsch, const char* englisch, const
   }
 }
 
-Meldungshinweis Hinweisangaben(Meldungsfrage frage, char s, bool mitStunden) {
+Hinweis Hinweisangaben(Meldungsfrage frage, char s, bool mitStunden) {
   switch (frage) {
     case Meldungsfrage::Speichern:
       return {InSprache(s, "Datensatz wurde geändert.\n\nDatensatz speichern ?", "Data has been changed.\n\nSave data ?",
                         "Les dates ont été changées.\n\nEntreposer les dates ?"),
-              3, 1, {KnopfJa, KnopfNein, KnopfAbbruch}, 'C'};
+              {KnopfJa, KnopfNein, KnopfAbbruch}, KnopfJa, Hinweisart::Frage};
     case Meldungsfrage::GleicherName:
       return {InSprache(s, "Es existiert ein gleicher Name;\ndas kann zu Verwechslungen führen.\n\nDatensatz speichern ?",
                         "There is an equal name;\nthat can force difficulties.\n\nSave data ?",
                         "Il existe un même nom;\nça peut donner des confusions.\n\nEntreposer les dates ?"),
-              2, 1, {KnopfJa, KnopfNein, 0}, 'W'};
+              {KnopfJa, KnopfNein}, KnopfJa, Hinweisart::Warnung};
     case Meldungsfrage::Verwerfen:
       // No is the default: a reflex Enter keeps what was typed.
       return {InSprache(s,
@@ -29,17 +27,17 @@ Meldungshinweis Hinweisangaben(Meldungsfrage frage, char s, bool mitStunden) {
                         "The data have been changed but are incomplete and cannot be saved.\n\nDiscard the changes ?",
                         "Les données ont été changées, mais elles sont incomplètes et ne peuvent pas être "
                         "enregistrées.\n\nAbandonner les changements ?"),
-              2, 2, {KnopfJa, KnopfNein, 0}, 'W'};
+              {KnopfJa, KnopfNein}, KnopfNein, Hinweisart::Warnung};
     case Meldungsfrage::Loeschen:
       // No is the default: a reflex Enter deletes nobody.
       return {InSprache(s, "Soll dieser Name mit allen Meldungen gelöscht werden ?",
                         "Do you want to delete this name with all applications ?",
                         "Le nom doit être annulé aves toutes les annonces ?"),
-              2, 2, {KnopfJa, KnopfNein, 0}, 'C'};
+              {KnopfJa, KnopfNein}, KnopfNein, Hinweisart::Frage};
     case Meldungsfrage::OhneSpeichern:
       // short: it stands below the file error, which says what went wrong
       return {InSprache(s, "Ohne Speichern weitermachen ?", "Go on without saving ?", "Continuer sans enregistrer ?"),
-              2, 2, {KnopfJa, KnopfNein, 0}, 'W'};
+              {KnopfJa, KnopfNein}, KnopfNein, Hinweisart::Warnung};
     case Meldungsfrage::ZeitUnvollstaendig:
       return {mitStunden ? InSprache(s,
                                      "Die Meldezeit ist unvollständig.\n\nBitte geben Sie Stunden, Minuten, Sekunden und "
@@ -55,7 +53,7 @@ Meldungshinweis Hinweisangaben(Meldungsfrage frage, char s, bool mitStunden) {
                                      "at least five digits.",
                                      "Le temps d'annonce est incomplet.\n\nVeuillez entrer les minutes, les secondes et "
                                      "les centièmes, au moins cinq chiffres."),
-              1, 1, {KnopfOK, 0, 0}, 'E'};
+              {KnopfOK}, KnopfOK, Hinweisart::Fehler};
   }
   return {};
 }

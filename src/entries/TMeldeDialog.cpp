@@ -298,11 +298,12 @@ void TMeldeDialog::FormActivate() {
       QAbstractItemView* liste = Altersklasse->view();
       liste->setMinimumWidth(liste->sizeHintForColumn(0) + 2 * liste->frameWidth() + 8);
       if (const QStringList lang = ZuLangeAltersklassen(klassen); !lang.isEmpty())
-        Melde(NachSprache("Diese Altersklassen sind länger als 20 Zeichen; eine Mannschaft behält nur die ersten 20:\n\n",
-                          "These age classes are longer than 20 characters; a team keeps only the first 20:\n\n",
-                          "Ces classes d'âge ont plus de 20 caractères ; une équipe n'en garde que les 20 premiers :\n\n") +
+        Melde(NachSprache(
+                  "Diese Altersklassen sind länger als 20 Zeichen; eine Mannschaft behält nur die ersten 20:\n\n",
+                  "These age classes are longer than 20 characters; a team keeps only the first 20:\n\n",
+                  "Ces classes d'âge ont plus de 20 caractères ; une équipe n'en garde que les 20 premiers :\n\n") +
                   lang.join(QLatin1Char('\n')),
-              'W');
+              Hinweisart::Warnung);
     }
     FuelleComboAktiver();
   } catch (const DateiFehler& f) {
@@ -797,9 +798,9 @@ void TMeldeDialog::keyPressEvent(QKeyEvent* e) {
   if (!DrueckeFokussiertenKnopf(this, e)) QDialog::keyPressEvent(e);
 }
 
-void TMeldeDialog::Melde(const QString& text, char art) {
+void TMeldeDialog::Melde(const QString& text, Hinweisart art) {
   ++m_Meldungen;
-  ZeigeHinweis(text, 1, 1, KnopfOK, 0, 0, art);
+  ZeigeHinweis({text, {KnopfOK}, KnopfOK, art});
 }
 
 bool TMeldeDialog::FeldVerlassen(QObject* feld) {

@@ -31,7 +31,7 @@ using Mitgliederliste::FeldAnzahl;
 
 namespace {
 
-void ZeigeFehler(const DateiFehler& f) { ZeigeHinweis(f.Meldung(Programm::Sprache), 1, 1, KnopfOK, 0, 0, 'E'); }
+void ZeigeFehler(const DateiFehler& f) { ZeigeFehler(f.Meldung(Programm::Sprache)); }
 
 constexpr int ZeileLaenge = 30;  // a column's caption in the chooser, however long its cell
 

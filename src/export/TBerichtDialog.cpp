@@ -79,8 +79,7 @@ void TBerichtDialog::SchalterPdfClick() {
 }
 
 void TBerichtDialog::Fehler(const QString& ziel) {
-  ZeigeHinweis(NachSprache(m_Sprache, "„%1“ konnte nicht gedruckt oder geschrieben werden.",
-                           "\"%1\" could not be printed or written.", "« %1 » n'a pas pu être imprimé ou écrit.")
-                   .arg(ziel),
-               1, 1, KnopfOK, 0, 0, 'E');
+  ZeigeFehler(NachSprache(m_Sprache, "„%1“ konnte nicht gedruckt oder geschrieben werden.",
+                          "\"%1\" could not be printed or written.", "« %1 » n'a pas pu être imprimé ou écrit.")
+                  .arg(ziel));
 }

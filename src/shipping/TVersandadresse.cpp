@@ -278,7 +278,7 @@ void TVersandadresse::eMailJetztClick() {
                                     "The eMail will be send now.\n\nA copy of this eMail will be send to:\n",
                                     "L'e-mail sera envoyé maintenant.\n\nUne copie de cet e-mail sera envoyé à:\n") +
                         verein.eMail;
-  if (ZeigeHinweis(frage, 2, 1, KnopfJa, KnopfNein, 0, 'C') != ErgebnisJa) return;
+  if (!FrageJa(frage)) return;
 
   // the settings as they are now; the password only in memory, asked once per run of the program
   eHost->setText(Einstellungen::SmtpServer());
@@ -356,14 +356,14 @@ bool TVersandadresse::FrageAbbruch() {
   const QString frage = NachSprache("Die eMails werden gerade gesendet.\nSoll das Senden abgebrochen werden ?",
                                     "The eMails are being sent.\nShall the sending be cancelled ?",
                                     "Les e-mails sont en cours d'envoi.\nFaut-il annuler l'envoi ?");
-  if (ZeigeHinweis(frage, 2, 1, KnopfJa, KnopfNein, 0, 'C') != ErgebnisJa || !SendetGerade()) return false;
+  if (!FrageJa(frage) || !SendetGerade()) return false;
   m_SchliessenNachAbbruch = true;
   SchalterAbbruchClick();
   return true;
 }
 
 void TVersandadresse::eMailSpaeterClick() {
-  ZeigeHinweis(SpaeterSatz(eAttach->text()), 1, 1, KnopfOK, 0, 0, 'I');
+  ZeigeInformation(SpaeterSatz(eAttach->text()));
   QDialog::reject();
 }
 
