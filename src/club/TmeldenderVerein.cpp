@@ -20,6 +20,7 @@
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
 #include "common/Knopftasten.h"
+#include "common/Knopfwoerter.h"
 #include "common/Ordnerwahl.h"
 #include "common/Skalierung.h"
 #include "common/Texthilfen.h"
@@ -188,8 +189,8 @@ void TmeldenderVerein::SetzeSprache() {
   LabelFax->setText(QStringLiteral(" Fax"));
   LabeleMail->setText(QStringLiteral(" eMail"));
   SchalterOK->setText(QStringLiteral("OK"));
-  SchalterAbbruch->setText(NachSprache("Abbruch", "Cancel", "Annuler"));
-  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Aide"));
+  SchalterAbbruch->setText(Knopfwort::Abbruch.Text());
+  SchalterHilfe->setText(Knopfwort::Hilfe.Text());
   SchalterUebernehmen->setText(NachSprache("Vereinsdaten aus einem früheren Wettkampf übernehmen",
                                            "Take the club's data from an earlier competition",
                                            "Reprendre les données du club d'une compétition précédente"));

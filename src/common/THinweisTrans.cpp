@@ -13,6 +13,7 @@
 #include <QTextLayout>
 
 #include "common/Fensterlage.h"
+#include "common/Knopfwoerter.h"
 #include "common/Hinweis.h"
 #include "common/Skalierung.h"
 #include "common/Sprache.h"
@@ -25,15 +26,11 @@ THinweisTrans*& Einzige() {
   return dialog;
 }
 
-struct Texte {
-  const char *d, *e, *f;
-};
-
 QString Beschriftung(int knopf, int position) {
-  static const Texte texte[] = {
+  static const Sprachtext texte[] = {
       {"OK", "OK", "OK"},
       {"stornieren", "cancel", "annuler"},
-      {"Hilfe", "Help", "Aide"},
+      Knopfwort::Hilfe,
       {"ja", "yes", "oui"},
       {"nein", "no", "non"},
       {"schließen", "close", "fermé"},
@@ -48,8 +45,7 @@ QString Beschriftung(int knopf, int position) {
     if (knopf == KnopfAbbrechen) return QStringLiteral("arrêter");
     if (knopf == KnopfIgnorieren) return QStringLiteral("ignorer??");
   }
-  const Texte& t = texte[knopf - 1];
-  return NachSprache(t.d, t.e, t.f);
+  return texte[knopf - 1].Text();
 }
 
 QStyle::StandardPixmap Symbolbild(int knopf) {
@@ -228,7 +224,7 @@ void THinweisTrans::Vorbereiten(const Hinweis& hinweis) {
 
   struct ArtDarstellung {
     Hinweisart art;
-    Texte titel;
+    Sprachtext titel;
     QLabel* bild;
     QColor farbe;
   };
@@ -241,7 +237,7 @@ void THinweisTrans::Vorbereiten(const Hinweis& hinweis) {
   for (const ArtDarstellung& a : arten) {
     if (a.art != hinweis.art) continue;
     if (Programm::Sprache == 'D' || Programm::Sprache == 'E' || Programm::Sprache == 'F')
-      setWindowTitle(NachSprache(a.titel.d, a.titel.e, a.titel.f));
+      setWindowTitle(a.titel.Text());
     a.bild->show();
     QPalette pal = Gruppe3->palette();
     pal.setColor(QPalette::Window, a.farbe);

@@ -12,8 +12,7 @@ using Op = DateiFehler::Operation;
 using Grund = DateiFehler::Grundtext;
 
 QString VorgangText(Op op, char sprache) {
-  struct Texte { const char* d; const char* e; const char* f; };
-  Texte t{};
+  Sprachtext t;
   switch (op) {
     case Op::Oeffnen: t = {"geöffnet werden", "opened", "ouvert"}; break;
     case Op::Lesen: t = {"gelesen werden", "read", "lu"}; break;
@@ -24,7 +23,7 @@ QString VorgangText(Op op, char sprache) {
     case Op::Beschaedigt: t = {"gelesen werden, weil sie beschädigt ist", "read because it is damaged",
                                "lu parce qu'il est endommagé"}; break;
   }
-  return QString::fromUtf8(sprache == 'D' ? t.d : sprache == 'F' ? t.f : t.e);
+  return t.In(sprache);
 }
 
 Grund KeinPlatz() {
@@ -104,7 +103,7 @@ DateiFehler::Grundtext DateiFehler::GrundVon(const QFileDevice& datei, Operation
 }
 
 QString DateiFehler::Grund(char sprache) const {
-  return sprache == 'D' ? m_Grund.D : sprache == 'F' ? m_Grund.F : m_Grund.E;
+  return m_Grund.In(sprache);
 }
 
 QString DateiFehler::Meldung(char sprache) const {

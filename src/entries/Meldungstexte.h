@@ -17,6 +17,3 @@ enum class Meldungsfrage {
 
 // `mitStunden` only changes the text of ZeitUnvollstaendig.
 Hinweis Hinweisangaben(Meldungsfrage frage, char sprache, bool mitStunden = false);
-
-// The text of `sprache` among the three.
-QString InSprache(char sprache, const char* deutsch, const char* englisch, const char* franzoesisch);

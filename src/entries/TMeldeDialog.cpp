@@ -29,6 +29,7 @@
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
 #include "common/Knopftasten.h"
+#include "common/Knopfwoerter.h"
 #include "common/Skalierung.h"
 #include "common/Texthilfen.h"
 #include "common/Zeichenpruefer.h"
@@ -246,8 +247,8 @@ void TMeldeDialog::SetzeSprache() {
   LabelWk->setText(NachSprache("Wk-Nr.", "Event-No", "No de compétition"));
   LabelMeldezeit->setText(NachSprache("Meldezeit", "Enter Time", "temps d'annonce"));
   LabelNamenwahl->setText(NachSprache("Bitte wählen Sie einen Namen:", "Please select a name:", "Choisissez un nom s.v.p.:"));
-  SchalterEnde->setText(NachSprache("Ende", "End", "Fin"));
-  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Aide"));
+  SchalterEnde->setText(Knopfwort::Ende.Text());
+  SchalterHilfe->setText(Knopfwort::Hilfe.Text());
   SchalterLoeschen->setText(NachSprache("Löschen", "Delete", "Effacer"));
   SchalterOK->setText(QStringLiteral("OK"));
   SchalterUebernehmen->setText(NachSprache("Übernehmen …", "Import …", "Importer …"));

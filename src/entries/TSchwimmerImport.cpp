@@ -18,6 +18,7 @@
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
 #include "common/Knopftasten.h"
+#include "common/Knopfwoerter.h"
 #include "common/Ordnerwahl.h"
 #include "common/Skalierung.h"
 #include "common/Sprache.h"
@@ -128,8 +129,8 @@ void TSchwimmerImport::SetzeSprache() {
   CheckKopfzeile->setText(NachSprache("1. Zeile überspringen", "skip the first row", "sauter la 1re ligne"));
   LabelAbgelehnt->setText(NachSprache("Nicht übernommen:", "Not taken:", "Non repris :"));
   SchalterOK->setText(QStringLiteral("OK"));
-  SchalterAbbruch->setText(NachSprache("Abbruch", "Cancel", "Annuler"));
-  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Aide"));
+  SchalterAbbruch->setText(Knopfwort::Abbruch.Text());
+  SchalterHilfe->setText(Knopfwort::Hilfe.Text());
   ZeigeAnzahl();
 }
 

@@ -12,6 +12,7 @@
 
 #include "common/Fensterlage.h"
 #include "common/Hinweis.h"
+#include "common/Knopfwoerter.h"
 #include "common/Sprache.h"
 
 TBerichtDialog::TBerichtDialog(const QString& titel, const QString& html, char sprache, QWidget* parent)
@@ -27,7 +28,7 @@ TBerichtDialog::TBerichtDialog(const QString& titel, const QString& html, char s
   SchalterDrucken->setObjectName(QStringLiteral("SchalterDrucken"));
   SchalterPdf = new QPushButton(t("Als PDF speichern …", "Save as PDF …", "Enregistrer en PDF …"), this);
   SchalterPdf->setObjectName(QStringLiteral("SchalterPdf"));
-  SchalterSchliessen = new QPushButton(t("Schließen", "Close", "Fermer"), this);
+  SchalterSchliessen = new QPushButton(Knopfwort::Schliessen.In(sprache), this);
   SchalterSchliessen->setObjectName(QStringLiteral("SchalterSchliessen"));
   SchalterSchliessen->setDefault(true);
 

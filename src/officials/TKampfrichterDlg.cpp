@@ -20,6 +20,7 @@
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
 #include "common/Knopftasten.h"
+#include "common/Knopfwoerter.h"
 #include "common/Ordnerwahl.h"
 #include "common/Skalierung.h"
 #include "common/Sortierung.h"
@@ -132,8 +133,8 @@ void TKampfrichterDlg::SetzeSprache() {
   MemoHinweis->setText(NachSprache("Zum Speichern\neinen neuen Kampfrichter wählen\noder Ende drücken !",
                                    "To safe the official,\nplease press the choose key\nor end key!",
                                    "Pour valider,\nveuillez indiquer un nouvel officiel\nou appuyer sur fin !"));
-  SchalterOK->setText(NachSprache("Ende", "End", "Fin"));
-  HelpBtn->setText(NachSprache("Hilfe", "Help", "Aide"));
+  SchalterOK->setText(Knopfwort::Ende.Text());
+  HelpBtn->setText(Knopfwort::Hilfe.Text());
   SchalterUebernehmen->setText(NachSprache("Kampfrichter aus einem früheren Wettkampf übernehmen",
                                            "Take the officials from an earlier competition",
                                            "Reprendre les arbitres d'une compétition précédente"));

@@ -20,6 +20,7 @@
 #include "common/Fensterlage.h"
 #include "common/Hinweis.h"
 #include "data/Programmzustand.h"
+#include "common/Knopfwoerter.h"
 #include "common/Skalierung.h"
 #include "common/Bauhilfe.h"
 #include "common/Texthilfen.h"
@@ -65,7 +66,7 @@ Geheimnis Passwortabfrage(QWidget* eltern, const QString& login, const QString& 
                               .arg(login.toHtmlEscaped(), server.toHtmlEscaped())));
   form->addRow(feld);
   auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-  knoepfe->button(QDialogButtonBox::Cancel)->setText(NachSprache("Abbruch", "Cancel", "Annuler"));
+  knoepfe->button(QDialogButtonBox::Cancel)->setText(Knopfwort::Abbruch.Text());
   QObject::connect(knoepfe, &QDialogButtonBox::accepted, &d, &QDialog::accept);
   QObject::connect(knoepfe, &QDialogButtonBox::rejected, &d, &QDialog::reject);
   form->addRow(knoepfe);
@@ -197,7 +198,7 @@ void TVersandadresse::SetzeSprache() {
                               "Envoyer les inscriptions\nvia e-mail"));
   eMailJetzt->setText(NachSprache("jetzt", "now", "maintenant"));
   eMailSpaeter->setText(NachSprache("später", "later", "plus tard"));
-  SchalterEnde->setText(NachSprache("Ende", "End", "Fin"));
+  SchalterEnde->setText(Knopfwort::Ende.Text());
   SchalterOptionen->setText(NachSprache("Optionen", "Options", "Options"));
   SchalterOrdner->setText(NachSprache("Ordner", "Folder", "Dossier"));
   SchalterAbbruch->setText(NachSprache("Abbrechen", "Cancel", "Annuler"));
