@@ -85,12 +85,28 @@ DateiFehler::Grundtext DateiFehler::Systemgrund(int fehlernummer, const QString&
       return Grund::Aus("Der Datenträger meldet einen Lese- oder Schreibfehler.",
                         "The disk reports a read or write error.",
                         "Le disque signale une erreur de lecture ou d'écriture.");
+    case ENOTDIR:
+      return Grund::Aus("Ein Teil ihres Pfades ist kein Ordner.", "A part of its path is not a folder.",
+                        "Une partie de son chemin n'est pas un dossier.");
+    case ENAMETOOLONG:
+      return Grund::Aus("Ihr Pfad ist zu lang.", "Its path is too long.", "Son chemin est trop long.");
+    case EBUSY:
+    case ETXTBSY:
+      return Grund::Aus("Sie ist gerade von einem anderen Programm belegt.", "Another program is using it just now.",
+                        "Un autre programme l'utilise en ce moment.");
+    case ELOOP:
+      return Grund::Aus("Ihr Pfad führt über Verknüpfungen im Kreis.", "Its path goes round in a circle of links.",
+                        "Son chemin tourne en rond entre des liens.");
     case 0:
       if (Schreibend(operation)) return KeinPlatz();  // a short write: the disk filled up
       break;
     default:
       break;
   }
+  // the system's own text is English: the other languages name the error by its number
+  if (fehlernummer > 0)
+    return {QStringLiteral("Das Betriebssystem meldet den Fehler Nr. %1.").arg(fehlernummer), systemtext,
+            QStringLiteral("Le système d'exploitation signale l'erreur n° %1.").arg(fehlernummer)};
   return {systemtext, systemtext, systemtext};
 }
 

@@ -171,7 +171,7 @@ void TSchwimmerImport::LadeCsv(const QString& datei) {
   QByteArray bytes;
   if (!f.open(QIODevice::ReadOnly) || (bytes = f.readAll(), f.error() != QFileDevice::NoError)) {
     ZeigeListe({});
-    ZeigeFehler(DateiFehler(datei, DateiFehler::Operation::Lesen, f.errorString()));
+    ZeigeFehler(DateiFehler(datei, DateiFehler::Operation::Lesen, DateiFehler::GrundVon(f, DateiFehler::Operation::Lesen)));
     return;
   }
   m_Csv = true;
