@@ -3,13 +3,12 @@
 #include "common/Hinweis.h"
 #include "common/Sprache.h"
 #include "data/DateiFehler.h"
-#include "data/Programmzustand.h"
 
 namespace {
 
 void Melde(const QString& text) {
   QApplication::beep();
-  ZeigeHinweis(text, 1, 1, KnopfOK, 0, 0, 'E');
+  ZeigeFehler(text);
 }
 
 }  // namespace

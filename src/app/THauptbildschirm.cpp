@@ -38,7 +38,6 @@
 #include "data/Bemerkungen.h"
 #include "data/DateiFehler.h"
 #include "data/Ordnersperre.h"
-#include "data/Programmzustand.h"
 #include "data/Vereinsdateien.h"
 #include "data/Wettkampfdaten.h"
 #include "entries/TMeldeDialog.h"
@@ -227,7 +226,7 @@ void THauptbildschirm::Startfehler(const QString& meldung) {
   if (m_Fenster.Titel) m_Fenster.Titel->close();
   Programm::Sprache = Systemsprache();
   QApplication::beep();
-  ZeigeHinweis(meldung, 1, 1, KnopfOK, 0, 0, 'E');
+  ZeigeFehler(meldung);
 }
 
 void THauptbildschirm::Abbruch(const QString& meldung) {
@@ -273,8 +272,7 @@ bool THauptbildschirm::PruefeOrdner(QString& ordner) {
   // One copy per competition folder, held until the program ends. A lock whose owner
   // may still live on another computer is taken over only when the user says so.
   Ordnersperre::SetzeUebernahme([](const QString& datei, const Ordnersperre::Halter& h, Ordnersperre::Grund g) {
-    return g != Ordnersperre::Grund::NichtErneuert ||
-           ZeigeHinweis(UebernahmeFrage(datei, h, 'E'), 2, 2, KnopfJa, KnopfNein, 0, 'W') == ErgebnisJa;
+    return g != Ordnersperre::Grund::NichtErneuert || WarnungJa(UebernahmeFrage(datei, h, 'E'), KnopfNein);
   });
   m_Sperre = std::make_unique<Ordnersperre>(ordner);
   if (m_Sperre->Zustand() == Ordnersperre::Stand::Belegt) {
@@ -284,7 +282,7 @@ bool THauptbildschirm::PruefeOrdner(QString& ordner) {
   if (!Start::SchriftGenuegt(QFontInfo(QFont(QStringLiteral("Arial"))).family())) {
     if (m_Fenster.Titel) m_Fenster.Titel->close();
     Programm::Sprache = Systemsprache();
-    ZeigeHinweis(Start::SchriftMeldung(Programm::Sprache), 1, 1, KnopfOK, 0, 0, 'E');
+    ZeigeFehler(Start::SchriftMeldung(Programm::Sprache));
   }
   return true;
 }
@@ -297,11 +295,11 @@ void THauptbildschirm::ZeigeStartbild() {
 }
 
 bool THauptbildschirm::LadeVeranstaltung(const QString& ordner, Wartecursor& warten) {
-  Programm::SetzeProgrammordner(ordner);
+  m_Wettkampfordner.Oeffne(ordner);
   QString zeitraum;
   try {
-    Programm::Kopfsatz = LeseVeranstaltung(Programm::Pfade.Veranstaltung);
-    zeitraum = Start::Zeitraum(Programm::Pfade.Wettkampf);
+    m_Wettkampfordner.LeseKopf();
+    zeitraum = Start::Zeitraum(m_Wettkampfordner.Pfade().Wettkampf);
   } catch (const DateiFehler& f) {
     warten.Ende();
     Abbruch(f.Meldung(Systemsprache()));
@@ -310,7 +308,7 @@ bool THauptbildschirm::LadeVeranstaltung(const QString& ordner, Wartecursor& war
   Ordnerwahl::Merke(ordner);
   AnzeigeVeranstaltung->clear();
   AnzeigeVeranstaltung->setPlainText(
-      QStringList{Programm::Kopfsatz.Bezeichnung, zeitraum, Programm::Kopfsatz.Veranstaltungsort}.join('\n'));
+      QStringList{m_Wettkampfordner.Kopf().Bezeichnung, zeitraum, m_Wettkampfordner.Kopf().Veranstaltungsort}.join('\n'));
   AnzeigeVeranstaltung->selectAll();
   AnzeigeVeranstaltung->setAlignment(Qt::AlignHCenter);
   AnzeigeVeranstaltung->moveCursor(QTextCursor::Start);
@@ -394,8 +392,8 @@ void THauptbildschirm::Sprachenwahl() {
 
 void THauptbildschirm::SetzeSchalter() {
   for (QWidget* w : std::initializer_list<QWidget*>{AnzeigeVeranstaltung, PanelInfo, PanelVerein}) w->show();
-  ErgaenzeVereinsdateien(Programm::Pfade, Programm::Kopfsatz.ZeitMitStunden, Bemerkungen());
-  const Schaltersicht sicht = LeseSchaltersicht(Programm::Pfade);
+  ErgaenzeVereinsdateien(m_Wettkampfordner.Pfade(), m_Wettkampfordner.MitStunden(), Bemerkungen());
+  const Schaltersicht sicht = LeseSchaltersicht(m_Wettkampfordner.Pfade());
   PanelMeldungen->setVisible(sicht.Meldungen);
   PanelStaffel->setVisible(sicht.Meldungen);
   PanelKari->setVisible(sicht.Meldungen);
@@ -425,7 +423,7 @@ void THauptbildschirm::ZeigeVereinsdialog() {
 
 // Created anew for each use, in the mode of its button.
 void THauptbildschirm::ZeigeMeldedialog(bool einzelmodus) {
-  auto dialog = std::make_unique<TMeldeDialog>(this);
+  auto dialog = std::make_unique<TMeldeDialog>(m_Wettkampfordner, this);
   dialog->Einzelmodus = einzelmodus;
   dialog->Scalieren();
   dialog->hide();
@@ -436,7 +434,7 @@ void THauptbildschirm::ImageKariMouseUp() { ZeigeKampfrichterdialog(); }
 
 // Created anew for each use and scaled from its design size each time.
 void THauptbildschirm::ZeigeKampfrichterdialog() {
-  auto dialog = std::make_unique<TKampfrichterDlg>(this);
+  auto dialog = std::make_unique<TKampfrichterDlg>(m_Wettkampfordner, this);
   dialog->Scalieren();
   dialog->hide();
   dialog->exec();

@@ -3,44 +3,36 @@
 #include <QString>
 #include <functional>
 
+#include "common/Hinweis.h"
+#include "common/Naht.h"
+
 // The message dialog's seam for tests and tools. While a HinweisNaht lives, ZeigeHinweis
 // shows no dialog: each message is recorded and answered with the next queued result.
-// Seams nest; the newest answers, and its end restores the one before (or the real dialog).
+// Seams nest (Naht.h).
 // Tests of the dialog itself lay a message out with THinweisTrans::Vorbereiten and
 // inspect the widgets instead.
-class HinweisNaht {
+class HinweisNaht : public Naht<HinweisNaht> {
  public:
-  struct Meldung {
-    QString text;
-    int anzahl = 0;
-    int vorgabe = 0;
-    int knoepfe[3] = {0, 0, 0};
-    char art = 0;
-  };
+  using Meldung = Hinweis;
   using Fehlschlag = std::function<void(const QString& grund)>;
 
-  // Strict: a message that no queued answer covers, or whose answer none of its buttons
-  // gives, is reported to `fehlschlag` with its text; it then takes its default button.
+  // Strict: a message that no queued answer covers, whose answer none of its buttons
+  // gives, or whose default is none of its buttons, is reported to `fehlschlag` with its
+  // text; it then takes its default button.
   explicit HinweisNaht(Fehlschlag fehlschlag);
   // Lenient: a message that no queued answer covers takes its default button.
   HinweisNaht();
-  ~HinweisNaht();
-  HinweisNaht(const HinweisNaht&) = delete;
-  HinweisNaht& operator=(const HinweisNaht&) = delete;
 
   // Queues the results the next messages are answered with, in order.
   void Antworten(const QList<int>& ergebnisse);
   const QList<Meldung>& Verlauf() const { return m_Verlauf; }
   void Leeren();  // forgets the record and the queued answers
 
-  // The seam that answers now; nullptr while the real dialog shows.
-  static HinweisNaht* Aktive();
   // Records the message and returns its answer.
   int Beantworte(const Meldung& m);
 
  private:
   Fehlschlag m_Fehlschlag;
-  HinweisNaht* m_Vorige;
   QList<int> m_Antworten;
   QList<Meldung> m_Verlauf;
 };

@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 
+#include "common/Hinweis.h"
 #include "data/Saetze.h"
 #include "entries/Meldungssatz.h"
 #include "entries/Meldungsspeicher.h"
@@ -22,6 +23,7 @@ class QSpinBox;
 class QStringListModel;
 class Auswahlmodell;
 class QWheelEvent;
+class Wettkampfordner;
 
 // The entry dialog: one swimmer (individual mode) or relay team (relay mode) at a
 // time with up to 20 entries, kept in EMeldung.Dat or SMeldung.Dat. The main screen
@@ -30,7 +32,7 @@ class TMeldeDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TMeldeDialog(QWidget* parent = nullptr);
+  explicit TMeldeDialog(const Wettkampfordner& ordner, QWidget* parent = nullptr);
 
   // How a save attempt ended, as the chooser, OK and closing use it.
   using Speicherergebnis = ::Speicherergebnis;
@@ -138,6 +140,7 @@ class TMeldeDialog : public QDialog {
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
+  const Wettkampfordner& m_Wettkampfordner;
   Meldender Person() const;
   TMeldungen& Meldungen();
   // The chooser's line `gewaehlt` on screen, after the record before it was saved.
@@ -161,7 +164,7 @@ class TMeldeDialog : public QDialog {
   void BeendeZiffernform(int slot, const QString& zeittext);
   Slotwettkaempfe Slotlisten();
   int Zeitslot(const QObject* feld) const;  // 1..20, 0 for no time field
-  void Melde(const QString& text, char art = 'E');
+  void Melde(const QString& text, Hinweisart art = Hinweisart::Fehler);
   // The check of a person field being left; false when it had something to say.
   bool FeldVerlassen(QObject* feld);
   bool MausVerlaesstFeld(const QPoint& position);

@@ -18,26 +18,27 @@
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
 #include "common/Knopftasten.h"
+#include "common/Knopfwoerter.h"
 #include "common/Ordnerwahl.h"
 #include "common/Skalierung.h"
 #include "common/Sprache.h"
 #include "common/Texthilfen.h"
 #include "data/DateiFehler.h"
 #include "data/Dateipfade.h"
-#include "data/Programmzustand.h"
+#include "data/Wettkampfordner.h"
 
 using Mitgliederliste::Feld;
 using Mitgliederliste::FeldAnzahl;
 
 namespace {
 
-void ZeigeFehler(const DateiFehler& f) { ZeigeHinweis(f.Meldung(Programm::Sprache), 1, 1, KnopfOK, 0, 0, 'E'); }
+void ZeigeFehler(const DateiFehler& f) { ZeigeFehler(f.Meldung(Programm::Sprache)); }
 
 constexpr int ZeileLaenge = 30;  // a column's caption in the chooser, however long its cell
 
 }  // namespace
 
-TSchwimmerImport::TSchwimmerImport(QWidget* parent) : QDialog(parent) {
+TSchwimmerImport::TSchwimmerImport(const Wettkampfordner& ordner, QWidget* parent) : QDialog(parent), m_Wettkampfordner(ordner) {
   setObjectName(QStringLiteral("SchwimmerImport"));
   setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
   resize(560, 420);
@@ -88,15 +89,15 @@ TSchwimmerImport::TSchwimmerImport(QWidget* parent) : QDialog(parent) {
   HilfeAufF1(this, SchalterHilfe);
 
   try {
-    for (const Schwimmerangaben& s : LeseSchwimmer(Programm::Pfade.EMeldung)) m_Vorhanden.insert(Identitaet(s));
+    for (const Schwimmerangaben& s : LeseSchwimmer(m_Wettkampfordner.Pfade().EMeldung)) m_Vorhanden.insert(Identitaet(s));
   } catch (const DateiFehler& f) {
     ZeigeFehler(f);
   }
   SetzeSprache();
 }
 
-int TSchwimmerImport::Oeffne(QWidget* eltern) {
-  TSchwimmerImport dialog(eltern);
+int TSchwimmerImport::Oeffne(const Wettkampfordner& ordner, QWidget* eltern) {
+  TSchwimmerImport dialog(ordner, eltern);
   dialog.Scalieren();
   return dialog.exec() == QDialog::Accepted ? dialog.Hinzugefuegt() : 0;
 }
@@ -128,13 +129,13 @@ void TSchwimmerImport::SetzeSprache() {
   CheckKopfzeile->setText(NachSprache("1. Zeile überspringen", "skip the first row", "sauter la 1re ligne"));
   LabelAbgelehnt->setText(NachSprache("Nicht übernommen:", "Not taken:", "Non repris :"));
   SchalterOK->setText(QStringLiteral("OK"));
-  SchalterAbbruch->setText(NachSprache("Abbruch", "Cancel", "Annuler"));
-  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Aide"));
+  SchalterAbbruch->setText(Knopfwort::Abbruch.Text());
+  SchalterHilfe->setText(Knopfwort::Hilfe.Text());
   ZeigeAnzahl();
 }
 
 QString TSchwimmerImport::Start() const {
-  return QFileInfo(Programm::Programmordner).absolutePath();  // the parent of this competition
+  return QFileInfo(m_Wettkampfordner.Ordner()).absolutePath();  // the parent of this competition
 }
 
 void TSchwimmerImport::SchalterOrdnerClick() {
@@ -157,7 +158,7 @@ void TSchwimmerImport::LadeOrdner(const QString& ordner) {
   MemoAbgelehnt->clear();
   LabelQuelle->setText(QDir::toNativeSeparators(ordner));
   try {
-    ZeigeListe(LeseSchwimmer(FindeDatei(ordner, QStringLiteral("EMeldung.Dat"))));
+    ZeigeListe(LeseSchwimmer(Dateipfade::Binde(ordner).EMeldung));
   } catch (const DateiFehler& f) {
     ZeigeListe({});
     ZeigeFehler(f);
@@ -170,7 +171,7 @@ void TSchwimmerImport::LadeCsv(const QString& datei) {
   QByteArray bytes;
   if (!f.open(QIODevice::ReadOnly) || (bytes = f.readAll(), f.error() != QFileDevice::NoError)) {
     ZeigeListe({});
-    ZeigeFehler(DateiFehler(datei, DateiFehler::Operation::Lesen, f.errorString()));
+    ZeigeFehler(DateiFehler(datei, DateiFehler::Operation::Lesen, DateiFehler::GrundVon(f, DateiFehler::Operation::Lesen)));
     return;
   }
   m_Csv = true;
@@ -285,7 +286,7 @@ void TSchwimmerImport::SchalterOKClick() {
     if (ListeSchwimmer->item(i)->checkState() == Qt::Checked)
       gewaehlt.append(m_Liste.at(ListeSchwimmer->item(i)->data(Qt::UserRole).toInt()));
   try {
-    m_Hinzugefuegt = int(FuegeSchwimmerHinzu(Programm::Pfade.EMeldung, Programm::Pfade.EMeldungTmp, gewaehlt).count(true));
+    m_Hinzugefuegt = int(FuegeSchwimmerHinzu(m_Wettkampfordner.Pfade().EMeldung, m_Wettkampfordner.Pfade().EMeldungTmp, gewaehlt).count(true));
   } catch (const DateiFehler& f) {
     ZeigeFehler(f);
     return;

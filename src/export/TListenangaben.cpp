@@ -145,7 +145,7 @@ void TListenangaben::SchalterOKClick() {
   try {
     a.Schreibe(m_Ordner);
   } catch (const DateiFehler& f) {
-    ZeigeHinweis(f.Meldung(Sprachkennung()), 1, 1, KnopfOK, 0, 0, 'E');
+    ZeigeFehler(f.Meldung(Sprachkennung()));
     return;
   }
   accept();

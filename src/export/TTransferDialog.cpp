@@ -26,13 +26,15 @@
 #include "common/Fensterlage.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
+#include "common/Knopfwoerter.h"
 #include "common/Skalierung.h"
 #include "common/Wartecursor.h"
+#include "common/Sprache.h"
 #include "data/Bemerkungen.h"
 #include "data/DateiFehler.h"
-#include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
+#include "data/Wettkampfordner.h"
 #include "export/TListenangaben.h"
 #include "output/Listenangaben.h"
 #include "output/Staffelklassen.h"
@@ -104,7 +106,7 @@ constexpr int BestaetigtesLabel[5] = {0, 3, 4, 5, 6};
 
 }  // namespace
 
-TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
+TTransferDialog::TTransferDialog(const Wettkampfordner& ordner, QWidget* parent) : QDialog(parent), m_Wettkampfordner(ordner) {
   setObjectName(QStringLiteral("TTransferDialog"));
   setWindowTitle(QStringLiteral("Transfer"));
   QFont schrift(QStringLiteral("Arial"), 8);
@@ -222,13 +224,13 @@ void TTransferDialog::SetzeSprache() {
   GruppeBemerkungen->setTitle(NachSprache(" Bemerkungen ", " Comments ", " Remarques "));
   GruppeOK->setTitle(QStringLiteral(" Transfer "));
   SchalterOK->setText(QStringLiteral("OK"));
-  SchalterAbbruch->setText(NachSprache("Abbruch", "Cancel", "Annuler"));
-  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Aide"));
+  SchalterAbbruch->setText(Knopfwort::Abbruch.Text());
+  SchalterHilfe->setText(Knopfwort::Hilfe.Text());
   SchalterVorschau->setText(NachSprache("Vorschau", "Preview", "Aperçu"));
   SchalterBefunde->setText(NachSprache("Befunde …", "Findings …", "Résultats …"));
   SchalterUebersicht->setText(NachSprache("Übersicht …", "Overview …", "Vue d'ensemble …"));
   LabelListen->setText(NachSprache("Meldeformat", "Entry format", "Format"));
-  ZeigeListenwahl(ComboListen->count() > 0 ? ComboListen->currentData().toInt() : GewaehlteListen(Programm::Programmordner));
+  ZeigeListenwahl(ComboListen->count() > 0 ? ComboListen->currentData().toInt() : GewaehlteListen(m_Wettkampfordner.Ordner()));
   ZeigePruefung();
   const QStringList texte = Versicherungstexte(Programm::Sprache);
   for (int i = 0; i < 7; ++i) Versicherung[i]->setText(texte[i]);
@@ -285,9 +287,9 @@ bool TTransferDialog::FormActivate() {
   QStringList fehler;
   MemoBemerkungen->clear();
   // the run writes the remarks file anew, so a missing one is no remarks yet
-  if (QFileInfo::exists(Programm::Pfade.Bemerk)) {
+  if (QFileInfo::exists(m_Wettkampfordner.Pfade().Bemerk)) {
     try {
-      MemoBemerkungen->setPlainText(Bemerkungen::Lese(Programm::Pfade.Bemerk).join(QLatin1Char('\n')));
+      MemoBemerkungen->setPlainText(Bemerkungen::Lese(m_Wettkampfordner.Pfade().Bemerk).join(QLatin1Char('\n')));
     } catch (const DateiFehler& f) {
       fehler << f.Meldung(Programm::Sprache);
     }
@@ -295,15 +297,15 @@ bool TTransferDialog::FormActivate() {
   MemoBemerkungen->moveCursor(QTextCursor::Start);
   m_Gelder = Meldegelder{};
   try {
-    m_Gelder = BerechneMeldegelder(Programm::Pfade);
+    m_Gelder = BerechneMeldegelder(m_Wettkampfordner.Pfade());
   } catch (const DateiFehler& f) {
     fehler << f.Meldung(Programm::Sprache);
   }
   m_Zusammenfassung = Zusammenfassung(m_Gelder, Programm::Sprache);
   ZeigeZusammenfassung();
   ZeigeDrucker();
-  ZeigeListenwahl(GewaehlteListen(Programm::Programmordner));
-  m_Befunde = PruefeWettkampf(Programm::Programmordner, Sprachkennung(), ComboListen->currentData().toInt());
+  ZeigeListenwahl(GewaehlteListen(m_Wettkampfordner.Ordner()));
+  m_Befunde = PruefeWettkampf(m_Wettkampfordner.Ordner(), Sprachkennung(), ComboListen->currentData().toInt());
   ZeigePruefung();
   for (QCheckBox* c : CheckVersicherung) {
     const QSignalBlocker still(c);
@@ -311,7 +313,7 @@ bool TTransferDialog::FormActivate() {
   }
   CheckVersicherung1Click();
   warten.Ende();
-  for (const QString& text : fehler) ZeigeHinweis(text, 1, 1, KnopfOK, 0, 0, 'E');
+  for (const QString& text : fehler) ZeigeFehler(text);
   return fehler.isEmpty();
 }
 
@@ -329,10 +331,10 @@ void TTransferDialog::MemoBemerkungenChange() {
   QApplication::beep();
   // a line cut away silently would be typed on at the end of the seventh
   if (text.count(QLatin1Char('\n')) >= Bemerkungen::MaxZeilen)
-    ZeigeHinweis(NachSprache("Die Bemerkungen haben höchstens 7 Zeilen: mehr nimmt das Meldeformular nicht auf.",
-                             "The comments take at most 7 lines: the entry form has no room for more.",
-                             "Les remarques ont au plus 7 lignes : le formulaire d'inscription n'en prend pas plus."),
-                 1, 1, KnopfOK, 0, 0, 'I');
+    ZeigeInformation(
+        NachSprache("Die Bemerkungen haben höchstens 7 Zeilen: mehr nimmt das Meldeformular nicht auf.",
+                    "The comments take at most 7 lines: the entry form has no room for more.",
+                    "Les remarques ont au plus 7 lignes : le formulaire d'inscription n'en prend pas plus."));
 }
 
 void TTransferDialog::CheckVersicherung1Click() {
@@ -369,7 +371,7 @@ void TTransferDialog::ZeigePruefung() {
 // The lists this folder can send: format 5 for this package's organiser, the format of
 // the meet definition the folder was made from, format 8, and both 5 and 8.
 void TTransferDialog::ZeigeListenwahl(int gewaehlt) {
-  const QString& ordner = Programm::Programmordner;
+  const QString& ordner = m_Wettkampfordner.Ordner();
   const QSignalBlocker still(ComboListen);
   ComboListen->clear();
   const auto eintrag = [this](const QString& text, int listen, const char* kurz) {
@@ -386,13 +388,13 @@ void TTransferDialog::ZeigeListenwahl(int gewaehlt) {
 }
 
 void TTransferDialog::ComboListenChange() {
-  const QString& ordner = Programm::Programmordner;
+  const QString& ordner = m_Wettkampfordner.Ordner();
   try {
     Listenangaben a = Listenangaben::Lies(ordner);
     a.Gewaehlt = ComboListen->currentData().toInt();
     a.Schreibe(ordner);
   } catch (const DateiFehler& f) {
-    ZeigeHinweis(f.Meldung(Sprachkennung()), 1, 1, KnopfOK, 0, 0, 'E');
+    ZeigeFehler(f.Meldung(Sprachkennung()));
   }
   m_Befunde = PruefeWettkampf(ordner, Sprachkennung(), ComboListen->currentData().toInt());
   ZeigePruefung();
@@ -403,11 +405,11 @@ void TTransferDialog::ComboListenChange() {
 bool TTransferDialog::ListenangabenDa() {
   const int listen = ComboListen->currentData().toInt();
   if (!(listen & (Listen::Dsv7 | Listen::Dsv8))) return true;
-  const QString& ordner = Programm::Programmordner;
+  const QString& ordner = m_Wettkampfordner.Ordner();
   const Listengrundlage g = Listengrundlage::Lies(ordner);
   if (g.Definition) return true;
-  const QList<Listenabschnitt> abschnitte = AbschnitteAus(LeseAlleSaetze<TWettkampf>(Programm::Pfade.Wettkampf));
-  const QStringList klassen = UnlesbareKlassen(Programm::Pfade.SMeldung, Programm::Pfade.Wettkampf, g.Definition);
+  const QList<Listenabschnitt> abschnitte = AbschnitteAus(LeseAlleSaetze<TWettkampf>(m_Wettkampfordner.Pfade().Wettkampf));
+  const QStringList klassen = UnlesbareKlassen(m_Wettkampfordner.Pfade().SMeldung, m_Wettkampfordner.Pfade().Wettkampf, g.Definition);
   const bool ungefragt = std::any_of(klassen.cbegin(), klassen.cend(), [&g](const QString& k) { return !g.Angaben.Klassen.contains(k); });
   if (g.Fehlend(abschnitte).Keine() && !ungefragt) return true;
   TListenangaben frage(ordner, abschnitte, (listen & Listen::Dsv8) != 0, klassen, this);
@@ -422,8 +424,8 @@ void TTransferDialog::SchalterBefundeClick() {
 
 void TTransferDialog::SchalterUebersichtClick() {
   const QString titel = NachSprache("Meldungen nach Wettkämpfen", "Entries by event", "Inscriptions par épreuve");
-  const QString kopf = EntferneLeerzeichen(Programm::Kopfsatz.Bezeichnung) + QStringLiteral(" – ") + titel;
-  TBerichtDialog bericht(titel, UebersichtAlsHtml(ErstelleUebersicht(Programm::Pfade, Sprachkennung()), kopf, Sprachkennung()),
+  const QString kopf = EntferneLeerzeichen(m_Wettkampfordner.Kopf().Bezeichnung) + QStringLiteral(" – ") + titel;
+  TBerichtDialog bericht(titel, UebersichtAlsHtml(ErstelleUebersicht(m_Wettkampfordner.Pfade(), Sprachkennung()), kopf, Sprachkennung()),
                          Sprachkennung(), this);
   bericht.exec();
 }
@@ -439,7 +441,7 @@ bool TTransferDialog::HinweiseAngenommen() {
                         NachSprache("Sollen die Meldungen trotzdem erstellt werden ?",
                                     "Create the entries all the same ?", "Faut-il créer les inscriptions quand même ?") +
                         QStringLiteral("\n\n") + zeilen.join(QStringLiteral("\n"));
-  return ZeigeHinweis(frage, 2, 1, KnopfJa, KnopfNein, 0, 'W') == ErgebnisJa;
+  return WarnungJa(frage);
 }
 
 bool TTransferDialog::eventFilter(QObject* objekt, QEvent* e) {
@@ -486,16 +488,16 @@ void TTransferDialog::SchalterVorschauClick() {
   const char sprache = Programm::Sprache ? Programm::Sprache : 'E';
   Exportdaten daten;
   try {
-    daten = BereiteLaufVor(Programm::Pfade, Bemerkungszeilen(), AngezeigteVersicherungen(), sprache,
+    daten = BereiteLaufVor(m_Wettkampfordner.Pfade(), Bemerkungszeilen(), AngezeigteVersicherungen(), sprache,
                            ComboListen->currentData().toInt());
   } catch (const DateiFehler& f) {
-    ZeigeHinweis(f.Meldung(sprache), 1, 1, KnopfOK, 0, 0, 'E');
+    ZeigeFehler(f.Meldung(sprache));
     return;
   }
   // printed from the preview as PDF: one file beside the run's, or in the folder while there is no Export yet
   if (m_Drucker.outputFormat() == QPrinter::PdfFormat)
-    m_Drucker.setOutputFileName(PdfDatei(QFileInfo::exists(Programm::Pfade.Export) ? Programm::Pfade.Export
-                                                                                    : Programm::Programmordner,
+    m_Drucker.setOutputFileName(PdfDatei(QFileInfo::exists(m_Wettkampfordner.Pfade().Export) ? m_Wettkampfordner.Pfade().Export
+                                                                                    : m_Wettkampfordner.Ordner(),
                                          Vorschautitel()));
   QPrintPreviewDialog vorschau(&m_Drucker, this);
   vorschau.setObjectName(QStringLiteral("Druckvorschau"));
@@ -516,7 +518,7 @@ void TTransferDialog::SchalterVorschauClick() {
   vorschau.exec();
   // printing from the preview may have chosen another printer
   ZeigeDruckername();
-  if (!fehler.isEmpty()) ZeigeHinweis(fehler, 1, 1, KnopfOK, 0, 0, 'E');
+  if (!fehler.isEmpty()) ZeigeFehler(fehler);
 }
 
 void TTransferDialog::SchalterOKClick() {
@@ -524,7 +526,7 @@ void TTransferDialog::SchalterOKClick() {
   try {
     if (!ListenangabenDa()) return;
   } catch (const DateiFehler& f) {
-    ZeigeHinweis(f.Meldung(Sprachkennung()), 1, 1, KnopfOK, 0, 0, 'E');
+    ZeigeFehler(f.Meldung(Sprachkennung()));
     return;
   }
   setEnabled(false);
@@ -534,7 +536,7 @@ void TTransferDialog::SchalterOKClick() {
   Laufparameter p;
   p.Bemerkungen = Bemerkungszeilen();
   p.Versicherungen = AngezeigteVersicherungen();
-  p.Pfade = Programm::Pfade;
+  p.Pfade = m_Wettkampfordner.Pfade();
   p.Sprache = Sprachkennung();
   p.Kopien = Kopien->value();
   p.Listen = ComboListen->currentData().toInt();
@@ -551,11 +553,11 @@ void TTransferDialog::SchalterOKClick() {
     wiederFrei.dismiss();
     setEnabled(true);
     // The dialog stays open with the remarks as typed, so the user can try again.
-    ZeigeHinweis(Lauffehlertext(f, p.Sprache), 1, 1, KnopfOK, 0, 0, 'E');
+    ZeigeFehler(Lauffehlertext(f, p.Sprache));
     return;
   }
   warten.Ende();
-  if (!ergebnis.Druckfehler.isEmpty()) ZeigeHinweis(ergebnis.Druckfehler, 1, 1, KnopfOK, 0, 0, 'E');
+  if (!ergebnis.Druckfehler.isEmpty()) ZeigeFehler(ergebnis.Druckfehler);
   if (ZeigeVersand)
     ZeigeVersand({ergebnis.Archiv, ergebnis.Empfaenger,
                   NachSprache("Bitte kontrollieren Sie den Ausdruck !", "Please check the printout !",

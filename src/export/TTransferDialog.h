@@ -19,6 +19,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QTextEdit;
+class Wettkampfordner;
 
 // What the shipping dialog needs after a run.
 struct Versandauftrag {
@@ -33,7 +34,7 @@ struct Versandauftrag {
 class TTransferDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TTransferDialog(QWidget* parent = nullptr);
+  explicit TTransferDialog(const Wettkampfordner& ordner, QWidget* parent = nullptr);
 
   void Scalieren();
   void SetzeSprache();
@@ -99,6 +100,7 @@ class TTransferDialog : public QDialog {
   bool eventFilter(QObject* objekt, QEvent* e) override;
 
  private:
+  const Wettkampfordner& m_Wettkampfordner;
   void ZeigeZusammenfassung();
   void ZeigePruefung();
   void ZeigeListenwahl(int gewaehlt);  // Listen bits

@@ -20,15 +20,17 @@
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
 #include "common/Knopftasten.h"
+#include "common/Knopfwoerter.h"
 #include "common/Ordnerwahl.h"
 #include "common/Skalierung.h"
 #include "common/Sortierung.h"
 #include "common/Texthilfen.h"
 #include "common/Wartecursor.h"
 #include "common/Zeichenpruefer.h"
+#include "common/Sprache.h"
 #include "data/DateiFehler.h"
 #include "data/Dateipfade.h"
-#include "data/Programmzustand.h"
+#include "data/Wettkampfordner.h"
 #include "officials/Abschnittsliste.h"
 #include "officials/Kampfrichteruebernahme.h"
 #include "officials/TTabListBox.h"
@@ -42,18 +44,9 @@ bool IstPlatzhalter(const QString& text) {
                      [&](const char* p) { return text == QLatin1String(p); });
 }
 
-void Fehler(const char* d, const char* e, const char* f) {
-  ZeigeHinweis(NachSprache(d, e, f), 1, 1, KnopfOK, 0, 0, 'E');
-}
-
-// `vorgabe` 2 makes No the default.
-bool Frage(const char* d, const char* e, const char* f, int vorgabe = 1) {
-  return ZeigeHinweis(NachSprache(d, e, f), 2, vorgabe, KnopfJa, KnopfNein, 0, 'C') == ErgebnisJa;
-}
-
 }  // namespace
 
-TKampfrichterDlg::TKampfrichterDlg(QWidget* parent) : QDialog(parent) {
+TKampfrichterDlg::TKampfrichterDlg(const Wettkampfordner& ordner, QWidget* parent) : QDialog(parent), m_Wettkampfordner(ordner) {
   setObjectName(QStringLiteral("KampfrichterDlg"));
   // design geometry: client area 566 x 295 centred on a 640 x 480 screen
   setGeometry(37, 92, 566, 295);
@@ -114,7 +107,7 @@ TKampfrichterDlg::TKampfrichterDlg(QWidget* parent) : QDialog(parent) {
 }
 
 Kampfrichterdatei TKampfrichterDlg::Datei() const {
-  return Kampfrichterdatei(Programm::Pfade.Kari, Programm::Pfade.KariNeu);
+  return Kampfrichterdatei(m_Wettkampfordner.Pfade().Kari, m_Wettkampfordner.Pfade().KariNeu);
 }
 
 void TKampfrichterDlg::Scalieren() {
@@ -141,8 +134,8 @@ void TKampfrichterDlg::SetzeSprache() {
   MemoHinweis->setText(NachSprache("Zum Speichern\neinen neuen Kampfrichter wählen\noder Ende drücken !",
                                    "To safe the official,\nplease press the choose key\nor end key!",
                                    "Pour valider,\nveuillez indiquer un nouvel officiel\nou appuyer sur fin !"));
-  SchalterOK->setText(NachSprache("Ende", "End", "Fin"));
-  HelpBtn->setText(NachSprache("Hilfe", "Help", "Aide"));
+  SchalterOK->setText(Knopfwort::Ende.Text());
+  HelpBtn->setText(Knopfwort::Hilfe.Text());
   SchalterUebernehmen->setText(NachSprache("Kampfrichter aus einem früheren Wettkampf übernehmen",
                                            "Take the officials from an earlier competition",
                                            "Reprendre les arbitres d'une compétition précédente"));
@@ -182,7 +175,7 @@ void TKampfrichterDlg::FormActivate() {
   {
     const QSignalBlocker still(Einsaetze);
     Einsaetze->clear();
-    for (const Abschnitt& a : LeseAbschnitte(Programm::Pfade.Wettkampf)) Einsaetze->addItem(AbschnittsZeile(a));
+    for (const Abschnitt& a : LeseAbschnitte(m_Wettkampfordner.Pfade().Wettkampf)) Einsaetze->addItem(AbschnittsZeile(a));
   }
   MemoHinweis->setGeometry(4, 4, PanelHinweis->width() - 8, PanelHinweis->height() - 8);
   m_Geaendert = false;
@@ -241,8 +234,9 @@ void TKampfrichterDlg::ZeigeZahlEinsaetze() {
 }
 
 bool TKampfrichterDlg::AngabenSpeichern() {
-  if (!Frage("Datensatz wurde geändert.\n\nDatensatz speichern ?", "Data has been changed.\n\nSave data ?",
-             "Les dates ont été changées.\n\nEntreposer les dates ?"))
+  if (!FrageJa(NachSprache("Datensatz wurde geändert.\n\nDatensatz speichern ?",
+                           "Data has been changed.\n\nSave data ?",
+                           "Les dates ont été changées.\n\nEntreposer les dates ?")))
     return true;
 
   TKampfrichter satz;
@@ -251,13 +245,14 @@ bool TKampfrichterDlg::AngabenSpeichern() {
   satz.Einsaetze = EinsaetzeAusZeilen(Einsaetze->Auswahl());
   switch (PruefeKampfrichter(satz)) {
     case Speicherfehler::KeinAbschnitt:
-      Fehler("Speichern nicht möglich !\n\n( Es muss mindestens 1 Abschnitt ausgewählt sein. )",
-             "Saving not possible !\n\n(At least 1 section must be selected. )",
-             "Pas possible de valider !\n\n( Une partie au minimum doit être terminée. )");
+      ZeigeFehler(NachSprache("Speichern nicht möglich !\n\n( Es muss mindestens 1 Abschnitt ausgewählt sein. )",
+                              "Saving not possible !\n\n(At least 1 section must be selected. )",
+                              "Pas possible de valider !\n\n( Une partie au minimum doit être terminée. )"));
       return false;
     case Speicherfehler::FalscherName:
-      Fehler("Speichern nicht möglich !\n\n( falscher Name )", "Saving not possible !\n\n( wrong name )",
-             "Pas possible de valider !\n\n( Nom incorrect )");
+      ZeigeFehler(NachSprache("Speichern nicht möglich !\n\n( falscher Name )",
+                              "Saving not possible !\n\n( wrong name )",
+                              "Pas possible de valider !\n\n( Nom incorrect )"));
       return false;
     case Speicherfehler::Keiner: break;
   }
@@ -267,8 +262,9 @@ bool TKampfrichterDlg::AngabenSpeichern() {
 
 void TKampfrichterDlg::SchalterLoeschenClick() {
   // No is the default: a reflex Enter deletes nobody
-  if (Frage("Soll dieser Kampfrichter gelöscht werden ?", "Should this official be deleted ?",
-            "Faut-il enlever cet arbitre ?", 2))
+  if (FrageJa(NachSprache("Soll dieser Kampfrichter gelöscht werden ?", "Should this official be deleted ?",
+                          "Faut-il enlever cet arbitre ?"),
+              KnopfNein))
     Datei().Loesche(m_SatzNr);
   SetzeComboKampfrichter();
   ComboKampfrichter->setCurrentIndex(0);
@@ -282,22 +278,22 @@ void TKampfrichterDlg::SchalterUebernehmenClick() {
   if (m_Geaendert && !AngabenSpeichern()) return;
   m_Geaendert = false;
   const QString ordner = WaehleOrdner(this, NachSprache("Früherer Wettkampf", "Earlier competition", "Compétition précédente"),
-                                      QFileInfo(Programm::Programmordner).absolutePath());
+                                      QFileInfo(m_Wettkampfordner.Ordner()).absolutePath());
   if (ordner.isEmpty()) return;
   Uebernahmezahlen z;
   try {
-    z = UebernimmKampfrichter(Programm::Pfade.Kari, Programm::Pfade.KariNeu,
-                              FindeDatei(ordner, QStringLiteral("Kari.Dat")));
+    z = UebernimmKampfrichter(m_Wettkampfordner.Pfade().Kari, m_Wettkampfordner.Pfade().KariNeu,
+                              Dateipfade::Binde(ordner).Kari);
   } catch (const DateiFehler& f) {
-    ZeigeHinweis(f.Meldung(Programm::Sprache), 1, 1, KnopfOK, 0, 0, 'E');
+    ZeigeFehler(f.Meldung(Programm::Sprache));
     return;
   }
-  ZeigeHinweis(NachSprache("%1 Kampfrichter übernommen, %2 schon vorhanden.\n\nBitte bei jedem die Abschnitte wählen.",
-                           "%1 officials taken, %2 already there.\n\nPlease choose the sections of each.",
-                           "%1 arbitres repris, %2 déjà là.\n\nVeuillez choisir les sections de chacun.")
-                   .arg(z.Hinzugefuegt)
-                   .arg(z.Vorhanden),
-               1, 1, KnopfOK, 0, 0, 'I');
+  ZeigeInformation(
+      NachSprache("%1 Kampfrichter übernommen, %2 schon vorhanden.\n\nBitte bei jedem die Abschnitte wählen.",
+                  "%1 officials taken, %2 already there.\n\nPlease choose the sections of each.",
+                  "%1 arbitres repris, %2 déjà là.\n\nVeuillez choisir les sections de chacun.")
+          .arg(z.Hinzugefuegt)
+          .arg(z.Vorhanden));
   SetzeComboKampfrichter();
   ComboKampfrichter->setCurrentIndex(0);
   m_LetzteWahl = 0;

@@ -8,7 +8,7 @@
 
 #include "data/DateiFehler.h"
 #include "data/Dateipfade.h"
-#include "data/Organisatordateien.h"
+#include "data/Wettkampfordner.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ QString ListenAlsText(int listen) {
 
 // The kept definition, parsed; nothing when there is none or it has an error.
 std::optional<Wettkampfdefinition> KopieDerAusschreibung(const QString& ordner) {
-  for (const char* name : {Dateiname::AusschreibungDsv8, Dateiname::AusschreibungDsv7}) {
+  for (const char* name : {Wettkampfordner::Datei::AusschreibungDsv8, Wettkampfordner::Datei::AusschreibungDsv7}) {
     const QString pfad = FindeDatei(ordner, QString::fromLatin1(name));
     if (!QFileInfo(pfad).isFile()) continue;
     try {
@@ -161,8 +161,8 @@ QList<int> Listenformate(int listen) {
 }
 
 int EigeneListen(const QString& ordner) {
-  if (QFileInfo(FindeDatei(ordner, QString::fromLatin1(Dateiname::AusschreibungDsv8))).isFile()) return Listen::Dsv8;
-  if (QFileInfo(FindeDatei(ordner, QString::fromLatin1(Dateiname::AusschreibungDsv7))).isFile()) return Listen::Dsv7;
+  if (QFileInfo(FindeDatei(ordner, QString::fromLatin1(Wettkampfordner::Datei::AusschreibungDsv8))).isFile()) return Listen::Dsv8;
+  if (QFileInfo(FindeDatei(ordner, QString::fromLatin1(Wettkampfordner::Datei::AusschreibungDsv7))).isFile()) return Listen::Dsv7;
   return Listen::Dsv5;
 }
 

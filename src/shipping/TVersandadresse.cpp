@@ -19,7 +19,9 @@
 #include "common/Einstellungen.h"
 #include "common/Fensterlage.h"
 #include "common/Hinweis.h"
-#include "data/Programmzustand.h"
+#include "common/Knopfwoerter.h"
+#include "common/Sprache.h"
+#include "data/Wettkampfordner.h"
 #include "common/Skalierung.h"
 #include "common/Bauhilfe.h"
 #include "common/Texthilfen.h"
@@ -65,7 +67,7 @@ Geheimnis Passwortabfrage(QWidget* eltern, const QString& login, const QString& 
                               .arg(login.toHtmlEscaped(), server.toHtmlEscaped())));
   form->addRow(feld);
   auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-  knoepfe->button(QDialogButtonBox::Cancel)->setText(NachSprache("Abbruch", "Cancel", "Annuler"));
+  knoepfe->button(QDialogButtonBox::Cancel)->setText(Knopfwort::Abbruch.Text());
   QObject::connect(knoepfe, &QDialogButtonBox::accepted, &d, &QDialog::accept);
   QObject::connect(knoepfe, &QDialogButtonBox::rejected, &d, &QDialog::reject);
   form->addRow(knoepfe);
@@ -84,7 +86,7 @@ int VersandWartezeit() {
   return zahl && ms >= 0 ? ms : 20000;
 }
 
-TVersandadresse::TVersandadresse(QWidget* eltern) : QDialog(eltern) {
+TVersandadresse::TVersandadresse(const Wettkampfordner& ordner, QWidget* eltern) : QDialog(eltern), m_Wettkampfordner(ordner) {
   setObjectName(QStringLiteral("TVersandadresse"));
   QFont schrift(QStringLiteral("Arial"), 8);
   schrift.setBold(true);
@@ -197,7 +199,7 @@ void TVersandadresse::SetzeSprache() {
                               "Envoyer les inscriptions\nvia e-mail"));
   eMailJetzt->setText(NachSprache("jetzt", "now", "maintenant"));
   eMailSpaeter->setText(NachSprache("später", "later", "plus tard"));
-  SchalterEnde->setText(NachSprache("Ende", "End", "Fin"));
+  SchalterEnde->setText(Knopfwort::Ende.Text());
   SchalterOptionen->setText(NachSprache("Optionen", "Options", "Options"));
   SchalterOrdner->setText(NachSprache("Ordner", "Folder", "Dossier"));
   SchalterAbbruch->setText(NachSprache("Abbrechen", "Cancel", "Annuler"));
@@ -266,19 +268,19 @@ Versandangaben TVersandadresse::Angaben() const {
   const QString text = eMessage->toPlainText();
   if (!text.isEmpty()) a.Text = text.split(QLatin1Char('\n'));
   a.Anlage = eAttach->text();
-  a.Protokoll = Programm::Programmordner + QStringLiteral("/MAILER.LOG");
+  a.Protokoll = m_Wettkampfordner.Pfade().Mailerlog;
   a.Wartezeit = SmtpWartezeit();
   return a;
 }
 
 void TVersandadresse::eMailJetztClick() {
   if (SendetGerade()) return;
-  const TVerein verein = LeseSatz<TVerein>(Programm::Pfade.Verein, 1);
+  const TVerein verein = LeseSatz<TVerein>(m_Wettkampfordner.Pfade().Verein, 1);
   const QString frage = NachSprache("Die eMail wird jetzt verschickt.\n\nEine Kopie dieser eMail geht an:\n",
                                     "The eMail will be send now.\n\nA copy of this eMail will be send to:\n",
                                     "L'e-mail sera envoyé maintenant.\n\nUne copie de cet e-mail sera envoyé à:\n") +
                         verein.eMail;
-  if (ZeigeHinweis(frage, 2, 1, KnopfJa, KnopfNein, 0, 'C') != ErgebnisJa) return;
+  if (!FrageJa(frage)) return;
 
   // the settings as they are now; the password only in memory, asked once per run of the program
   eHost->setText(Einstellungen::SmtpServer());
@@ -356,14 +358,14 @@ bool TVersandadresse::FrageAbbruch() {
   const QString frage = NachSprache("Die eMails werden gerade gesendet.\nSoll das Senden abgebrochen werden ?",
                                     "The eMails are being sent.\nShall the sending be cancelled ?",
                                     "Les e-mails sont en cours d'envoi.\nFaut-il annuler l'envoi ?");
-  if (ZeigeHinweis(frage, 2, 1, KnopfJa, KnopfNein, 0, 'C') != ErgebnisJa || !SendetGerade()) return false;
+  if (!FrageJa(frage) || !SendetGerade()) return false;
   m_SchliessenNachAbbruch = true;
   SchalterAbbruchClick();
   return true;
 }
 
 void TVersandadresse::eMailSpaeterClick() {
-  ZeigeHinweis(SpaeterSatz(eAttach->text()), 1, 1, KnopfOK, 0, 0, 'I');
+  ZeigeInformation(SpaeterSatz(eAttach->text()));
   QDialog::reject();
 }
 

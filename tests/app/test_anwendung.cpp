@@ -1,10 +1,10 @@
 #include <QtTest>
 
 
+#include "common/Sprache.h"
 #include "app/TAnwendung.h"
 #include "common/Hinweis.h"
 #include "data/DateiFehler.h"
-#include "data/Programmzustand.h"
 #include "Oberflaechentest.h"
 
 // An object whose handler fails the way a file operation does.
@@ -38,7 +38,7 @@ class TestAnwendung : public Oberflaechentest {
 
     QCOMPARE(m_Hinweise.Verlauf().size(), 2);
     const HinweisNaht::Meldung& m = m_Hinweise.Verlauf().first();
-    QCOMPARE(m.art, 'E');
+    QCOMPARE(m.art, Hinweisart::Fehler);
     QCOMPARE(m.text, QStringLiteral("Die Datei\n/daten/EMeldung.Dat\nkonnte nicht gelesen werden.\n\n"
                                     "Grund: Eingabe-/Ausgabefehler"));
     QVERIFY(m_Hinweise.Verlauf().at(1).text.endsWith(QStringLiteral("kaputt")));

@@ -93,6 +93,36 @@ class TestTransferCli : public QObject {
     QVERIFY(QFileInfo::exists(Ordner() + "/Export/Meldebogen  (1_1).pdf"));
   }
 
+  // The folder rule of the desktop program: an absolute path of 68 characters is
+  // taken, one of 69 is refused before anything is read or made.
+  void Pfadgrenze_data() {
+    QTest::addColumn<int>("laenge");
+    QTest::addColumn<bool>("genommen");
+    QTest::newRow("68") << 68 << true;
+    QTest::newRow("69") << 69 << false;
+  }
+  void Pfadgrenze() {
+    QFETCH(int, laenge);
+    QFETCH(bool, genommen);
+    const QString basis = m_Dir.path() + "/";
+    QVERIFY(basis.size() < laenge - 1);
+    const QString ordner = basis + QString(laenge - basis.size(), QLatin1Char('p'));
+    QCOMPARE(ordner.size(), laenge);
+    ErstelleTestwettkampf(ordner, Testwettkampf{});
+    QByteArray aus, fehler;
+    const int code = Starte(Cli(), {"export", ordner, "--declarations-confirmed", "--no-print", "--language", "E"}, &aus,
+                            &fehler);
+    if (genommen) {
+      QCOMPARE(code, 0);
+    } else {
+      QCOMPARE(code, 1);
+      QCOMPARE(QString::fromUtf8(fehler),
+               "qel-transfer-cli: the folder path is longer than 68 characters: " + ordner + "\n");
+      QVERIFY(!QFileInfo::exists(ordner + "/Export"));
+    }
+    QDir(ordner).removeRecursively();
+  }
+
   // Every failure is one plain line in the language asked for and a non-zero exit;
   // `verdorben` gets three bytes more, or is removed when it starts with "-".
   void Fehler_data() {
@@ -266,15 +296,50 @@ class TestTransferCli : public QObject {
     QByteArray aus, err;
     QCOMPARE(Starte(Cli(), argumente, &aus, &err), code);
     QVERIFY2(err.endsWith(fehler), err.constData());
-    QCOMPARE(aus.startsWith("Usage:"), code == 0);
+    QCOMPARE(aus.startsWith("Aufruf:"), code == 0);
     QVERIFY(!QFileInfo::exists(Ordner() + "/Export"));
   }
 
+  // Every help in the language asked for (German by default); the general one names each
+  // command's own help, each command's its exit statuses.
+  void Hilfe_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QByteArray>("anfang");
+    QTest::addColumn<QByteArrayList>("teile");
+    const QByteArrayList allgemein{"export FOLDER", "--declarations-confirmed", "--copies", "--no-print",
+                                   "check --help", "import-swimmers --help", "import-meet --help"};
+    QTest::newRow("allgemein") << QStringList{"--help"} << QByteArray("Aufruf:\n") << (allgemein + QByteArrayList{"Rückgabewert: 0 Erfolg"});
+    QTest::newRow("allgemein E") << QStringList{"--help", "--language", "E"} << QByteArray("Usage:\n")
+                                 << (allgemein + QByteArrayList{"Exit status: 0 success"});
+    QTest::newRow("allgemein F") << QStringList{"--language", "F", "--help"} << QByteArray("Utilisation :\n")
+                                 << (allgemein + QByteArrayList{"Code de sortie : 0 succès"});
+    QTest::newRow("check D") << QStringList{"check", "--help"} << QByteArray("Aufruf:\n  qel-transfer-cli check")
+                             << QByteArrayList{"0 kein Befund, 1 nur Warnungen, 2 falscher Aufruf, 3 Fehler."};
+    QTest::newRow("check E") << QStringList{"check", "--help", "--language", "E"}
+                             << QByteArray("Usage:\n  qel-transfer-cli check")
+                             << QByteArrayList{"0 no finding, 1 warnings only, 2 wrong usage, 3 errors."};
+    QTest::newRow("check F") << QStringList{"check", "-h", "--language", "F"}
+                             << QByteArray("Utilisation :\n  qel-transfer-cli check")
+                             << QByteArrayList{"0 aucun constat, 1 seulement des avertissements, 2 mauvais usage, 3 erreurs."};
+    QTest::newRow("import-swimmers F") << QStringList{"import-swimmers", "--help", "--language", "F"}
+                                       << QByteArray("Utilisation :\n  qel-transfer-cli import-swimmers")
+                                       << QByteArrayList{"Code de sortie : 0 rien de refusé"};
+    QTest::newRow("import-meet E") << QStringList{"import-meet", "--help", "--language", "E"}
+                                   << QByteArray("Usage:\n  qel-transfer-cli import-meet")
+                                   << QByteArrayList{"Exit status: 0 done"};
+    QTest::newRow("import-meet D") << QStringList{"import-meet", "--help"}
+                                   << QByteArray("Aufruf:\n  qel-transfer-cli import-meet")
+                                   << QByteArrayList{"Rückgabewert: 0 fertig"};
+  }
   void Hilfe() {
-    QByteArray aus;
-    QCOMPARE(Starte(Cli(), {"--help"}, &aus), 0);
-    for (const char* teil : {"export FOLDER", "--declarations-confirmed", "--language", "--copies", "--no-print"})
-      QVERIFY(aus.contains(teil));
+    QFETCH(QStringList, argumente);
+    QFETCH(QByteArray, anfang);
+    QFETCH(QByteArrayList, teile);
+    QByteArray aus, fehler;
+    QCOMPARE(Starte(Cli(), argumente, &aus, &fehler), 0);
+    QVERIFY(fehler.isEmpty());
+    QVERIFY2(aus.startsWith(anfang), aus.left(80).constData());
+    for (const QByteArray& teil : teile) QVERIFY2(aus.contains(teil), teil.constData());
   }
 
   // Both programs print the version of the entry file's header, the desktop one without a screen.

@@ -11,9 +11,10 @@
 #include <QTimer>
 
 #include "Oberflaechentest.h"
-#include "data/Programmzustand.h"
+#include "common/Sprache.h"
 #include "data/Satzdatei.h"
 #include "data/Vereinsdateien.h"
+#include "data/Wettkampfordner.h"
 #include "export/TListenangaben.h"
 #include "export/TTransferDialog.h"
 #include "output/Listenangaben.h"
@@ -22,17 +23,12 @@
 
 namespace {
 const QString Archivname = QStringLiteral("070513-Koeln-Me-SVBlau-WeissMusterstadt.Zip");
-
-QStringList Eintraege(const QComboBox* combo) {
-  QStringList t;
-  for (int i = 0; i < combo->count(); ++i) t << combo->itemText(i);
-  return t;
-}
 }  // namespace
 
 class TestListenwahl : public Oberflaechentest {
   Q_OBJECT
   QTemporaryDir* m_Dir = nullptr;
+  Wettkampfordner m_Wettkampf;
   TTransferDialog* m_Dlg = nullptr;
   QString Ordner() const { return m_Dir->path() + "/wk"; }
 
@@ -60,9 +56,9 @@ class TestListenwahl : public Oberflaechentest {
     m_Hinweise.Leeren();
     m_Dir = new QTemporaryDir;
     ErstelleTestwettkampf(Ordner(), Testwettkampf{});
-    Programm::SetzeProgrammordner(Ordner());
+    m_Wettkampf.Oeffne(Ordner());
     Programm::Sprache = 'D';
-    m_Dlg = new TTransferDialog;
+    m_Dlg = new TTransferDialog(m_Wettkampf);
     m_Dlg->show();
   }
   void cleanup() {
@@ -84,9 +80,9 @@ class TestListenwahl : public Oberflaechentest {
     m_Dlg->SetzeSprache();
 
     // An event number the list of format 8 cannot name is an error only once DSV 8 is chosen.
-    QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(Programm::Pfade.Wettkampf);
+    QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(m_Wettkampf.Pfade().Wettkampf);
     wettkaempfe[2].WkNr = QStringLiteral("2a");
-    ErsetzeDatei(Programm::Pfade.Wettkampf, Programm::Pfade.Wettkampf + ".neu", wettkaempfe);
+    ErsetzeDatei(m_Wettkampf.Pfade().Wettkampf, m_Wettkampf.Pfade().Wettkampf + ".neu", wettkaempfe);
     Waehle(2);
     QCOMPARE(GewaehlteListen(Ordner()), Listen::Dsv5 | Listen::Dsv8);
     QVERIFY2(m_Dlg->LabelPruefung->text().contains("1 Fehler"), qPrintable(m_Dlg->LabelPruefung->text()));
@@ -144,13 +140,13 @@ class TestListenwahl : public Oberflaechentest {
   // A team class whose name tells no bounds is asked too, with open bounds to start from.
   void KlasseBeimOK() {
     // the organiser offers the class in the teams' events, so that the check lets the team be
-    QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(Programm::Pfade.Wettkampf);
+    QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(m_Wettkampf.Pfade().Wettkampf);
     for (TWettkampf& w : wettkaempfe)
       if (!w.Altersklassen[0].isEmpty()) w.Altersklassen[1] = QStringLiteral("Kinder");
-    ErsetzeDatei(Programm::Pfade.Wettkampf, Programm::Pfade.Wettkampf + ".neu", wettkaempfe);
-    QList<TStaffelmeldung> staffeln = LeseAlleSaetze<TStaffelmeldung>(Programm::Pfade.SMeldung);
+    ErsetzeDatei(m_Wettkampf.Pfade().Wettkampf, m_Wettkampf.Pfade().Wettkampf + ".neu", wettkaempfe);
+    QList<TStaffelmeldung> staffeln = LeseAlleSaetze<TStaffelmeldung>(m_Wettkampf.Pfade().SMeldung);
     staffeln[1].Altersklasse = QStringLiteral("Kinder");
-    ErsetzeDatei(Programm::Pfade.SMeldung, Programm::Pfade.SMeldung + ".neu", staffeln);
+    ErsetzeDatei(m_Wettkampf.Pfade().SMeldung, m_Wettkampf.Pfade().SMeldung + ".neu", staffeln);
     Waehle(1);
     BeantworteAngaben([](TListenangaben* f) {
       QCOMPARE(f->ComboKlasse.size(), 1);

@@ -1,13 +1,13 @@
 // The facts a club entry list of format 8 needs beyond the organiser's files, with the guesses.
 #include "Aufnahme.h"
-#include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
+#include "data/Wettkampfordner.h"
 #include "export/TListenangaben.h"
 
 namespace {
 const Aufnahme angaben("listenangaben", [] {
-  return new TListenangaben(Programm::Programmordner, AbschnitteAus(LeseAlleSaetze<TWettkampf>(Programm::Pfade.Wettkampf)),
-                            true);
+  const Wettkampfordner& demo = Aufnahme::Demo();
+  return new TListenangaben(demo.Ordner(), AbschnitteAus(LeseAlleSaetze<TWettkampf>(demo.Pfade().Wettkampf)), true);
 });
 }  // namespace
