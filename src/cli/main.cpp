@@ -42,7 +42,6 @@ const Sprachtext Hilfe{
     R"(Aufruf:
   qel-transfer-cli export FOLDER --declarations-confirmed [--language D|E|F] [--copies N] [--no-print]
                    [--dsv 5|7|8|all] [--pool-length L] [--timing T] [--section-start N=HH:MM]...
-                   [--dsv 5|7|8|all] [--pool-length L] [--timing T] [--section-start N=HH:MM]...
                    [--send [--smtp-server HOST[:PORT]] [--smtp-security starttls|tls|plain]
                            [--smtp-login NAME] [--password-stdin]]
   qel-transfer-cli check FOLDER [--language D|E|F]
@@ -181,6 +180,7 @@ printout failed.
 )",
     R"(Utilisation :
   qel-transfer-cli export FOLDER --declarations-confirmed [--language D|E|F] [--copies N] [--no-print]
+                   [--dsv 5|7|8|all] [--pool-length L] [--timing T] [--section-start N=HH:MM]...
                    [--send [--smtp-server HOST[:PORT]] [--smtp-security starttls|tls|plain]
                            [--smtp-login NAME] [--password-stdin]]
   qel-transfer-cli check FOLDER [--language D|E|F]
@@ -193,8 +193,8 @@ Chaque commande a sa propre aide : qel-transfer-cli check --help, import-swimmer
 import-meet --help (chacune avec --language D|E|F).
 
 Crée les documents d'inscription du dossier de compétition FOLDER exactement comme OK
-dans le dialogue de transfert : le fichier d'inscription DSV, le formulaire RTF et les
-pages de la liste RTF, réunis dans FOLDER/Export/<nom de base>.Zip. Les documents
+dans le dialogue de transfert : le fichier d'inscription DSV ou la liste d'inscriptions du
+club au format 7 ou 8 (voir --dsv), le formulaire RTF et les pages de la liste RTF, réunis dans FOLDER/Export/<nom de base>.Zip. Les documents
 séparés sont ensuite supprimés. Les remarques viennent de FOLDER/Bemerk.Dat (aucune si
 le fichier manque) ; le fichier reste tel quel. Aucun e-mail n'est envoyé sans --send.
 
@@ -216,6 +216,17 @@ Options :
   --language D|E|F          langue des déclarations, des messages et de cette aide (D par défaut)
   --copies N                exemplaires du formulaire et de la liste imprimés, 1 à 999 (1 par défaut)
   --no-print                ne rien imprimer
+  --dsv 5|7|8|all           les listes de la fédération : 5 le fichier d'inscription que lisent les
+                            organisateurs de ce paquet, 7 ou 8 la liste d'inscriptions du club
+                            (Vereinsmeldeliste) dans ce format, all les deux, 5 et 8 (par défaut :
+                            le format du dossier, 7 ou 8 pour un dossier créé d'une définition de
+                            compétition, sinon 5)
+  --pool-length L           pour une liste au format 7 ou 8 dans un dossier d'un organisateur de ce
+                            paquet : la longueur du bassin, 16, 20, 25, 33, 50, FW ou X
+  --timing T                ... le chronométrage, HANDZEIT, AUTOMATISCH ou HALBAUTOMATISCH
+  --section-start N=HH:MM   ... l'heure de début de la partie N (répété pour chaque partie) ;
+                            ces indications restent dans FOLDER/QEL-Meldeliste.ini, comme le
+                            dialogue de transfert les garde, et ne sont à donner qu'une fois
   --send                    envoyer ensuite l'archive par e-mail à l'adresse de l'organisateur
                             (enregistrement 0 de m_Verein.dat) avec une copie au club, comme
                             « maintenant » dans le dialogue d'envoi ; le journal va sur la
