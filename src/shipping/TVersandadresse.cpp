@@ -268,6 +268,7 @@ Versandangaben TVersandadresse::Angaben() const {
   a.Anlage = eAttach->text();
   a.Protokoll = Programm::Programmordner + QStringLiteral("/MAILER.LOG");
   a.Wartezeit = SmtpWartezeit();
+  a.Zertifikate = Zertifikate;
   return a;
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "Dialogwaechter.h"
+#include "Programmfenster.h"
 #include "app/TAboutBoxTrans.h"
 #include "app/TEinstellungsdialog.h"
 #include "app/TBildknopf.h"
@@ -28,20 +29,6 @@
 #include "officials/TKampfrichterDlg.h"
 #include "Vereinsfelder.h"
 #include "Wettkampfbeschreibung.h"
-
-// The main screen with every long-lived window, as the program builds it.
-struct Programmfenster {
-  THauptbildschirm haupt;
-  THinweisTrans hinweis{&haupt};
-  TAboutBoxTrans about{&haupt};
-  TTransferDialog transfer{&haupt};
-  TmeldenderVerein verein{&haupt};
-  TTitelbildschirm titel;
-  explicit Programmfenster(const QString& ordner) : haupt(ordner) {
-    haupt.SetzeFenster(
-        {.Hinweis = &hinweis, .About = &about, .Transfer = &transfer, .Verein = &verein, .Titel = &titel});
-  }
-};
 
 class TestVerdrahtung : public Oberflaechentest {
   Q_OBJECT
