@@ -1,4 +1,5 @@
 #pragma once
+#include <pwd.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -32,8 +33,8 @@ class Druckserver {
                          Pfad("log/error_log") + "\nPageLog " + Pfad("log/page_log") + "\n";
     // cupsd refuses to run jobs as root; as anyone else it runs them as that user
     if (::getuid() != 0) {
-      const QString benutzer = qEnvironmentVariable("USER", QStringLiteral("nobody"));
-      Schreibe("cups-files.conf", dateien + "User " + benutzer + "\n");
+      const passwd* benutzer = ::getpwuid(::getuid());
+      Schreibe("cups-files.conf", dateien + "User " + QString::fromLocal8Bit(benutzer ? benutzer->pw_name : "nobody") + "\n");
     } else {
       Schreibe("cups-files.conf", dateien);
     }

@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QJsonArray>
-#include <QLabel>
-#include <QJsonObject>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -32,7 +32,6 @@
 #include "Vereinsfelder.h"
 #include "Wettkampfbeschreibung.h"
 #include "app/TBildknopf.h"
-#include "common/Einstellungen.h"
 #include "entries/TMeldeDialog.h"
 #include "officials/TKampfrichterDlg.h"
 #include "officials/TTabListBox.h"
@@ -261,16 +260,19 @@ class TestEndeZuEnde : public Oberflaechentest {
         return Geheimnis(Passwort.toUtf8());
       };
       Anfang(p);
+      if (QTest::currentTestFailed()) return;
 
       Melde(p.haupt.PanelMeldungen, [this](TMeldeDialog& d) {
         NeuerSchwimmer(d, m_Hinweise, {"Meier", "", "Anna", "2010", " weiblich", {{"1", "23456"}, {"5", "03512"}}});
         NeuerSchwimmer(d, m_Hinweise, {"Schulz", "", "Tim", "2012", " männlich", {{"4", "10850"}, {"11", "12345"}}});
         NeuerSchwimmer(d, m_Hinweise, {"Berg", "van", "Lena", "2009", " weiblich", {{"12", "03201"}, {"19", "52000"}}});
       });
+      if (QTest::currentTestFailed()) return;
       Melde(p.haupt.PanelStaffel, [this](TMeldeDialog& d) {
         NeueStaffel(d, m_Hinweise, {1, "Offene Klasse", " weiblich", {{"8", "20000"}}});
         NeueStaffel(d, m_Hinweise, {1, "Jugend 2011", " männlich", {{"9", "21050"}, {"35", "45000"}}});
       });
+      if (QTest::currentTestFailed()) return;
 
       Dialogwaechter<TKampfrichterDlg> kari(Schritt<TKampfrichterDlg>([this](TKampfrichterDlg& d) {
         Waehle(d.ComboKampfrichter, QStringLiteral(" ###"));
@@ -308,6 +310,7 @@ class TestEndeZuEnde : public Oberflaechentest {
         QVERIFY2(d.AnzahlFehler == 0, qPrintable(d.eStatus->toPlainText()));
         QTest::mouseClick(d.SchalterEnde, Qt::LeftButton);
       });
+      if (QTest::currentTestFailed()) return;
       // counted and added up by hand: events 1, 5, 4, 11, 12 at 5.50 and 19 at 7.00;
       // the relays 8, 9 and 35 at 9.00; the flat fee 15.00
       QCOMPARE(angaben, (QStringList{"Die Meldedatei wird erstellt für", "", "6 Einzelmeldungen", "3 Staffelmeldungen", "",
@@ -318,6 +321,8 @@ class TestEndeZuEnde : public Oberflaechentest {
       QCOMPARE(fragen, QStringList(7, QStringLiteral("Datensatz wurde geändert.\n\nDatensatz speichern ?")) +
                            QStringList{"Die eMail wird jetzt verschickt.\n\nEine Kopie dieser eMail geht an:\neva@poseidon.de"});
     }
+    QVERIFY(QFile::exists(ordner + "/MAILER.LOG"));
+    QVERIFY(!LeseBytes(ordner + "/MAILER.LOG").contains(Passwort.toUtf8()));
     const QString zipname = QStringLiteral("270418-Koeln-Me-SVPoseidon");
     // printed, so no PDF beside the archive
     QCOMPARE(Ordnerinhalt(ordner + "/Export"), QStringList{zipname + ".Zip"});
@@ -407,14 +412,17 @@ class TestEndeZuEnde : public Oberflaechentest {
     {
       Programmfenster p(zweiter);
       Anfang(p);
+      if (QTest::currentTestFailed()) return;
       Melde(p.haupt.PanelMeldungen, [this](TMeldeDialog& d) {
         NeuerSchwimmer(d, m_Hinweise, {"Yilmaz", "", "Deniz", "2008", " männlich", {{"34", "1020345"}, {"29", "0021234"}}});
       });
+      if (QTest::currentTestFailed()) return;
       QStringList angaben;
       Uebertrage(p, angaben, [this](TVersandadresse& d) {
         m_Hinweise.Antworten({ErgebnisOK});
         QTest::mouseClick(d.eMailSpaeter, Qt::LeftButton);
       });
+      if (QTest::currentTestFailed()) return;
       QCOMPARE(angaben[2], QStringLiteral("2 Einzelmeldungen"));
       QCOMPARE(m_Hinweise.Verlauf().last().text,
                "Die Meldungen wurden nicht versandt. Das Archiv bleibt hier:\n" + zweiter +
