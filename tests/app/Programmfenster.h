@@ -13,10 +13,10 @@ struct Programmfenster {
   THauptbildschirm haupt;
   THinweisTrans hinweis{&haupt};
   TAboutBoxTrans about{&haupt};
-  TTransferDialog transfer{&haupt};
-  TmeldenderVerein verein{&haupt};
+  TTransferDialog transfer{haupt.Wettkampf(), &haupt};
+  TmeldenderVerein verein{haupt.Wettkampf(), &haupt};
   TTitelbildschirm titel;
-  TVersandadresse versand{&haupt};
+  TVersandadresse versand{haupt.Wettkampf(), &haupt};
   explicit Programmfenster(const QString& ordner) : haupt(ordner) {
     versand.ZeigeEinstellungen = [this] {
       TEinstellungsdialog einstellungen(&versand);

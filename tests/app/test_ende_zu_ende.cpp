@@ -44,14 +44,6 @@ const QString Veranstalter = QStringLiteral("meldungen@sv-rheinperle.example");
 
 void Klicke(TBildknopf* knopf) { QTest::mouseClick(knopf->Bild, Qt::LeftButton); }
 
-// The user picks the first line of `liste` that starts with `text`.
-void Waehle(QComboBox* liste, const QString& text) {
-  const int i = liste->findText(text, Qt::MatchStartsWith);
-  QVERIFY2(i >= 0, qPrintable(liste->objectName() + ": " + text));
-  liste->setCurrentIndex(i);
-  emit liste->activated(i);
-}
-
 // Types over a field, one key press per character (keyClicks knows only ASCII).
 void Tippe(QLineEdit* feld, const QString& text) {
   feld->setFocus(Qt::TabFocusReason);
@@ -62,7 +54,7 @@ void Tippe(QLineEdit* feld, const QString& text) {
 
 // Slot `k` (from 0): the event by its number, the time by its digits, left with Tab.
 void Start(TMeldeDialog& d, int k, const char* wkNr, const char* ziffern) {
-  Waehle(d.ComboWk[k], QStringLiteral("%1").arg(QLatin1String(wkNr), 4));
+  Waehle(d.ComboWk[k], QStringLiteral("%1").arg(QLatin1String(wkNr), 4), Qt::MatchStartsWith);
   QLineEdit* zeit = d.MaskEdit[k];
   zeit->setFocus(Qt::TabFocusReason);
   QTest::keyClicks(zeit, QLatin1String(ziffern));
@@ -97,7 +89,7 @@ void Speichere(TMeldeDialog& d, HinweisNaht& hinweise) {
 }
 
 void NeuerSchwimmer(TMeldeDialog& d, HinweisNaht& hinweise, const Schwimmerangaben& s) {
-  Waehle(d.ComboAktiver, QStringLiteral(" ###"));
+  Waehle(d.ComboAktiver, QStringLiteral(" ###"), Qt::MatchStartsWith);
   Tippe(d.Familienname, QString::fromUtf8(s.familienname));
   Tippe(d.Namenzusatz, QString::fromUtf8(s.zusatz));
   Tippe(d.Vorname, QString::fromUtf8(s.vorname));
@@ -115,12 +107,12 @@ struct Staffelangaben {
 };
 
 void NeueStaffel(TMeldeDialog& d, HinweisNaht& hinweise, const Staffelangaben& s) {
-  Waehle(d.ComboAktiver, QStringLiteral(" ###"));
+  Waehle(d.ComboAktiver, QStringLiteral(" ###"), Qt::MatchStartsWith);
   d.StaffelNummer->setFocus(Qt::TabFocusReason);
   d.StaffelNummer->selectAll();
   QTest::keyClicks(d.StaffelNummer, QString::number(s.nummer));
   Waehle(d.Geschlecht, QString::fromUtf8(s.geschlecht));
-  Waehle(d.Altersklasse, QString::fromUtf8(s.altersklasse));
+  Waehle(d.Altersklasse, QString::fromUtf8(s.altersklasse), Qt::MatchStartsWith);
   QVERIFY(!d.ScrollBox1->isHidden());
   for (int k = 0; k < s.starts.size(); ++k) Start(d, k, s.starts[k].first, s.starts[k].second);
   Speichere(d, hinweise);
@@ -275,13 +267,13 @@ class TestEndeZuEnde : public Oberflaechentest {
       if (QTest::currentTestFailed()) return;
 
       Dialogwaechter<TKampfrichterDlg> kari(Schritt<TKampfrichterDlg>([this](TKampfrichterDlg& d) {
-        Waehle(d.ComboKampfrichter, QStringLiteral(" ###"));
+        Waehle(d.ComboKampfrichter, QStringLiteral(" ###"), Qt::MatchStartsWith);
         Tippe(d.EditName, QStringLiteral("Krüger, Eva"));
-        Waehle(d.ComboGruppe, d.ComboGruppe->itemText(1));
+        WaehleIndex(d.ComboGruppe, 1);
         Einsatz(d, 0);
         Einsatz(d, 2);
         m_Hinweise.Antworten({ErgebnisJa});
-        Waehle(d.ComboKampfrichter, QStringLiteral(" ###"));
+        Waehle(d.ComboKampfrichter, QStringLiteral(" ###"), Qt::MatchStartsWith);
         Tippe(d.EditName, QStringLiteral("Adler, Jan"));
         Einsatz(d, 1);
         m_Hinweise.Antworten({ErgebnisJa});
@@ -295,7 +287,7 @@ class TestEndeZuEnde : public Oberflaechentest {
         // the server, as the user sets it up in the options
         Dialogwaechter<TEinstellungsdialog> optionen(Schritt<TEinstellungsdialog>([&post](TEinstellungsdialog& e) {
           Tippe(e.EditSmtpServer, QStringLiteral("127.0.0.1"));
-          Waehle(e.ComboSicherheit, e.ComboSicherheit->itemText(0));
+          WaehleIndex(e.ComboSicherheit, 0);
           e.EditSmtpPort->setFocus(Qt::TabFocusReason);
           e.EditSmtpPort->selectAll();
           QTest::keyClicks(e.EditSmtpPort, QString::number(post.Port()));
