@@ -27,11 +27,12 @@
 #include "Dialogwaechter.h"
 #include "Druckserver.h"
 #include "Oberflaechentest.h"
-#include "Programmfenster.h"
 #include "Testhilfen.h"
 #include "Vereinsfelder.h"
 #include "Wettkampfbeschreibung.h"
+#include "app/Programmfenster.h"
 #include "app/TBildknopf.h"
+#include "app/TEinstellungsdialog.h"
 #include "entries/TMeldeDialog.h"
 #include "officials/TKampfrichterDlg.h"
 #include "officials/TTabListBox.h"
@@ -178,15 +179,15 @@ class TestEndeZuEnde : public Oberflaechentest {
 
   // The first start in a folder: the language, then the club dialog it opens.
   void Anfang(Programmfenster& p) {
-    QVERIFY(p.haupt.FormActivate());
+    QVERIFY(p.Haupt.FormActivate());
     Dialogwaechter<TmeldenderVerein> verein(Schritt<TmeldenderVerein>([](TmeldenderVerein& d) {
       FuelleGueltigenVerein(d);
       d.SetzeSchalterOK();
       QTest::mouseClick(d.SchalterOK, Qt::LeftButton);
     }));
-    Klicke(p.haupt.PanelDeutsch);
+    Klicke(p.Haupt.PanelDeutsch);
     QVERIFY(verein.gesehen);
-    QVERIFY(!p.haupt.PanelMeldungen->isHidden());
+    QVERIFY(!p.Haupt.PanelMeldungen->isHidden());
   }
 
   void Melde(TBildknopf* knopf, const std::function<void(TMeldeDialog&)>& schritte) {
@@ -219,7 +220,7 @@ class TestEndeZuEnde : public Oberflaechentest {
       schritt(*d);
     });
     uhr.start(20);
-    Klicke(p.haupt.PanelTransfer);
+    Klicke(p.Haupt.PanelTransfer);
     QVERIFY(transfer.gesehen);
     QVERIFY(versandGesehen);
   }
@@ -245,22 +246,22 @@ class TestEndeZuEnde : public Oberflaechentest {
     const QString ordner = Demo("fruehjahr", false);
     {
       Programmfenster p(ordner);
-      p.versand.Zertifikate = zertifikat.Zertifikat;
+      p.Versand.Zertifikate = zertifikat.Zertifikat;
       QStringList gefragt;
-      p.versand.FragePasswort = [&gefragt](const QString& login, const QString& server) {
+      p.Versand.FragePasswort = [&gefragt](const QString& login, const QString& server) {
         gefragt << login + QLatin1Char('@') + server;
         return Geheimnis(Passwort.toUtf8());
       };
       Anfang(p);
       if (QTest::currentTestFailed()) return;
 
-      Melde(p.haupt.PanelMeldungen, [this](TMeldeDialog& d) {
+      Melde(p.Haupt.PanelMeldungen, [this](TMeldeDialog& d) {
         NeuerSchwimmer(d, m_Hinweise, {"Meier", "", "Anna", "2010", " weiblich", {{"1", "23456"}, {"5", "03512"}}});
         NeuerSchwimmer(d, m_Hinweise, {"Schulz", "", "Tim", "2012", " männlich", {{"4", "10850"}, {"11", "12345"}}});
         NeuerSchwimmer(d, m_Hinweise, {"Berg", "van", "Lena", "2009", " weiblich", {{"12", "03201"}, {"19", "52000"}}});
       });
       if (QTest::currentTestFailed()) return;
-      Melde(p.haupt.PanelStaffel, [this](TMeldeDialog& d) {
+      Melde(p.Haupt.PanelStaffel, [this](TMeldeDialog& d) {
         NeueStaffel(d, m_Hinweise, {1, "Offene Klasse", " weiblich", {{"8", "20000"}}});
         NeueStaffel(d, m_Hinweise, {1, "Jugend 2011", " männlich", {{"9", "21050"}, {"35", "45000"}}});
       });
@@ -279,7 +280,7 @@ class TestEndeZuEnde : public Oberflaechentest {
         m_Hinweise.Antworten({ErgebnisJa});
         QTest::mouseClick(d.SchalterOK, Qt::LeftButton);
       }));
-      Klicke(p.haupt.PanelKari);
+      Klicke(p.Haupt.PanelKari);
       QVERIFY(kari.gesehen);
 
       QStringList angaben;
@@ -405,7 +406,7 @@ class TestEndeZuEnde : public Oberflaechentest {
       Programmfenster p(zweiter);
       Anfang(p);
       if (QTest::currentTestFailed()) return;
-      Melde(p.haupt.PanelMeldungen, [this](TMeldeDialog& d) {
+      Melde(p.Haupt.PanelMeldungen, [this](TMeldeDialog& d) {
         NeuerSchwimmer(d, m_Hinweise, {"Yilmaz", "", "Deniz", "2008", " männlich", {{"34", "1020345"}, {"29", "0021234"}}});
       });
       if (QTest::currentTestFailed()) return;
