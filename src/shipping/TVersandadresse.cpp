@@ -270,6 +270,7 @@ Versandangaben TVersandadresse::Angaben() const {
   a.Anlage = eAttach->text();
   a.Protokoll = m_Wettkampfordner.Pfade().Mailerlog;
   a.Wartezeit = SmtpWartezeit();
+  a.Zertifikate = Zertifikate;
   return a;
 }
 

@@ -40,6 +40,8 @@ class TVersandadresse : public QDialog {
   std::function<Geheimnis(const QString& login, const QString& server)> FragePasswort;
   // Opens a folder with the desktop's file manager. Replaced by tests.
   std::function<void(const QUrl& ordner)> OeffneOrdner;
+  // A file of CA certificates trusted besides the system's; empty in the program. Set by tests.
+  QString Zertifikate;
 
   bool Erstaktivierung = false;
   int AnzahlFehler = 0;
