@@ -1,0 +1,131 @@
+// qel-fehlerlauf-dialog FOLDER ACTION: opens the real dialog of the desktop program
+// offscreen on the competition folder FOLDER, does one action as a user would, and
+// exits, so that the fault runs can kill it at any moment of that action.
+//   speichern        the entry dialog saves a new swimmer with one entry (no sort)
+//   sortieren        the entry dialog (individual) closes, which sorts EMeldung.Dat
+//   staffel-sortieren the same in relay mode for SMeldung.Dat
+//   kari-loeschen    the officials dialog deletes the first official of its list
+// Questions are answered Yes; any other message is printed on stderr as one line
+// and the exit status is 1. Exit 2: wrong usage or the action could not be reached.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+#include <cstdio>
+
+#include "app/TAnwendung.h"
+#include "common/Hinweis.h"
+#include "common/HinweisNaht.h"
+#include "data/Programmzustand.h"
+#include "data/Wettkampfdaten.h"
+#include "entries/TMeldeDialog.h"
+#include "officials/TKampfrichterDlg.h"
+
+namespace {
+
+int Abbruch(const char* warum) {
+  std::fprintf(stderr, "qel-fehlerlauf-dialog: %s\n", warum);
+  return 2;
+}
+
+template <class W>
+W* Teil(QWidget* dialog, const char* name) {
+  return dialog->findChild<W*>(QLatin1String(name));
+}
+
+void Waehle(QComboBox* liste, int index) {
+  liste->setCurrentIndex(index);
+  emit liste->activated(index);
+}
+
+void Tippe(QWidget* feld, const QString& text) {
+  feld->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(feld, text);
+  QTest::keyClick(feld, Qt::Key_Tab);
+}
+
+bool Zeige(QWidget* dialog) {
+  dialog->show();
+  QApplication::setActiveWindow(dialog);
+  return QTest::qWaitForWindowExposed(dialog) && QTest::qWaitForWindowActive(dialog);
+}
+
+int Speichern(HinweisNaht& hinweise) {
+  TMeldeDialog d;
+  d.Einzelmodus = true;
+  d.Scalieren();
+  if (!Zeige(&d)) return Abbruch("the entry dialog does not show");
+  auto* wahl = Teil<QComboBox>(&d, "ComboAktiver");
+  if (!wahl || wahl->count() == 0) return Abbruch("no chooser");
+  Waehle(wahl, 0);  // " ### neuer Name ###" sorts first
+  auto* familienname = Teil<QLineEdit>(&d, "Familienname");
+  auto* vorname = Teil<QLineEdit>(&d, "Vorname");
+  auto* jahrgang = Teil<QLineEdit>(&d, "Jahrgang");
+  if (!familienname || !vorname || !jahrgang) return Abbruch("no person fields");
+  familienname->clear();
+  Tippe(familienname, QStringLiteral("Aachener"));
+  vorname->clear();
+  Tippe(vorname, QStringLiteral("Fritz"));
+  Tippe(jahrgang, QStringLiteral("2010"));
+  auto* bereich = Teil<QScrollArea>(&d, "ScrollBox1");
+  auto* wk = Teil<QComboBox>(&d, "ComboWk01");
+  auto* zeit = Teil<QLineEdit>(&d, "MaskEdit01");
+  if (!bereich || bereich->isHidden() || !wk || wk->count() < 2 || !zeit) return Abbruch("the slots do not show");
+  Waehle(wk, 1);
+  Tippe(zeit, QStringLiteral("12345"));
+  hinweise.Antworten({ErgebnisJa, ErgebnisJa});  // to save, and past the same-name warning of a repeat
+  Teil<QPushButton>(&d, "SchalterOK")->click();
+  return 0;
+}
+
+int Sortieren(bool einzelmodus) {
+  TMeldeDialog d;
+  d.Einzelmodus = einzelmodus;
+  d.Scalieren();
+  if (!Zeige(&d)) return Abbruch("the entry dialog does not show");
+  Teil<QPushButton>(&d, "SchalterEnde")->click();
+  return d.isVisible() ? Abbruch("the entry dialog does not close") : 0;
+}
+
+int KariLoeschen(HinweisNaht& hinweise) {
+  TKampfrichterDlg d;
+  d.Scalieren();
+  if (!Zeige(&d)) return Abbruch("the officials dialog does not show");
+  auto* wahl = Teil<QComboBox>(&d, "ComboKampfrichter");
+  if (!wahl || wahl->count() < 2) return Abbruch("no official to delete");
+  Waehle(wahl, 1);
+  hinweise.Antworten({ErgebnisJa});
+  Teil<QPushButton>(&d, "SchalterLoeschen")->click();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TAnwendung anwendung(argc, argv);
+  const QStringList argumente = TAnwendung::arguments();
+  if (argumente.size() != 3) return Abbruch("usage: qel-fehlerlauf-dialog FOLDER speichern|sortieren|staffel-sortieren|kari-loeschen");
+  int gemeldet = 0;
+  HinweisNaht hinweise([&gemeldet](const QString& text) {
+    if (gemeldet++ == 0) std::fprintf(stderr, "%s\n", qPrintable(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))));
+  });
+  Programm::Sprache = 'D';
+  Programm::SetzeProgrammordner(QDir(argumente.at(1)).absolutePath());
+  int ergebnis = 2;
+  try {
+    Programm::Kopfsatz = LeseVeranstaltung(Programm::Pfade.Veranstaltung);
+    const QString aktion = argumente.at(2);
+    if (aktion == QLatin1String("speichern")) ergebnis = Speichern(hinweise);
+    else if (aktion == QLatin1String("sortieren")) ergebnis = Sortieren(true);
+    else if (aktion == QLatin1String("staffel-sortieren")) ergebnis = Sortieren(false);
+    else if (aktion == QLatin1String("kari-loeschen")) ergebnis = KariLoeschen(hinweise);
+    else return Abbruch("unknown action");
+  } catch (const std::exception& f) {
+    std::fprintf(stderr, "%s\n", f.what());
+    return 1;
+  }
+  return ergebnis != 0 ? ergebnis : gemeldet > 0 ? 1 : 0;
+}
