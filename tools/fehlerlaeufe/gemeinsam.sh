@@ -53,6 +53,17 @@ fl_aktion() {
   "${befehl[@]}" >/dev/null
 }
 
+# fl_vorbereiten FOLDER ACTION: the folder each round of ACTION starts from.
+fl_vorbereiten() {
+  fl_wettkampf "$1"
+  case $2 in
+    sortieren) fl_aktion import "$1" && fl_aktion speichern "$1" ;;  # a swimmer out of order
+    staffel-sortieren)  # the first team deleted: the template marked -1 in its place
+      { printf '\377\377'; tail -c +3 "$1/SMeldung.Dat" | head -c 243; } | dd of="$1/SMeldung.Dat" bs=245 seek=1 conv=notrunc status=none ;;
+    export) fl_aktion export "$1" ;;  # an archive of an earlier run is there
+  esac
+}
+
 # fl_ms: milliseconds since some moment, for choosing kill moments (nothing is timed).
 fl_ms() { echo $(($(date +%s%N) / 1000000)); }
 

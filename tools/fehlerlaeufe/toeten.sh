@@ -17,17 +17,6 @@ aktionen=("$@")
 ((${#aktionen[@]})) || aktionen=(import speichern sortieren staffel-sortieren kari-loeschen export)
 fl_liste "$arbeit/liste.csv" 3000
 
-# FOLDER ACTION: the folder each round of ACTION starts from.
-vorbereiten() {
-  fl_wettkampf "$1"
-  case $2 in
-    sortieren) fl_aktion import "$1" && fl_aktion speichern "$1" ;;  # a swimmer out of order
-    staffel-sortieren)  # the first team deleted: the template marked -1 in its place
-      { printf '\377\377'; tail -c +3 "$1/SMeldung.Dat" | head -c 243; } | dd of="$1/SMeldung.Dat" bs=245 seek=1 conv=notrunc status=none ;;
-    export) fl_aktion export "$1" ;;  # an archive of an earlier run is there
-  esac
-}
-
 # An archive in Export is the one of before or whole.
 archiv_ganz() {
   local z
@@ -40,7 +29,7 @@ archiv_ganz() {
 laeufe=0; toetungen=0; fehler=0; getoetet_vorher=0
 for aktion in "${aktionen[@]}"; do
   rein=$arbeit/rein; wk=$arbeit/wk
-  rm -rf "$rein"; vorbereiten "$rein" "$aktion" 2>"$arbeit/fehler" || { cat "$arbeit/fehler" >&2; exit 2; }
+  rm -rf "$rein"; fl_vorbereiten "$rein" "$aktion" 2>"$arbeit/fehler" || { cat "$arbeit/fehler" >&2; exit 2; }
   cp "$rein"/Export/*.Zip "$rein/archiv.zip" 2>/dev/null
   fl_kopie "$rein" "$arbeit/vorher"
   rm -rf "$wk"; cp -a "$rein" "$wk"
