@@ -47,6 +47,13 @@ void Tippe(QWidget* feld, const QString& text) {
   QTest::keyClick(feld, Qt::Key_Tab);
 }
 
+// Through the event loop, as a mouse click is: a file error takes the program's own
+// way to its message.
+void Druecke(QPushButton* knopf) {
+  QMetaObject::invokeMethod(knopf, &QPushButton::click, Qt::QueuedConnection);
+  QCoreApplication::sendPostedEvents();
+}
+
 bool Zeige(QWidget* dialog) {
   dialog->show();
   QApplication::setActiveWindow(dialog);
@@ -77,7 +84,7 @@ int Speichern(HinweisNaht& hinweise) {
   Waehle(wk, 1);
   Tippe(zeit, QStringLiteral("12345"));
   hinweise.Antworten({ErgebnisJa, ErgebnisJa});  // to save, and past the same-name warning of a repeat
-  Teil<QPushButton>(&d, "SchalterOK")->click();
+  Druecke(Teil<QPushButton>(&d, "SchalterOK"));
   return 0;
 }
 
@@ -86,7 +93,7 @@ int Sortieren(bool einzelmodus) {
   d.Einzelmodus = einzelmodus;
   d.Scalieren();
   if (!Zeige(&d)) return Abbruch("the entry dialog does not show");
-  Teil<QPushButton>(&d, "SchalterEnde")->click();
+  Druecke(Teil<QPushButton>(&d, "SchalterEnde"));
   return d.isVisible() ? Abbruch("the entry dialog does not close") : 0;
 }
 
@@ -98,7 +105,7 @@ int KariLoeschen(HinweisNaht& hinweise) {
   if (!wahl || wahl->count() < 2) return Abbruch("no official to delete");
   Waehle(wahl, 1);
   hinweise.Antworten({ErgebnisJa});
-  Teil<QPushButton>(&d, "SchalterLoeschen")->click();
+  Druecke(Teil<QPushButton>(&d, "SchalterLoeschen"));
   return 0;
 }
 
@@ -124,7 +131,7 @@ int main(int argc, char** argv) {
     else if (aktion == QLatin1String("kari-loeschen")) ergebnis = KariLoeschen(hinweise);
     else return Abbruch("unknown action");
   } catch (const std::exception& f) {
-    std::fprintf(stderr, "%s\n", f.what());
+    std::fprintf(stderr, "%s\n", qPrintable(QString::fromLocal8Bit(f.what()).simplified()));
     return 1;
   }
   return ergebnis != 0 ? ergebnis : gemeldet > 0 ? 1 : 0;
