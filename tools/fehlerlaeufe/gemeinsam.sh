@@ -46,11 +46,13 @@ fl_befehl() {
   esac
 }
 
-# fl_aktion NAME FOLDER: runs the action, its messages on stderr.
+# fl_aktion NAME FOLDER: runs the action, its messages on stderr; as the user fl_als
+# names (a setpriv command line) when it is set.
+fl_als=()
 fl_aktion() {
   local befehl
   fl_befehl "$1" "$2"
-  "${befehl[@]}" >/dev/null
+  "${fl_als[@]}" "${befehl[@]}" >/dev/null
 }
 
 # fl_vorbereiten FOLDER ACTION: the folder each round of ACTION starts from.
@@ -150,9 +152,9 @@ fl_gleich() {
   done
 }
 
-# fl_zusammenfassung NAME RUNS KILLS FILES FAULTS: the one line every fault run prints;
-# exits 1 when FAULTS > 0.
+# fl_zusammenfassung NAME RUNS KILLS FILES FAULTS [WORD=N...]: the one line every fault
+# run prints, with what else it counted; exits 1 when FAULTS > 0.
 fl_zusammenfassung() {
-  echo "$1: runs=$2 kills=$3 files-checked=$4 faults=$5"
+  echo "$1: runs=$2 kills=$3 files-checked=$4 faults=$5${6:+ ${*:6}}"
   (($5 == 0))
 }

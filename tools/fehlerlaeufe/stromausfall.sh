@@ -7,7 +7,7 @@
 #   tools/fehlerlaeufe/stromausfall.sh BIN COUNT [ACTION...]
 # The actions are those of toeten.sh (all unless named), each COUNT times. Needs root
 # and a loop device; exits 77 (skipped) otherwise.
-# Prints "stromausfall: runs=R kills=C files-checked=F faults=E" (C the power cuts);
+# Prints "stromausfall: runs=R kills=0 files-checked=F faults=E power-cuts=C";
 # exits 1 when E > 0.
 source "$(dirname "$0")/gemeinsam.sh" "$@"
 shift 2
@@ -66,4 +66,4 @@ for aktion in "${aktionen[@]}"; do
     fi
   done
 done
-fl_zusammenfassung stromausfall "$laeufe" "$schnitte" "$geprueft" "$fehler"
+fl_zusammenfassung stromausfall "$laeufe" 0 "$geprueft" "$fehler" power-cuts="$schnitte"

@@ -8,8 +8,8 @@
 # The actions are those of toeten.sh but the creation run, which lauf-volle-platte.sh
 # covers (all unless named), each COUNT times. Needs root (it mounts the tmpfs); exits
 # 77 (skipped) otherwise.
-# Prints "volle-platte: runs=R kills=N files-checked=F faults=E" (N the actions refused
-# for want of room); exits 1 when E > 0.
+# Prints "volle-platte: runs=R kills=0 files-checked=F faults=E refused=N" (N the actions
+# refused for want of room); exits 1 when E > 0.
 source "$(dirname "$0")/gemeinsam.sh" "$@"
 shift 2
 aktionen=("$@")
@@ -61,4 +61,4 @@ for aktion in "${aktionen[@]}"; do
     fi
   done
 done
-fl_zusammenfassung volle-platte "$laeufe" "$abgelehnt" "$geprueft" "$fehler"
+fl_zusammenfassung volle-platte "$laeufe" 0 "$geprueft" "$fehler" refused="$abgelehnt"

@@ -5,8 +5,8 @@
 //   sortieren        the entry dialog (individual) closes, which sorts EMeldung.Dat
 //   staffel-sortieren the same in relay mode for SMeldung.Dat
 //   kari-loeschen    the officials dialog deletes the first official of its list
-// Questions are answered Yes; any other message is printed on stderr as one line
-// and the exit status is 1. Exit 2: wrong usage or the action could not be reached.
+// The action's own questions are answered Yes; any other message is printed on stderr
+// as one line and the exit status is 1. Exit 2: wrong usage or the action could not be reached.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -14,7 +14,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "app/TAnwendung.h"
 #include "common/Hinweis.h"
@@ -109,16 +111,27 @@ int KariLoeschen(HinweisNaht& hinweise) {
   return 0;
 }
 
+// Prints the first message that is none of the action's own questions; whether there was one.
+bool Unerwartet(const HinweisNaht& hinweise) {
+  static const char* const fragen[] = {"Datensatz wurde geändert", "Es existiert ein gleicher Name",
+                                       "Soll dieser Kampfrichter gelöscht"};
+  for (const HinweisNaht::Meldung& m : hinweise.Verlauf()) {
+    if (std::any_of(std::begin(fragen), std::end(fragen),
+                    [&m](const char* f) { return m.text.startsWith(QString::fromUtf8(f)); }))
+      continue;
+    std::fprintf(stderr, "%s\n", qPrintable(m.text.simplified()));
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   TAnwendung anwendung(argc, argv);
   const QStringList argumente = TAnwendung::arguments();
   if (argumente.size() != 3) return Abbruch("usage: qel-fehlerlauf-dialog FOLDER speichern|sortieren|staffel-sortieren|kari-loeschen");
-  int gemeldet = 0;
-  HinweisNaht hinweise([&gemeldet](const QString& text) {
-    if (gemeldet++ == 0) std::fprintf(stderr, "%s\n", qPrintable(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))));
-  });
+  HinweisNaht hinweise;  // answered as queued, else by the default button
   Programm::Sprache = 'D';
   Programm::SetzeProgrammordner(QDir(argumente.at(1)).absolutePath());
   int ergebnis = 2;
@@ -134,5 +147,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", qPrintable(QString::fromLocal8Bit(f.what()).simplified()));
     return 1;
   }
-  return ergebnis != 0 ? ergebnis : gemeldet > 0 ? 1 : 0;
+  return ergebnis != 0 ? ergebnis : Unerwartet(hinweise) ? 1 : 0;
 }
