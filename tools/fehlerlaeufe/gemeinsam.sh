@@ -152,6 +152,23 @@ fl_gleich() {
   done
 }
 
+# fl_ablehnung CODE STDERR-FILE: the faults of a refused action: an exit status other than
+# the 1 or 2 of a refusal, or other than one plain line on stderr.
+fl_ablehnung() {
+  (($1 == 1 || $1 == 2)) || printf '\n  exit %s, not the 1 or 2 of a refusal' "$1"
+  (($(wc -l <"$2") == 1)) || printf '\n  not one line on stderr: %s' "$(head -c 400 "$2")"
+}
+
+# fl_befund WHERE: counts a round whose findings `befund` holds as a fault in `fehler`,
+# and shows the first three.
+fehler=0
+fl_befund() {
+  [[ -n ${befund//[$'\n ']/} ]] || return 0
+  fehler=$((fehler + 1))
+  ((fehler <= 3)) && echo "$1:$befund" >&2
+  return 0
+}
+
 # fl_zusammenfassung NAME RUNS KILLS FILES FAULTS [WORD=N...]: the one line every fault
 # run prints, with what else it counted; exits 1 when FAULTS > 0.
 fl_zusammenfassung() {

@@ -38,7 +38,7 @@ hindernis() {
   esac
 }
 
-laeufe=0; fehler=0
+laeufe=0
 for ((runde = 1; runde <= anzahl; runde++)); do
   for fall in "${faelle[@]}"; do
     read -r aktion datei <<<"$fall"
@@ -54,9 +54,7 @@ for ((runde = 1; runde <= anzahl; runde++)); do
     if fl_aktion "$aktion" "$wk" 2>"$arbeit/fehler"; then
       befund+=$'\n'"  it succeeded all the same"
     else
-      code=$?
-      ((code == 1 || code == 2)) || befund+=$'\n'"  exit $code, not the 1 or 2 of a refusal"
-      (($(wc -l <"$arbeit/fehler") == 1)) || befund+=$'\n'"  not one line on stderr: $(head -c 400 "$arbeit/fehler")"
+      befund+=$(fl_ablehnung $? "$arbeit/fehler")
     fi
     geprueft=$((geprueft + ${#fl_datendateien[@]}))
     fl_gleich "$wk" "$arbeit/vorher" || befund+=$'\n'"  a data file changed"
@@ -65,10 +63,7 @@ for ((runde = 1; runde <= anzahl; runde++)); do
     hindernis "$datei" frei
     fl_sperre_altern "$wk"
     fl_aktion "$aktion" "$wk" 2>"$arbeit/fehler" || befund+=$'\n'"  the next run failed: $(head -c 300 "$arbeit/fehler")"
-    if [[ -n $befund ]]; then
-      fehler=$((fehler + 1))
-      ((fehler <= 5)) && echo "$aktion, $datei in the way:$befund" >&2
-    fi
+    fl_befund "$aktion, $datei in the way"
   done
 done
 chmod -R u+w "$arbeit"

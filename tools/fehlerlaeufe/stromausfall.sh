@@ -24,7 +24,7 @@ mkfs.ext4 -q -F "$arbeit/platte.img"
 mount -o loop,commit=60 "$arbeit/platte.img" "$platte" 2>/dev/null || { echo "SKIP: no loop device"; exit 77; }
 fl_liste "$arbeit/liste.csv" 3000
 
-laeufe=0; schnitte=0; fehler=0
+laeufe=0; schnitte=0
 for aktion in "${aktionen[@]}"; do
   rein=$arbeit/rein
   rm -rf "$rein"; fl_vorbereiten "$rein" "$aktion" 2>"$arbeit/fehler" || { cat "$arbeit/fehler" >&2; exit 2; }
@@ -33,8 +33,8 @@ for aktion in "${aktionen[@]}"; do
     wk=$platte/wk
     rm -rf "$wk"; cp -a "$rein" "$wk"
     sync -f "$platte"  # the folder was there long before the action
-    if ! ausgabe=$(fl_befehl "$aktion" "$wk"; "${befehl[@]}" 2>"$arbeit/fehler"); then
-      fehler=$((fehler + 1)); echo "$aktion, round $runde: failed: $(head -c 300 "$arbeit/fehler")" >&2; continue
+    if ! fl_aktion "$aktion" "$wk" 2>"$arbeit/fehler"; then
+      befund=$'\n'"  failed: $(head -c 300 "$arbeit/fehler")"; fl_befund "$aktion, round $runde"; continue
     fi
     sleep "$(printf '0.%03d' $((RANDOM % 100)))"
     cp --sparse=always "$arbeit/platte.img" "$arbeit/kopie.img"  # the power cut
@@ -60,10 +60,7 @@ for aktion in "${aktionen[@]}"; do
     else
       befund+=$'\n'"  the copy does not mount: $(cat "$arbeit/fehler")"
     fi
-    if [[ -n $befund ]]; then
-      fehler=$((fehler + 1))
-      ((fehler <= 3)) && echo "$aktion, round $runde:$befund" >&2
-    fi
+    fl_befund "$aktion, round $runde"
   done
 done
 fl_zusammenfassung stromausfall "$laeufe" 0 "$geprueft" "$fehler" power-cuts="$schnitte"

@@ -26,7 +26,7 @@ archiv_ganz() {
   done
 }
 
-laeufe=0; toetungen=0; fehler=0; getoetet_vorher=0
+laeufe=0; toetungen=0; getoetet_vorher=0
 for aktion in "${aktionen[@]}"; do
   rein=$arbeit/rein; wk=$arbeit/wk
   rm -rf "$rein"; fl_vorbereiten "$rein" "$aktion" 2>"$arbeit/fehler" || { cat "$arbeit/fehler" >&2; exit 2; }
@@ -60,10 +60,7 @@ for aktion in "${aktionen[@]}"; do
       befund+=$(fl_ganz "$wk")
     fi
     befund+=$(archiv_ganz "$wk" "$rein")
-    if [[ -n ${befund//[$'\n ']/} ]]; then
-      fehler=$((fehler + 1))
-      ((fehler <= 3)) && echo "$aktion, round $runde:$befund" >&2
-    fi
+    fl_befund "$aktion, round $runde"
   done
   echo "  $aktion: $anzahl runs, $((toetungen - getoetet_vorher)) killed, $(wc -l <"$arbeit/spur") system calls on its files" >&2
   getoetet_vorher=$toetungen

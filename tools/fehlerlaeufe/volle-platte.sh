@@ -22,7 +22,7 @@ fl_liste "$arbeit/liste.csv" 3000
 frei() { df -B1 --output=avail "$platte" | tail -1; }
 reste() { ls -A "$wk" | grep -iE '\.(tmp|neu)$|^\.qel-transfer\.lock'; }
 
-laeufe=0; abgelehnt=0; fehler=0
+laeufe=0; abgelehnt=0
 for aktion in "${aktionen[@]}"; do
   rein=$arbeit/rein wk=$platte/wk
   rm -rf "$rein"; fl_vorbereiten "$rein" "$aktion" 2>"$arbeit/fehler" || { cat "$arbeit/fehler" >&2; exit 2; }
@@ -46,8 +46,7 @@ for aktion in "${aktionen[@]}"; do
     else
       code=$?
       abgelehnt=$((abgelehnt + 1))
-      ((code == 1 || code == 2)) || befund+=$'\n'"  exit $code, not the 1 or 2 of a refusal"
-      (($(wc -l <"$arbeit/fehler") == 1)) || befund+=$'\n'"  not one line on stderr: $(head -c 400 "$arbeit/fehler")"
+      befund+=$(fl_ablehnung "$code" "$arbeit/fehler")
       fl_gleich "$wk" "$arbeit/vorher" || befund+=$'\n'"  a data file changed: $(fl_alt_oder_neu "$wk" "$arbeit/vorher" "$arbeit/vorher")"
       [[ -z $(reste) ]] || befund+=$'\n'"  left behind: $(reste | tr '\n' ' ')"
       (($(frei) >= davor)) || befund+=$'\n'"  the refused action took $((davor - $(frei))) bytes"
@@ -55,10 +54,7 @@ for aktion in "${aktionen[@]}"; do
     geprueft=$((geprueft + ${#fl_datendateien[@]}))
     rm -f "$platte/fueller" "$wk/.qel-transfer.lock"
     fl_aktion "$aktion" "$wk" 2>"$arbeit/fehler" || befund+=$'\n'"  with room again it failed: $(head -c 300 "$arbeit/fehler")"
-    if [[ -n $befund ]]; then
-      fehler=$((fehler + 1))
-      ((fehler <= 3)) && echo "$aktion, round $runde ($wunsch bytes free):$befund" >&2
-    fi
+    fl_befund "$aktion, round $runde ($wunsch bytes free)"
   done
 done
 fl_zusammenfassung volle-platte "$laeufe" 0 "$geprueft" "$fehler" refused="$abgelehnt"
