@@ -144,6 +144,14 @@ fl_alt_oder_neu() {
 # fl_ganz FOLDER: every record file whole; prints one line per broken one.
 fl_ganz() { /usr/bin/python3 "$hier/satzpruefung.py" "$1"/* | sed 's/^/  broken: /'; }
 
+# fl_reste FOLDER: the temporary files and the lock left in FOLDER, and what stands in
+# its Export beside the archives.
+fl_reste() {
+  ls -A "$1" | grep -iE '\.(tmp|neu)$|^\.qel-transfer\.lock'
+  [[ -d $1/Export ]] && ls -A "$1/Export" | grep -v '\.Zip$'
+  return 0
+}
+
 # fl_gleich FOLDER COPY: the data files the same as in COPY.
 fl_gleich() {
   local d

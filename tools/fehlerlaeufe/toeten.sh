@@ -9,7 +9,7 @@
 # (the creation run). Each gets COUNT rounds from the same folder: odd rounds kill at a
 # system call on a file of the folder picked at random from a traced run, even rounds at
 # a random moment of the run's time. The next run is the same action; where the kill
-# left the old files, it must make exactly the new ones.
+# left the old files, it must make exactly the new ones, and it leaves no temporary file.
 # Prints "toeten: runs=R kills=K files-checked=F faults=E"; exits 1 when E > 0.
 source "$(dirname "$0")/gemeinsam.sh" "$@"
 shift 2
@@ -60,6 +60,7 @@ for aktion in "${aktionen[@]}"; do
       befund+=$(fl_ganz "$wk")
     fi
     befund+=$(archiv_ganz "$wk" "$rein")
+    [[ -z $(fl_reste "$wk") ]] || befund+=$'\n'"  the next run left behind: $(fl_reste "$wk" | tr '\n' ' ')"
     fl_befund "$aktion, round $runde"
   done
   echo "  $aktion: $anzahl runs, $((toetungen - getoetet_vorher)) killed, $(wc -l <"$arbeit/spur") system calls on its files" >&2

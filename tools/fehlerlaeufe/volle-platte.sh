@@ -20,7 +20,6 @@ mkdir "$platte" && mount -t tmpfs -o size=4m tmpfs "$platte" || { echo "SKIP: no
 aufraeumen_vorher=('umount "$platte"')
 fl_liste "$arbeit/liste.csv" 3000
 frei() { df -B1 --output=avail "$platte" | tail -1; }
-reste() { ls -A "$wk" | grep -iE '\.(tmp|neu)$|^\.qel-transfer\.lock'; }
 
 laeufe=0; abgelehnt=0
 for aktion in "${aktionen[@]}"; do
@@ -48,7 +47,7 @@ for aktion in "${aktionen[@]}"; do
       abgelehnt=$((abgelehnt + 1))
       befund+=$(fl_ablehnung "$code" "$arbeit/fehler")
       fl_gleich "$wk" "$arbeit/vorher" || befund+=$'\n'"  a data file changed: $(fl_alt_oder_neu "$wk" "$arbeit/vorher" "$arbeit/vorher")"
-      [[ -z $(reste) ]] || befund+=$'\n'"  left behind: $(reste | tr '\n' ' ')"
+      [[ -z $(fl_reste "$wk") ]] || befund+=$'\n'"  left behind: $(fl_reste "$wk" | tr '\n' ' ')"
       (($(frei) >= davor)) || befund+=$'\n'"  the refused action took $((davor - $(frei))) bytes"
     fi
     geprueft=$((geprueft + ${#fl_datendateien[@]}))
