@@ -8,7 +8,8 @@
 # staffel-sortieren, kari-loeschen (the officials dialog deletes an official), export
 # (the creation run). Each gets COUNT rounds from the same folder: odd rounds kill at a
 # system call on a file of the folder picked at random from a traced run, even rounds at
-# a random moment of the run's time. The next run is the same action; where the kill
+# a random moment of the run's time. The check before sending must then read the folder
+# as before or after the action. The next run is the same action; where the kill
 # left the old files, it must make exactly the new ones, and it leaves no temporary file.
 # Prints "toeten: runs=R kills=K files-checked=F faults=E"; exits 1 when E > 0.
 source "$(dirname "$0")/gemeinsam.sh" "$@"
@@ -37,6 +38,8 @@ for aktion in "${aktionen[@]}"; do
   fl_aktion "$aktion" "$wk" 2>"$arbeit/fehler" || { echo "$aktion fails uncut: $(cat "$arbeit/fehler")" >&2; exit 2; }
   dauer=$(($(fl_ms) - beginn))
   fl_kopie "$wk" "$arbeit/nachher"
+  "$cli" check "$rein" >/dev/null 2>&1; pruefung_vorher=$?
+  "$cli" check "$wk" >/dev/null 2>&1; pruefung_nachher=$?
   rm -rf "$wk"; cp -a "$rein" "$wk"
   fl_befehl "$aktion" "$wk"
   fl_spur "$arbeit/spur" "$wk" "${befehl[@]}"
@@ -51,6 +54,9 @@ for aktion in "${aktionen[@]}"; do
     befund=$(fl_alt_oder_neu "$wk" "$arbeit/vorher" "$arbeit/nachher"; archiv_ganz "$wk" "$rein")
     geprueft=$((geprueft + ${#fl_datendateien[@]}))
     alt=0; fl_gleich "$wk" "$arbeit/vorher" && alt=1
+    "$cli" check "$wk" >/dev/null 2>"$arbeit/fehler"; pruefung=$?
+    ((pruefung == pruefung_vorher || pruefung == pruefung_nachher)) ||
+      befund+=$'\n'"  the check reads the folder otherwise: $(head -c 300 "$arbeit/fehler")"
     fl_sperre_altern "$wk"
     if ! fl_aktion "$aktion" "$wk" 2>"$arbeit/fehler"; then
       befund+=$'\n'"  the next run failed: $(head -c 300 "$arbeit/fehler")"
