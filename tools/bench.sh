@@ -38,7 +38,7 @@ lauf() { "$BIN/qel-transfer-cli" export "$1" --declarations-confirmed --no-print
 for schwimmer in 1000 32767; do
   wk=$P/verein-$schwimmer lose=$P/lose-$schwimmer
   "$BIN/qel-benchmark-verein" "$wk" "$schwimmer"
-  lauf "$wk" >/dev/null
+  lauf "$wk" >/dev/null 2>&1
   mkdir "$lose" && unzip -q "$wk"/Export/*.Zip -d "$lose"
   L=() Z=() C=()
   for _ in $(seq "$RUNDEN"); do
