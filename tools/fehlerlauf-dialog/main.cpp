@@ -21,8 +21,8 @@
 #include "app/TAnwendung.h"
 #include "common/Hinweis.h"
 #include "common/HinweisNaht.h"
-#include "data/Programmzustand.h"
-#include "data/Wettkampfdaten.h"
+#include "common/Sprache.h"
+#include "data/Wettkampfordner.h"
 #include "entries/TMeldeDialog.h"
 #include "officials/TKampfrichterDlg.h"
 
@@ -62,8 +62,8 @@ bool Zeige(QWidget* dialog) {
   return QTest::qWaitForWindowExposed(dialog) && QTest::qWaitForWindowActive(dialog);
 }
 
-int Speichern(HinweisNaht& hinweise) {
-  TMeldeDialog d;
+int Speichern(const Wettkampfordner& ordner, HinweisNaht& hinweise) {
+  TMeldeDialog d(ordner);
   d.Einzelmodus = true;
   d.Scalieren();
   if (!Zeige(&d)) return Abbruch("the entry dialog does not show");
@@ -90,8 +90,8 @@ int Speichern(HinweisNaht& hinweise) {
   return 0;
 }
 
-int Sortieren(bool einzelmodus) {
-  TMeldeDialog d;
+int Sortieren(const Wettkampfordner& ordner, bool einzelmodus) {
+  TMeldeDialog d(ordner);
   d.Einzelmodus = einzelmodus;
   d.Scalieren();
   if (!Zeige(&d)) return Abbruch("the entry dialog does not show");
@@ -99,8 +99,8 @@ int Sortieren(bool einzelmodus) {
   return d.isVisible() ? Abbruch("the entry dialog does not close") : 0;
 }
 
-int KariLoeschen(HinweisNaht& hinweise) {
-  TKampfrichterDlg d;
+int KariLoeschen(const Wettkampfordner& ordner, HinweisNaht& hinweise) {
+  TKampfrichterDlg d(ordner);
   d.Scalieren();
   if (!Zeige(&d)) return Abbruch("the officials dialog does not show");
   auto* wahl = Teil<QComboBox>(&d, "ComboKampfrichter");
@@ -133,15 +133,15 @@ int main(int argc, char** argv) {
   if (argumente.size() != 3) return Abbruch("usage: qel-fehlerlauf-dialog FOLDER speichern|sortieren|staffel-sortieren|kari-loeschen");
   HinweisNaht hinweise;  // answered as queued, else by the default button
   Programm::Sprache = 'D';
-  Programm::SetzeProgrammordner(QDir(argumente.at(1)).absolutePath());
+  Wettkampfordner ordner(QDir(argumente.at(1)).absolutePath());
   int ergebnis = 2;
   try {
-    Programm::Kopfsatz = LeseVeranstaltung(Programm::Pfade.Veranstaltung);
+    ordner.LeseKopf();
     const QString aktion = argumente.at(2);
-    if (aktion == QLatin1String("speichern")) ergebnis = Speichern(hinweise);
-    else if (aktion == QLatin1String("sortieren")) ergebnis = Sortieren(true);
-    else if (aktion == QLatin1String("staffel-sortieren")) ergebnis = Sortieren(false);
-    else if (aktion == QLatin1String("kari-loeschen")) ergebnis = KariLoeschen(hinweise);
+    if (aktion == QLatin1String("speichern")) ergebnis = Speichern(ordner, hinweise);
+    else if (aktion == QLatin1String("sortieren")) ergebnis = Sortieren(ordner, true);
+    else if (aktion == QLatin1String("staffel-sortieren")) ergebnis = Sortieren(ordner, false);
+    else if (aktion == QLatin1String("kari-loeschen")) ergebnis = KariLoeschen(ordner, hinweise);
     else return Abbruch("unknown action");
   } catch (const std::exception& f) {
     std::fprintf(stderr, "%s\n", qPrintable(QString::fromLocal8Bit(f.what()).simplified()));
