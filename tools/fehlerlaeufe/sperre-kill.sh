@@ -4,7 +4,7 @@
 #   tools/fehlerlaeufe/sperre-kill.sh BIN COUNT
 # BIN holds qel-transfer-cli and qel-wettkampf-erstellen. Each of COUNT rounds kills
 # one run: odd rounds at a system call on the lock file picked at random (the moment
-# the lock is made), even rounds a random 0 to 400 ms into an export. The lock
+# the lock is made), even rounds at a random moment of an export's time. The lock
 # left behind is then aged by 11 s (an unreadable lock is taken over after 10 s; one of
 # a dead process at once) and the next import must get the folder.
 # Prints "sperre-kill: runs=COUNT kills=K files-checked=0 faults=B empty-locks=E" (K runs
@@ -14,6 +14,8 @@ ordner=$arbeit/wettkampf; sperre=$ordner/.qel-transfer.lock
 fl_wettkampf "$ordner"
 fl_liste "$arbeit/liste.csv" 1
 aufrufe=(openat flock write fdatasync fsync close link rename)
+fl_befehl export "$ordner"
+beginn=$(fl_ms); "${befehl[@]}" >/dev/null 2>&1; dauer=$(($(fl_ms) - beginn))
 getoetet=0; leer=0; blockiert=0
 for ((runde = 1; runde <= anzahl; runde++)); do
   if ((runde % 2)); then
@@ -22,8 +24,7 @@ for ((runde = 1; runde <= anzahl; runde++)); do
       "$cli" import-swimmers "$ordner" --from-csv "$arbeit/liste.csv" >/dev/null 2>&1; exit $?) 2>/dev/null
     (($? == 137)) && getoetet=$((getoetet + 1))
   else
-    fl_befehl export "$ordner"
-    fl_toete_nach 400 "${befehl[@]}" && getoetet=$((getoetet + 1))
+    fl_toete_nach "$dauer" "${befehl[@]}" && getoetet=$((getoetet + 1))
   fi
   if [[ -f $sperre && ! -s $sperre ]]; then leer=$((leer + 1)); fi
   fl_sperre_altern "$ordner"
