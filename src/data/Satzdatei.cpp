@@ -176,6 +176,8 @@ void Schreibe(const QString& pfad, int groesse, qint64 position, const QByteArra
   errno = 0;
   if (f.write(satz) != groesse || !f.flush())
     throw DateiFehler(pfad, Op::Schreiben, DateiFehler::GrundVon(f, Op::Schreiben));
+  // A saved entry is one the user was told of: it must outlast a power cut.
+  if (::fdatasync(f.handle()) != 0) throw DateiFehler(pfad, Op::Schreiben, Systemgrund(errno, Op::Schreiben));
 }
 
 void Ersetze(const QString& pfad, const QString& tmpPfad, const QList<QByteArray>& saetze) {

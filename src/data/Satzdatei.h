@@ -20,7 +20,7 @@ QList<QByteArray> LeseAlle(const QString& pfad, int groesse);
 QByteArray LeseAlleAmStueck(const QString& pfad, int groesse);
 // Replaces the record at `position`, or appends when `position` equals the count.
 // The file must exist: a missing file is an error, never created here; one without
-// a write bit is refused.
+// a write bit is refused. The record is on disk once this returns.
 void Schreibe(const QString& pfad, int groesse, qint64 position, const QByteArray& satz);
 // Writes the complete new file as `tmpPfad` (overwriting any left-over one), flushes
 // it to disk and renames it over `pfad`: at every moment either the old or the new
