@@ -404,23 +404,64 @@ class TestMeldeDialog : public Oberflaechentest {
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
   }
 
-  // Changing the sex drops each entry that no longer fits, one message per slot,
-  // again at every rebuild until the record is saved.
-  void geschlechtGewechselt() {
+  // Changed data that no longer admit some entries: one warning names their events and
+  // says they go when the record is saved; the working record keeps them, a rebuild
+  // does not repeat it, undoing the change brings them back, and a save drops them.
+  void unpassendeMeldungen_data() {
+    QTest::addColumn<QString>("aenderung");
+    QTest::addColumn<QStringList>("genannt");
+    QTest::addColumn<QStringList>("danach");
+    QTest::newRow("sex") << "Geschlecht" << QStringList{"2 – 100 m Freistil", "4 – 100 m Freistil"}
+                         << QStringList{"   0", "   3", "   0", "   0"};
+    QTest::newRow("year") << "Jahrgang" << QStringList{"3 – 100 m Freistil"}
+                          << QStringList{"   2", "   0", "   4", "   0"};
+  }
+  void unpassendeMeldungen() {
+    QFETCH(QString, aenderung);
+    QFETCH(QStringList, genannt);
+    QFETCH(QStringList, danach);
     Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2, 3, 4})});
     auto d = Oeffne();
     Waehle(*d, 1);
+    const TMeldungen geladen = d->Einzelsatz.Meldungen;
     QCOMPARE(Slots(*d, 4), QStringList({"   2", "   3", "   4", "   0"}));
-    QVERIFY(m_Hinweise.Verlauf().isEmpty());
-    m_Hinweise.Antworten({ErgebnisOK, ErgebnisOK});
-    WaehleGeschlecht(*d, 0);
-    QCOMPARE(Texte(m_Hinweise), QStringList({kGeloescht, kGeloescht}));
-    QCOMPARE(Slots(*d, 4), QStringList({"   0", "   3", "   0", "   0"}));
-    QVERIFY(!Sichtbar(d->MaskEdit[0]) && Sichtbar(d->MaskEdit[1]));
-    m_Hinweise.Leeren();
-    m_Hinweise.Antworten({ErgebnisOK, ErgebnisOK});
-    d->ZeigeScrollBox();
-    QCOMPARE(Texte(m_Hinweise), QStringList({kGeloescht, kGeloescht}));
+    const auto aendere = [&](bool zurueck) {
+      if (aenderung == QLatin1String("Geschlecht")) WaehleGeschlecht(*d, zurueck ? 1 : 0);
+      else TippeJahrgang(*d, zurueck ? QStringLiteral("1992") : QStringLiteral("1985"));
+    };
+    m_Hinweise.Antworten({ErgebnisOK});
+    aendere(false);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    const HinweisNaht::Meldung& m = m_Hinweise.Verlauf().first();
+    QCOMPARE(m.art, 'W');
+    QCOMPARE(m.anzahl, 1);
+    QVERIFY2(m.text.contains(genannt.join(QLatin1Char('\n'))), qPrintable(m.text));
+    QVERIFY(m.text.contains(QStringLiteral("erst beim Speichern")));
+    QVERIFY(!m.text.contains(kGeloescht));
+    QCOMPARE(Slots(*d, 4), danach);
+    for (int k = 0; k < 20; ++k) {  // nothing removed yet
+      QCOMPARE(d->Einzelsatz.Meldungen[k].WkIndex, geladen[k].WkIndex);
+      QCOMPARE(d->Einzelsatz.Meldungen[k].Meldezeit, geladen[k].Meldezeit);
+    }
+    d->ZeigeScrollBox();  // leaving a name field rebuilds the slots
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+
+    aendere(true);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QCOMPARE(Slots(*d, 4), QStringList({"   2", "   3", "   4", "   0"}));
+    QVERIFY(Sichtbar(d->MaskEdit[0]) && Sichtbar(d->MaskEdit[2]));
+
+    m_Hinweise.Antworten({ErgebnisOK, ErgebnisJa});
+    aendere(false);
+    d->SchalterOK->click();
+    QCOMPARE(m_Hinweise.Verlauf().size(), 3);
+    const TEinzelmeldung s = Einzelmeldedatei(Programm::Pfade.EMeldung).Lese(1);
+    QStringList gespeichert;
+    for (const TMeldung& meldung : s.Meldungen)
+      if (meldung.WkIndex > 0) gespeichert.append(Slottext(QString::number(meldung.WkIndex)));
+    for (const QString& slot : danach)
+      if (slot != QLatin1String("   0")) QVERIFY2(gespeichert.removeOne(slot), qPrintable(slot));
+    QVERIFY2(gespeichert.isEmpty(), qPrintable(gespeichert.join(',')));
   }
 
   // An event index the event file does not have (the organiser took an event out):
