@@ -227,7 +227,19 @@ void TMeldeDialog::SetzeSprache() {
                                      "Une inscription fausse sera annuete.");
 }
 
+void TMeldeDialog::NutzeFreieHoehe() {
+  // no taller than the 20 slots need
+  const int mehr = qMin(FreieHoehe(this), ScrollBox1->widget()->height() - ScrollBox1->height() + 2 * ScrollBox1->frameWidth());
+  if (mehr <= 0) return;
+  setFixedHeight(height() + mehr);
+  GruppeAktiver->resize(GruppeAktiver->width(), GruppeAktiver->height() + mehr);
+  ScrollBox1->resize(ScrollBox1->width(), ScrollBox1->height() + mehr);
+  // the buttons stay at the foot of the slot box
+  for (QPushButton* b : {SchalterOK, SchalterLoeschen, SchalterHilfe, SchalterEnde}) b->move(b->x(), b->y() + mehr);
+}
+
 void TMeldeDialog::showEvent(QShowEvent* e) {
+  if (m_Skaliert && !m_Aktiviert) NutzeFreieHoehe();
   ZentriereUeberEltern(this);
   QDialog::showEvent(e);
   if (m_Aktiviert) return;
@@ -384,6 +396,8 @@ bool TMeldeDialog::PersonVollstaendig() const {
 
 bool TMeldeDialog::ZeigeScrollBox() {
   const bool zeigen = PersonVollstaendig();
+  // slots that appear start at slot 1, wherever the last swimmer's were scrolled
+  if (zeigen && ScrollBox1->isHidden()) Slots.ZeigeAnfang();
   for (QWidget* w : std::initializer_list<QWidget*>{LabelWk, LabelMeldezeit, ScrollBox1, SchalterOK, SchalterLoeschen})
     w->setVisible(zeigen);
   if (!zeigen) {

@@ -150,6 +150,8 @@ class TMeldeDialog : public QDialog {
   // The item of slot lists that shows this entry's event; -1 when they do not offer it.
   int Listenplatz(const TMeldung& meldung) const;
   void ZeigePersonenfelder();
+  // On a screen taller than the design the slot box takes the free height.
+  void NutzeFreieHoehe();
   void LadeSatz(qint64 position);
   bool PersonVollstaendig() const;
   int ZeileVon(qint64 position) const;

@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -638,6 +640,47 @@ class TestMeldeDialog : public Oberflaechentest {
     QVERIFY(m_Hinweise.Verlauf().isEmpty());  // nothing changed: nothing to ask
     QVERIFY(d->isHidden());
     QCOMPARE(LeseBytes(Programm::Pfade.EMeldung), vorher);
+  }
+
+  // On a screen taller than the design the slot box takes the free height: more than
+  // the design's four slots in sight, the buttons at its foot, the window on the screen.
+  void freieHoehe() {
+    Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2})});
+    auto d = Oeffne();
+    Waehle(*d, 1);
+    QVERIFY(d->frameGeometry().height() <= d->screen()->availableGeometry().height());
+    QVERIFY2(d->ScrollBox1->viewport()->height() >= 6 * Skaliere(58),
+             qPrintable(QString::number(d->ScrollBox1->viewport()->height())));
+    QCOMPARE(d->SchalterEnde->geometry().bottom(), d->ScrollBox1->geometry().bottom());
+    QVERIFY(d->SchalterOK->geometry().top() > d->Hinweis->geometry().bottom());
+  }
+
+  // The slots of a new swimmer, and of a swimmer chosen next, open at slot 1 however
+  // far the last one's were scrolled.
+  void slotsBeginnenBeiEins() {
+    Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2}), Schwimmer(2, "Abel", "Eva", "1992", 'W')});
+    auto d = Oeffne();
+    QScrollBar* balken = d->ScrollBox1->verticalScrollBar();
+    Waehle(*d, 2);
+    QCOMPARE(d->Familienname->text(), QStringLiteral("Meier"));
+    d->ComboWk[19]->setFocus(Qt::TabFocusReason);
+    QVERIFY(balken->value() > 0);
+    d->SchalterOK->click();  // nothing changed: nothing asked
+    Waehle(*d, 0);
+    QTest::keyClicks(d->Familienname, "Neu");
+    QTest::keyClick(d->Familienname, Qt::Key_Tab);
+    QTest::keyClicks(d->Vorname, "Nils");
+    QTest::keyClick(d->Vorname, Qt::Key_Tab);
+    TippeJahrgang(*d, "2001");
+    QVERIFY(Sichtbar(d->ScrollBox1));
+    QCOMPARE(balken->value(), 0);
+    d->ComboWk[19]->setFocus(Qt::TabFocusReason);
+    QVERIFY(balken->value() > 0);
+    m_Hinweise.Antworten({ErgebnisNein});  // the new swimmer is not saved
+    Waehle(*d, 1);
+    QCOMPARE(d->Familienname->text(), QStringLiteral("Abel"));
+    QCOMPARE(balken->value(), 0);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
   }
 
   void sprachen_data() {
