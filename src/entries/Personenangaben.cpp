@@ -15,3 +15,5 @@ bool JahrgangGueltig(const QString& text, int diesesJahr) {
   const int jahr = ziffern.toInt();
   return jahr >= 1900 && jahr <= diesesJahr;
 }
+
+bool JahrgangLeer(const QString& text) { return EntferneLeerzeichen(text).isEmpty(); }

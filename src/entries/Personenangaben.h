@@ -9,3 +9,6 @@ bool NameVollstaendig(const QString& text);
 
 // A year of birth the dialog accepts: four digits, from 1900 to `diesesJahr`.
 bool JahrgangGueltig(const QString& text, int diesesJahr);
+
+// A year field left blank: incomplete data, not a wrong year.
+bool JahrgangLeer(const QString& text);

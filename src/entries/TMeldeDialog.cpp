@@ -588,7 +588,7 @@ Speicherergebnis TMeldeDialog::SpeichereAktiven() {
 bool TMeldeDialog::PruefeFokusfeld() {
   QWidget* feld = focusWidget();
   // a blank year is incomplete data, which the save itself asks about
-  if (feld == Jahrgang && EntferneLeerzeichen(Jahrgang->text()).isEmpty()) feld = Familienname;
+  if (feld == Jahrgang && JahrgangLeer(Jahrgang->text())) feld = Familienname;
   if (feld == Jahrgang) return JahrgangExit();
   if (feld == Namenzusatz) NamenzusatzExit();
   else if (feld == Familienname || feld == Vorname) ZeigeScrollBox();
@@ -653,6 +653,9 @@ bool TMeldeDialog::MausVerlaesstFeld(const QPoint& position) {
   while (ziel && !(ziel->focusPolicy() & Qt::ClickFocus)) ziel = ziel->parentWidget();
   if (!ziel || ziel == this || ziel == feld) return true;
   m_MausGeprueft = feld;
+  // a blank year is incomplete data: End and the chooser ask about it when they save
+  if (feld == Jahrgang && JahrgangLeer(Jahrgang->text()) && (ziel == SchalterEnde || ziel == ComboAktiver))
+    return true;
   return FeldVerlassen(feld);
 }
 

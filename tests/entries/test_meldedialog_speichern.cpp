@@ -360,6 +360,53 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QCOMPARE(LeseBytes(Programm::Pfade.EMeldung), vorher);
   }
 
+  // A new swimmer's year left blank: End, Escape, the close box and the chooser leave it
+  // without the year's message; the save then asks about the incomplete data.
+  void leererJahrgangLaesstGehen_data() {
+    QTest::addColumn<QString>("weg");
+    QTest::newRow("Ende") << "Ende";
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("Schliessfeld") << "Schliessfeld";
+    QTest::newRow("Namensliste") << "Namensliste";
+  }
+  void leererJahrgangLaesstGehen() {
+    QFETCH(QString, weg);
+    Ordner(false, {Schwimmer("Kurz", "Eva", 'W')});
+    TMeldeDialog& d = Dialog();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    Waehle(d.ComboAktiver, T(" ###"));
+    for (QLineEdit* feld : {d.Familienname, d.Vorname}) {
+      feld->setFocus(Qt::TabFocusReason);
+      feld->selectAll();
+      QTest::keyClicks(feld, T("Neu"));
+    }
+    d.Jahrgang->setFocus(Qt::TabFocusReason);
+    QCOMPARE(d.Jahrgang->text(), QString());
+    m_Hinweise.Antworten({ErgebnisJa});  // discard the incomplete new swimmer
+    const auto klick = [&](QWidget* w) {
+      QTest::mouseClick(d.windowHandle(), Qt::LeftButton, {}, w->mapTo(&d, w->rect().center()));
+    };
+    if (weg == T("Ende")) {
+      klick(d.SchalterEnde);
+    } else if (weg == T("Escape")) {
+      QTest::keyClick(d.Jahrgang, Qt::Key_Escape);
+    } else if (weg == T("Schliessfeld")) {
+      QCloseEvent schliessen;
+      QApplication::sendEvent(d.windowHandle(), &schliessen);
+    } else {
+      klick(d.ComboAktiver);
+      d.ComboAktiver->hidePopup();
+      QVERIFY(m_Hinweise.Verlauf().isEmpty());
+      Waehle(d.ComboAktiver, T(" Kurz"));
+    }
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QVERIFY2(m_Hinweise.Verlauf().first().text.contains(T("unvollständig")), qPrintable(m_Hinweise.Verlauf().first().text));
+    const bool bleibt = weg == T("Namensliste");
+    QCOMPARE(d.isVisible(), bleibt);
+    if (bleibt) QCOMPARE(d.Familienname->text(), T("Kurz"));
+    QCOMPARE(Einzelmeldedatei(Programm::Pfade.EMeldung).Anzahl(), 2);
+  }
+
   // "12:34,56", Home, Right, Delete leaves a gap: the time is incomplete, not " 1:34,56".
   void zeitMitLuecke() {
     TMeldeDialog& d = MeierGeladen("12:34,56");
