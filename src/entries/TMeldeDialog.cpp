@@ -43,6 +43,7 @@
 #include "entries/Meldemodus.h"
 #include "entries/Meldungsfragen.h"
 #include "entries/Meldungszeitfeld.h"
+#include "entries/Namenswahl.h"
 #include "entries/Personenangaben.h"
 #include "entries/TSchwimmerImport.h"
 
@@ -82,7 +83,7 @@ TMeldeDialog::TMeldeDialog(QWidget* parent) : QDialog(parent) {
   // created in tab order: chooser, person fields row by row, slots, buttons
   LabelNamenwahl = Erzeuge<QLabel>(g, "LabelNamenwahl", 8, 15, 190, 14);
   LabelNamenwahl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  ComboAktiver = Erzeuge<QComboBox>(g, "ComboAktiver", 205, 12, 185, 21);
+  ComboAktiver = Erzeuge<Namenswahl>(g, "ComboAktiver", 205, 12, 185, 21);
   SchalterUebernehmen = Erzeuge<QPushButton>(g, "SchalterUebernehmen", 400, 12, 100, 21);
 
   Bevel1 = Erzeuge<QFrame>(g, "Bevel1", 16, 40, 569, 87);
@@ -645,6 +646,9 @@ bool TMeldeDialog::FeldVerlassen(QObject* feld) {
 bool TMeldeDialog::MausVerlaesstFeld(const QPoint& position) {
   m_MausGeprueft = nullptr;
   QWidget* feld = focusWidget();
+  // leaving the chooser chooses the line browsed to; the press then goes where it was aimed
+  if (feld == ComboAktiver && !ComboAktiver->rect().contains(ComboAktiver->mapFrom(this, position)))
+    ComboAktiver->WaehleGezeigte();
   if (AktiverSatz < 0 ||
       !(feld == Familienname || feld == Vorname || feld == Jahrgang || feld == Namenzusatz || Slots.Zeitslot(feld)))
     return true;
@@ -677,6 +681,11 @@ bool TMeldeDialog::eventFilter(QObject* objekt, QEvent* ereignis) {
     return !MausVerlaesstFeld(static_cast<QMouseEvent*>(ereignis)->position().toPoint());
   if (ereignis->type() == QEvent::FocusIn) {
     if (const int slot = Slots.Listenslot(objekt)) ComboWkEnter(slot);
+  }
+  if (ereignis->type() == QEvent::KeyPress && objekt == ComboAktiver) {
+    const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+    // Tab out of the chooser chooses the line browsed to, whose first field then has the focus
+    if ((taste == Qt::Key_Tab || taste == Qt::Key_Backtab) && ComboAktiver->WaehleGezeigte()) return true;
   }
   if (ereignis->type() == QEvent::KeyPress && Slots.Zeitslot(objekt)) {
     const int taste = static_cast<QKeyEvent*>(ereignis)->key();

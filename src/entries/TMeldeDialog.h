@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "entries/Meldeslots.h"
+#include "entries/Namenswahl.h"
 #include "entries/Meldungssatz.h"
 #include "entries/Meldungsspeicher.h"
 #include "entries/Wettkampfeignung.h"
@@ -102,7 +103,7 @@ class TMeldeDialog : public QDialog {
 
   QGroupBox* GruppeAktiver;
   QLabel* LabelNamenwahl;
-  QComboBox* ComboAktiver;
+  Namenswahl* ComboAktiver;
   QPushButton* SchalterUebernehmen;
   QFrame* Bevel1;
   QLabel *Familientext, *StaffelNummerText, *VornameText, *AltersklasseText, *NamenzusatzText;

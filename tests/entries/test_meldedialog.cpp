@@ -262,6 +262,48 @@ class TestMeldeDialog : public Oberflaechentest {
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
   }
 
+  // The arrow keys browse the chooser without loading anyone or asking about the record
+  // on screen; Return, Tab or a click elsewhere loads the line shown.
+  void namenswahlBlaettern_data() {
+    QTest::addColumn<QString>("weg");
+    QTest::newRow("Return") << "Return";
+    QTest::newRow("Tab") << "Tab";
+    QTest::newRow("click") << "click";
+  }
+  void namenswahlBlaettern() {
+    QFETCH(QString, weg);
+    Meldeordner o(Grundprogramm(), {Schwimmer(1, "Abel", "Eva", "1992", 'W'), Schwimmer(2, "Berg", "Ida", "1992", 'W'),
+                                    Schwimmer(3, "Conz", "Ute", "1992", 'W')});
+    auto d = Oeffne();
+    QCOMPARE(QApplication::focusWidget(), d->ComboAktiver);
+    QTest::keyClick(d->ComboAktiver, Qt::Key_Down);
+    QTest::keyClick(d->ComboAktiver, Qt::Key_Down);
+    QCOMPARE(d->ComboAktiver->currentText(), QStringLiteral(" Abel, Eva"));
+    QCOMPARE(d->AktiverSatz, -1);
+    QVERIFY(!Sichtbar(d->Familienname));
+    QTest::keyClick(d->ComboAktiver, Qt::Key_Return);
+    QCOMPARE(d->Familienname->text(), QStringLiteral("Abel"));
+    QCOMPARE(QApplication::focusWidget(), d->Familienname);
+
+    QTest::keyClicks(d->Familienname, "Adler");  // changed: the switch will ask
+    QTest::keyClick(d->Familienname, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), d->ComboAktiver);
+    QTest::keyClick(d->ComboAktiver, Qt::Key_Down);
+    QTest::keyClick(d->ComboAktiver, Qt::Key_Down);
+    QCOMPARE(d->ComboAktiver->currentText(), QStringLiteral(" Conz, Ute"));
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
+    QCOMPARE(d->Familienname->text(), QStringLiteral("Adler"));
+    m_Hinweise.Antworten({ErgebnisNein});
+    if (weg == QLatin1String("Return")) QTest::keyClick(d->ComboAktiver, Qt::Key_Return);
+    else if (weg == QLatin1String("Tab")) QTest::keyClick(d->ComboAktiver, Qt::Key_Tab);
+    else QTest::mouseClick(d->windowHandle(), Qt::LeftButton, {}, d->Vorname->mapTo(d.get(), d->Vorname->rect().center()));
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);  // the save question, answered No
+    QCOMPARE(d->AktiverSatz, 3);
+    QCOMPARE(d->Familienname->text(), QStringLiteral("Conz"));
+    QCOMPARE(QApplication::focusWidget(), weg == QLatin1String("click") ? static_cast<QWidget*>(d->Vorname)
+                                                                         : static_cast<QWidget*>(d->Familienname));
+  }
+
   // Left by the mouse, the year is checked before the press: a refused year keeps
   // the focus, and the pressed button neither closes the dialog nor stays pressed.
   void mausVerlaesstJahrgang_data() {
