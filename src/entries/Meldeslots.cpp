@@ -151,6 +151,20 @@ void Meldeslots::ZeigeImBild(int slot) {
 
 void Meldeslots::ZeigeAnfang() { Box->verticalScrollBar()->setValue(0); }
 
+int Meldeslots::TippeZiffer(int slot, QChar ziffer) {
+  if (slot != m_GetipptSlot) m_Getippt.clear();
+  m_GetipptSlot = slot;
+  QStringList liste;
+  for (int i = 0; i < m_Liste->rowCount(); ++i) liste.append(m_Liste->item(i)->text());
+  int item = GetippterWettkampf(liste, m_Getippt + ziffer);
+  m_Getippt += ziffer;
+  if (item < 0) {
+    m_Getippt = ziffer;
+    item = GetippterWettkampf(liste, m_Getippt);
+  }
+  return item;
+}
+
 bool Meldeslots::Betrete(int slot, TMeldungen& meldungen, bool mitStunden) {
   ZeigeImBild(slot);
   if (m_Zeitslot == slot) return true;  // back from a message: still in digit form

@@ -40,6 +40,11 @@ class Meldeslots {
   void ZeigeImBild(int slot);
   void ZeigeAnfang();  // scrolled to slot 1
 
+  // A digit typed into slot k's list, added to those typed just before it there:
+  // the item they pick, or -1. Digits that pick nothing start over with this one.
+  int TippeZiffer(int slot, QChar ziffer);
+  void VergissGetippte() { m_Getippt.clear(); }
+
   // Slot k's time field takes the focus: its Zeittext becomes digits under the mask,
   // all selected. A field still in digit form is checked first (false: refused).
   bool Betrete(int slot, TMeldungen& meldungen, bool mitStunden);
@@ -69,4 +74,6 @@ class Meldeslots {
   int m_Meldezahl = 0;
   int m_Zeitslot = 0;             // the slot whose time field holds digits under the mask
   bool m_ZeitAbgelehnt = false;   // a time was refused in the event being handled
+  int m_GetipptSlot = 0;          // the list the digits in m_Getippt were typed into
+  QString m_Getippt;
 };

@@ -553,6 +553,25 @@ void TMeldeDialog::MaskEditKeyDown(int slot) {
   if (MaskEditExit(slot)) ComboWk[Slots.Naechster(slot) - 1]->setFocus(Qt::OtherFocusReason);
 }
 
+bool TMeldeDialog::ListenTaste(int slot, QKeyEvent* taste) {
+  if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
+    // on to the slot's time, or past an empty slot to the next list
+    QLineEdit* zeit = MaskEdit[slot - 1];
+    if (!zeit->isHidden()) zeit->setFocus(Qt::TabFocusReason);
+    else ComboWk[Slots.Naechster(slot) - 1]->setFocus(Qt::OtherFocusReason);
+    return true;
+  }
+  const QString text = taste->text();
+  if (text.size() != 1 || !text[0].isDigit() || taste->modifiers() & ~Qt::KeypadModifier) return false;
+  const int item = Slots.TippeZiffer(slot, text[0]);
+  QComboBox* liste = ComboWk[slot - 1];
+  if (item >= 0 && item != liste->currentIndex()) {
+    liste->setCurrentIndex(item);
+    ComboWkChange(slot);
+  }
+  return true;
+}
+
 void TMeldeDialog::PruefeDoppelteMeldung() { Hinweis->setVisible(HatDoppelteMeldung(Meldungen())); }
 
 void TMeldeDialog::ErlaubeMeldezahl(int anzahl) { Slots.ErlaubeMeldezahl(anzahl, Skaliere(SlotOben)); }
@@ -680,13 +699,18 @@ bool TMeldeDialog::eventFilter(QObject* objekt, QEvent* ereignis) {
   if (objekt == windowHandle() && ereignis->type() == QEvent::MouseButtonPress)
     return !MausVerlaesstFeld(static_cast<QMouseEvent*>(ereignis)->position().toPoint());
   if (ereignis->type() == QEvent::FocusIn) {
-    if (const int slot = Slots.Listenslot(objekt)) ComboWkEnter(slot);
+    if (const int slot = Slots.Listenslot(objekt)) {
+      Slots.VergissGetippte();
+      ComboWkEnter(slot);
+    }
   }
   if (ereignis->type() == QEvent::KeyPress && objekt == ComboAktiver) {
     const int taste = static_cast<QKeyEvent*>(ereignis)->key();
     // Tab out of the chooser chooses the line browsed to, whose first field then has the focus
     if ((taste == Qt::Key_Tab || taste == Qt::Key_Backtab) && ComboAktiver->WaehleGezeigte()) return true;
   }
+  if (ereignis->type() == QEvent::KeyPress && Slots.Listenslot(objekt))
+    return ListenTaste(Slots.Listenslot(objekt), static_cast<QKeyEvent*>(ereignis));
   if (ereignis->type() == QEvent::KeyPress && Slots.Zeitslot(objekt)) {
     const int taste = static_cast<QKeyEvent*>(ereignis)->key();
     if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {

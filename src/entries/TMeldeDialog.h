@@ -23,6 +23,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
+class QKeyEvent;
 class QWheelEvent;
 class Meldemodus;
 
@@ -83,6 +84,9 @@ class TMeldeDialog : public QDialog {
   bool MaskEditExit(int slot);
   // Enter moves to the next visible slot's list.
   void MaskEditKeyDown(int slot);
+  // Digits typed into slot k's list pick the event of that number; Return moves on
+  // to the slot's time (past an empty slot, to the next list). True when it used the key.
+  bool ListenTaste(int slot, QKeyEvent* taste);
 
   // Checks the time field being edited, builds the record and saves it. (Virtual
   // for the tests of the chooser switch.)

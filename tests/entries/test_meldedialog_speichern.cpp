@@ -1,4 +1,5 @@
 // The entry dialog's slots, times, saving, deleting and closing, through its real widgets.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -261,6 +262,48 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QTest::keyClick(d.MaskEdit[19], Qt::Key_Return);
     QVERIFY(d.ComboWk[0]->hasFocus());
     QCOMPARE(d.Einzelsatz.Meldungen[19].Meldezeit, T(" 1:23,45"));
+  }
+
+  // By keyboard alone: digits typed into an event list pick the event of that number,
+  // Return goes on to its time and from the time to the next list, past an empty slot's
+  // list to the one after; the open list shows each number with its title.
+  void wettkampfnummerTippen() {
+    Ordner();
+    TMeldeDialog& d = Dialog(false);
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    Waehle(d.ComboAktiver, T(" ###"));
+    Waehle(d.Altersklasse, T("Offen"));
+    Waehle(d.Geschlecht, T(" mixed"));
+    QComboBox* liste = d.ComboWk[0];
+    liste->setFocus(Qt::TabFocusReason);
+    const QList<std::pair<const char*, const char*>> schritte{{"1", "  11"}, {"2", "  12"}, {"5", "  12"}, {"1", "  11"}};
+    for (const auto& [ziffer, gewaehlt] : schritte) {
+      QTest::keyClicks(liste, T(ziffer));
+      QCOMPARE(liste->currentText(), T(gewaehlt));
+    }
+    QCOMPARE(d.Staffelsatz.Meldungen[0].WkIndex, 11);
+    QCOMPARE(d.Memo[0]->toPlainText().section(QLatin1Char('\n'), 0, 0), T("550 m Freistil"));
+    QTest::keyClick(liste, Qt::Key_Return);
+    QVERIFY(d.MaskEdit[0]->hasFocus());
+    QTest::keyClicks(d.MaskEdit[0], T("212345"));
+    QTest::keyClick(d.MaskEdit[0], Qt::Key_Return);
+    QVERIFY(d.ComboWk[1]->hasFocus());
+    QTest::keyClick(d.ComboWk[1], Qt::Key_Return);
+    QVERIFY(d.ComboWk[2]->hasFocus());
+    QCOMPARE(d.Staffelsatz.Meldungen[0].Meldezeit, T("21:23,45"));
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
+
+    // the open list is as wide as "12 – 600 m Freistil" and lays the item out whole
+    const QString zeile = T("12 – 600 m Freistil");
+    QAbstractItemView* v = liste->view();
+    const QModelIndex zwoelf = v->model()->index(liste->findText(T("  12")), 0);
+    QStyleOptionViewItem option;
+    option.initFrom(v);
+    const int noetig = v->fontMetrics().horizontalAdvance(zeile);
+    QVERIFY(v->itemDelegateForIndex(zwoelf)->sizeHint(option, zwoelf).width() >= noetig);
+    liste->showPopup();
+    QVERIFY(v->width() >= noetig);
+    liste->hidePopup();
   }
 
   // End: Cancel keeps everything; No closes without saving and still sorts the file.
