@@ -40,12 +40,13 @@ QString Wettkampfzeile(const TWettkampf& w, char s) {
 }
 
 QString UnpassendeMeldungenText(const QStringList& wettkaempfe, char s) {
-  const char* d = "Diese Meldungen passen nicht mehr zu den Angaben:\n\n%1\n\n"
-                  "Sie werden erst beim Speichern entfernt; wird die Änderung zurückgenommen, bleiben sie.";
-  const char* e = "These entries no longer fit the data:\n\n%1\n\n"
-                  "They are removed only when the record is saved; if the change is undone, they stay.";
-  const char* f = "Ces inscriptions ne correspondent plus aux données :\n\n%1\n\n"
-                  "Elles ne sont supprimées qu'à l'enregistrement ; si le changement est annulé, elles restent.";
+  // what it means stands above the list, which may be long; lines short enough for the message dialog
+  const char* d = "Diese Meldungen passen nicht mehr zu den Angaben.\nSie werden erst beim Speichern entfernt;\n"
+                  "wird die Änderung zurückgenommen, bleiben sie.\n\n%1";
+  const char* e = "These entries no longer fit the data.\nThey are removed only when the record is saved;\n"
+                  "if the change is undone, they stay.\n\n%1";
+  const char* f = "Ces inscriptions ne correspondent plus aux données.\nElles ne sont supprimées qu'à "
+                  "l'enregistrement ;\nsi le changement est annulé, elles restent.\n\n%1";
   return InSprache(s, d, e, f).arg(wettkaempfe.join(QLatin1Char('\n')));
 }
 

@@ -453,7 +453,7 @@ void TMeldeDialog::SetzeMoeglicheWkNummern() {
   zeilen.reserve(texte.size());
   for (const QString& text : texte) {
     const int index = ::SucheWkNrNum(m_Wettkaempfe, text);
-    zeilen.append(index > 0 ? Wettkampfzeile(m_Wettkaempfe[index], Programm::Sprache) : QString());
+    zeilen.append(index > 0 ? Wettkampfzeile(m_Wettkaempfe[index], Programm::Sprache) : EntferneLeerzeichen(text));
   }
   Slots.SetzeListe(texte, zeilen);
 }

@@ -20,6 +20,8 @@
 #include "Oberflaechentest.h"
 #include "Wettkampfordner.h"
 #include "common/Skalierung.h"
+#include "common/THinweisTrans.h"
+#include "entries/Meldeangaben.h"
 #include "entries/TMeldeDialog.h"
 
 namespace {
@@ -479,7 +481,7 @@ class TestMeldeDialog : public Oberflaechentest {
     const HinweisNaht::Meldung& m = m_Hinweise.Verlauf().first();
     QCOMPARE(m.art, 'W');
     QCOMPARE(m.anzahl, 1);
-    QVERIFY2(m.text.contains(genannt.join(QLatin1Char('\n'))), qPrintable(m.text));
+    QVERIFY2(m.text.endsWith(QStringLiteral("\n\n") + genannt.join(QLatin1Char('\n'))), qPrintable(m.text));
     QVERIFY(m.text.contains(QStringLiteral("erst beim Speichern")));
     QVERIFY(!m.text.contains(kGeloescht));
     QCOMPARE(Slots(*d, 4), danach);
@@ -506,6 +508,26 @@ class TestMeldeDialog : public Oberflaechentest {
     for (const QString& slot : danach)
       if (slot != QLatin1String("   0")) QVERIFY2(gespeichert.removeOne(slot), qPrintable(slot));
     QVERIFY2(gespeichert.isEmpty(), qPrintable(gespeichert.join(',')));
+  }
+
+  // The warning about entries that no longer fit is read whole in the message dialog,
+  // in every language: no line wider than its text field.
+  void unpassendeMeldungenLesbar_data() {
+    QTest::addColumn<char>("sprache");
+    QTest::newRow("D") << 'D';
+    QTest::newRow("E") << 'E';
+    QTest::newRow("F") << 'F';
+  }
+  void unpassendeMeldungenLesbar() {
+    QFETCH(char, sprache);
+    const QString text = UnpassendeMeldungenText({QStringLiteral("26 – 100 m Rücken"), QStringLiteral("2 – 200 m Lagen")}, sprache);
+    THinweisTrans hinweis;
+    hinweis.Scalieren();
+    hinweis.Vorbereiten(text, 1, 1, KnopfOK, 0, 0, 'W');
+    hinweis.show();
+    const int breite = hinweis.Textfeld->viewport()->width();
+    for (const QString& zeile : text.split(QLatin1Char('\n')))
+      QVERIFY2(hinweis.Textfeld->fontMetrics().horizontalAdvance(zeile) <= breite, qPrintable(zeile));
   }
 
   // An event index the event file does not have (the organiser took an event out):
