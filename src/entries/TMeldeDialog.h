@@ -24,6 +24,7 @@ class QPushButton;
 class QScrollArea;
 class QSpinBox;
 class QKeyEvent;
+class Auswahlmodell;
 class QWheelEvent;
 class Meldemodus;
 
@@ -172,6 +173,7 @@ class TMeldeDialog : public QDialog {
   bool RadOhneFokus(QObject* objekt, QWheelEvent* rad);
 
   std::unique_ptr<Meldemodus> m_Modus;
+  Auswahlmodell* m_Auswahl = nullptr;  // the chooser's lines, made at the first filling
   QList<TWettkampf> m_Wettkaempfe;     // WkTitel.Dat as read at the last rebuild
   QStringList m_Unpassend;             // the entries last named as no longer fitting
   QObject* m_MausGeprueft = nullptr;   // the field a mouse press has just checked
