@@ -62,8 +62,9 @@ void Meldeslots::Baue(QWidget* eltern) {
   Box->setWidget(inhalt);
 }
 
-// One slot's row: number, event list, time field, memo, the line below. The memo
-// ends at 441 of the 450 wide row.
+// One slot's row: number, event list, time field, memo, the line below. Under the
+// time field (left 88, 24 below the list's top, 65 x 15) the row is free for a
+// control of the slot's own, such as a proposed time.
 void Meldeslots::BaueSlot(int k, QWidget* inhalt) {
   const int oben = SlotOben + (k - 1) * Slotabstand;
   QLabel* l = Label[k - 1] = new QLabel(QStringLiteral("%1.").arg(k), inhalt);

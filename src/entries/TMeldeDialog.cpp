@@ -418,13 +418,17 @@ bool TMeldeDialog::SetzeScrollBox() {
   return passend;
 }
 
+bool TMeldeDialog::JahrgangAbgelehnt() {
+  if (JahrgangGueltig(Jahrgang->text(), QDate::currentDate().year())) return false;
+  Melde(TextJahrgang);
+  Jahrgang->setFocus();
+  return true;
+}
+
 bool TMeldeDialog::JahrgangExit() {
-  if (!JahrgangGueltig(Jahrgang->text(), QDate::currentDate().year())) {
-    Melde(TextJahrgang);
-    Jahrgang->setFocus();
-    return false;
-  }
-  return ZeigeScrollBox();
+  if (JahrgangAbgelehnt()) return false;
+  ZeigeScrollBox();
+  return true;
 }
 
 void TMeldeDialog::NamenzusatzExit() { Namenzusatz->setText(EntferneLeerzeichen(Namenzusatz->text())); }
@@ -647,7 +651,7 @@ void TMeldeDialog::Melde(const QString& text, char art) {
 
 bool TMeldeDialog::FeldVerlassen(QObject* feld) {
   if (const int slot = Slots.Zeitslot(feld)) return MaskEditExit(slot);
-  if (feld == Jahrgang) return JahrgangExit();
+  if (feld == Jahrgang) return !JahrgangAbgelehnt() && ZeigeScrollBox();
   if (feld == Namenzusatz) NamenzusatzExit();
   else if (feld == Familienname || feld == Vorname) return ZeigeScrollBox();
   return true;

@@ -166,6 +166,8 @@ class TMeldeDialog : public QDialog {
   bool PruefeFokusfeld();
   Slotwettkaempfe Slotlisten();
   void Melde(const QString& text, char art = 'E');
+  // The year's check: true when it refused the year (message shown, focus back).
+  bool JahrgangAbgelehnt();
   // The check of a person field being left; false when it had something to say.
   bool FeldVerlassen(QObject* feld);
   bool MausVerlaesstFeld(const QPoint& position);

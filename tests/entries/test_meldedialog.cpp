@@ -510,6 +510,25 @@ class TestMeldeDialog : public Oberflaechentest {
     QVERIFY2(gespeichert.isEmpty(), qPrintable(gespeichert.join(',')));
   }
 
+  // Escape in a year field that leaves an entry unfit: the warning, then the save
+  // question of leaving, and the dialog closes; the file keeps the entry.
+  void unpassendBeimVerlassen() {
+    Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2, 3, 4})});
+    const QByteArray vorher = LeseBytes(Programm::Pfade.EMeldung);
+    auto d = Oeffne();
+    Waehle(*d, 1);
+    d->Jahrgang->setFocus();
+    d->Jahrgang->selectAll();
+    QTest::keyClicks(d->Jahrgang, "1985");
+    m_Hinweise.Antworten({ErgebnisOK, ErgebnisNein});
+    QTest::keyClick(d->Jahrgang, Qt::Key_Escape);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 2);
+    QVERIFY(Texte(m_Hinweise).first().endsWith(QStringLiteral("3 – 100 m Freistil")));
+    QVERIFY(Texte(m_Hinweise).last().startsWith(QStringLiteral("Datensatz wurde geändert.")));
+    QVERIFY(d->isHidden());
+    QCOMPARE(LeseBytes(Programm::Pfade.EMeldung), vorher);
+  }
+
   // The warning about entries that no longer fit is read whole in the message dialog,
   // in every language: no line wider than its text field.
   void unpassendeMeldungenLesbar_data() {
