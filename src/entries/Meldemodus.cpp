@@ -9,7 +9,7 @@
 
 #include "common/Sprache.h"
 #include "data/Meldedateien.h"
-#include "data/Programmzustand.h"
+#include "data/Wettkampfordner.h"
 #include "data/Satzdatei.h"
 #include "entries/Auswahlzeilen.h"
 #include "entries/Meldungsfragen.h"
@@ -37,12 +37,12 @@ class Einzelmodus final : public Meldemodus {
             d.Namenzusatz,  d.JahrgangText, d.Jahrgang,    d.WkPassText, d.WkPass};
   }
   QWidget* ErstesFeld() const override { return d.Familienname; }
-  void Vorbereiten() override { d.ErlaubeMeldezahl(Programm::Kopfsatz.MaxEinzelmeldungen); }
+  void Vorbereiten() override { d.ErlaubeMeldezahl(Ordner().Kopf().MaxEinzelmeldungen); }
 
   TMeldungen& Meldungen() override { return d.Einzelsatz.Meldungen; }
 
   void Lade(qint64 position) override {
-    const Einzelmeldedatei datei(Programm::Pfade.EMeldung);
+    const Einzelmeldedatei datei(Ordner().Pfade().EMeldung);
     TEinzelmeldung& satz = d.Einzelsatz;
     satz = position == 0 ? datei.LeseVorlage() : datei.Lese(position);
     satz.Satznummer = std::max<qint16>(satz.Satznummer, 0);
@@ -56,7 +56,7 @@ class Einzelmodus final : public Meldemodus {
     d.Familienname->setText(satz.Familienname);
     d.Jahrgang->setText(satz.Jahrgang);
     d.WkPass->setText(satz.WkPass);
-    const int geschlecht = satz.Geschlecht == 'M' ? 0 : satz.Geschlecht == 'W' ? 1 : -1;
+    const int geschlecht = GeschlechtIndex(satz.Geschlecht, true);
     d.Geschlecht->setCurrentIndex(geschlecht < 0 ? 0 : geschlecht);
   }
 
@@ -69,15 +69,15 @@ class Einzelmodus final : public Meldemodus {
     TEinzelmeldung satz = BaueEinzelsatz(d.Einzelsatz,
                                          {d.Familienname->text(), d.Vorname->text(), d.Namenzusatz->text(),
                                           d.Jahrgang->text(), d.WkPass->text(), d.Geschlecht->currentIndex()},
-                                         listen, Programm::Kopfsatz.ZeitMitStunden);
-    return SpeichereEinzelmeldung(Einzelmeldedatei(Programm::Pfade.EMeldung), satz, anzeige, Meldungsfragen());
+                                         listen, Ordner().MitStunden());
+    return SpeichereEinzelmeldung(Einzelmeldedatei(Ordner().Pfade().EMeldung), satz, anzeige, Meldungsfragen(Ordner().MitStunden()));
   }
 
   bool Loesche() override {
-    return LoescheEinzelmeldung(Einzelmeldedatei(Programm::Pfade.EMeldung), d.Einzelsatz.Satznummer, Meldungsfragen());
+    return LoescheEinzelmeldung(Einzelmeldedatei(Ordner().Pfade().EMeldung), d.Einzelsatz.Satznummer, Meldungsfragen(Ordner().MitStunden()));
   }
 
-  void Sortiere() override { SortiereEinzelmeldungen(Programm::Pfade.EMeldung, Programm::Pfade.EMeldungTmp); }
+  void Sortiere() override { SortiereEinzelmeldungen(Ordner().Pfade().EMeldung, Ordner().Pfade().EMeldungTmp); }
 };
 
 // A relay team in SMeldung.Dat.
@@ -100,7 +100,7 @@ class Staffelmodus final : public Meldemodus {
   QWidget* ErstesFeld() const override { return d.StaffelNummer; }
 
   void Vorbereiten() override {
-    const QStringList klassen = StaffelAltersklassen(LeseAlleSaetze<TWettkampf>(Programm::Pfade.Wettkampf));
+    const QStringList klassen = StaffelAltersklassen(LeseAlleSaetze<TWettkampf>(Ordner().Pfade().Wettkampf));
     d.Altersklasse->clear();
     d.Altersklasse->addItems(klassen);
     // the closed box is narrower than a long class name; its list is not
@@ -117,7 +117,7 @@ class Staffelmodus final : public Meldemodus {
   TMeldungen& Meldungen() override { return d.Staffelsatz.Meldungen; }
 
   void Lade(qint64 position) override {
-    const Staffelmeldedatei datei(Programm::Pfade.SMeldung);
+    const Staffelmeldedatei datei(Ordner().Pfade().SMeldung);
     TStaffelmeldung& satz = d.Staffelsatz;
     satz = position == 0 ? datei.LeseVorlage() : datei.Lese(position);
     satz.Satznummer = std::max<qint16>(satz.Satznummer, 0);
@@ -126,8 +126,8 @@ class Staffelmodus final : public Meldemodus {
     QStringList klassen;
     for (int i = 0; i < d.Altersklasse->count(); ++i) klassen.append(d.Altersklasse->itemText(i));
     d.Altersklasse->setCurrentIndex(AltersklassenIndex(klassen, satz.Altersklasse));
-    const auto geschlecht = QByteArrayLiteral("MWX").indexOf(satz.Geschlecht);
-    d.Geschlecht->setCurrentIndex(geschlecht < 0 ? 0 : static_cast<int>(geschlecht));
+    const int geschlecht = GeschlechtIndex(satz.Geschlecht, false);
+    d.Geschlecht->setCurrentIndex(geschlecht < 0 ? 0 : geschlecht);
   }
 
   bool Vollstaendig() const override { return d.Altersklasse->currentIndex() >= 0; }
@@ -135,16 +135,16 @@ class Staffelmodus final : public Meldemodus {
   Speicherergebnis Speichere(Satzanzeige anzeige, const Slotwettkaempfe& listen) override {
     const QString klasse = d.Altersklasse->currentIndex() < 0 ? QString() : d.Altersklasse->currentText();
     TStaffelmeldung satz = BaueStaffelsatz(d.Staffelsatz, {d.StaffelNummer->value(), klasse, d.Geschlecht->currentIndex()},
-                                           listen, Programm::Kopfsatz.ZeitMitStunden);
-    return SpeichereStaffelmeldung(Staffelmeldedatei(Programm::Pfade.SMeldung), satz, anzeige, Meldungsfragen());
+                                           listen, Ordner().MitStunden());
+    return SpeichereStaffelmeldung(Staffelmeldedatei(Ordner().Pfade().SMeldung), satz, anzeige, Meldungsfragen(Ordner().MitStunden()));
   }
 
   bool Loesche() override {
-    return LoescheStaffelmeldung(Staffelmeldedatei(Programm::Pfade.SMeldung), d.Staffelsatz.Satznummer,
-                                 Meldungsfragen());
+    return LoescheStaffelmeldung(Staffelmeldedatei(Ordner().Pfade().SMeldung), d.Staffelsatz.Satznummer,
+                                 Meldungsfragen(Ordner().MitStunden()));
   }
 
-  void Sortiere() override { SortiereStaffelmeldungen(Programm::Pfade.SMeldung, Programm::Pfade.SMeldungTmp); }
+  void Sortiere() override { SortiereStaffelmeldungen(Ordner().Pfade().SMeldung, Ordner().Pfade().SMeldungTmp); }
 };
 
 }  // namespace
@@ -155,3 +155,5 @@ std::unique_ptr<Meldemodus> Meldemodus::Fuer(TMeldeDialog& dialog) {
 }
 
 void Meldemodus::Melde(const QString& text, char art) { d.Melde(text, art); }
+
+const Wettkampfordner& Meldemodus::Ordner() const { return d.m_Wettkampfordner; }

@@ -10,6 +10,7 @@
 
 class QWidget;
 class TMeldeDialog;
+class Wettkampfordner;
 
 // What differs between the entry dialog's two modes: its texts, its person fields,
 // its entry file and working record (load, save, delete, sort). The dialog asks
@@ -43,5 +44,6 @@ class Meldemodus {
  protected:
   explicit Meldemodus(TMeldeDialog& dialog) : d(dialog) {}
   void Melde(const QString& text, char art);
+  const Wettkampfordner& Ordner() const;
   TMeldeDialog& d;
 };

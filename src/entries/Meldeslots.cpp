@@ -197,7 +197,7 @@ bool Meldeslots::Verlasse(int slot, TMeldungen& meldungen, bool mitStunden) {
       SetzeSlotZeit(meldungen, slot, p.Zeittext, mitStunden);
       return true;
     }
-    if (p.Befund == Zeitbefund::Unvollstaendig) StelleMeldungsfrage(Meldungsfrage::ZeitUnvollstaendig);
+    if (p.Befund == Zeitbefund::Unvollstaendig) StelleMeldungsfrage(Meldungsfrage::ZeitUnvollstaendig, mitStunden);
     // an invalid time was shown by the check; missing digits stay under the mask to be completed
     if (p.Befund == Zeitbefund::Ungueltig) BeendeZiffernform(slot, p.Zeittext);
     m_ZeitAbgelehnt = true;

@@ -31,9 +31,10 @@
 #include "common/Texthilfen.h"
 #include "common/Zeichenpruefer.h"
 #include "common/Zeiten.h"
+#include "common/Sprache.h"
 #include "data/DateiFehler.h"
 #include "data/Meldedateien.h"
-#include "data/Programmzustand.h"
+#include "data/Wettkampfordner.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
 #include "entries/Auswahlmodell.h"
@@ -66,7 +67,7 @@ QLineEdit* Namensfeld(QWidget* eltern, const char* name, int links, int breite, 
 
 }  // namespace
 
-TMeldeDialog::TMeldeDialog(QWidget* parent) : QDialog(parent) {
+TMeldeDialog::TMeldeDialog(const Wettkampfordner& ordner, QWidget* parent) : QDialog(parent), m_Wettkampfordner(ordner) {
   setObjectName(QStringLiteral("MeldeDialog"));
   // design geometry: client area 622 x 407 centred on a 640 x 480 screen
   setGeometry(9, 36, 622, 407);
@@ -295,7 +296,7 @@ void TMeldeDialog::SchalterUebernehmenClick() {
   LeereBildschirm();
   AktiverSatz = -1;
   ComboAktiver->setCurrentIndex(-1);
-  TSchwimmerImport::Oeffne(this);
+  TSchwimmerImport::Oeffne(m_Wettkampfordner, this);
   // refilled also after nothing was added: the save just made may have added a swimmer
   NeuBeginnen();
 }
@@ -314,7 +315,7 @@ void TMeldeDialog::FuelleComboAktiver() {
     m_Auswahl = new Auswahlmodell(Einzelmodus, ComboAktiver);
     ComboAktiver->setModel(m_Auswahl);  // deletes the model it owned before
   }
-  m_Auswahl->Lies(Einzelmodus ? Programm::Pfade.EMeldung : Programm::Pfade.SMeldung);
+  m_Auswahl->Lies(Einzelmodus ? m_Wettkampfordner.Pfade().EMeldung : m_Wettkampfordner.Pfade().SMeldung);
 }
 
 int TMeldeDialog::ZeileVon(qint64 position) const {
@@ -442,7 +443,7 @@ Meldender TMeldeDialog::Person() const {
 TMeldungen& TMeldeDialog::Meldungen() { return Modus().Meldungen(); }
 
 void TMeldeDialog::SetzeMoeglicheWkNummern() {
-  m_Wettkaempfe = LeseAlleSaetze<TWettkampf>(Programm::Pfade.Wettkampf);
+  m_Wettkaempfe = LeseAlleSaetze<TWettkampf>(m_Wettkampfordner.Pfade().Wettkampf);
   const QStringList texte = MoeglicheWkNummern(m_Wettkaempfe, Person());
   QStringList zeilen;
   zeilen.reserve(texte.size());
@@ -487,19 +488,19 @@ bool TMeldeDialog::MarkiereMeldeWK(int slot) {
   const int item = Listenplatz(meldung);
   // the organiser's event file has no such event (any more): the entry goes
   if (meldung.WkIndex < 0 || meldung.WkIndex >= m_Wettkaempfe.size())
-    meldung = TMeldung{0, NullSatzzeit(Programm::Kopfsatz.ZeitMitStunden)};
+    meldung = TMeldung{0, NullSatzzeit(m_Wettkampfordner.MitStunden())};
   liste->setCurrentIndex(qMax(0, item));
   SetzeMeldeangaben(slot);
   return item >= 0;
 }
 
 void TMeldeDialog::SetzeMeldeangaben(int slot) {
-  const bool mitStunden = Programm::Kopfsatz.ZeitMitStunden;
+  const bool mitStunden = m_Wettkampfordner.MitStunden();
   QLineEdit* zeit = MaskEdit[slot - 1];
   if (Slots.OffenerSlot() == slot) Slots.BeendeZiffernform(slot, zeit->text());
   QComboBox* liste = ComboWk[slot - 1];
   const int index = liste->currentIndex() <= 0 ? 0 : SucheWkNrNum(liste->currentText());
-  const double geld = index > 0 ? LeseMeldegeld(Programm::Pfade.Meldegeld, index) : 0.0;
+  const double geld = index > 0 ? LeseMeldegeld(m_Wettkampfordner.Pfade().Meldegeld, index) : 0.0;
   const Slotanzeige a =
       ZeigeSlot(Meldungen()[slot - 1], index > 0 ? &Wettkampfpuffer : nullptr, geld, Einzelmodus, Programm::Sprache, mitStunden);
   QPlainTextEdit* memo = Memo[slot - 1];
@@ -518,8 +519,8 @@ void TMeldeDialog::SetzeMeldeangaben(int slot) {
 void TMeldeDialog::SetzeRecord(int slot) {
   QComboBox* liste = ComboWk[slot - 1];
   const int index = liste->currentIndex() <= 0 ? 0 : SucheWkNrNum(liste->currentText());
-  SetzeSlotWettkampf(Meldungen(), slot, index, Programm::Kopfsatz.ZeitMitStunden);
-  if (index == 0) MaskEdit[slot - 1]->setText(NullZeittext(Programm::Kopfsatz.ZeitMitStunden));
+  SetzeSlotWettkampf(Meldungen(), slot, index, m_Wettkampfordner.MitStunden());
+  if (index == 0) MaskEdit[slot - 1]->setText(NullZeittext(m_Wettkampfordner.MitStunden()));
   PruefeDoppelteMeldung();
 }
 
@@ -536,10 +537,10 @@ void TMeldeDialog::ComboWkChange(int slot) {
   }
 }
 
-void TMeldeDialog::MaskEditEnter(int slot) { Slots.Betrete(slot, Meldungen(), Programm::Kopfsatz.ZeitMitStunden); }
+void TMeldeDialog::MaskEditEnter(int slot) { Slots.Betrete(slot, Meldungen(), m_Wettkampfordner.MitStunden()); }
 
 bool TMeldeDialog::MaskEditExit(int slot) {
-  if (!Slots.Verlasse(slot, Meldungen(), Programm::Kopfsatz.ZeitMitStunden)) return false;
+  if (!Slots.Verlasse(slot, Meldungen(), m_Wettkampfordner.MitStunden())) return false;
   PruefeDoppelteMeldung();
   return true;
 }
@@ -586,7 +587,7 @@ Slotwettkaempfe TMeldeDialog::Slotlisten() {
 
 Speicherergebnis TMeldeDialog::SpeichereAktiven() {
   if (AktiverSatz < 0) return Speicherergebnis::NichtsZuSpeichern;
-  if (!Slots.PruefeOffenes(Meldungen(), Programm::Kopfsatz.ZeitMitStunden) || !PruefeFokusfeld())
+  if (!Slots.PruefeOffenes(Meldungen(), m_Wettkampfordner.MitStunden()) || !PruefeFokusfeld())
     return Speicherergebnis::Abgebrochen;
   // the check may have met a file error and dropped the record on screen
   if (AktiverSatz < 0) return Speicherergebnis::Abgebrochen;
@@ -594,7 +595,7 @@ Speicherergebnis TMeldeDialog::SpeichereAktiven() {
     return Modus().Speichere(AnzeigeVon(AktiverSatz, !ScrollBox1->isHidden()), Slotlisten());
   } catch (const DateiFehler& f) {
     // nothing was written; a file that is gone (a pulled stick) must not keep the user in here
-    return StelleMeldungsfrage(Meldungsfrage::OhneSpeichern, f.Meldung(Programm::Sprache)) == ErgebnisJa
+    return StelleMeldungsfrage(Meldungsfrage::OhneSpeichern, m_Wettkampfordner.MitStunden(), f.Meldung(Programm::Sprache)) == ErgebnisJa
                ? Speicherergebnis::Fehlgeschlagen
                : Speicherergebnis::Abgebrochen;
   }

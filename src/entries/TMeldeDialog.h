@@ -27,6 +27,7 @@ class QKeyEvent;
 class Auswahlmodell;
 class QWheelEvent;
 class Meldemodus;
+class Wettkampfordner;
 
 // The entry dialog: one swimmer (individual mode) or relay team (relay mode) at a
 // time with up to 20 entries, kept in EMeldung.Dat or SMeldung.Dat. The main screen
@@ -35,7 +36,7 @@ class TMeldeDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TMeldeDialog(QWidget* parent = nullptr);
+  explicit TMeldeDialog(const Wettkampfordner& ordner, QWidget* parent = nullptr);
   ~TMeldeDialog() override;
 
   // How a save attempt ended, as the chooser, OK and closing use it.
@@ -146,6 +147,7 @@ class TMeldeDialog : public QDialog {
  private:
   friend class Meldemodus;
   Meldemodus& Modus();
+  const Wettkampfordner& m_Wettkampfordner;
   Meldender Person() const;
   TMeldungen& Meldungen();
   // The chooser's line `gewaehlt` on screen, after the record before it was saved.

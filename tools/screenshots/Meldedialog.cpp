@@ -9,7 +9,7 @@ namespace {
 
 // Line 1 is the first swimmer or team in the chooser's order.
 QWidget* MitErstemGewaehlt(bool einzelmodus) {
-  auto* dialog = new TMeldeDialog;
+  auto* dialog = new TMeldeDialog(Aufnahme::Demo());
   dialog->Einzelmodus = einzelmodus;
   dialog->Scalieren();
   // chosen once shown, when the chooser is filled
