@@ -111,7 +111,7 @@ class Staffelmodus final : public Meldemodus {
                         "These age classes are longer than 20 characters; a team keeps only the first 20:\n\n",
                         "Ces classes d'âge ont plus de 20 caractères ; une équipe n'en garde que les 20 premiers :\n\n") +
                 lang.join(QLatin1Char('\n')),
-            'W');
+            Hinweisart::Warnung);
   }
 
   TMeldungen& Meldungen() override { return d.Staffelsatz.Meldungen; }
@@ -154,6 +154,6 @@ std::unique_ptr<Meldemodus> Meldemodus::Fuer(TMeldeDialog& dialog) {
   return std::make_unique<Staffelmodus>(dialog);
 }
 
-void Meldemodus::Melde(const QString& text, char art) { d.Melde(text, art); }
+void Meldemodus::Melde(const QString& text, Hinweisart art) { d.Melde(text, art); }
 
 const Wettkampfordner& Meldemodus::Ordner() const { return d.m_Wettkampfordner; }

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "common/Hinweis.h"
 #include "data/Saetze.h"
 #include "entries/Meldungssatz.h"
 #include "entries/Meldungsspeicher.h"
@@ -43,7 +44,7 @@ class Meldemodus {
 
  protected:
   explicit Meldemodus(TMeldeDialog& dialog) : d(dialog) {}
-  void Melde(const QString& text, char art);
+  void Melde(const QString& text, Hinweisart art);
   const Wettkampfordner& Ordner() const;
   TMeldeDialog& d;
 };

@@ -27,6 +27,7 @@
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
 #include "common/Knopftasten.h"
+#include "common/Knopfwoerter.h"
 #include "common/Skalierung.h"
 #include "common/Texthilfen.h"
 #include "common/Zeichenpruefer.h"
@@ -211,8 +212,8 @@ void TMeldeDialog::SetzeSprache() {
   LabelWk->setText(NachSprache("Wk-Nr.", "Event-No", "No de compétition"));
   LabelMeldezeit->setText(NachSprache("Meldezeit", "Enter Time", "temps d'annonce"));
   LabelNamenwahl->setText(NachSprache("Bitte wählen Sie einen Namen:", "Please select a name:", "Choisissez un nom s.v.p.:"));
-  SchalterEnde->setText(NachSprache("Ende", "End", "Fin"));
-  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Aide"));
+  SchalterEnde->setText(Knopfwort::Ende.Text());
+  SchalterHilfe->setText(Knopfwort::Hilfe.Text());
   SchalterLoeschen->setText(NachSprache("Löschen", "Delete", "Effacer"));
   SchalterOK->setText(QStringLiteral("OK"));
   SchalterUebernehmen->setText(NachSprache("Übernehmen …", "Import …", "Importer …"));
@@ -471,7 +472,7 @@ bool TMeldeDialog::MarkiereMeldeWKs() {
   // named once for as long as the same entries do not fit
   const bool neu = !unpassend.isEmpty() && unpassend != m_Unpassend;
   m_Unpassend = unpassend;
-  if (neu) Melde(UnpassendeMeldungenText(unpassend, Programm::Sprache), 'W');
+  if (neu) Melde(UnpassendeMeldungenText(unpassend, Programm::Sprache), Hinweisart::Warnung);
   return !unbekannt && !neu;
 }
 
@@ -646,8 +647,8 @@ void TMeldeDialog::keyPressEvent(QKeyEvent* e) {
   if (!DrueckeFokussiertenKnopf(this, e)) QDialog::keyPressEvent(e);
 }
 
-void TMeldeDialog::Melde(const QString& text, char art) {
-  ZeigeHinweis(text, 1, 1, KnopfOK, 0, 0, art);
+void TMeldeDialog::Melde(const QString& text, Hinweisart art) {
+  ZeigeHinweis({text, {KnopfOK}, KnopfOK, art});
 }
 
 bool TMeldeDialog::FeldVerlassen(QObject* feld) {

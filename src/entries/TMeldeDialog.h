@@ -3,14 +3,14 @@
 #include <QList>
 #include <QString>
 #include <array>
-
-#include "data/Saetze.h"
 #include <memory>
 
+#include "common/Hinweis.h"
+#include "data/Saetze.h"
 #include "entries/Meldeslots.h"
-#include "entries/Namenswahl.h"
 #include "entries/Meldungssatz.h"
 #include "entries/Meldungsspeicher.h"
+#include "entries/Namenswahl.h"
 #include "entries/Wettkampfeignung.h"
 
 class DateiFehler;
@@ -167,7 +167,7 @@ class TMeldeDialog : public QDialog {
   // false when it refused (the focus is back in the field).
   bool PruefeFokusfeld();
   Slotwettkaempfe Slotlisten();
-  void Melde(const QString& text, char art = 'E');
+  void Melde(const QString& text, Hinweisart art = Hinweisart::Fehler);
   // The year's check: true when it refused the year (message shown, focus back).
   bool JahrgangAbgelehnt();
   // The check of a person field being left; false when it had something to say.

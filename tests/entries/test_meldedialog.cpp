@@ -208,7 +208,7 @@ class TestMeldeDialog : public Oberflaechentest {
       QVERIFY(Sichtbar(d->ScrollBox1));
     } else {
       QCOMPARE(Texte(m_Hinweise), QStringList{Jahrestext()});
-      QCOMPARE(m_Hinweise.Verlauf().first().art, 'E');
+      QCOMPARE(m_Hinweise.Verlauf().first().art, Hinweisart::Fehler);
       QCOMPARE(QApplication::focusWidget(), d->Jahrgang);
     }
   }
@@ -432,7 +432,7 @@ class TestMeldeDialog : public Oberflaechentest {
     m_Hinweise.Antworten({ErgebnisOK});
     auto d = Oeffne(o.wettkampf, false);
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
-    QCOMPARE(m_Hinweise.Verlauf().first().art, 'W');
+    QCOMPARE(m_Hinweise.Verlauf().first().art, Hinweisart::Warnung);
     QVERIFY(Texte(m_Hinweise).first().contains(lang));
     Waehle(*d, 1);
     QCOMPARE(d->Altersklasse->currentText(), lang);
@@ -469,8 +469,8 @@ class TestMeldeDialog : public Oberflaechentest {
     aendere(false);
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     const HinweisNaht::Meldung& m = m_Hinweise.Verlauf().first();
-    QCOMPARE(m.art, 'W');
-    QCOMPARE(m.anzahl, 1);
+    QCOMPARE(m.art, Hinweisart::Warnung);
+    QCOMPARE(m.knoepfe, QList<Knopf>{KnopfOK});
     QVERIFY2(m.text.endsWith(QStringLiteral("\n\n") + genannt.join(QLatin1Char('\n'))), qPrintable(m.text));
     QVERIFY(m.text.contains(QStringLiteral("erst beim Speichern")));
     QVERIFY(!m.text.contains(kGeloescht));
@@ -532,7 +532,7 @@ class TestMeldeDialog : public Oberflaechentest {
     const QString text = UnpassendeMeldungenText({QStringLiteral("26 – 100 m Rücken"), QStringLiteral("2 – 200 m Lagen")}, sprache);
     THinweisTrans hinweis;
     hinweis.Scalieren();
-    hinweis.Vorbereiten(text, 1, 1, KnopfOK, 0, 0, 'W');
+    hinweis.Vorbereiten({text, {KnopfOK}, KnopfOK, Hinweisart::Warnung});
     hinweis.show();
     const int breite = hinweis.Textfeld->viewport()->width();
     for (const QString& zeile : text.split(QLatin1Char('\n')))
@@ -587,7 +587,7 @@ class TestMeldeDialog : public Oberflaechentest {
     d->Scalieren();
     d->show();
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
-    QCOMPARE(m_Hinweise.Verlauf().first().art, 'E');
+    QCOMPARE(m_Hinweise.Verlauf().first().art, Hinweisart::Fehler);
     QVERIFY2(Texte(m_Hinweise).first().contains(QLatin1String(datei)), qPrintable(Texte(m_Hinweise).first()));
     QTRY_VERIFY(d->isHidden());
     QVERIFY(f.open(QIODevice::ReadOnly));
