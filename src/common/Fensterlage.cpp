@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 namespace {
@@ -12,17 +13,37 @@ QMargins Rahmen(const QWidget* w) {
           aussen.bottom() - innen.bottom()};
 }
 
-}  // namespace
-
-void ZentriereUeberEltern(QWidget* fenster) {
+const QWidget* SichtbaresEltern(const QWidget* fenster) {
   const QWidget* eltern = fenster->parentWidget() ? fenster->parentWidget()->window() : nullptr;
-  if (eltern && !eltern->isVisible()) eltern = nullptr;
-  const QScreen* schirm = eltern ? eltern->screen() : QGuiApplication::primaryScreen();
-  if (!schirm) return;
-  const QRect frei = schirm->availableGeometry();
-  // before its first showing a window has no frame yet: reckon with one like its parent's
+  return eltern && eltern->isVisible() ? eltern : nullptr;
+}
+
+const QScreen* Schirm(const QWidget* eltern) { return eltern ? eltern->screen() : QGuiApplication::primaryScreen(); }
+
+// Before its first showing a window has no frame yet: reckon with one like its parent's.
+QMargins RahmenVon(const QWidget* fenster, const QWidget* eltern) {
   QMargins rand = Rahmen(fenster);
   if (rand.isNull() && eltern) rand = Rahmen(eltern);
+  return rand;
+}
+
+}  // namespace
+
+int FreieHoehe(const QWidget* fenster) {
+  const QWidget* eltern = SichtbaresEltern(fenster);
+  const QScreen* schirm = Schirm(eltern);
+  if (!schirm) return 0;
+  QMargins rand = RahmenVon(fenster, eltern);
+  if (rand.isNull()) rand.setTop(fenster->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+  return qMax(0, schirm->availableGeometry().height() - rand.top() - rand.bottom() - fenster->height());
+}
+
+void ZentriereUeberEltern(QWidget* fenster) {
+  const QWidget* eltern = SichtbaresEltern(fenster);
+  const QScreen* schirm = Schirm(eltern);
+  if (!schirm) return;
+  const QRect frei = schirm->availableGeometry();
+  const QMargins rand = RahmenVon(fenster, eltern);
   QRect r = fenster->geometry().marginsAdded(rand);
   r.moveCenter((eltern ? eltern->frameGeometry() : frei).center());
   // the caption bar stays on the screen

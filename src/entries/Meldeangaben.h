@@ -17,6 +17,14 @@ QString Jahrgangstext(const TWettkampf& wettkampf, char sprache);
 // The fee with two decimals, a decimal comma unless English, and " Euro".
 QString Meldegeldtext(double betrag, char sprache);
 
+// The event's number and title in the language: "4 – 100 m Freistil" (the number
+// alone when there is no title).
+QString Wettkampfzeile(const TWettkampf& wettkampf, char sprache);
+
+// The message naming the entries (their Wettkampfzeile) that the person data no
+// longer admit: they stay until the record is saved.
+QString UnpassendeMeldungenText(const QStringList& wettkaempfe, char sprache);
+
 // Line 1 the title of the language, trimmed; line 2 the sex word with two tabs and the
 // year text (individual mode) or alone (relay mode); line 3 date, section and fee.
 QStringList Meldeangaben(const TWettkampf& wettkampf, double meldegeld, bool einzelmodus, char sprache);

@@ -34,3 +34,5 @@ Meldender AlsMeldender(const TEinzelmeldung& s) { return {true, GeschlechtIndex(
 Meldender AlsMeldender(const TStaffelmeldung& s, const QString& altersklasse) {
   return {false, GeschlechtIndex(s.Geschlecht, false), {}, altersklasse};
 }
+
+bool JahrgangLeer(const QString& text) { return EntferneLeerzeichen(text).isEmpty(); }

@@ -24,3 +24,6 @@ char GeschlechtByte(int index, bool einzelmodus);
 // (the list item its stored class selects).
 Meldender AlsMeldender(const TEinzelmeldung& s);
 Meldender AlsMeldender(const TStaffelmeldung& s, const QString& altersklasse);
+
+// A year field left blank: incomplete data, not a wrong year.
+bool JahrgangLeer(const QString& text);

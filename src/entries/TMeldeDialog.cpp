@@ -17,7 +17,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStringListModel>
 #include <QStyle>
 #include <QTimer>
 #include <QWheelEvent>
@@ -42,15 +41,16 @@
 #include "entries/Auswahlmodell.h"
 #include "entries/Auswahlzeilen.h"
 #include "entries/Meldeangaben.h"
+#include "entries/Meldemodus.h"
 #include "entries/Meldungsfragen.h"
 #include "entries/Meldungszeitfeld.h"
+#include "entries/Namenswahl.h"
 #include "entries/Personenangaben.h"
 #include "entries/TSchwimmerImport.h"
 
 namespace {
 
 constexpr int ZeileRolle = Auswahlmodell::ZeileRolle;  // a chooser item's whole line, with its record number
-constexpr int Slotabstand = 58;
 constexpr int SlotOben = 12;  // slot 1's list below the top of the scrolled area
 
 QLabel* Beschriftung(QWidget* eltern, const char* name, int links, int oben) {
@@ -64,10 +64,6 @@ QLineEdit* Namensfeld(QWidget* eltern, const char* name, int links, int breite, 
   feld->setMaxLength(laenge);
   PruefeZeichen(feld, auchVerboten);
   return feld;
-}
-
-QString Nummeriert(const char* stamm, int k) {
-  return QLatin1String(stamm) + QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
 }
 
 }  // namespace
@@ -88,7 +84,7 @@ TMeldeDialog::TMeldeDialog(const Wettkampfordner& ordner, QWidget* parent) : QDi
   // created in tab order: chooser, person fields row by row, slots, buttons
   LabelNamenwahl = Erzeuge<QLabel>(g, "LabelNamenwahl", 8, 15, 190, 14);
   LabelNamenwahl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  ComboAktiver = Erzeuge<QComboBox>(g, "ComboAktiver", 205, 12, 185, 21);
+  ComboAktiver = Erzeuge<Namenswahl>(g, "ComboAktiver", 205, 12, 185, 21);
   SchalterUebernehmen = Erzeuge<QPushButton>(g, "SchalterUebernehmen", 400, 12, 100, 21);
 
   Bevel1 = Erzeuge<QFrame>(g, "Bevel1", 16, 40, 569, 87);
@@ -118,50 +114,11 @@ TMeldeDialog::TMeldeDialog(const Wettkampfordner& ordner, QWidget* parent) : QDi
   LabelWk->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   LabelMeldezeit = Erzeuge<QLabel>(g, "LabelMeldezeit", 112, 137, 120, 14);
 
-  ScrollBox1 = Erzeuge<QScrollArea>(g, "ScrollBox1", 15, 152, 474, 233);
-  ScrollBox1->setFocusPolicy(Qt::NoFocus);
-  ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  auto* inhalt = new QWidget;
-  inhalt->setObjectName(QStringLiteral("ScrollInhalt"));
-  inhalt->setGeometry(0, 0, 450, SlotOben + 20 * Slotabstand);
-  Bevel00 = Erzeuge<QFrame>(inhalt, "Bevel00", 4, 0, 440, 2);
-  Bevel00->hide();
-  m_Wkliste = new QStringListModel(QStringList{KeinWettkampf()}, this);
-  for (int k = 1; k <= 20; ++k) {
-    const int oben = SlotOben + (k - 1) * Slotabstand;
-    QLabel* l = Label[k - 1] = new QLabel(QStringLiteral("%1.").arg(k), inhalt);
-    l->setObjectName(Nummeriert("Label", k));
-    l->setGeometry(0, oben + 3, 25, 15);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QComboBox* liste = ComboWk[k - 1] = new QComboBox(inhalt);
-    liste->setObjectName(Nummeriert("ComboWk", k));
-    liste->setGeometry(32, oben, 49, 21);
-    liste->setModel(m_Wkliste);
-    auto* zeit = new Meldungszeitfeld(inhalt);
-    MaskEdit[k - 1] = zeit;
-    connect(zeit, &Meldungszeitfeld::Betreten, this, [this, k] { MaskEditEnter(k); });
-    zeit->setObjectName(Nummeriert("MaskEdit", k));
-    zeit->setGeometry(88, oben, 65, 21);
-    QPlainTextEdit* memo = Memo[k - 1] = new QPlainTextEdit(inhalt);
-    memo->setObjectName(Nummeriert("Memo", k));
-    memo->setGeometry(160, oben - 2, 281, 46);
-    memo->setReadOnly(true);
-    memo->setFrameStyle(QFrame::NoFrame);
-    memo->setFocusPolicy(Qt::NoFocus);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->viewport()->setAutoFillBackground(false);
-    // the parent's background through the palette: a style sheet would cut the memo off the dialog's scaled font
-    QPalette durchsichtig = memo->palette();
-    durchsichtig.setColor(QPalette::Base, Qt::transparent);
-    memo->setPalette(durchsichtig);
-    QFrame* linie = Bevel[k - 1] = new QFrame(inhalt);
-    linie->setObjectName(Nummeriert("Bevel", k));
-    linie->setGeometry(4, oben + 42, 440, 2);
-    linie->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-  }
-  ScrollBox1->setWidget(inhalt);
+  Slots.Baue(g);
+  ScrollBox1 = Slots.Box;
+  for (int k = 1; k <= 20; ++k)
+    connect(static_cast<Meldungszeitfeld*>(MaskEdit[k - 1]), &Meldungszeitfeld::Betreten, this,
+            [this, k] { MaskEditEnter(k); });
 
   Hinweis = Erzeuge<QFrame>(g, "Hinweis", 492, 152, 97, 89);
   Hinweis->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -208,7 +165,7 @@ TMeldeDialog::TMeldeDialog(const Wettkampfordner& ordner, QWidget* parent) : QDi
     Memo[k - 1]->viewport()->installEventFilter(this);
     connect(ComboWk[k - 1], &QComboBox::activated, this, [this, k] { ComboWkChange(k); });
     // a refused time is reported once, until the user changes it
-    connect(MaskEdit[k - 1], &QLineEdit::textEdited, this, [this] { m_ZeitAbgelehnt = false; });
+    connect(MaskEdit[k - 1], &QLineEdit::textEdited, this, [this] { Slots.ZeitGeaendert(); });
   }
   // suffix, "#" and first name share the record's 25 characters
   connect(Namenzusatz, &QLineEdit::textChanged, this,
@@ -225,6 +182,13 @@ TMeldeDialog::TMeldeDialog(const Wettkampfordner& ordner, QWidget* parent) : QDi
   HilfeAufF1(this, SchalterHilfe);
   connect(SchalterUebernehmen, &QPushButton::clicked, this, &TMeldeDialog::SchalterUebernehmenClick);
   connect(SchalterEnde, &QPushButton::clicked, this, &QWidget::close);
+}
+
+TMeldeDialog::~TMeldeDialog() = default;
+
+Meldemodus& TMeldeDialog::Modus() {
+  if (!m_Modus || m_Modus->Einzeln() != Einzelmodus) m_Modus = Meldemodus::Fuer(*this);
+  return *m_Modus;
 }
 
 void TMeldeDialog::Scalieren() {
@@ -265,7 +229,19 @@ void TMeldeDialog::SetzeSprache() {
                                      "Une inscription fausse sera annuete.");
 }
 
+void TMeldeDialog::NutzeFreieHoehe() {
+  // no taller than the 20 slots need
+  const int mehr = qMin(FreieHoehe(this), ScrollBox1->widget()->height() - ScrollBox1->height() + 2 * ScrollBox1->frameWidth());
+  if (mehr <= 0) return;
+  setFixedHeight(height() + mehr);
+  GruppeAktiver->resize(GruppeAktiver->width(), GruppeAktiver->height() + mehr);
+  ScrollBox1->resize(ScrollBox1->width(), ScrollBox1->height() + mehr);
+  // the buttons stay at the foot of the slot box
+  for (QPushButton* b : {SchalterOK, SchalterLoeschen, SchalterHilfe, SchalterEnde}) b->move(b->x(), b->y() + mehr);
+}
+
 void TMeldeDialog::showEvent(QShowEvent* e) {
+  if (m_Skaliert && !m_Aktiviert) NutzeFreieHoehe();
   ZentriereUeberEltern(this);
   QDialog::showEvent(e);
   if (m_Aktiviert) return;
@@ -281,32 +257,10 @@ void TMeldeDialog::FormActivate() {
   Geschlecht->clear();
   // swimmers only: relay teams are not taken over from elsewhere
   SchalterUebernehmen->setVisible(Einzelmodus);
-  if (Einzelmodus) {
-    setWindowTitle(NachSprache("Eingabe von Einzel-Meldungen", "Entering for individual events", "Annonces particulières"));
-    Geschlecht->addItems({NachSprache(" männlich", " male", " masculin"), NachSprache(" weiblich", " female", " féminin")});
-  } else {
-    setWindowTitle(NachSprache("Eingabe von Staffel-Meldungen", "Entering for relay-events", "Annonces des relais"));
-    Geschlecht->addItems({NachSprache(" männlich", " male", " masculin"), NachSprache(" weiblich", " female", " féminin"),
-                          QStringLiteral(" mixed")});
-  }
+  setWindowTitle(Modus().Titel());
+  Geschlecht->addItems(Modus().Geschlechter());
   try {
-    if (Einzelmodus) {
-      ErlaubeMeldezahl(m_Wettkampfordner.Kopf().MaxEinzelmeldungen);
-    } else {
-      const QStringList klassen = StaffelAltersklassen(LeseAlleSaetze<TWettkampf>(m_Wettkampfordner.Pfade().Wettkampf));
-      Altersklasse->clear();
-      Altersklasse->addItems(klassen);
-      // the closed box is narrower than a long class name; its list is not
-      QAbstractItemView* liste = Altersklasse->view();
-      liste->setMinimumWidth(liste->sizeHintForColumn(0) + 2 * liste->frameWidth() + 8);
-      if (const QStringList lang = ZuLangeAltersklassen(klassen); !lang.isEmpty())
-        Melde(NachSprache(
-                  "Diese Altersklassen sind länger als 20 Zeichen; eine Mannschaft behält nur die ersten 20:\n\n",
-                  "These age classes are longer than 20 characters; a team keeps only the first 20:\n\n",
-                  "Ces classes d'âge ont plus de 20 caractères ; une équipe n'en garde que les 20 premiers :\n\n") +
-                  lang.join(QLatin1Char('\n')),
-              Hinweisart::Warnung);
-    }
+    Modus().Vorbereiten();
     FuelleComboAktiver();
   } catch (const DateiFehler& f) {
     // a damaged or unreadable file: say so and close without touching it
@@ -406,22 +360,15 @@ void TMeldeDialog::WechsleZu(const QString& gewaehlt) {
   LadeSatz(SatznummerAusZeile(ComboAktiver->itemData(ComboAktiver->currentIndex(), ZeileRolle).toString()));
   if (AktiverSatz < 0) return;  // the slots met a file error
   // focused with its text selected, so that typing replaces the template's "???"
-  if (Einzelmodus) {
-    Familienname->setFocus();
-    Familienname->selectAll();
-  } else {
-    StaffelNummer->setFocus();
-    StaffelNummer->selectAll();
-  }
+  QWidget* feld = Modus().ErstesFeld();
+  feld->setFocus();
+  if (auto* zeile = qobject_cast<QLineEdit*>(feld)) zeile->selectAll();
+  if (auto* zahl = qobject_cast<QSpinBox*>(feld)) zahl->selectAll();
 }
 
 void TMeldeDialog::ZeigePersonenfelder() {
   Bevel1->show();
-  const QList<QWidget*> einzel{Familientext, Familienname, VornameText, Vorname, NamenzusatzText,
-                               Namenzusatz,  JahrgangText, Jahrgang,    WkPassText, WkPass};
-  const QList<QWidget*> staffel{StaffelNummerText, StaffelNummer, AltersklasseText, Altersklasse};
-  for (QWidget* w : einzel) w->setVisible(Einzelmodus);
-  for (QWidget* w : staffel) w->setVisible(!Einzelmodus);
+  for (QWidget* w : Modus().Personenfelder()) w->show();
   GeschlechtText->show();
   Geschlecht->show();
   for (QWidget* w : std::initializer_list<QWidget*>{SchalterOK, SchalterLoeschen, LabelWk, LabelMeldezeit, ScrollBox1})
@@ -430,57 +377,32 @@ void TMeldeDialog::ZeigePersonenfelder() {
 
 void TMeldeDialog::LadeSatz(qint64 position) {
   Geschlecht->setCurrentIndex(-1);
-  int geschlecht = -1;
-  if (Einzelmodus) {
-    const Einzelmeldedatei datei(m_Wettkampfordner.Pfade().EMeldung);
-    Einzelsatz = position == 0 ? datei.LeseVorlage() : datei.Lese(position);
-    Einzelsatz.Satznummer = std::max<qint16>(Einzelsatz.Satznummer, 0);
-    AktiverSatz = Einzelsatz.Satznummer;
-    const Namensteile teile = TeileVorname(Einzelsatz.Vorname);
-    // emptied first, so that neither field's room is still that of the last swimmer
-    Vorname->clear();
-    Namenzusatz->clear();
-    Namenzusatz->setText(teile.Zusatz);
-    Vorname->setText(teile.Vorname);
-    Familienname->setText(Einzelsatz.Familienname);
-    Jahrgang->setText(Einzelsatz.Jahrgang);
-    WkPass->setText(Einzelsatz.WkPass);
-    geschlecht = GeschlechtIndex(Einzelsatz.Geschlecht, true);
-  } else {
-    const Staffelmeldedatei datei(m_Wettkampfordner.Pfade().SMeldung);
-    Staffelsatz = position == 0 ? datei.LeseVorlage() : datei.Lese(position);
-    Staffelsatz.Satznummer = std::max<qint16>(Staffelsatz.Satznummer, 0);
-    AktiverSatz = Staffelsatz.Satznummer;
-    StaffelNummer->setValue(Staffelsatz.StaffelNummer);
-    QStringList klassen;
-    for (int i = 0; i < Altersklasse->count(); ++i) klassen.append(Altersklasse->itemText(i));
-    Altersklasse->setCurrentIndex(AltersklassenIndex(klassen, Staffelsatz.Altersklasse));
-    geschlecht = GeschlechtIndex(Staffelsatz.Geschlecht, false);
-  }
-  Geschlecht->setCurrentIndex(geschlecht < 0 ? 0 : geschlecht);
+  m_Unpassend.clear();
+  Modus().Lade(position);
   // complete data rebuild the slots as they appear; incomplete data get the lists all the same
   if (!PersonVollstaendig()) SetzeScrollBox();
   ZeigeScrollBox();
 }
 
 bool TMeldeDialog::PersonVollstaendig() const {
-  if (Geschlecht->currentIndex() < 0) return false;
-  if (!Einzelmodus) return Altersklasse->currentIndex() >= 0;
-  return NameVollstaendig(Familienname->text()) && NameVollstaendig(Vorname->text()) && NameVollstaendig(Jahrgang->text());
+  return Geschlecht->currentIndex() >= 0 && m_Modus && m_Modus->Vollstaendig();
 }
 
-void TMeldeDialog::ZeigeScrollBox() {
+bool TMeldeDialog::ZeigeScrollBox() {
   const bool zeigen = PersonVollstaendig();
+  // slots that appear start at slot 1, wherever the last swimmer's were scrolled
+  if (zeigen && ScrollBox1->isHidden()) Slots.ZeigeAnfang();
   for (QWidget* w : std::initializer_list<QWidget*>{LabelWk, LabelMeldezeit, ScrollBox1, SchalterOK, SchalterLoeschen})
     w->setVisible(zeigen);
   if (!zeigen) {
     Hinweis->hide();
-    return;
+    return true;
   }
   try {
-    SetzeScrollBox();
+    return SetzeScrollBox();
   } catch (const DateiFehler& f) {
     Verwirf(f);
+    return false;
   }
 }
 
@@ -491,41 +413,67 @@ void TMeldeDialog::Verwirf(const DateiFehler& f) {
   NeuBeginnen();
 }
 
-void TMeldeDialog::SetzeScrollBox() {
+bool TMeldeDialog::SetzeScrollBox() {
   SetzeMoeglicheWkNummern();
-  MarkiereMeldeWKs();
+  const bool passend = MarkiereMeldeWKs();
   PruefeDoppelteMeldung();
+  return passend;
+}
+
+bool TMeldeDialog::JahrgangAbgelehnt() {
+  if (JahrgangGueltig(Jahrgang->text(), QDate::currentDate().year())) return false;
+  Melde(TextJahrgang);
+  Jahrgang->setFocus();
+  return true;
 }
 
 bool TMeldeDialog::JahrgangExit() {
-  if (!JahrgangGueltig(Jahrgang->text(), QDate::currentDate().year())) {
-    Melde(TextJahrgang);
-    Jahrgang->setFocus();
-    return false;
-  }
+  if (JahrgangAbgelehnt()) return false;
   ZeigeScrollBox();
   return true;
 }
 
 void TMeldeDialog::NamenzusatzExit() { Namenzusatz->setText(EntferneLeerzeichen(Namenzusatz->text())); }
 
-void TMeldeDialog::SchalterHilfeClick() {
-  ZeigeHilfe(Einzelmodus ? QStringLiteral("Einzelmeldungen") : QStringLiteral("Staffelmeldungen"));
-}
+void TMeldeDialog::SchalterHilfeClick() { ZeigeHilfe(Modus().Hilfethema()); }
 
 Meldender TMeldeDialog::Person() const {
   return {Einzelmodus, Geschlecht->currentIndex(), Jahrgang->text(), Altersklasse->currentText()};
 }
 
-TMeldungen& TMeldeDialog::Meldungen() { return Einzelmodus ? Einzelsatz.Meldungen : Staffelsatz.Meldungen; }
+TMeldungen& TMeldeDialog::Meldungen() { return Modus().Meldungen(); }
 
 void TMeldeDialog::SetzeMoeglicheWkNummern() {
   m_Wettkaempfe = LeseAlleSaetze<TWettkampf>(m_Wettkampfordner.Pfade().Wettkampf);
-  m_Wkliste->setStringList(MoeglicheWkNummern(m_Wettkaempfe, Person()));
+  const QStringList texte = MoeglicheWkNummern(m_Wettkaempfe, Person());
+  QStringList zeilen;
+  zeilen.reserve(texte.size());
+  for (const QString& text : texte) {
+    const int index = ::SucheWkNrNum(m_Wettkaempfe, text);
+    zeilen.append(index > 0 ? Wettkampfzeile(m_Wettkaempfe[index], Programm::Sprache) : EntferneLeerzeichen(text));
+  }
+  Slots.SetzeListe(texte, zeilen);
 }
 
-void TMeldeDialog::MarkiereMeldeWKs() {
-  for (int k = 1; k <= 20; ++k) MarkiereMeldeWK(k);
+bool TMeldeDialog::MarkiereMeldeWKs() {
+  QStringList unpassend;
+  bool unbekannt = false;
+  for (int k = 1; k <= 20; ++k) {
+    if (MarkiereMeldeWK(k)) continue;
+    const qint16 index = Meldungen()[k - 1].WkIndex;
+    if (index > 0) {
+      unpassend.append(Wettkampfzeile(m_Wettkaempfe[index], Programm::Sprache));
+    } else {
+      // an event the organiser's file no longer has: that entry is gone at once
+      Melde(TextMeldungGeloescht);
+      unbekannt = true;
+    }
+  }
+  // named once for as long as the same entries do not fit
+  const bool neu = !unpassend.isEmpty() && unpassend != m_Unpassend;
+  m_Unpassend = unpassend;
+  if (neu) Melde(UnpassendeMeldungenText(unpassend, Programm::Sprache), Hinweisart::Warnung);
+  return !unbekannt && !neu;
 }
 
 int TMeldeDialog::Listenplatz(const TMeldung& meldung) const {
@@ -535,26 +483,22 @@ int TMeldeDialog::Listenplatz(const TMeldung& meldung) const {
   return ComboWk[0]->findText(Slottext(m_Wettkaempfe[meldung.WkIndex].WkNr), Qt::MatchFixedString);
 }
 
-void TMeldeDialog::MarkiereMeldeWK(int slot) {
+bool TMeldeDialog::MarkiereMeldeWK(int slot) {
   TMeldung& meldung = Meldungen()[slot - 1];
   QComboBox* liste = ComboWk[slot - 1];
   const int item = Listenplatz(meldung);
   // the organiser's event file has no such event (any more): the entry goes
   if (meldung.WkIndex < 0 || meldung.WkIndex >= m_Wettkaempfe.size())
     meldung = TMeldung{0, NullSatzzeit(m_Wettkampfordner.MitStunden())};
-  if (item < 0) {
-    liste->setCurrentIndex(0);
-    Melde(TextMeldungGeloescht);
-  } else {
-    liste->setCurrentIndex(item);
-  }
+  liste->setCurrentIndex(qMax(0, item));
   SetzeMeldeangaben(slot);
+  return item >= 0;
 }
 
 void TMeldeDialog::SetzeMeldeangaben(int slot) {
   const bool mitStunden = m_Wettkampfordner.MitStunden();
   QLineEdit* zeit = MaskEdit[slot - 1];
-  if (m_Zeitslot == slot) BeendeZiffernform(slot, zeit->text());
+  if (Slots.OffenerSlot() == slot) Slots.BeendeZiffernform(slot, zeit->text());
   QComboBox* liste = ComboWk[slot - 1];
   const int index = liste->currentIndex() <= 0 ? 0 : SucheWkNrNum(liste->currentText());
   const double geld = index > 0 ? LeseMeldegeld(m_Wettkampfordner.Pfade().Meldegeld, index) : 0.0;
@@ -570,7 +514,7 @@ void TMeldeDialog::SetzeMeldeangaben(int slot) {
   memo->setPlainText(a.Memo.join(QLatin1Char('\n')));
   memo->moveCursor(QTextCursor::Start);
   zeit->setText(a.Zeittext);
-  zeit->setVisible(a.Benutzt && SlotSichtbar(slot));
+  zeit->setVisible(a.Benutzt && Slots.Sichtbar(slot));
 }
 
 void TMeldeDialog::SetzeRecord(int slot) {
@@ -581,7 +525,7 @@ void TMeldeDialog::SetzeRecord(int slot) {
   PruefeDoppelteMeldung();
 }
 
-void TMeldeDialog::ComboWkEnter(int slot) { ZeigeSlotImBild(slot); }
+void TMeldeDialog::ComboWkEnter(int slot) { Slots.ZeigeImBild(slot); }
 
 void TMeldeDialog::ComboWkChange(int slot) {
   try {
@@ -594,87 +538,40 @@ void TMeldeDialog::ComboWkChange(int slot) {
   }
 }
 
-void TMeldeDialog::ZeigeSlotImBild(int slot) {
-  ScrollBox1->ensureWidgetVisible(slot == 1 ? Bevel00 : Bevel[slot - 2], 0, 0);
-  ScrollBox1->ensureWidgetVisible(Bevel[slot - 1], 0, 0);
-}
-
-void TMeldeDialog::MaskEditEnter(int slot) {
-  ZeigeSlotImBild(slot);
-  if (m_Zeitslot == slot) return;  // back from a message: still in digit form
-  if (m_Zeitslot != 0 && !MaskEditExit(m_Zeitslot)) return;
-  const bool mitStunden = m_Wettkampfordner.MitStunden();
-  QLineEdit* feld = MaskEdit[slot - 1];
-  QString ziffern = feld->text();
-  ZeitZuZiffern(ziffern, mitStunden);
-  feld->setInputMask(Zeitmaske(mitStunden));
-  feld->setText(ziffern);
-  feld->selectAll();  // typing replaces the whole time
-  m_Zeitslot = slot;
-}
-
-void TMeldeDialog::BeendeZiffernform(int slot, const QString& zeittext) {
-  QLineEdit* feld = MaskEdit[slot - 1];
-  feld->setInputMask(QString());
-  feld->setText(zeittext);
-  if (m_Zeitslot == slot) m_Zeitslot = 0;
-}
+void TMeldeDialog::MaskEditEnter(int slot) { Slots.Betrete(slot, Meldungen(), m_Wettkampfordner.MitStunden()); }
 
 bool TMeldeDialog::MaskEditExit(int slot) {
-  if (m_Zeitslot != slot) return true;
-  const bool mitStunden = m_Wettkampfordner.MitStunden();
-  QLineEdit* feld = MaskEdit[slot - 1];
-  if (!m_ZeitAbgelehnt) {
-    const Zeitpruefung p = PruefeZeitziffern(static_cast<Meldungszeitfeld*>(feld)->Ziffern(), mitStunden);
-    if (p.Befund == Zeitbefund::Gueltig) {
-      BeendeZiffernform(slot, p.Zeittext);
-      SetzeSlotZeit(Meldungen(), slot, p.Zeittext, mitStunden);
-      PruefeDoppelteMeldung();
-      return true;
-    }
-    ++m_Meldungen;
-    if (p.Befund == Zeitbefund::Unvollstaendig) StelleMeldungsfrage(Meldungsfrage::ZeitUnvollstaendig, m_Wettkampfordner.MitStunden());
-    // an invalid time was shown by the check; missing digits stay under the mask to be completed
-    if (p.Befund == Zeitbefund::Ungueltig) BeendeZiffernform(slot, p.Zeittext);
-    m_ZeitAbgelehnt = true;
-    // what moved the focus away (a key, a button's click) must not report it again
-    QTimer::singleShot(0, this, [this] { m_ZeitAbgelehnt = false; });
-  }
-  feld->setFocus();
-  if (m_Zeitslot != slot) MaskEditEnter(slot);
-  return false;
+  if (!Slots.Verlasse(slot, Meldungen(), m_Wettkampfordner.MitStunden())) return false;
+  PruefeDoppelteMeldung();
+  return true;
 }
 
 void TMeldeDialog::MaskEditKeyDown(int slot) {
-  if (MaskEditExit(slot)) ComboWk[NaechsterSlot(slot, m_Meldezahl) - 1]->setFocus(Qt::OtherFocusReason);
+  if (MaskEditExit(slot)) ComboWk[Slots.Naechster(slot) - 1]->setFocus(Qt::OtherFocusReason);
 }
 
-bool TMeldeDialog::PruefeOffenesZeitfeld() {
-  if (m_ZeitAbgelehnt) return false;
-  return m_Zeitslot == 0 || MaskEditExit(m_Zeitslot);
-}
-
-int TMeldeDialog::Zeitslot(const QObject* feld) const {
-  const auto i = std::find(MaskEdit.begin(), MaskEdit.end(), feld);
-  return i == MaskEdit.end() ? 0 : static_cast<int>(i - MaskEdit.begin()) + 1;
+bool TMeldeDialog::ListenTaste(int slot, QKeyEvent* taste) {
+  if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
+    // on to the slot's time, or past an empty slot to the next list
+    QLineEdit* zeit = MaskEdit[slot - 1];
+    if (!zeit->isHidden()) zeit->setFocus(Qt::TabFocusReason);
+    else ComboWk[Slots.Naechster(slot) - 1]->setFocus(Qt::OtherFocusReason);
+    return true;
+  }
+  const QString text = taste->text();
+  if (text.size() != 1 || !text[0].isDigit() || taste->modifiers() & ~Qt::KeypadModifier) return false;
+  const int item = Slots.TippeZiffer(slot, text[0]);
+  QComboBox* liste = ComboWk[slot - 1];
+  if (item >= 0 && item != liste->currentIndex()) {
+    liste->setCurrentIndex(item);
+    ComboWkChange(slot);
+  }
+  return true;
 }
 
 void TMeldeDialog::PruefeDoppelteMeldung() { Hinweis->setVisible(HatDoppelteMeldung(Meldungen())); }
 
-bool TMeldeDialog::SlotSichtbar(int slot) const { return m_Meldezahl == 0 || slot <= m_Meldezahl; }
-
-void TMeldeDialog::ErlaubeMeldezahl(int anzahl) {
-  m_Meldezahl = anzahl >= 20 ? 0 : anzahl;
-  for (int k = 1; k <= 20; ++k) {
-    const bool sichtbar = SlotSichtbar(k);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label[k - 1], ComboWk[k - 1], MaskEdit[k - 1], Memo[k - 1], Bevel[k - 1]})
-      w->setVisible(sichtbar);
-  }
-  // the scrolled area ends below the last slot offered
-  const QFrame* letzte = Bevel[(m_Meldezahl == 0 ? 20 : m_Meldezahl) - 1];
-  QWidget* inhalt = ScrollBox1->widget();
-  inhalt->resize(inhalt->width(), letzte->geometry().bottom() + Skaliere(SlotOben));
-}
+void TMeldeDialog::ErlaubeMeldezahl(int anzahl) { Slots.ErlaubeMeldezahl(anzahl, Skaliere(SlotOben)); }
 
 int TMeldeDialog::SucheWkNrNum(const QString& text) {
   const int index = ::SucheWkNrNum(m_Wettkaempfe, text);
@@ -689,44 +586,16 @@ Slotwettkaempfe TMeldeDialog::Slotlisten() {
   return listen;
 }
 
-TEinzelmeldung TMeldeDialog::SetzeDatenRecordEinzel() {
-  return BaueEinzelsatz(Einzelsatz,
-                        {Familienname->text(), Vorname->text(), Namenzusatz->text(), Jahrgang->text(), WkPass->text(),
-                         Geschlecht->currentIndex()},
-                        Slotlisten(), m_Wettkampfordner.MitStunden());
-}
-
-TStaffelmeldung TMeldeDialog::SetzeDatenRecordStaffel() {
-  const QString klasse = Altersklasse->currentIndex() < 0 ? QString() : Altersklasse->currentText();
-  return BaueStaffelsatz(Staffelsatz, {StaffelNummer->value(), klasse, Geschlecht->currentIndex()}, Slotlisten(),
-                         m_Wettkampfordner.MitStunden());
-}
-
-Speicherergebnis TMeldeDialog::DatensatzSpeichernEinzel(TEinzelmeldung& satz) {
-  return SpeichereEinzelmeldung(Einzelmeldedatei(m_Wettkampfordner.Pfade().EMeldung), satz,
-                                AnzeigeVon(AktiverSatz, !ScrollBox1->isHidden()), Meldungsfragen(m_Wettkampfordner.MitStunden()));
-}
-
-Speicherergebnis TMeldeDialog::DatensatzSpeichernStaffel(TStaffelmeldung& satz) {
-  return SpeichereStaffelmeldung(Staffelmeldedatei(m_Wettkampfordner.Pfade().SMeldung), satz,
-                                 AnzeigeVon(AktiverSatz, !ScrollBox1->isHidden()), Meldungsfragen(m_Wettkampfordner.MitStunden()));
-}
-
 Speicherergebnis TMeldeDialog::SpeichereAktiven() {
   if (AktiverSatz < 0) return Speicherergebnis::NichtsZuSpeichern;
-  if (!PruefeOffenesZeitfeld() || !PruefeFokusfeld()) return Speicherergebnis::Abgebrochen;
+  if (!Slots.PruefeOffenes(Meldungen(), m_Wettkampfordner.MitStunden()) || !PruefeFokusfeld())
+    return Speicherergebnis::Abgebrochen;
   // the check may have met a file error and dropped the record on screen
   if (AktiverSatz < 0) return Speicherergebnis::Abgebrochen;
   try {
-    if (Einzelmodus) {
-      TEinzelmeldung satz = SetzeDatenRecordEinzel();
-      return DatensatzSpeichernEinzel(satz);
-    }
-    TStaffelmeldung satz = SetzeDatenRecordStaffel();
-    return DatensatzSpeichernStaffel(satz);
+    return Modus().Speichere(AnzeigeVon(AktiverSatz, !ScrollBox1->isHidden()), Slotlisten());
   } catch (const DateiFehler& f) {
     // nothing was written; a file that is gone (a pulled stick) must not keep the user in here
-    ++m_Meldungen;
     return StelleMeldungsfrage(Meldungsfrage::OhneSpeichern, m_Wettkampfordner.MitStunden(), f.Meldung(Programm::Sprache)) == ErgebnisJa
                ? Speicherergebnis::Fehlgeschlagen
                : Speicherergebnis::Abgebrochen;
@@ -736,7 +605,7 @@ Speicherergebnis TMeldeDialog::SpeichereAktiven() {
 bool TMeldeDialog::PruefeFokusfeld() {
   QWidget* feld = focusWidget();
   // a blank year is incomplete data, which the save itself asks about
-  if (feld == Jahrgang && EntferneLeerzeichen(Jahrgang->text()).isEmpty()) feld = Familienname;
+  if (feld == Jahrgang && JahrgangLeer(Jahrgang->text())) feld = Familienname;
   if (feld == Jahrgang) return JahrgangExit();
   if (feld == Namenzusatz) NamenzusatzExit();
   else if (feld == Familienname || feld == Vorname) ZeigeScrollBox();
@@ -745,23 +614,10 @@ bool TMeldeDialog::PruefeFokusfeld() {
 
 void TMeldeDialog::SchalterLoeschenClick() {
   try {
-    const bool geloescht =
-        Einzelmodus
-            ? LoescheEinzelmeldung(Einzelmeldedatei(m_Wettkampfordner.Pfade().EMeldung), Einzelsatz.Satznummer, Meldungsfragen(m_Wettkampfordner.MitStunden()))
-            : LoescheStaffelmeldung(Staffelmeldedatei(m_Wettkampfordner.Pfade().SMeldung), Staffelsatz.Satznummer,
-                                    Meldungsfragen(m_Wettkampfordner.MitStunden()));
-    if (geloescht) NeuBeginnen();
+    if (Modus().Loesche()) NeuBeginnen();
   } catch (const DateiFehler& f) {
     Melde(f.Meldung(Programm::Sprache));
   }
-}
-
-void TMeldeDialog::SortiereEinzelmeldungen() {
-  ::SortiereEinzelmeldungen(m_Wettkampfordner.Pfade().EMeldung, m_Wettkampfordner.Pfade().EMeldungTmp);
-}
-
-void TMeldeDialog::SortiereStaffelmeldungen() {
-  ::SortiereStaffelmeldungen(m_Wettkampfordner.Pfade().SMeldung, m_Wettkampfordner.Pfade().SMeldungTmp);
 }
 
 bool TMeldeDialog::FormClose() {
@@ -770,8 +626,7 @@ bool TMeldeDialog::FormClose() {
   // after a file error the stored data stay as they are: no sort
   if (ergebnis == Speicherergebnis::Fehlgeschlagen) return true;
   try {
-    if (Einzelmodus) SortiereEinzelmeldungen();
-    else SortiereStaffelmeldungen();
+    Modus().Sortiere();
   } catch (const DateiFehler& f) {
     // the sort replaces the file whole or not at all: what was saved stays
     Melde(f.Meldung(Programm::Sprache));
@@ -793,30 +648,34 @@ void TMeldeDialog::keyPressEvent(QKeyEvent* e) {
 }
 
 void TMeldeDialog::Melde(const QString& text, Hinweisart art) {
-  ++m_Meldungen;
   ZeigeHinweis({text, {KnopfOK}, KnopfOK, art});
 }
 
 bool TMeldeDialog::FeldVerlassen(QObject* feld) {
-  const int vorher = m_Meldungen;
-  if (const int slot = Zeitslot(feld)) MaskEditExit(slot);
-  else if (feld == Jahrgang) JahrgangExit();
-  else if (feld == Namenzusatz) NamenzusatzExit();
-  else if (feld == Familienname || feld == Vorname) ZeigeScrollBox();
-  return m_Meldungen == vorher;
+  if (const int slot = Slots.Zeitslot(feld)) return MaskEditExit(slot);
+  if (feld == Jahrgang) return !JahrgangAbgelehnt() && ZeigeScrollBox();
+  if (feld == Namenzusatz) NamenzusatzExit();
+  else if (feld == Familienname || feld == Vorname) return ZeigeScrollBox();
+  return true;
 }
 
 bool TMeldeDialog::MausVerlaesstFeld(const QPoint& position) {
   m_MausGeprueft = nullptr;
   QWidget* feld = focusWidget();
+  // leaving the chooser chooses the line browsed to; the press then goes where it was aimed
+  if (feld == ComboAktiver && !ComboAktiver->rect().contains(ComboAktiver->mapFrom(this, position)))
+    ComboAktiver->WaehleGezeigte();
   if (AktiverSatz < 0 ||
-      !(feld == Familienname || feld == Vorname || feld == Jahrgang || feld == Namenzusatz || Zeitslot(feld)))
+      !(feld == Familienname || feld == Vorname || feld == Jahrgang || feld == Namenzusatz || Slots.Zeitslot(feld)))
     return true;
   // the widget the press would give the focus to, found as the platform finds it
   QWidget* ziel = childAt(position);
   while (ziel && !(ziel->focusPolicy() & Qt::ClickFocus)) ziel = ziel->parentWidget();
   if (!ziel || ziel == this || ziel == feld) return true;
   m_MausGeprueft = feld;
+  // a blank year is incomplete data: End and the chooser ask about it when they save
+  if (feld == Jahrgang && JahrgangLeer(Jahrgang->text()) && (ziel == SchalterEnde || ziel == ComboAktiver))
+    return true;
   return FeldVerlassen(feld);
 }
 
@@ -837,13 +696,22 @@ bool TMeldeDialog::eventFilter(QObject* objekt, QEvent* ereignis) {
   if (objekt == windowHandle() && ereignis->type() == QEvent::MouseButtonPress)
     return !MausVerlaesstFeld(static_cast<QMouseEvent*>(ereignis)->position().toPoint());
   if (ereignis->type() == QEvent::FocusIn) {
-    const auto liste = std::find(ComboWk.begin(), ComboWk.end(), objekt);
-    if (liste != ComboWk.end()) ComboWkEnter(static_cast<int>(liste - ComboWk.begin()) + 1);
+    if (const int slot = Slots.Listenslot(objekt)) {
+      Slots.VergissGetippte();
+      ComboWkEnter(slot);
+    }
   }
-  if (ereignis->type() == QEvent::KeyPress && Zeitslot(objekt)) {
+  if (ereignis->type() == QEvent::KeyPress && objekt == ComboAktiver) {
+    const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+    // Tab out of the chooser chooses the line browsed to, whose first field then has the focus
+    if ((taste == Qt::Key_Tab || taste == Qt::Key_Backtab) && ComboAktiver->WaehleGezeigte()) return true;
+  }
+  if (ereignis->type() == QEvent::KeyPress && Slots.Listenslot(objekt))
+    return ListenTaste(Slots.Listenslot(objekt), static_cast<QKeyEvent*>(ereignis));
+  if (ereignis->type() == QEvent::KeyPress && Slots.Zeitslot(objekt)) {
     const int taste = static_cast<QKeyEvent*>(ereignis)->key();
     if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-      MaskEditKeyDown(Zeitslot(objekt));
+      MaskEditKeyDown(Slots.Zeitslot(objekt));
       return true;
     }
   }

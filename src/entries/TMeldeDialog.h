@@ -3,11 +3,14 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <memory>
 
 #include "common/Hinweis.h"
 #include "data/Saetze.h"
+#include "entries/Meldeslots.h"
 #include "entries/Meldungssatz.h"
 #include "entries/Meldungsspeicher.h"
+#include "entries/Namenswahl.h"
 #include "entries/Wettkampfeignung.h"
 
 class DateiFehler;
@@ -20,9 +23,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
-class QStringListModel;
+class QKeyEvent;
 class Auswahlmodell;
 class QWheelEvent;
+class Meldemodus;
 class Wettkampfordner;
 
 // The entry dialog: one swimmer (individual mode) or relay team (relay mode) at a
@@ -33,6 +37,7 @@ class TMeldeDialog : public QDialog {
 
  public:
   explicit TMeldeDialog(const Wettkampfordner& ordner, QWidget* parent = nullptr);
+  ~TMeldeDialog() override;
 
   // How a save attempt ended, as the chooser, OK and closing use it.
   using Speicherergebnis = ::Speicherergebnis;
@@ -44,8 +49,9 @@ class TMeldeDialog : public QDialog {
   void LeereBildschirm();
   void FuelleComboAktiver();
   void ComboAktiverChange(int index);
-  void ZeigeScrollBox();
-  void SetzeScrollBox();
+  // False when it had something to say (entries that no longer fit, a file error).
+  bool ZeigeScrollBox();
+  bool SetzeScrollBox();
   // False when the year was refused (the focus is back in the field).
   bool JahrgangExit();
   void NamenzusatzExit();
@@ -59,8 +65,11 @@ class TMeldeDialog : public QDialog {
 
   // Which events fit, for the slot lists.
   void SetzeMoeglicheWkNummern();
-  void MarkiereMeldeWKs();
-  void MarkiereMeldeWK(int slot);
+  // False when entries no longer fit: one message names their events.
+  bool MarkiereMeldeWKs();
+  // Selects slot k's event; false when the lists no longer offer it (the slot shows
+  // "   0", the working record keeps the entry until it is saved).
+  bool MarkiereMeldeWK(int slot);
   void PruefeDoppelteMeldung();
   void ErlaubeMeldezahl(int anzahl);
   // WkIndex of a slot list text; leaves the event in Wettkampfpuffer.
@@ -77,20 +86,16 @@ class TMeldeDialog : public QDialog {
   bool MaskEditExit(int slot);
   // Enter moves to the next visible slot's list.
   void MaskEditKeyDown(int slot);
+  // Digits typed into slot k's list pick the event of that number; Return moves on
+  // to the slot's time (past an empty slot, to the next list). True when it used the key.
+  bool ListenTaste(int slot, QKeyEvent* taste);
 
-  // The records as they would be saved; the working record keeps the screen's order.
-  TEinzelmeldung SetzeDatenRecordEinzel();
-  TStaffelmeldung SetzeDatenRecordStaffel();
-  Speicherergebnis DatensatzSpeichernEinzel(TEinzelmeldung& satz);
-  Speicherergebnis DatensatzSpeichernStaffel(TStaffelmeldung& satz);
   // Checks the time field being edited, builds the record and saves it. (Virtual
   // for the tests of the chooser switch.)
   virtual Speicherergebnis SpeichereAktiven();
   void SchalterLoeschenClick();
   // Saves the record on screen and sorts the file; false keeps the dialog open.
   bool FormClose();
-  void SortiereEinzelmeldungen();
-  void SortiereStaffelmeldungen();
 
   bool Einzelmodus = true;
   // -1 nothing chosen, 0 a new swimmer or team, n >= 1 record n on screen.
@@ -104,7 +109,7 @@ class TMeldeDialog : public QDialog {
 
   QGroupBox* GruppeAktiver;
   QLabel* LabelNamenwahl;
-  QComboBox* ComboAktiver;
+  Namenswahl* ComboAktiver;
   QPushButton* SchalterUebernehmen;
   QFrame* Bevel1;
   QLabel *Familientext, *StaffelNummerText, *VornameText, *AltersklasseText, *NamenzusatzText;
@@ -118,14 +123,14 @@ class TMeldeDialog : public QDialog {
   QComboBox* Geschlecht;
   QLineEdit* WkPass;
   QLabel *LabelWk, *LabelMeldezeit;
-  QScrollArea* ScrollBox1;
-  QFrame* Bevel00;
-  // Slot k is element k - 1; the widgets are named Label01, ComboWk01, ... Bevel20.
-  std::array<QLabel*, 20> Label;
-  std::array<QComboBox*, 20> ComboWk;
-  std::array<QLineEdit*, 20> MaskEdit;
-  std::array<QPlainTextEdit*, 20> Memo;
-  std::array<QFrame*, 20> Bevel;
+  // The 20 slots and their scroll box; slot k is element k - 1 of each array.
+  Meldeslots Slots;
+  QScrollArea* ScrollBox1 = nullptr;
+  std::array<QLabel*, 20>& Label = Slots.Label;
+  std::array<QComboBox*, 20>& ComboWk = Slots.ComboWk;
+  std::array<QLineEdit*, 20>& MaskEdit = Slots.MaskEdit;
+  std::array<QPlainTextEdit*, 20>& Memo = Slots.Memo;
+  std::array<QFrame*, 20>& Bevel = Slots.Bevel;
   QFrame* Hinweis;
   QPlainTextEdit* Hinweis1;
   QPushButton *SchalterOK, *SchalterLoeschen, *SchalterHilfe, *SchalterEnde;
@@ -140,6 +145,8 @@ class TMeldeDialog : public QDialog {
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
+  friend class Meldemodus;
+  Meldemodus& Modus();
   const Wettkampfordner& m_Wettkampfordner;
   Meldender Person() const;
   TMeldungen& Meldungen();
@@ -151,33 +158,28 @@ class TMeldeDialog : public QDialog {
   // The item of slot lists that shows this entry's event; -1 when they do not offer it.
   int Listenplatz(const TMeldung& meldung) const;
   void ZeigePersonenfelder();
+  // On a screen taller than the design the slot box takes the free height.
+  void NutzeFreieHoehe();
   void LadeSatz(qint64 position);
   bool PersonVollstaendig() const;
   int ZeileVon(qint64 position) const;
-  bool SlotSichtbar(int slot) const;
-  void ZeigeSlotImBild(int slot);
-  // Runs the exit check of the time field being edited, if any.
-  bool PruefeOffenesZeitfeld();
   // Runs the exit check of the person field that has the focus, as if it were left;
   // false when it refused (the focus is back in the field).
   bool PruefeFokusfeld();
-  void BeendeZiffernform(int slot, const QString& zeittext);
   Slotwettkaempfe Slotlisten();
-  int Zeitslot(const QObject* feld) const;  // 1..20, 0 for no time field
   void Melde(const QString& text, Hinweisart art = Hinweisart::Fehler);
+  // The year's check: true when it refused the year (message shown, focus back).
+  bool JahrgangAbgelehnt();
   // The check of a person field being left; false when it had something to say.
   bool FeldVerlassen(QObject* feld);
   bool MausVerlaesstFeld(const QPoint& position);
   // The wheel over a watched widget without the focus: scrolls the slots, changes nothing.
   bool RadOhneFokus(QObject* objekt, QWheelEvent* rad);
 
-  QStringListModel* m_Wkliste;         // the item list all 20 slot lists share
+  std::unique_ptr<Meldemodus> m_Modus;
   Auswahlmodell* m_Auswahl = nullptr;  // the chooser's lines, made at the first filling
   QList<TWettkampf> m_Wettkaempfe;     // WkTitel.Dat as read at the last rebuild
-  int m_Meldezahl = 0;                 // slot limit, 0 = all 20
-  int m_Zeitslot = 0;                  // the slot whose time field holds digits under the mask
-  bool m_ZeitAbgelehnt = false;        // a time was refused in the event being handled
-  int m_Meldungen = 0;                 // messages shown so far
+  QStringList m_Unpassend;             // the entries last named as no longer fitting
   QObject* m_MausGeprueft = nullptr;   // the field a mouse press has just checked
   bool m_Skaliert = false;
   bool m_Aktiviert = false;

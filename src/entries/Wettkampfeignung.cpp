@@ -97,3 +97,14 @@ int AltersklassenIndex(const QStringList& liste, const QString& gespeichert) {
   }
   return gefunden;
 }
+
+int GetippterWettkampf(const QStringList& liste, const QString& getippt) {
+  if (getippt.isEmpty()) return -1;
+  int anfang = -1;
+  for (qsizetype i = 1; i < liste.size(); ++i) {
+    const QString nummer = EntferneLeerzeichen(liste[i]);
+    if (nummer == getippt) return static_cast<int>(i);
+    if (anfang < 0 && nummer.startsWith(getippt)) anfang = static_cast<int>(i);
+  }
+  return anfang;
+}

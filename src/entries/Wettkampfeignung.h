@@ -29,6 +29,10 @@ QString Slottext(const QString& wkNr);
 // (so that "   1", "   2", "  10" follow each other).
 QStringList MoeglicheWkNummern(const QList<TWettkampf>& wettkaempfe, const Meldender& m);
 
+// The item of a slot list that the digits typed into it pick: the event numbered so,
+// else the first whose number begins with them; -1 when none does.
+int GetippterWettkampf(const QStringList& liste, const QString& getippt);
+
 // WkIndex of the first event whose number equals `text`, both trimmed; 0 when none.
 int SucheWkNrNum(const QList<TWettkampf>& wettkaempfe, const QString& text);
 

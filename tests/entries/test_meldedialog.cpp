@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -19,6 +21,8 @@
 #include "Oberflaechentest.h"
 #include "Wettkampfordner.h"
 #include "common/Skalierung.h"
+#include "common/THinweisTrans.h"
+#include "entries/Meldeangaben.h"
 #include "entries/TMeldeDialog.h"
 
 namespace {
@@ -250,6 +254,48 @@ class TestMeldeDialog : public Oberflaechentest {
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
   }
 
+  // The arrow keys browse the chooser without loading anyone or asking about the record
+  // on screen; Return, Tab or a click elsewhere loads the line shown.
+  void namenswahlBlaettern_data() {
+    QTest::addColumn<QString>("weg");
+    QTest::newRow("Return") << "Return";
+    QTest::newRow("Tab") << "Tab";
+    QTest::newRow("click") << "click";
+  }
+  void namenswahlBlaettern() {
+    QFETCH(QString, weg);
+    Meldeordner o(Grundprogramm(), {Schwimmer(1, "Abel", "Eva", "1992", 'W'), Schwimmer(2, "Berg", "Ida", "1992", 'W'),
+                                    Schwimmer(3, "Conz", "Ute", "1992", 'W')});
+    auto d = Oeffne(o.wettkampf);
+    QCOMPARE(QApplication::focusWidget(), d->ComboAktiver);
+    QTest::keyClick(d->ComboAktiver, Qt::Key_Down);
+    QTest::keyClick(d->ComboAktiver, Qt::Key_Down);
+    QCOMPARE(d->ComboAktiver->currentText(), QStringLiteral(" Abel, Eva"));
+    QCOMPARE(d->AktiverSatz, -1);
+    QVERIFY(!Sichtbar(d->Familienname));
+    QTest::keyClick(d->ComboAktiver, Qt::Key_Return);
+    QCOMPARE(d->Familienname->text(), QStringLiteral("Abel"));
+    QCOMPARE(QApplication::focusWidget(), d->Familienname);
+
+    QTest::keyClicks(d->Familienname, "Adler");  // changed: the switch will ask
+    QTest::keyClick(d->Familienname, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), d->ComboAktiver);
+    QTest::keyClick(d->ComboAktiver, Qt::Key_Down);
+    QTest::keyClick(d->ComboAktiver, Qt::Key_Down);
+    QCOMPARE(d->ComboAktiver->currentText(), QStringLiteral(" Conz, Ute"));
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
+    QCOMPARE(d->Familienname->text(), QStringLiteral("Adler"));
+    m_Hinweise.Antworten({ErgebnisNein});
+    if (weg == QLatin1String("Return")) QTest::keyClick(d->ComboAktiver, Qt::Key_Return);
+    else if (weg == QLatin1String("Tab")) QTest::keyClick(d->ComboAktiver, Qt::Key_Tab);
+    else QTest::mouseClick(d->windowHandle(), Qt::LeftButton, {}, d->Vorname->mapTo(d.get(), d->Vorname->rect().center()));
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);  // the save question, answered No
+    QCOMPARE(d->AktiverSatz, 3);
+    QCOMPARE(d->Familienname->text(), QStringLiteral("Conz"));
+    QCOMPARE(QApplication::focusWidget(), weg == QLatin1String("click") ? static_cast<QWidget*>(d->Vorname)
+                                                                         : static_cast<QWidget*>(d->Familienname));
+  }
+
   // Left by the mouse, the year is checked before the press: a refused year keeps
   // the focus, and the pressed button neither closes the dialog nor stays pressed.
   void mausVerlaesstJahrgang_data() {
@@ -394,23 +440,103 @@ class TestMeldeDialog : public Oberflaechentest {
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
   }
 
-  // Changing the sex drops each entry that no longer fits, one message per slot,
-  // again at every rebuild until the record is saved.
-  void geschlechtGewechselt() {
+  // Changed data that no longer admit some entries: one warning names their events and
+  // says they go when the record is saved; the working record keeps them, a rebuild
+  // does not repeat it, undoing the change brings them back, and a save drops them.
+  void unpassendeMeldungen_data() {
+    QTest::addColumn<QString>("aenderung");
+    QTest::addColumn<QStringList>("genannt");
+    QTest::addColumn<QStringList>("danach");
+    QTest::newRow("sex") << "Geschlecht" << QStringList{"2 – 100 m Freistil", "4 – 100 m Freistil"}
+                         << QStringList{"   0", "   3", "   0", "   0"};
+    QTest::newRow("year") << "Jahrgang" << QStringList{"3 – 100 m Freistil"}
+                          << QStringList{"   2", "   0", "   4", "   0"};
+  }
+  void unpassendeMeldungen() {
+    QFETCH(QString, aenderung);
+    QFETCH(QStringList, genannt);
+    QFETCH(QStringList, danach);
     Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2, 3, 4})});
     auto d = Oeffne(o.wettkampf);
     Waehle(*d, 1);
+    const TMeldungen geladen = d->Einzelsatz.Meldungen;
     QCOMPARE(Slots(*d, 4), QStringList({"   2", "   3", "   4", "   0"}));
-    QVERIFY(m_Hinweise.Verlauf().isEmpty());
-    m_Hinweise.Antworten({ErgebnisOK, ErgebnisOK});
-    WaehleGeschlecht(*d, 0);
-    QCOMPARE(Texte(m_Hinweise), QStringList({kGeloescht, kGeloescht}));
-    QCOMPARE(Slots(*d, 4), QStringList({"   0", "   3", "   0", "   0"}));
-    QVERIFY(!Sichtbar(d->MaskEdit[0]) && Sichtbar(d->MaskEdit[1]));
-    m_Hinweise.Leeren();
-    m_Hinweise.Antworten({ErgebnisOK, ErgebnisOK});
-    d->ZeigeScrollBox();
-    QCOMPARE(Texte(m_Hinweise), QStringList({kGeloescht, kGeloescht}));
+    const auto aendere = [&](bool zurueck) {
+      if (aenderung == QLatin1String("Geschlecht")) WaehleGeschlecht(*d, zurueck ? 1 : 0);
+      else TippeJahrgang(*d, zurueck ? QStringLiteral("1992") : QStringLiteral("1985"));
+    };
+    m_Hinweise.Antworten({ErgebnisOK});
+    aendere(false);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    const HinweisNaht::Meldung& m = m_Hinweise.Verlauf().first();
+    QCOMPARE(m.art, Hinweisart::Warnung);
+    QCOMPARE(m.knoepfe, QList<Knopf>{KnopfOK});
+    QVERIFY2(m.text.endsWith(QStringLiteral("\n\n") + genannt.join(QLatin1Char('\n'))), qPrintable(m.text));
+    QVERIFY(m.text.contains(QStringLiteral("erst beim Speichern")));
+    QVERIFY(!m.text.contains(kGeloescht));
+    QCOMPARE(Slots(*d, 4), danach);
+    for (int k = 0; k < 20; ++k) {  // nothing removed yet
+      QCOMPARE(d->Einzelsatz.Meldungen[k].WkIndex, geladen[k].WkIndex);
+      QCOMPARE(d->Einzelsatz.Meldungen[k].Meldezeit, geladen[k].Meldezeit);
+    }
+    d->ZeigeScrollBox();  // leaving a name field rebuilds the slots
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+
+    aendere(true);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QCOMPARE(Slots(*d, 4), QStringList({"   2", "   3", "   4", "   0"}));
+    QVERIFY(Sichtbar(d->MaskEdit[0]) && Sichtbar(d->MaskEdit[2]));
+
+    m_Hinweise.Antworten({ErgebnisOK, ErgebnisJa});
+    aendere(false);
+    d->SchalterOK->click();
+    QCOMPARE(m_Hinweise.Verlauf().size(), 3);
+    const TEinzelmeldung s = Einzelmeldedatei(o.wettkampf.Pfade().EMeldung).Lese(1);
+    QStringList gespeichert;
+    for (const TMeldung& meldung : s.Meldungen)
+      if (meldung.WkIndex > 0) gespeichert.append(Slottext(QString::number(meldung.WkIndex)));
+    for (const QString& slot : danach)
+      if (slot != QLatin1String("   0")) QVERIFY2(gespeichert.removeOne(slot), qPrintable(slot));
+    QVERIFY2(gespeichert.isEmpty(), qPrintable(gespeichert.join(',')));
+  }
+
+  // Escape in a year field that leaves an entry unfit: the warning, then the save
+  // question of leaving, and the dialog closes; the file keeps the entry.
+  void unpassendBeimVerlassen() {
+    Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2, 3, 4})});
+    const QByteArray vorher = LeseBytes(o.wettkampf.Pfade().EMeldung);
+    auto d = Oeffne(o.wettkampf);
+    Waehle(*d, 1);
+    d->Jahrgang->setFocus();
+    d->Jahrgang->selectAll();
+    QTest::keyClicks(d->Jahrgang, "1985");
+    m_Hinweise.Antworten({ErgebnisOK, ErgebnisNein});
+    QTest::keyClick(d->Jahrgang, Qt::Key_Escape);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 2);
+    QVERIFY(Texte(m_Hinweise).first().endsWith(QStringLiteral("3 – 100 m Freistil")));
+    QVERIFY(Texte(m_Hinweise).last().startsWith(QStringLiteral("Datensatz wurde geändert.")));
+    QVERIFY(d->isHidden());
+    QCOMPARE(LeseBytes(o.wettkampf.Pfade().EMeldung), vorher);
+  }
+
+  // The warning about entries that no longer fit is read whole in the message dialog,
+  // in every language: no line wider than its text field.
+  void unpassendeMeldungenLesbar_data() {
+    QTest::addColumn<char>("sprache");
+    QTest::newRow("D") << 'D';
+    QTest::newRow("E") << 'E';
+    QTest::newRow("F") << 'F';
+  }
+  void unpassendeMeldungenLesbar() {
+    QFETCH(char, sprache);
+    const QString text = UnpassendeMeldungenText({QStringLiteral("26 – 100 m Rücken"), QStringLiteral("2 – 200 m Lagen")}, sprache);
+    THinweisTrans hinweis;
+    hinweis.Scalieren();
+    hinweis.Vorbereiten({text, {KnopfOK}, KnopfOK, Hinweisart::Warnung});
+    hinweis.show();
+    const int breite = hinweis.Textfeld->viewport()->width();
+    for (const QString& zeile : text.split(QLatin1Char('\n')))
+      QVERIFY2(hinweis.Textfeld->fontMetrics().horizontalAdvance(zeile) <= breite, qPrintable(zeile));
   }
 
   // An event index the event file does not have (the organiser took an event out):
@@ -587,6 +713,47 @@ class TestMeldeDialog : public Oberflaechentest {
     QVERIFY(m_Hinweise.Verlauf().isEmpty());  // nothing changed: nothing to ask
     QVERIFY(d->isHidden());
     QCOMPARE(LeseBytes(o.wettkampf.Pfade().EMeldung), vorher);
+  }
+
+  // On a screen taller than the design the slot box takes the free height: more than
+  // the design's four slots in sight, the buttons at its foot, the window on the screen.
+  void freieHoehe() {
+    Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2})});
+    auto d = Oeffne(o.wettkampf);
+    Waehle(*d, 1);
+    QVERIFY(d->frameGeometry().height() <= d->screen()->availableGeometry().height());
+    QVERIFY2(d->ScrollBox1->viewport()->height() >= 6 * Skaliere(58),
+             qPrintable(QString::number(d->ScrollBox1->viewport()->height())));
+    QCOMPARE(d->SchalterEnde->geometry().bottom(), d->ScrollBox1->geometry().bottom());
+    QVERIFY(d->SchalterOK->geometry().top() > d->Hinweis->geometry().bottom());
+  }
+
+  // The slots of a new swimmer, and of a swimmer chosen next, open at slot 1 however
+  // far the last one's were scrolled.
+  void slotsBeginnenBeiEins() {
+    Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2}), Schwimmer(2, "Abel", "Eva", "1992", 'W')});
+    auto d = Oeffne(o.wettkampf);
+    QScrollBar* balken = d->ScrollBox1->verticalScrollBar();
+    Waehle(*d, 2);
+    QCOMPARE(d->Familienname->text(), QStringLiteral("Meier"));
+    d->ComboWk[19]->setFocus(Qt::TabFocusReason);
+    QVERIFY(balken->value() > 0);
+    d->SchalterOK->click();  // nothing changed: nothing asked
+    Waehle(*d, 0);
+    QTest::keyClicks(d->Familienname, "Neu");
+    QTest::keyClick(d->Familienname, Qt::Key_Tab);
+    QTest::keyClicks(d->Vorname, "Nils");
+    QTest::keyClick(d->Vorname, Qt::Key_Tab);
+    TippeJahrgang(*d, "2001");
+    QVERIFY(Sichtbar(d->ScrollBox1));
+    QCOMPARE(balken->value(), 0);
+    d->ComboWk[19]->setFocus(Qt::TabFocusReason);
+    QVERIFY(balken->value() > 0);
+    m_Hinweise.Antworten({ErgebnisNein});  // the new swimmer is not saved
+    Waehle(*d, 1);
+    QCOMPARE(d->Familienname->text(), QStringLiteral("Abel"));
+    QCOMPARE(balken->value(), 0);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
   }
 
   void sprachen_data() {

@@ -1,4 +1,5 @@
 // The entry dialog's slots, times, saving, deleting and closing, through its real widgets.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -258,6 +259,48 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QCOMPARE(d.Einzelsatz.Meldungen[19].Meldezeit, T(" 1:23,45"));
   }
 
+  // By keyboard alone: digits typed into an event list pick the event of that number,
+  // Return goes on to its time and from the time to the next list, past an empty slot's
+  // list to the one after; the open list shows each number with its title.
+  void wettkampfnummerTippen() {
+    Ordner();
+    TMeldeDialog& d = Dialog(false);
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    Waehle(d.ComboAktiver, T(" ###"));
+    Waehle(d.Altersklasse, T("Offen"));
+    Waehle(d.Geschlecht, T(" mixed"));
+    QComboBox* liste = d.ComboWk[0];
+    liste->setFocus(Qt::TabFocusReason);
+    const QList<std::pair<const char*, const char*>> schritte{{"1", "  11"}, {"2", "  12"}, {"5", "  12"}, {"1", "  11"}};
+    for (const auto& [ziffer, gewaehlt] : schritte) {
+      QTest::keyClicks(liste, T(ziffer));
+      QCOMPARE(liste->currentText(), T(gewaehlt));
+    }
+    QCOMPARE(d.Staffelsatz.Meldungen[0].WkIndex, 11);
+    QCOMPARE(d.Memo[0]->toPlainText().section(QLatin1Char('\n'), 0, 0), T("550 m Freistil"));
+    QTest::keyClick(liste, Qt::Key_Return);
+    QVERIFY(d.MaskEdit[0]->hasFocus());
+    QTest::keyClicks(d.MaskEdit[0], T("212345"));
+    QTest::keyClick(d.MaskEdit[0], Qt::Key_Return);
+    QVERIFY(d.ComboWk[1]->hasFocus());
+    QTest::keyClick(d.ComboWk[1], Qt::Key_Return);
+    QVERIFY(d.ComboWk[2]->hasFocus());
+    QCOMPARE(d.Staffelsatz.Meldungen[0].Meldezeit, T("21:23,45"));
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
+
+    // the open list is as wide as "12 – 600 m Freistil" and lays the item out whole
+    const QString zeile = T("12 – 600 m Freistil");
+    QAbstractItemView* v = liste->view();
+    const QModelIndex zwoelf = v->model()->index(liste->findText(T("  12")), 0);
+    QStyleOptionViewItem option;
+    option.initFrom(v);
+    const int noetig = v->fontMetrics().horizontalAdvance(zeile);
+    QVERIFY(v->itemDelegateForIndex(zwoelf)->sizeHint(option, zwoelf).width() >= noetig);
+    liste->showPopup();
+    QVERIFY(v->width() >= noetig);
+    liste->hidePopup();
+  }
+
   // End: Cancel keeps everything; No closes without saving and still sorts the file.
   void endeMitAbbruchUndNein() {
     Ordner(false, {Schwimmer("Zander", "Udo"), Schwimmer("Adler", "Eva", 'W')});
@@ -353,6 +396,53 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QVERIFY(d.isVisible());
     QCOMPARE(zeile->text(), getippt);
     QCOMPARE(LeseBytes(m_Wettkampf.Pfade().EMeldung), vorher);
+  }
+
+  // A new swimmer's year left blank: End, Escape, the close box and the chooser leave it
+  // without the year's message; the save then asks about the incomplete data.
+  void leererJahrgangLaesstGehen_data() {
+    QTest::addColumn<QString>("weg");
+    QTest::newRow("Ende") << "Ende";
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("Schliessfeld") << "Schliessfeld";
+    QTest::newRow("Namensliste") << "Namensliste";
+  }
+  void leererJahrgangLaesstGehen() {
+    QFETCH(QString, weg);
+    Ordner(false, {Schwimmer("Kurz", "Eva", 'W')});
+    TMeldeDialog& d = Dialog();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    Waehle(d.ComboAktiver, T(" ###"));
+    for (QLineEdit* feld : {d.Familienname, d.Vorname}) {
+      feld->setFocus(Qt::TabFocusReason);
+      feld->selectAll();
+      QTest::keyClicks(feld, T("Neu"));
+    }
+    d.Jahrgang->setFocus(Qt::TabFocusReason);
+    QCOMPARE(d.Jahrgang->text(), QString());
+    m_Hinweise.Antworten({ErgebnisJa});  // discard the incomplete new swimmer
+    const auto klick = [&](QWidget* w) {
+      QTest::mouseClick(d.windowHandle(), Qt::LeftButton, {}, w->mapTo(&d, w->rect().center()));
+    };
+    if (weg == T("Ende")) {
+      klick(d.SchalterEnde);
+    } else if (weg == T("Escape")) {
+      QTest::keyClick(d.Jahrgang, Qt::Key_Escape);
+    } else if (weg == T("Schliessfeld")) {
+      QCloseEvent schliessen;
+      QApplication::sendEvent(d.windowHandle(), &schliessen);
+    } else {
+      klick(d.ComboAktiver);
+      d.ComboAktiver->hidePopup();
+      QVERIFY(m_Hinweise.Verlauf().isEmpty());
+      Waehle(d.ComboAktiver, T(" Kurz"));
+    }
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QVERIFY2(m_Hinweise.Verlauf().first().text.contains(T("unvollständig")), qPrintable(m_Hinweise.Verlauf().first().text));
+    const bool bleibt = weg == T("Namensliste");
+    QCOMPARE(d.isVisible(), bleibt);
+    if (bleibt) QCOMPARE(d.Familienname->text(), T("Kurz"));
+    QCOMPARE(Einzelmeldedatei(m_Wettkampf.Pfade().EMeldung).Anzahl(), 2);
   }
 
   // "12:34,56", Home, Right, Delete leaves a gap: the time is incomplete, not " 1:34,56".
