@@ -128,6 +128,8 @@ bool Unerwartet(const HinweisNaht& hinweise) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // stderr carries the one line of a message; Qt's own notes (the offscreen platform's) stay off it
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   TAnwendung anwendung(argc, argv);
   const QStringList argumente = TAnwendung::arguments();
   if (argumente.size() != 3) return Abbruch("usage: qel-fehlerlauf-dialog FOLDER speichern|sortieren|staffel-sortieren|kari-loeschen");
