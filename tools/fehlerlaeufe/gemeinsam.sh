@@ -164,7 +164,9 @@ fl_gleich() {
 # the 1 or 2 of a refusal, or other than one plain line on stderr.
 fl_ablehnung() {
   (($1 == 1 || $1 == 2)) || printf '\n  exit %s, not the 1 or 2 of a refusal' "$1"
-  (($(wc -l <"$2") == 1)) || printf '\n  not one line on stderr: %s' "$(head -c 400 "$2")"
+  # the offscreen platform's notice about window size hints is Qt's, not the program's
+  (($(grep -vc '^This plugin does not support propagateSizeHints()$' "$2") == 1)) ||
+    printf '\n  not one line on stderr: %s' "$(head -c 400 "$2")"
 }
 
 # fl_befund WHERE: counts a round whose findings `befund` holds as a fault in `fehler`,
