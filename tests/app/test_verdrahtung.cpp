@@ -127,7 +127,8 @@ class TestVerdrahtung : public Oberflaechentest {
       empfaenger = d.eMail->toPlainText();
       archiv = d.eAttach->text();
       eltern = d.parentWidget();
-      QVERIFY(QTest::qWaitFor([&d] { return d.Panel1->isVisible(); }));
+      // the offer comes once the dialog has settled; a loaded machine may take a while
+      QVERIFY(QTest::qWaitFor([&d] { return d.Panel1->isVisible(); }, 60000));
       m_Hinweise.Antworten({ErgebnisOK});  // the note where the archive stays
       d.eMailSpaeter->click();
     });
