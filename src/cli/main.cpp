@@ -15,6 +15,7 @@
 
 #include "cli/Ausschreibungsbefehl.h"
 #include "cli/Befehlszeile.h"
+#include "cli/Bestzeitbefehl.h"
 #include "cli/Pruefbefehl.h"
 #include "common/Sprache.h"
 #include "cli/SchwimmerImport.h"
@@ -42,6 +43,7 @@ const char* const Hilfe = R"(Usage:
   qel-transfer-cli check FOLDER [--language D|E|F]
   qel-transfer-cli import-swimmers FOLDER (--from-folder DIR | --from-csv FILE) [--dry-run]
   qel-transfer-cli import-meet DEFINITION FOLDER [--language D|E|F]
+  qel-transfer-cli best-times FOLDER [--from-results FILE ...] [--overwrite] [--dry-run] [--language D|E|F]
   qel-transfer-cli --help
   qel-transfer-cli --version
 
@@ -309,6 +311,7 @@ int main(int argc, char** argv) {
     return SchwimmerImport(app.arguments().mid(2), argc, argv);
   if (app.arguments().value(1) == QLatin1String("check")) return PruefeOrdner(app.arguments().mid(2), argc, argv);
   if (app.arguments().value(1) == QLatin1String("import-meet")) return ImportiereAusschreibung(app.arguments().mid(2));
+  if (app.arguments().value(1) == QLatin1String("best-times")) return Bestzeitbefehl(app.arguments().mid(2), argc, argv);
   Aufruf aufruf;
   if (const auto fehler = LeseAufruf(app.arguments(), argc, argv, aufruf)) return Melde(*fehler, Aufruffehler);
   if (aufruf.Hilfe) {

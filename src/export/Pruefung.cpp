@@ -18,6 +18,7 @@
 #include "entries/Personenangaben.h"
 #include "entries/Wettkampfeignung.h"
 #include "export/Ausschreibungspruefung.h"
+#include "export/Bestzeitpruefung.h"
 #include "export/DsvDatei.h"
 #include "export/Meldungsnamen.h"
 #include "officials/Abschnittsliste.h"
@@ -506,7 +507,7 @@ class Pruefer {
 }  // namespace
 
 QList<Befund> PruefeWettkampf(const QString& ordner, char sprache) {
-  return Pruefer(ordner, sprache).Ergebnis() + PruefeAusschreibung(ordner, sprache);
+  return Pruefer(ordner, sprache).Ergebnis() + PruefeAusschreibung(ordner, sprache) + PruefeBestzeiten(ordner, sprache);
 }
 
 qsizetype AnzahlFehler(const QList<Befund>& befunde) {
