@@ -111,7 +111,7 @@ QString Zeilentext(const TEinzelmeldung& s, const TWettkampf& w, const Slotfuell
                                EntferneLeerzeichen(sp == 'D' ? w.BezeichnungD : sp == 'F' ? w.BezeichnungF : w.BezeichnungE));
   const QString beste = f.Vorschlag ? Vorschlagstext(*f.Vorschlag, mitStunden, sp) : QString();
   QString text;
-  switch (f.Ergebnis) {
+  switch (f.Ausgang) {
     case Slotfuellung::Art::Gefuellt:
       text = NachSprache(sp, "gefüllt: %1", "filled: %1", "rempli : %1").arg(beste);
       break;
@@ -160,7 +160,7 @@ int Bestzeitbefehl(const QStringList& argumente, int argc, char** argv) {
     for (const QString& datei : a.Listen) {
       const Pfadbruecke liste(Argumentbytes(datei, argc, argv));
       DsvListe dsv = DsvListe::LeseDatei(liste.Pfad());
-      const QList<Ergebnis> ergebnisse = LeseErgebnisse(dsv);
+      const QList<Einzelergebnis> ergebnisse = LeseErgebnisse(dsv);
       for (const DsvBefund& b : dsv.Befunde())
         QTextStream(stderr) << "qel-transfer-cli best-times: " << liste.Anzeige() << ": " << b.Text(s) << Qt::endl;
       if (dsv.HatFehler())
@@ -183,8 +183,8 @@ int Bestzeitbefehl(const QStringList& argumente, int argc, char** argv) {
       if (IstVorlagekopie(alle[i])) continue;
       for (const Slotfuellung& f : FuelleMeldezeiten(alle[i], wettkaempfe, speicher, bahn, mitStunden, a.Ueberschreiben)) {
         aus << Zeilentext(alle[i], wettkaempfe[alle[i].Meldungen[f.Slot].WkIndex], f, mitStunden, s) << '\n';
-        luecken += f.Ergebnis == Slotfuellung::Art::Ohne;
-        geaendert = geaendert || f.Ergebnis == Slotfuellung::Art::Gefuellt || f.Ergebnis == Slotfuellung::Art::Ersetzt;
+        luecken += f.Ausgang == Slotfuellung::Art::Ohne;
+        geaendert = geaendert || f.Ausgang == Slotfuellung::Art::Gefuellt || f.Ausgang == Slotfuellung::Art::Ersetzt;
       }
     }
     if (a.Probe) {

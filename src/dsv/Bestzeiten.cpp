@@ -22,7 +22,7 @@ QString Feld(QString text) {
   return text.remove(QLatin1Char('\r'));
 }
 
-QString Zeile(const Ergebnis& e) {
+QString Zeile(const Einzelergebnis& e) {
   return QStringList{QString::number(e.DsvId),
                      Feld(e.Familienname),
                      Feld(e.Vorname),
@@ -42,10 +42,10 @@ QString Zeile(const Ergebnis& e) {
       .join(QLatin1Char('\t'));
 }
 
-std::optional<Ergebnis> AusZeile(const QString& zeile) {
+std::optional<Einzelergebnis> AusZeile(const QString& zeile) {
   const QStringList f = zeile.split(QLatin1Char('\t'));
   if (f.size() != AnzahlFelder + 1) return std::nullopt;
-  Ergebnis e;
+  Einzelergebnis e;
   bool gut = true, zahl = false;
   auto Zahl = [&](const QString& t) {
     const int n = t.toInt(&zahl);
@@ -79,7 +79,7 @@ bool GleicherName(const QString& a, const QString& b) {
   return QString::compare(a.simplified(), b.simplified(), Qt::CaseInsensitive) == 0;
 }
 
-bool UnserVerein(const Ergebnis& e, const TVerein& verein) {
+bool UnserVerein(const Einzelergebnis& e, const TVerein& verein) {
   const int nummer = verein.VereinsID.trimmed().toInt();
   if (nummer > 0 && e.Vereinsnummer > 0) return nummer == e.Vereinsnummer;
   return !verein.Vereinsname.trimmed().isEmpty() && GleicherName(e.Verein, verein.Vereinsname);
@@ -118,7 +118,7 @@ Bestzeitenspeicher Bestzeitenspeicher::Lade(const QString& pfad) {
                                  "Le fichier n'est pas un registre des meilleurs temps de ce programme."));
   for (qsizetype i = 1; i < zeilen.size(); ++i) {
     if (zeilen[i].trimmed().isEmpty()) continue;
-    const std::optional<Ergebnis> e = AusZeile(zeilen[i]);
+    const std::optional<Einzelergebnis> e = AusZeile(zeilen[i]);
     if (!e)
       throw DateiFehler(pfad, DateiFehler::Operation::Beschaedigt,
                         Grund::Aus("Zeile %1 lässt sich nicht lesen.", "Line %1 cannot be read.",
@@ -135,17 +135,17 @@ void Bestzeitenspeicher::Speichere(const QString& pfad) const {
                               Grund::Aus("Der Ordner lässt sich nicht anlegen.", "The folder cannot be created.",
                                          "Le dossier ne peut pas être créé."));
   QByteArray text = QByteArray(Kopfzeile) + '\n';
-  for (const Ergebnis& e : m_Ergebnisse) text += Zeile(e).toUtf8() + '\n';
+  for (const Einzelergebnis& e : m_Ergebnisse) text += Zeile(e).toUtf8() + '\n';
   QSaveFile datei(pfad);
   if (!datei.open(QIODevice::WriteOnly) || datei.write(text) != text.size() || !datei.commit())
     throw DateiFehler(pfad, DateiFehler::Operation::Schreiben, DateiFehler::GrundVon(datei, DateiFehler::Operation::Schreiben));
 }
 
-int Bestzeitenspeicher::NimmAuf(const QList<Ergebnis>& ergebnisse, const TVerein& verein) {
+int Bestzeitenspeicher::NimmAuf(const QList<Einzelergebnis>& ergebnisse, const TVerein& verein) {
   QSet<QString> da;
-  for (const Ergebnis& e : m_Ergebnisse) da.insert(Zeile(e));
+  for (const Einzelergebnis& e : m_Ergebnisse) da.insert(Zeile(e));
   int neu = 0;
-  for (const Ergebnis& e : ergebnisse) {
+  for (const Einzelergebnis& e : ergebnisse) {
     if (!UnserVerein(e, verein)) continue;
     const QString z = Zeile(e);
     if (da.contains(z)) continue;
@@ -159,7 +159,7 @@ int Bestzeitenspeicher::NimmAuf(const QList<Ergebnis>& ergebnisse, const TVerein
 std::optional<Bestzeitvorschlag> Bestzeitenspeicher::Bestes(const Schwimmerkennung& s, const Strecke& lauf,
                                                             const QString& bahn) const {
   std::optional<Bestzeitvorschlag> bestes;
-  for (const Ergebnis& e : m_Ergebnisse) {
+  for (const Einzelergebnis& e : m_Ergebnisse) {
     if (e.Lauf.Meter != lauf.Meter || e.Lauf.Technik != lauf.Technik || e.Lauf.Ausuebung != lauf.Ausuebung) continue;
     const bool perId = s.DsvId != 0 && e.DsvId != 0;
     if (perId ? s.DsvId != e.DsvId

@@ -16,7 +16,7 @@ struct Schwimmerkennung {
 
 // The best result of a swimmer over a distance, stroke and form.
 struct Bestzeitvorschlag {
-  Ergebnis Zeit;
+  Einzelergebnis Zeit;
   bool NurName = false;     // matched by name and year, not by DSV-ID
   bool AndereBahn = false;  // not swum in the pool length asked for, or that is unknown
 };
@@ -42,7 +42,7 @@ class Bestzeitenspeicher {
   // Takes the results of the club `verein` (record 1 of m_Verein.dat: by its number
   // when both sides have one, else by its name) that the store does not hold yet;
   // returns how many. The same list read again adds nothing.
-  int NimmAuf(const QList<Ergebnis>& ergebnisse, const TVerein& verein);
+  int NimmAuf(const QList<Einzelergebnis>& ergebnisse, const TVerein& verein);
 
   // The swimmer's fastest result over `lauf` in pool length `bahn`, else in any pool
   // (marked); `bahn` empty = unknown, the best of any pool, marked. A result belongs
@@ -51,8 +51,8 @@ class Bestzeitenspeicher {
   std::optional<Bestzeitvorschlag> Bestes(const Schwimmerkennung& schwimmer, const Strecke& lauf,
                                           const QString& bahn) const;
 
-  const QList<Ergebnis>& Ergebnisse() const { return m_Ergebnisse; }
+  const QList<Einzelergebnis>& Ergebnisse() const { return m_Ergebnisse; }
 
  private:
-  QList<Ergebnis> m_Ergebnisse;
+  QList<Einzelergebnis> m_Ergebnisse;
 };

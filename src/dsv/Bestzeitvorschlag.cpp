@@ -24,12 +24,12 @@ QString BahnlaengeDesOrdners(const QString& ordner) {
   return {};
 }
 
-std::optional<Bestzeitvorschlag> SchlageVor(const Bestzeitenspeicher& speicher, const TEinzelmeldung& schwimmer,
+std::optional<Bestzeitvorschlag> SchlageVor(const Bestzeitenspeicher& speicher, const Schwimmerkennung& schwimmer,
                                             const TWettkampf& w, const QString& bahn) {
   const Strecke lauf = StreckeAusTitel(w.BezeichnungD);
   if (lauf.Starter != 1 || lauf.Meter <= 0 || lauf.Technik == QLatin1Char('X') || QChar(QLatin1Char(w.Geschlecht)).isLower())
     return std::nullopt;
-  return speicher.Bestes(Schwimmerkennung::Von(schwimmer), lauf, bahn);
+  return speicher.Bestes(schwimmer, lauf, bahn);
 }
 
 std::optional<QString> Vorschlagszeit(const Bestzeitvorschlag& v, bool mitStunden) {
@@ -44,7 +44,7 @@ std::optional<QString> Vorschlagszeit(const Bestzeitvorschlag& v, bool mitStunde
 }
 
 QString Vorschlagstext(const Bestzeitvorschlag& v, bool mitStunden, char sprache) {
-  const Ergebnis& e = v.Zeit;
+  const Einzelergebnis& e = v.Zeit;
   const QString bahn = e.Bahn == QLatin1String("FW")  ? NachSprache(sprache, "Freiwasser", "open water", "eau libre")
                        : e.Bahn.isEmpty() || e.Bahn == QLatin1String("X") ? QStringLiteral("?")
                                                                           : e.Bahn + QStringLiteral(" m");
@@ -65,18 +65,18 @@ QList<Slotfuellung> FuelleMeldezeiten(TEinzelmeldung& schwimmer, const QList<TWe
     Slotfuellung f;
     f.Slot = k;
     f.Alt = ZeitAusSatz(slot.Meldezeit, mitStunden);
-    f.Vorschlag = SchlageVor(speicher, schwimmer, wettkaempfe[slot.WkIndex], bahn);
+    f.Vorschlag = SchlageVor(speicher, Schwimmerkennung::Von(schwimmer), wettkaempfe[slot.WkIndex], bahn);
     const std::optional<QString> neu = f.Vorschlag ? Vorschlagszeit(*f.Vorschlag, mitStunden) : std::nullopt;
     const bool leer = f.Alt == NullZeittext(mitStunden);
     if (!neu) {
-      f.Ergebnis = leer ? Slotfuellung::Art::Ohne : Slotfuellung::Art::Behalten;
+      f.Ausgang = leer ? Slotfuellung::Art::Ohne : Slotfuellung::Art::Behalten;
       if (!leer) f.Vorschlag.reset();
     } else if (leer || (ueberschreiben && *neu != f.Alt)) {
-      f.Ergebnis = leer ? Slotfuellung::Art::Gefuellt : Slotfuellung::Art::Ersetzt;
+      f.Ausgang = leer ? Slotfuellung::Art::Gefuellt : Slotfuellung::Art::Ersetzt;
       f.Neu = *neu;
       slot.Meldezeit = ZeitInSatz(*neu, mitStunden);
     } else {
-      f.Ergebnis = Slotfuellung::Art::Behalten;
+      f.Ausgang = Slotfuellung::Art::Behalten;
     }
     fuellungen.append(f);
   }

@@ -14,7 +14,7 @@ QString BahnlaengeDesOrdners(const QString& ordner);
 
 // The proposal for the swimmer's slot in event `w`: none for a relay, an event whose
 // title names no distance and stroke, or one the store has no result for.
-std::optional<Bestzeitvorschlag> SchlageVor(const Bestzeitenspeicher& speicher, const TEinzelmeldung& schwimmer,
+std::optional<Bestzeitvorschlag> SchlageVor(const Bestzeitenspeicher& speicher, const Schwimmerkennung& schwimmer,
                                             const TWettkampf& w, const QString& bahn);
 
 // The proposal as the time field shows it (Zeittext); none when the time does not fit
@@ -30,7 +30,7 @@ QString Vorschlagstext(const Bestzeitvorschlag& v, bool mitStunden, char sprache
 struct Slotfuellung {
   enum class Art { Gefuellt, Ersetzt, Behalten, Ohne };  // Ohne: empty, and the store has nothing
   int Slot = 0;  // 0..19
-  Art Ergebnis = Art::Ohne;
+  Art Ausgang = Art::Ohne;
   QString Alt, Neu;  // Zeittext
   std::optional<Bestzeitvorschlag> Vorschlag;
 };

@@ -40,7 +40,7 @@ QString HundertstelAlsDsvZeit(qint64 h) {
       .arg(h % 100, 2, 10, QLatin1Char('0'));
 }
 
-QList<Ergebnis> LeseErgebnisse(DsvListe& liste) {
+QList<Einzelergebnis> LeseErgebnisse(DsvListe& liste) {
   if (!liste.IstListart(u"Wettkampfergebnisliste")) {
     liste.Melde(0, DsvBefund::Art::Fehler,
                 Grund::Aus("Die Datei ist keine Wettkampfergebnisliste, sondern: %1.",
@@ -71,7 +71,7 @@ QList<Ergebnis> LeseErgebnisse(DsvListe& liste) {
     laeufe.insert(Laufschluessel(e.Attribut(1), e.Attribut(2)), l);
   }
 
-  QList<Ergebnis> ergebnisse;
+  QList<Einzelergebnis> ergebnisse;
   QSet<QString> gesehen;  // one swim under several classes
   for (const DsvElement& e : liste.Elemente(u"PNERGEBNIS")) {
     if (!e.Attribut(Nichtwertung).isEmpty()) continue;
@@ -92,7 +92,7 @@ QList<Ergebnis> LeseErgebnisse(DsvListe& liste) {
     const QString schwimm = schluessel + QLatin1Char(' ') + e.Attribut(VeranstaltungsId) + QLatin1Char(' ') + name;
     if (gesehen.contains(schwimm)) continue;
     gesehen.insert(schwimm);
-    Ergebnis r;
+    Einzelergebnis r;
     r.Familienname = name.left(komma).trimmed();
     r.Vorname = name.mid(komma + 1).trimmed();
     r.DsvId = e.Attribut(DsvIdFeld).toUInt();

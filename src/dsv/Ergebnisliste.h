@@ -10,7 +10,7 @@
 // 7 or 8) that are times: a result with a reason of non-scoring (disqualified,
 // withdrawn, not started, given up) or without a time is none. A swim that the list
 // names under several classes (WERTUNG) is one result.
-struct Ergebnis {
+struct Einzelergebnis {
   QString Familienname, Vorname;  // "Nachname, Vorname" split at the first comma
   quint32 DsvId = 0;              // 0 unknown
   int Jahrgang = 0;
@@ -28,7 +28,7 @@ struct Ergebnis {
 
 // The results of `liste`; a list of another kind or without VERANSTALTUNG becomes an
 // error of `liste` and gives none. A result line that cannot be read is a warning.
-QList<Ergebnis> LeseErgebnisse(DsvListe& liste);
+QList<Einzelergebnis> LeseErgebnisse(DsvListe& liste);
 
 // "HH:MM:SS,hh" (hours optional) in hundredths; -1 for text that is no time.
 qint64 DsvZeitInHundertstel(const QString& zeit);

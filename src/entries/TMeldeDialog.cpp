@@ -38,6 +38,7 @@
 #include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
+#include "entries/Bestzeitbindung.h"
 #include "entries/Auswahlzeilen.h"
 #include "entries/Meldeangaben.h"
 #include "entries/Meldungsfragen.h"
@@ -223,6 +224,13 @@ TMeldeDialog::TMeldeDialog(QWidget* parent) : QDialog(parent) {
   HilfeAufF1(this, SchalterHilfe);
   connect(SchalterUebernehmen, &QPushButton::clicked, this, &TMeldeDialog::SchalterUebernehmenClick);
   connect(SchalterEnde, &QPushButton::clicked, this, &QWidget::close);
+  m_Bestzeiten = new Bestzeitbindung(
+      this, {Familienname, Vorname, Jahrgang, WkPass, ComboWk, MaskEdit, ScrollBox1, GruppeAktiver}, Programm::Programmordner,
+      [this](int k, const QString& zeit) {
+        MaskEdit[k - 1]->setText(zeit);
+        SetzeSlotZeit(Meldungen(), k, zeit, Programm::Kopfsatz.ZeitMitStunden);
+      },
+      [this] { return Einzelmodus; });
 }
 
 void TMeldeDialog::Scalieren() {
@@ -261,6 +269,7 @@ void TMeldeDialog::SetzeSprache() {
                      .arg(jahr);
   TextMeldungGeloescht = NachSprache("Eine fehlerhafte Meldung wird gelöscht.", "A wrong entry will be deleted.",
                                      "Une inscription fausse sera annuete.");
+  m_Bestzeiten->SetzeSprache();
 }
 
 void TMeldeDialog::showEvent(QShowEvent* e) {

@@ -9,6 +9,7 @@
 #include "entries/Meldungsspeicher.h"
 #include "entries/Wettkampfeignung.h"
 
+class Bestzeitbindung;
 class DateiFehler;
 class QComboBox;
 class QFrame;
@@ -176,4 +177,5 @@ class TMeldeDialog : public QDialog {
   QObject* m_MausGeprueft = nullptr;   // the field a mouse press has just checked
   bool m_Skaliert = false;
   bool m_Aktiviert = false;
+  Bestzeitbindung* m_Bestzeiten;  // proposals beside the slots, individual mode
 };

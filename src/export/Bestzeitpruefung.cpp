@@ -40,7 +40,7 @@ QList<Befund> PruefeBestzeiten(const QString& ordner, char sprache, const QStrin
         if (slot.WkIndex <= 0 || slot.WkIndex >= wettkaempfe.size()) continue;  // the main check tells these
         const qint64 zeit = Hundertstel(ZeitAusSatz(slot.Meldezeit, mitStunden));
         const TWettkampf& w = wettkaempfe[slot.WkIndex];
-        const auto v = zeit > 0 ? SchlageVor(speicher, s, w, bahn) : std::nullopt;
+        const auto v = zeit > 0 ? SchlageVor(speicher, Schwimmerkennung::Von(s), w, bahn) : std::nullopt;
         if (!v || zeit * 10 >= v->Zeit.Hundertstel * 9) continue;
         befunde.append({Befund::Art::Warnung, QString::fromLatin1(Dateiname::EMeldung), i, SchwimmerName(s),
                         NachSprache(sprache, "Wettkampf %1: die Meldezeit %2 ist mehr als 10 % schneller als die Bestzeit %3. Bitte die Meldezeit prüfen.",

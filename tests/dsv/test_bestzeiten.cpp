@@ -40,14 +40,14 @@ QByteArray Ergebnisliste(const QByteArray& meet, const QByteArray& bahn, const Q
          ergebnisse + "DATEIENDE\r\n";
 }
 
-QList<Ergebnis> Lies(const QByteArray& bytes) {
+QList<Einzelergebnis> Lies(const QByteArray& bytes) {
   DsvListe liste = DsvListe::AusBytes(bytes);
-  const QList<Ergebnis> e = LeseErgebnisse(liste);
+  const QList<Einzelergebnis> e = LeseErgebnisse(liste);
   if (liste.HatFehler()) qWarning() << liste.Befunde().first().Text('E');
   return e;
 }
 
-QList<Ergebnis> LiesDatei(const char* name) {
+QList<Einzelergebnis> LiesDatei(const char* name) {
   DsvListe liste = DsvListe::LeseDatei(Probe(name));
   return LeseErgebnisse(liste);
 }
@@ -122,10 +122,10 @@ class BestzeitenTest : public QObject {
     QFETCH(QString, name);
     QFETCH(QString, erstes);
     DsvListe liste = DsvListe::LeseDatei(Probe(datei.toUtf8().constData()));
-    const QList<Ergebnis> ergebnisse = LeseErgebnisse(liste);
+    const QList<Einzelergebnis> ergebnisse = LeseErgebnisse(liste);
     QVERIFY(!liste.HatFehler());
     QCOMPARE(ergebnisse.size(), anzahl);
-    const Ergebnis& e = ergebnisse.first();
+    const Einzelergebnis& e = ergebnisse.first();
     QCOMPARE(e.Familienname + ", " + e.Vorname, name);
     QCOMPARE(QStringList({QString::number(e.DsvId), QString::number(e.Jahrgang), e.Geschlecht, e.Verein,
                           QString::number(e.Vereinsnummer), QString::number(e.Lauf.Meter), e.Lauf.Technik,
@@ -137,7 +137,7 @@ class BestzeitenTest : public QObject {
 
   // Withdrawn (AB), disqualified (DS), not started (NA) are no times; nor a relay.
   void keineZeiten() {
-    const QList<Ergebnis> e = Lies(Ergebnisliste("Sommerpokal", "50", "05.09.2026",
+    const QList<Einzelergebnis> e = Lies(Ergebnisliste("Sommerpokal", "50", "05.09.2026",
                                                  Zeile(1, "DS", "Jung, Mats", "704242", 2016, "00:00:30,00") +
                                                      Zeile(2, "NA", "Jung, Mats", "704242", 2016, "00:00:00,00") +
                                                      Zeile(3, "", "Jung, Mats", "704242", 2016, "00:02:00,00") +
@@ -178,7 +178,7 @@ class BestzeitenTest : public QObject {
     QTemporaryDir dir;
     const QString pfad = dir.filePath("neu/Bestzeiten.txt");
     Bestzeitenspeicher s;
-    const QList<Ergebnis> dresden = LiesDatei("sh-real-dsc-2026-07-01-Dresden-Pr.dsv7");
+    const QList<Einzelergebnis> dresden = LiesDatei("sh-real-dsc-2026-07-01-Dresden-Pr.dsv7");
     QCOMPARE(s.NimmAuf(dresden, Dresdner), 12);
     QCOMPARE(s.NimmAuf(dresden, Dresdner), 0);
     s.Speichere(pfad);
@@ -357,7 +357,7 @@ class BestzeitenTest : public QObject {
     const QList<Slotfuellung> f = FuelleMeldezeiten(s, w, DreiTreffen(), "", mitStunden, ueberschreiben);
     QStringList ist, art;
     for (int k = 0; k < 4; ++k) ist << s.Meldungen[k].Meldezeit;
-    for (const Slotfuellung& x : f) art << QString("GEBO").at(int(x.Ergebnis));
+    for (const Slotfuellung& x : f) art << QString("GEBO").at(int(x.Ausgang));
     QCOMPARE(ist, satzzeiten);
     QCOMPARE(art.join(' '), arten);
     QCOMPARE(f[0].Vorschlag->AndereBahn, true);  // the folder's pool is unknown
