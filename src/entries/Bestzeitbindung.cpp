@@ -129,9 +129,9 @@ void Bestzeitbindung::SchalterBestzeitenClick() {
     else if (jetzt != *z) getippt.append(k);
   }
   if (!getippt.isEmpty() &&
-      ZeigeHinweis(NachSprache("%1 eingegebene Meldezeiten weichen von den Bestzeiten ab.\n\nAuch diese ersetzen ?",
-                               "%1 typed entry times differ from the best times.\n\nReplace these too ?",
-                               "%1 temps d'engagement saisis diffèrent des meilleurs temps.\n\nLes remplacer aussi ?")
+      ZeigeHinweis(NachSprache("Eingegebene Meldezeiten, die von den Bestzeiten abweichen: %1\n\nAuch diese ersetzen ?",
+                               "Typed entry times that differ from the best times: %1\n\nReplace these too ?",
+                               "Temps d'engagement saisis qui diffèrent des meilleurs temps : %1\n\nLes remplacer aussi ?")
                        .arg(getippt.size()),
                    2, 2, KnopfJa, KnopfNein, 0, 'C') == ErgebnisJa)
     leer.append(getippt);

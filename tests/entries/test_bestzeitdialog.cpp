@@ -116,7 +116,7 @@ class TestBestzeitdialog : public Oberflaechentest {
     Druecke(*d, "SchalterBestzeiten");
     QCOMPARE(m_Hinweise.Verlauf().size(), 2);
     QCOMPARE(m_Hinweise.Verlauf()[1].text,
-             QString("1 typed entry times differ from the best times.\n\nReplace these too ?"));
+             QString("Typed entry times that differ from the best times: 1\n\nReplace these too ?"));
     QCOMPARE(m_Hinweise.Verlauf()[1].vorgabe, 2);  // No is the default
     QCOMPARE(d->MaskEdit[0]->text(), QString(" 0:38,62"));
     QCOMPARE(Satzzeiten(*d), QStringList({" 0:38,62", " 3:30,00", " 0:00,00"}));
