@@ -3,7 +3,7 @@
 # (lowest first). Prints each include that reaches up and fails when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
-schichten=(common data dsv club officials entries output rtf export shipping app cli)
+schichten=(common data dsv club officials entries output rtf print export shipping app cli)
 declare -A rang
 for i in "${!schichten[@]}"; do rang[${schichten[$i]}]=$i; done
 fehler=0

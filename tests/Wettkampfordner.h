@@ -14,6 +14,7 @@
 #include "data/Saetze.h"
 #include "data/Satzdatei.h"
 #include "data/Vereinsdateien.h"
+#include "output/Dokumentablage.h"
 #include "output/Exportdaten.h"
 #include "Testhilfen.h"
 
@@ -172,6 +173,13 @@ struct Fixtur {
     return d;
   }
 };
+
+// A writer's documents as loose files in the Export folder of `d`.
+template <class Schreiber>
+void SchreibeLose(Schreiber schreiber, const Exportdaten& d) {
+  Ordnerablage ablage(d.Exportordner);
+  schreiber(d, ablage);
+}
 
 // A program folder with WkTitel.Dat (one event per given section number, the
 // section's date "dd.05.2027") and Kari.Dat (the placeholder and the given officials).

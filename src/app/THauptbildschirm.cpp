@@ -206,6 +206,13 @@ void THauptbildschirm::ZentriereBuehne() {
   m_Buehne->setGeometry(qMax(0, (width() - layout.width()) / 2), 0, layout.width(), qMax(layout.height(), height()));
 }
 
+void THauptbildschirm::paintEvent(QPaintEvent* e) {
+  QWidget::paintEvent(e);
+  if (m_BildGemeldet || PanelDeutsch->isHidden()) return;
+  m_BildGemeldet = true;
+  emit ErstesBild();
+}
+
 void THauptbildschirm::moveEvent(QMoveEvent* e) {
   QWidget::moveEvent(e);
   if (isVisible()) FuelleBildschirm();

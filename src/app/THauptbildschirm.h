@@ -64,6 +64,8 @@ class THauptbildschirm : public QWidget {
  signals:
   // The program ends with this exit code (a failed start-up, or the window closed).
   void Programmende(int code);
+  // The main screen has been drawn for the first time with its flags: the start-up is over.
+  void ErstesBild();
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -71,6 +73,7 @@ class THauptbildschirm : public QWidget {
   void keyPressEvent(QKeyEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   void FuelleBildschirm();
@@ -106,4 +109,5 @@ class THauptbildschirm : public QWidget {
   std::unique_ptr<Ordnersperre> m_Sperre;  // the competition folder's, while the program runs
   Langlebige m_Fenster;
   bool m_Gestartet = false;
+  bool m_BildGemeldet = false;
 };

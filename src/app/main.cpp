@@ -1,3 +1,5 @@
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -36,6 +38,8 @@ int main(int argc, char** argv) {
     std::printf("qel-transfer %s\n", QelVersionstext);
     return 0;
   }
+  QElapsedTimer seitStart;
+  seitStart.start();
   TAnwendung anwendung(argc, argv);
   const QStringList argumente = TAnwendung::arguments();
   // The folder by its own bytes: a name that is not UTF-8 is reached through a link
@@ -60,6 +64,13 @@ int main(int argc, char** argv) {
   haupt.SetzeFenster({.Hinweis = &hinweis, .About = &about, .Transfer = &transfer, .Verein = &verein, .Titel = &titel,
                       .Versand = &versand});
   QObject::connect(&haupt, &THauptbildschirm::Programmende, &anwendung, &QCoreApplication::exit, Qt::QueuedConnection);
+  // QEL_ERSTES_BILD=1: the benchmark's start-up time, told by the program itself, which then ends
+  if (qEnvironmentVariableIntValue("QEL_ERSTES_BILD") == 1)
+    QObject::connect(&haupt, &THauptbildschirm::ErstesBild, &anwendung, [&seitStart] {
+      std::fprintf(stderr, "erstes Bild nach %lld ms, um %lld\n", static_cast<long long>(seitStart.elapsed()),
+                   static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+      QCoreApplication::exit(0);
+    });
   anwendung.setQuitOnLastWindowClosed(false);
   haupt.ZeigeMaximiert();
   return anwendung.exec();

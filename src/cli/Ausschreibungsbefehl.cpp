@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include "cli/Befehlszeile.h"
 #include "common/Sprache.h"
 #include "data/DateiFehler.h"
 #include "data/Ordnersperre.h"
@@ -64,14 +65,15 @@ int ImportiereAusschreibung(const QStringList& argumente) {
   const QCommandLineOption hilfe(QStringList{QStringLiteral("h"), QStringLiteral("help")});
   const QCommandLineOption sprache(QStringLiteral("language"), QString(), QStringLiteral("D|E|F"));
   parser.addOptions({hilfe, sprache});
-  const bool gelesen = parser.parse(QStringList{QStringLiteral("import-meet")} + argumente);
+  const QStringList zeile = QStringList{QStringLiteral("import-meet")} + argumente;
+  const bool gelesen = LeseBefehlszeile(parser, zeile);
   const QString wort = parser.value(sprache);
   const char s = wort == QLatin1String("E") ? 'E' : wort == QLatin1String("F") ? 'F' : 'D';
   if (parser.isSet(hilfe)) {
     QTextStream(stdout) << Hilfe;
     return Fertig;
   }
-  if (!gelesen) return Melde(s, parser.errorText(), Fehler, true);
+  if (const auto fehler = Optionsfehler(parser, zeile, gelesen, s)) return Melde(s, *fehler, Fehler, true);
   if (parser.isSet(sprache) && wort != QLatin1String("D") && wort != QLatin1String("E") && wort != QLatin1String("F"))
     return Melde(s, NachSprache(s, "--language muss D, E oder F sein, nicht \"%1\"", "--language must be D, E or F, not \"%1\"",
                                 "--language doit être D, E ou F, pas « %1 »").arg(wort), Fehler, true);

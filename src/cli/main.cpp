@@ -10,6 +10,8 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstring>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -27,9 +29,9 @@
 #include "data/DateiFehler.h"
 #include "data/Dateipfade.h"
 #include "data/Programmzustand.h"
-#include "export/DruckMeldebogen.h"
-#include "export/DruckMeldeliste.h"
-#include "export/Druckauftrag.h"
+#include "print/DruckMeldebogen.h"
+#include "print/DruckMeldeliste.h"
+#include "print/Druckauftrag.h"
 #include "export/Erstellungslauf.h"
 #include "export/Pruefung.h"
 #include "export/Versicherungen.h"
@@ -49,9 +51,10 @@ const char* const Hilfe = R"(Usage:
 
 Creates the entry documents of the competition folder FOLDER exactly as the
 transfer dialog's OK does: the DSV entry file, the RTF entry form and the RTF
-entry list pages, packed into FOLDER/Export/<base name>.Zip. The loose documents
-are removed afterwards. The remarks are taken from FOLDER/Bemerk.Dat (none when
-the file is missing); the file is left as it is. No e-mail is sent unless --send is given.
+entry list pages, packed into FOLDER/Export/<base name>.Zip; only where the
+archive cannot be written are they left in FOLDER/Export as files. The remarks
+are taken from FOLDER/Bemerk.Dat (none when the file is missing); the file is
+left as it is. No e-mail is sent unless --send is given.
 
 FOLDER needs the organiser's four files (Veranst.Tit, WkTitel.Dat, MeldGeld.Dat,
 m_Verein.dat with the entering club); the club's entry and officials files that
@@ -259,21 +262,29 @@ bool OhneFehler(const Aufruf& a) {
   return AnzahlFehler(befunde) == 0;
 }
 
+// The check found errors, and named each.
+struct Abgelehnt {};
+
 int Exportiere(const Aufruf& a) {
   Programm::Sprache = a.Sprache;
   MeldeSperruebernahmen(a.Sprache);
-  if (!OhneFehler(a)) return Laufehler;
+  // The check runs beside the run, which keeps and prints nothing before it is through.
+  std::future<bool> pruefung = std::async(std::launch::async, [&a] { return OhneFehler(a); });
   Laufparameter p;
+  p.Freigabe = [&pruefung] {
+    if (!pruefung.get()) throw Abgelehnt();
+  };
   p.Pfade = Programm::Pfade;
   p.Versicherungen = Versicherungstexte(a.Sprache);
   p.Sprache = a.Sprache;
   p.Kopien = a.Kopien;
   p.BemerkungenSpeichern = false;
-  QPrinter drucker(QPrinter::HighResolution);
+  std::optional<QPrinter> drucker;
   if (a.Drucken) {
-    WaehleStandarddrucker(drucker);
-    p.DruckeMeldebogen = [&](const Exportdaten& d, int k, int n) { DruckeMeldebogen(drucker, d, k, n); };
-    p.DruckeMeldeliste = [&](const Exportdaten& d, int k, int n) { DruckeMeldeliste(drucker, d, k, n); };
+    drucker.emplace(QPrinter::HighResolution);
+    WaehleStandarddrucker(*drucker);
+    p.DruckeMeldebogen = [&](const Exportdaten& d, int k, int n) { DruckeMeldebogen(*drucker, d, k, n); };
+    p.DruckeMeldeliste = [&](const Exportdaten& d, int k, int n) { DruckeMeldeliste(*drucker, d, k, n); };
   }
   Laufergebnis ergebnis;
   try {
@@ -282,7 +293,11 @@ int Exportiere(const Aufruf& a) {
     const QByteArray zeile = Ausgabepfad(a, ergebnis.Archiv) + '\n';
     std::fwrite(zeile.constData(), 1, size_t(zeile.size()), stdout);
     std::fflush(stdout);
+  } catch (const Abgelehnt&) {
+    return Laufehler;
   } catch (const std::exception& f) {
+    // the check's errors, where it found any, are the reason
+    if (pruefung.valid() && !pruefung.get()) return Laufehler;
     QString text = Lauffehlertext(f, a.Sprache);
     if (a.Zugang->UeberLink()) text.replace(Programm::Programmordner, a.Zugang->Anzeige());
     return Melde(EineZeile(text), Laufehler);
@@ -297,6 +312,17 @@ int Exportiere(const Aufruf& a) {
   return Erfolg;
 }
 
+// Only printing needs the GUI layer: the check, the import and a run with
+// --no-print (before a "--") load none of it.
+bool Druckt(int argc, char** argv) {
+  if (argc > 1 && (std::strcmp(argv[1], "check") == 0 || std::strcmp(argv[1], "import-swimmers") == 0 ||
+                   std::strcmp(argv[1], "best-times") == 0))
+    return false;
+  for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
+    if (std::strcmp(argv[i], "--no-print") == 0) return false;
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -306,14 +332,15 @@ int main(int argc, char** argv) {
   qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString& text) {
     if (art == QtFatalMsg) QTextStream(stderr) << "qel-transfer-cli: " << text << Qt::endl;
   });
-  QGuiApplication app(argc, argv);
-  if (app.arguments().value(1) == QLatin1String("import-swimmers"))
-    return SchwimmerImport(app.arguments().mid(2), argc, argv);
-  if (app.arguments().value(1) == QLatin1String("check")) return PruefeOrdner(app.arguments().mid(2), argc, argv);
-  if (app.arguments().value(1) == QLatin1String("import-meet")) return ImportiereAusschreibung(app.arguments().mid(2));
-  if (app.arguments().value(1) == QLatin1String("best-times")) return Bestzeitbefehl(app.arguments().mid(2), argc, argv);
+  const std::unique_ptr<QCoreApplication> app =
+      Druckt(argc, argv) ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+  const QStringList argumente = QCoreApplication::arguments();
+  if (argumente.value(1) == QLatin1String("import-swimmers")) return SchwimmerImport(argumente.mid(2), argc, argv);
+  if (argumente.value(1) == QLatin1String("check")) return PruefeOrdner(argumente.mid(2), argc, argv);
+  if (argumente.value(1) == QLatin1String("import-meet")) return ImportiereAusschreibung(argumente.mid(2));
+  if (argumente.value(1) == QLatin1String("best-times")) return Bestzeitbefehl(argumente.mid(2), argc, argv);
   Aufruf aufruf;
-  if (const auto fehler = LeseAufruf(app.arguments(), argc, argv, aufruf)) return Melde(*fehler, Aufruffehler);
+  if (const auto fehler = LeseAufruf(argumente, argc, argv, aufruf)) return Melde(*fehler, Aufruffehler);
   if (aufruf.Hilfe) {
     QTextStream(stdout) << Hilfe;
     return Erfolg;

@@ -88,6 +88,12 @@ QByteArray TMeldung::zuBytes() const {
 }
 
 TEinzelmeldung TEinzelmeldung::ausBytes(const QByteArray& b) {
+  TEinzelmeldung m = ohneMeldungenAusBytes(b);
+  LeseMeldungen(b, 86, m.Meldungen);
+  return m;
+}
+
+TEinzelmeldung TEinzelmeldung::ohneMeldungenAusBytes(const QByteArray& b) {
   SatzLeser l(b);
   TEinzelmeldung m;
   m.Satznummer = l.Int16(0);
@@ -96,7 +102,6 @@ TEinzelmeldung TEinzelmeldung::ausBytes(const QByteArray& b) {
   m.WkPass = l.Kurzstring(54, 25);
   m.Jahrgang = l.Kurzstring(80, 4);
   m.Geschlecht = l.Zeichen(85);
-  LeseMeldungen(b, 86, m.Meldungen);
   return m;
 }
 
@@ -114,13 +119,18 @@ QByteArray TEinzelmeldung::zuBytes() const {
 }
 
 TStaffelmeldung TStaffelmeldung::ausBytes(const QByteArray& b) {
+  TStaffelmeldung m = ohneMeldungenAusBytes(b);
+  LeseMeldungen(b, 25, m.Meldungen);
+  return m;
+}
+
+TStaffelmeldung TStaffelmeldung::ohneMeldungenAusBytes(const QByteArray& b) {
   SatzLeser l(b);
   TStaffelmeldung m;
   m.Satznummer = l.Int16(0);
   m.StaffelNummer = l.Byte(2);
   m.Altersklasse = l.Kurzstring(3, 20);
   m.Geschlecht = l.Zeichen(24);
-  LeseMeldungen(b, 25, m.Meldungen);
   return m;
 }
 

@@ -67,6 +67,8 @@ struct TEinzelmeldung {
   TMeldungen Meldungen;
 
   static TEinzelmeldung ausBytes(const QByteArray& b);
+  // The person fields alone, the slots left empty: for lists that show no entries.
+  static TEinzelmeldung ohneMeldungenAusBytes(const QByteArray& b);
   QByteArray zuBytes() const;
 };
 
@@ -80,6 +82,8 @@ struct TStaffelmeldung {
   TMeldungen Meldungen;
 
   static TStaffelmeldung ausBytes(const QByteArray& b);
+  // The team fields alone, the slots left empty: for lists that show no entries.
+  static TStaffelmeldung ohneMeldungenAusBytes(const QByteArray& b);
   QByteArray zuBytes() const;
 };
 

@@ -148,13 +148,19 @@ QByteArray Lese(const QString& pfad, int groesse, qint64 position) {
   return satz;
 }
 
-QList<QByteArray> LeseAlle(const QString& pfad, int groesse) {
+QByteArray LeseAlleAmStueck(const QString& pfad, int groesse) {
   QFile f(pfad);
   Oeffne(f, QIODevice::ReadOnly);
   const qint64 anzahl = AnzahlOffen(f, groesse);
   errno = 0;
   const QByteArray alles = f.readAll();
   if (alles.size() != anzahl * groesse) throw DateiFehler(pfad, Op::Lesen, DateiFehler::GrundVon(f, Op::Lesen));
+  return alles;
+}
+
+QList<QByteArray> LeseAlle(const QString& pfad, int groesse) {
+  const QByteArray alles = LeseAlleAmStueck(pfad, groesse);
+  const qint64 anzahl = alles.size() / groesse;
   QList<QByteArray> saetze;
   saetze.reserve(anzahl);
   for (qint64 i = 0; i < anzahl; ++i) saetze.append(alles.mid(i * groesse, groesse));

@@ -16,6 +16,8 @@ namespace Satzdatei {
 qint64 Anzahl(const QString& pfad, int groesse);
 QByteArray Lese(const QString& pfad, int groesse, qint64 position);
 QList<QByteArray> LeseAlle(const QString& pfad, int groesse);
+// The same as one block: record i at i * groesse.
+QByteArray LeseAlleAmStueck(const QString& pfad, int groesse);
 // Replaces the record at `position`, or appends when `position` equals the count.
 // The file must exist: a missing file is an error, never created here; one without
 // a write bit is refused.
@@ -32,11 +34,13 @@ void Ersetze(const QString& pfad, const QString& tmpPfad, const QList<QByteArray
 // `position` is the record's place in its file, or -1 when it is not known.
 DateiFehler::Grundtext Grund(const SatzBeschaedigt& e, qint64 position = -1);
 
-// Decodes the bytes of a record and reports a damaged record as DateiFehler.
+// Decodes the bytes of a record (with `ausBytes`, the whole record unless told) and
+// reports a damaged record as DateiFehler.
 template <class T>
-T Entschluesseln(const QString& pfad, const QByteArray& bytes, qint64 position = -1) {
+T Entschluesseln(const QString& pfad, const QByteArray& bytes, qint64 position = -1,
+                 T (*ausBytes)(const QByteArray&) = &T::ausBytes) {
   try {
-    return T::ausBytes(bytes);
+    return ausBytes(bytes);
   } catch (const SatzBeschaedigt& e) {
     throw DateiFehler(pfad, DateiFehler::Operation::Beschaedigt, Grund(e, position));
   }

@@ -1,9 +1,10 @@
 #include "entries/Auswahlzeilen.h"
 
-#include "common/Sortierung.h"
 #include "common/Sprache.h"
+#include "common/Texthilfen.h"
 #include "data/DateiFehler.h"
 #include "data/Satzdatei.h"
+#include "entries/Auswahlmodell.h"
 #include "entries/Schwimmerbestand.h"
 
 namespace {
@@ -22,26 +23,6 @@ QString Geschlechtswort(char g) {
     case 'X': return NachSprache("mixed", "mixed", "mixed");
     default: return {};
   }
-}
-
-template <class T>
-QList<Auswahlzeile> LeseAuswahl(const QString& pfad, QString (*zeile)(const T&, qint64)) {
-  const QList<T> saetze = LeseAlleSaetze<T>(pfad);
-  QList<Auswahlzeile> zeilen;
-  for (qsizetype p = 1; p < saetze.size(); ++p) {
-    const qint16 nummer = saetze[p].Satznummer;
-    if (nummer < 1) continue;
-    if (nummer != p)
-      throw DateiFehler(pfad, DateiFehler::Operation::Beschaedigt,
-                        DateiFehler::Grundtext::Aus("Der Satz an Position %1 trägt die Nummer %2.",
-                                                    "The record at position %1 carries the number %2.",
-                                                    "L'enregistrement à la position %1 porte le numéro %2.", p, nummer));
-    zeilen.append({zeile(saetze[p], p), p});
-  }
-  SortiereKollationiert(zeilen, [](const Auswahlzeile& z) -> const QString& { return z.Zeile; });
-  QList<Auswahlzeile> sortiert{{NeuerNameZeile(), 0}};
-  sortiert.append(zeilen);
-  return sortiert;
 }
 
 }  // namespace
@@ -81,5 +62,15 @@ QString SichtbareZeile(const QString& zeile) {
   return text;
 }
 
-QList<Auswahlzeile> LeseAuswahlEinzel(const QString& pfad) { return LeseAuswahl<TEinzelmeldung>(pfad, &ZeileEinzel); }
-QList<Auswahlzeile> LeseAuswahlStaffel(const QString& pfad) { return LeseAuswahl<TStaffelmeldung>(pfad, &ZeileStaffel); }
+namespace {
+
+QList<Auswahlzeile> LeseAuswahl(const QString& pfad, bool einzel) {
+  Auswahlmodell modell(einzel);
+  modell.Lies(pfad);
+  return modell.Zeilen();
+}
+
+}  // namespace
+
+QList<Auswahlzeile> LeseAuswahlEinzel(const QString& pfad) { return LeseAuswahl(pfad, true); }
+QList<Auswahlzeile> LeseAuswahlStaffel(const QString& pfad) { return LeseAuswahl(pfad, false); }

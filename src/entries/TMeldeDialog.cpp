@@ -17,7 +17,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStandardItemModel>
 #include <QStringListModel>
 #include <QStyle>
 #include <QTimer>
@@ -38,8 +37,9 @@
 #include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
-#include "entries/Bestzeitbindung.h"
+#include "entries/Auswahlmodell.h"
 #include "entries/Auswahlzeilen.h"
+#include "entries/Bestzeitbindung.h"
 #include "entries/Meldeangaben.h"
 #include "entries/Meldungsfragen.h"
 #include "entries/Meldungszeitfeld.h"
@@ -48,7 +48,7 @@
 
 namespace {
 
-constexpr int ZeileRolle = Qt::UserRole;  // a chooser item's whole line, with its record number
+constexpr int ZeileRolle = Auswahlmodell::ZeileRolle;  // a chooser item's whole line, with its record number
 constexpr int Slotabstand = 58;
 constexpr int SlotOben = 12;  // slot 1's list below the top of the scrolled area
 
@@ -363,20 +363,12 @@ void TMeldeDialog::LeereBildschirm() {
 }
 
 void TMeldeDialog::FuelleComboAktiver() {
-  const QList<Auswahlzeile> zeilen =
-      Einzelmodus ? LeseAuswahlEinzel(Programm::Pfade.EMeldung) : LeseAuswahlStaffel(Programm::Pfade.SMeldung);
-  // built apart and handed over whole: a big club's chooser is refilled at every switch
-  auto* modell = new QStandardItemModel(0, 1, ComboAktiver);
-  QList<QStandardItem*> eintraege;
-  eintraege.reserve(zeilen.size());
-  for (const Auswahlzeile& z : zeilen) {
-    auto* eintrag = new QStandardItem(SichtbareZeile(z.Zeile));
-    eintrag->setData(z.Zeile, ZeileRolle);
-    eintraege.append(eintrag);
-  }
-  modell->insertColumn(0, eintraege);
   const QSignalBlocker still(ComboAktiver);
-  ComboAktiver->setModel(modell);  // deletes the model it owned before
+  if (!m_Auswahl) {
+    m_Auswahl = new Auswahlmodell(Einzelmodus, ComboAktiver);
+    ComboAktiver->setModel(m_Auswahl);  // deletes the model it owned before
+  }
+  m_Auswahl->Lies(Einzelmodus ? Programm::Pfade.EMeldung : Programm::Pfade.SMeldung);
 }
 
 int TMeldeDialog::ZeileVon(qint64 position) const {

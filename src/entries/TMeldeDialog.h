@@ -21,6 +21,7 @@ class QPushButton;
 class QScrollArea;
 class QSpinBox;
 class QStringListModel;
+class Auswahlmodell;
 class QWheelEvent;
 
 // The entry dialog: one swimmer (individual mode) or relay team (relay mode) at a
@@ -169,6 +170,7 @@ class TMeldeDialog : public QDialog {
   bool RadOhneFokus(QObject* objekt, QWheelEvent* rad);
 
   QStringListModel* m_Wkliste;         // the item list all 20 slot lists share
+  Auswahlmodell* m_Auswahl = nullptr;  // the chooser's lines, made at the first filling
   QList<TWettkampf> m_Wettkaempfe;     // WkTitel.Dat as read at the last rebuild
   int m_Meldezahl = 0;                 // slot limit, 0 = all 20
   int m_Zeitslot = 0;                  // the slot whose time field holds digits under the mask

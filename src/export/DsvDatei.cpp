@@ -8,6 +8,7 @@
 #include "data/Meldedateien.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
+#include "output/Exportname.h"
 #include "output/Nachschlagen.h"
 #include "output/Textausgabe.h"
 
@@ -100,7 +101,7 @@ void SchreibeVerein(Textausgabe& aus, const TVerein& v) {
   aus.Zeile(zeile);
 }
 
-void SchreibeKampfrichter(Textausgabe& aus, Exportdaten& daten) {
+void SchreibeKampfrichter(Textausgabe& aus, const Exportdaten& daten) {
   const QList<TKampfrichter> kampfrichter = LeseAlleSaetzeFallsDa<TKampfrichter>(daten.Pfade.Kari);
   for (qsizetype k = 1; k < kampfrichter.size(); ++k) {
     const TKampfrichter& kr = kampfrichter[k];
@@ -109,7 +110,6 @@ void SchreibeKampfrichter(Textausgabe& aus, Exportdaten& daten) {
     for (int i = 1; i <= TKampfrichter::MaxAbschnitte; ++i)
       if (kr.Einsaetze[i]) zeile += QStringLiteral(" %1;").arg(i);
     aus.Zeile(zeile);
-    ++daten.AnzahlKampfrichter;
   }
 }
 
@@ -137,7 +137,7 @@ QString Registriernummer(const TEinzelmeldung& s, const QString& vereinsID) {
   return Feld(nummer).rightJustified(15, Blank);
 }
 
-void SchreibeSchwimmer(Textausgabe& aus, Exportdaten& daten, const QList<TWettkampf>& wettkaempfe,
+void SchreibeSchwimmer(Textausgabe& aus, const Exportdaten& daten, const QList<TWettkampf>& wettkaempfe,
                        const QString& vereinsID, bool mitStunden) {
   const QList<TEinzelmeldung> schwimmer = LeseAlleSaetzeFallsDa<TEinzelmeldung>(daten.Pfade.EMeldung);
   for (qsizetype i = 1; i < schwimmer.size(); ++i) {
@@ -147,12 +147,11 @@ void SchreibeSchwimmer(Textausgabe& aus, Exportdaten& daten, const QList<TWettka
     aus.Zeile(QStringLiteral("PNMELDUNG: ") + name + QLatin1Char(';') + Registriernummer(s, vereinsID) +
               QStringLiteral("; ") + Zeichenfeld(s.Geschlecht) + QStringLiteral("; ") + Feld(s.Jahrgang) +
               QStringLiteral("; ;"));
-    ++daten.AnzahlMeldebloecke;
     aus.Zeile(Startszeile(s.Meldungen, wettkaempfe, mitStunden, daten.Pfade.EMeldung, i));
   }
 }
 
-void SchreibeStaffeln(Textausgabe& aus, Exportdaten& daten, const QList<TWettkampf>& wettkaempfe, bool mitStunden) {
+void SchreibeStaffeln(Textausgabe& aus, const Exportdaten& daten, const QList<TWettkampf>& wettkaempfe, bool mitStunden) {
   const QList<TStaffelmeldung> staffeln = LeseAlleSaetzeFallsDa<TStaffelmeldung>(daten.Pfade.SMeldung);
   for (qsizetype i = 1; i < staffeln.size(); ++i) {
     const TStaffelmeldung& st = staffeln[i];
@@ -160,15 +159,14 @@ void SchreibeStaffeln(Textausgabe& aus, Exportdaten& daten, const QList<TWettkam
     const QChar ziffer = QString::number(st.StaffelNummer).at(0);
     aus.Zeile(QStringLiteral("STMELDUNG: ") + (ziffer >= QLatin1Char('1') && ziffer <= QLatin1Char('9') ? ziffer : QLatin1Char('1')) +
               QStringLiteral("; ") + Getrimmt(st.Altersklasse) + QLatin1Char(';'));
-    ++daten.AnzahlMeldebloecke;
     aus.Zeile(Startszeile(st.Meldungen, wettkaempfe, mitStunden, daten.Pfade.SMeldung, i));
   }
 }
 
 }  // namespace
 
-void SchreibeDsvDatei(Exportdaten& daten) {
-  Textausgabe aus(daten.Exportordner + QLatin1Char('/') + daten.Exportname + QStringLiteral(".DSV"));
+void SchreibeDsvDatei(const Exportdaten& daten, Dokumentablage& ablage) {
+  Textausgabe aus(ablage, DsvName(daten.Exportname));
   SchreibeKopf(aus);
   aus.Zeile(QStringLiteral("FORMAT: 5;"));
   const TVeranstaltung kopf = LeseVeranstaltung(daten.Pfade.Veranstaltung);

@@ -15,20 +15,17 @@
 #include "data/DateiFehler.h"
 #include "data/Ordnersperre.h"
 #include "data/Satzdatei.h"
-#include "data/Wettkampfdaten.h"
-#include "export/Druckfehler.h"
 #include "export/DsvDatei.h"
-#include "export/Exportname.h"
 #include "export/Ziparchiv.h"
-#include "output/Meldegelder.h"
+#include "output/Dokumentablage.h"
+#include "output/Druckfehler.h"
+#include "output/Laufvorbereitung.h"
 #include "rtf/MeldebogenRtf.h"
 #include "rtf/MeldelisteRtf.h"
 
 namespace {
 
 using Op = DateiFehler::Operation;
-
-QString Seitennummer(int seite) { return QStringLiteral("%1").arg(seite, 3, 10, QLatin1Char('0')); }
 
 // True when the run made the folder, so that a failed run takes it away again.
 bool SichereExportordner(const QString& ordner) {
@@ -46,6 +43,8 @@ bool SichereExportordner(const QString& ordner) {
         ordner, Op::Erzeugen,
         DateiFehler::Systemgrund(fehlernummer, QString::fromLocal8Bit(std::strerror(fehlernummer)), Op::Erzeugen));
   }
+  // the archive's folder stays when the power fails right after the run
+  SichereOrdner(info.path(), ordner);
   return true;
 }
 
@@ -56,20 +55,30 @@ void Entferne(const QString& pfad) {
     throw DateiFehler(pfad, Op::Loeschen, DateiFehler::GrundVon(f, Op::Loeschen));
 }
 
-// Temporary archives and documents of a run that was killed while writing them.
+// Loose documents of failed runs and temporary files of killed ones: they would
+// only take the room the new archive needs.
 void EntferneLaufreste(const QString& exportordner) {
   const QDir dir(exportordner);
   for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
     if (IstLaufrest(name)) Entferne(dir.filePath(name));
 }
 
-// A file of the final name left by an earlier run is removed first, so the
-// archive always carries this run's document.
-void GibEndnamen(const QString& alt, const QString& neu) {
-  Entferne(neu);
-  QFile f(alt);
-  errno = 0;
-  if (!f.rename(neu)) throw DateiFehler(alt, Op::Umbenennen, DateiFehler::GrundVon(f, Op::Umbenennen));
+void SchreibeDokumente(const Exportdaten& d, Dokumentablage& ablage) {
+  SchreibeDsvDatei(d, ablage);
+  SchreibeMeldebogenRtf(d, ablage);
+  SchreibeMeldelisteRtf(d, ablage);
+}
+
+// Documents that could not be packed are kept as files for the user; when they
+// cannot be either, no part of them stays.
+void BehalteLose(const Exportdaten& d) {
+  try {
+    Ordnerablage lose(d.Exportordner);
+    SchreibeDokumente(d, lose);
+  } catch (const DateiFehler&) {
+    EntferneLaufreste(d.Exportordner);
+    throw;
+  }
 }
 
 void Lass(const Laufparameter& p) {
@@ -78,70 +87,49 @@ void Lass(const Laufparameter& p) {
 
 }  // namespace
 
-QString MeldebogenName(const QString& vereinsteil) { return QStringLiteral("Meldebogen_-_") + vereinsteil + ".rtf"; }
-
-QString ListenName(const QString& vereinsteil, int seite) {
-  return QStringLiteral("Liste_der_Meldungen_-_") + vereinsteil + "(" + Seitennummer(seite) + ").rtf";
-}
-
 Laufergebnis FuehreErstellungslaufAus(const Laufparameter& p) {
   const Dateipfade& pfade = p.Pfade;
   const QString ordner = QFileInfo(pfade.Export).path();  // the competition folder
   const Ordnersperre sperre(ordner);
   if (sperre.Zustand() == Ordnersperre::Stand::Belegt) throw OrdnerBelegt(ordner);
 
-  Laufergebnis ergebnis;
-  Exportdaten& d = ergebnis.Daten;
-  d.Pfade = pfade;
-  d.Exportordner = pfade.Export;
-  d.Bemerkungen = Bemerkungen::Begrenze(p.Bemerkungen);
-  d.Versicherungen = p.Versicherungen;
-  d.Sprache = p.Sprache;
-
   // A run that fails leaves no empty Export folder of its own behind.
-  auto leerWeg = qScopeGuard([&d, neu = SichereExportordner(d.Exportordner)] {
-    if (neu) QDir().rmdir(d.Exportordner);
+  auto leerWeg = qScopeGuard([&pfade, neu = SichereExportordner(pfade.Export)] {
+    if (neu) QDir().rmdir(pfade.Export);
   });
-  EntferneLaufreste(d.Exportordner);
+  EntferneLaufreste(pfade.Export);
 
-  const TVeranstaltung kopf = LeseVeranstaltung(pfade.Veranstaltung);
-  const qint64 wettkaempfe = SatzAnzahl<TWettkampf>(pfade.Wettkampf);
-  const TWettkampf letzter = LeseSatz<TWettkampf>(pfade.Wettkampf, wettkaempfe - 1);
-  const TVerein verein = LeseSatz<TVerein>(pfade.Verein, 1);
-
-  const Exportbasis basis = BildeExportname(letzter.Datum, kopf.Veranstaltungsort, verein.Vereinsname);
-  d.Exportname = basis.Exportname;
-  d.Vereinsteil = basis.Vereinsteil;
-  const QDir exportDir(d.Exportordner);
+  Laufergebnis ergebnis;
+  ergebnis.Daten = BereiteLaufVor(pfade, p.Bemerkungen, p.Versicherungen, p.Sprache);
+  const Exportdaten& d = ergebnis.Daten;
   // An archive of an earlier run stays until this run's archive is complete.
-  ergebnis.Archiv = exportDir.filePath(d.Exportname + ".Zip");
+  ergebnis.Archiv = QDir(d.Exportordner).filePath(d.Exportname + ".Zip");
 
-  d.Gelder = BerechneMeldegelder(pfade);
-  SchreibeDsvDatei(d);
-  SchreibeMeldebogenRtf(d);
-  SchreibeMeldelisteRtf(d);
-
-  QStringList dokumente{exportDir.filePath(d.Exportname + ".DSV"), exportDir.filePath(MeldebogenName(d.Vereinsteil))};
-  GibEndnamen(exportDir.filePath(QStringLiteral("MeldeBog.rtf")), dokumente.last());
-  for (int seite = 1; seite <= d.AnzahlListen; ++seite) {
-    dokumente << exportDir.filePath(ListenName(d.Vereinsteil, seite));
-    GibEndnamen(exportDir.filePath(QStringLiteral("List-") + Seitennummer(seite) + ".rtf"), dokumente.last());
-  }
-
-  // A printout that fails ends the printing, not the run: the archive is still made.
+  // The printouts wait for the release; meanwhile the documents are packed.
+  bool frei = false;
+  const auto freigeben = [&] {
+    if (!std::exchange(frei, true) && p.Freigabe) p.Freigabe();
+  };
   try {
-    for (int kopie = 1; kopie <= p.Kopien; ++kopie) {
-      if (p.DruckeMeldebogen) p.DruckeMeldebogen(d, kopie, p.Kopien);
-      Lass(p);
-      if (p.DruckeMeldeliste) p.DruckeMeldeliste(d, kopie, p.Kopien);
+    Ziparchiv zip(ergebnis.Archiv);
+    SchreibeDokumente(d, zip);
+    freigeben();
+    // A printout that fails ends the printing, not the run: the archive is still made.
+    try {
+      for (int kopie = 1; kopie <= p.Kopien; ++kopie) {
+        if (p.DruckeMeldebogen) p.DruckeMeldebogen(d, kopie, p.Kopien);
+        Lass(p);
+        if (p.DruckeMeldeliste) p.DruckeMeldeliste(d, kopie, p.Kopien);
+      }
+    } catch (const DruckFehler& f) {
+      ergebnis.Druckfehler = f.MeldungImLauf(p.Sprache);
     }
-  } catch (const DruckFehler& f) {
-    ergebnis.Druckfehler = f.MeldungImLauf(p.Sprache);
+    zip.Schliesse();
+  } catch (const ArchivFehler&) {
+    freigeben();
+    BehalteLose(d);
+    throw;
   }
-
-  // A failing archive ends the run here: the loose documents stay for the user.
-  SchreibeZipArchiv(ergebnis.Archiv, dokumente);
-  for (const QString& dokument : dokumente) Entferne(dokument);
   leerWeg.dismiss();
 
   if (p.BemerkungenSpeichern) Bemerkungen::Schreibe(pfade.Bemerk, d.Bemerkungen);

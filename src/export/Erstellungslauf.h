@@ -6,15 +6,17 @@
 
 #include "output/Exportdaten.h"
 
-// One creation run on the competition folder of `Pfade`: the Export folder, the base
-// name, the DSV entry file, the RTF entry form and list pages under their final
-// names, the printouts, the zip archive, the loose files removed, the remarks saved.
-// The run holds the competition folder's lock (Ordnersperre) and raises
-// OrdnerBelegt at once when another process works there. Every other failure raises
-// DateiFehler and ends the run: nothing is saved, nothing is sent, an archive of an
-// earlier run stays as it was, the documents completed so far stay in the Export
-// folder and a document being written is not there at all. The entry and
-// officials files and Bemerk.Dat count as empty when they are missing.
+// One creation run on the competition folder of `Pfade`: the Export folder, the run
+// prepared (BereiteLaufVor), the DSV entry file, the RTF entry form and list pages
+// made in memory and packed straight into the zip archive, the printouts while the
+// archive is finished, and the remarks saved. What failed or killed runs left in the Export folder (loose
+// documents, temporary files) goes first. The run holds the competition folder's
+// lock (Ordnersperre) and raises OrdnerBelegt at once when another process works
+// there. Every other failure raises DateiFehler and ends the run: nothing is saved,
+// nothing is sent, an archive of an earlier run stays as it was, and no temporary
+// file is left. Only when the archive itself cannot be written (ArchivFehler) are
+// the documents written as loose files into the Export folder for the user. The
+// entry and officials files and Bemerk.Dat count as empty when they are missing.
 
 // Prints copy `kopie` of `kopien` of the entry form or the entry list; a printer
 // that fails raises DruckFehler, which ends the printing but not the run.
@@ -34,6 +36,9 @@ struct Laufparameter {
   Druckfunktion DruckeMeldeliste;
   // Lets pending window messages run between the steps; may be empty.
   std::function<void()> Zwischendurch;
+  // Called once the documents are made, before anything is printed or kept; an
+  // exception from it ends the run with no trace of it left. May be empty.
+  std::function<void()> Freigabe;
 };
 
 struct Laufergebnis {
@@ -44,10 +49,6 @@ struct Laufergebnis {
 };
 
 Laufergebnis FuehreErstellungslaufAus(const Laufparameter& parameter);
-
-// The final names of the documents in the archive, in the order they are packed.
-QString MeldebogenName(const QString& vereinsteil);
-QString ListenName(const QString& vereinsteil, int seite);
 
 // What the dialog and the command-line program tell the user when a run ends with
 // `fehler`, in the language 'D', 'E' or 'F'; lines are broken by "\n".

@@ -32,12 +32,13 @@
 #include "common/Knopftasten.h"
 #include "export/TBerichtDialog.h"
 #include "export/Uebersicht.h"
-#include "export/DruckMeldebogen.h"
-#include "export/DruckMeldeliste.h"
-#include "export/Druckauftrag.h"
-#include "export/Druckfehler.h"
-#include "export/Druckvorschau.h"
+#include "print/DruckMeldebogen.h"
+#include "print/DruckMeldeliste.h"
+#include "print/Druckauftrag.h"
+#include "print/Druckvorschau.h"
 #include "export/Versicherungen.h"
+#include "output/Druckfehler.h"
+#include "output/Laufvorbereitung.h"
 #include "output/Meldegelder.h"
 
 namespace {
@@ -402,7 +403,7 @@ void TTransferDialog::SchalterVorschauClick() {
   const char sprache = Programm::Sprache ? Programm::Sprache : 'E';
   Exportdaten daten;
   try {
-    daten = Vorschaudaten(Bemerkungszeilen(), AngezeigteVersicherungen(), sprache);
+    daten = BereiteLaufVor(Programm::Pfade, Bemerkungszeilen(), AngezeigteVersicherungen(), sprache);
   } catch (const DateiFehler& f) {
     ZeigeHinweis(f.Meldung(sprache), 1, 1, KnopfOK, 0, 0, 'E');
     return;

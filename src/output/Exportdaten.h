@@ -4,9 +4,9 @@
 
 #include "data/Dateipfade.h"
 
-// What the transfer dialog (or the command-line companion) hands the document
-// writers for one creation run. The writers read the data files at `Pfade` and
-// advance the counters here.
+// What the document writers and the printouts of one creation run are made from,
+// as BereiteLaufVor (Laufvorbereitung.h) prepares it. The writers read the data
+// files at `Pfade` and take the names and counters from here.
 
 struct Meldegelder {
   int AnzahlEinzelstarts = 0;
@@ -18,13 +18,13 @@ struct Meldegelder {
 
 struct Exportdaten {
   Dateipfade Pfade;      // the competition folder's files
-  QString Exportordner;  // Programmordner + "/Export", exists before the writers run
+  QString Exportordner;  // Programmordner + "/Export": the PDF printouts, the archive
   QString Exportname;    // base name of the .DSV and .Zip files
   QString Vereinsteil;   // the club part of the names
   Meldegelder Gelder;
-  int AnzahlKampfrichter = 0;  // advanced by the entry file writer
-  int AnzahlMeldebloecke = 0;  // advanced by the entry file writer
-  int AnzahlListen = 0;        // set by the RTF entry list writer
+  int AnzahlKampfrichter = 0;  // officials in the entry file
+  int AnzahlMeldebloecke = 0;  // swimmers and teams in the entry file
+  int AnzahlListen = 0;        // pages of the entry list (Seitenzahl)
   QStringList Bemerkungen;     // the remarks memo's lines, at most 7
   QStringList Versicherungen;  // the texts of Versicherung0 .. Versicherung6 in the chosen language
   char Sprache = 'D';

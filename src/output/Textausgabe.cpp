@@ -1,34 +1,21 @@
 #include "output/Textausgabe.h"
 
-#include <cerrno>
 #include <stdexcept>
 
 #include "common/Cp1252.h"
 #include "data/DateiFehler.h"
-
-using Op = DateiFehler::Operation;
-
-Textausgabe::Textausgabe(const QString& pfad) : m_Datei(pfad) {
-  errno = 0;
-  if (!m_Datei.open(QIODevice::WriteOnly)) throw DateiFehler(pfad, Op::Erzeugen, DateiFehler::GrundVon(m_Datei, Op::Erzeugen));
-}
+#include "output/Dokumentablage.h"
 
 void Textausgabe::Zeile(QStringView anfang, QStringView rest) {
-  m_Zeile.resize(0);  // keeps the capacity: one allocation for all lines
+  const qsizetype vorher = m_Inhalt.size();
   try {
-    Cp1252::HaengeAnsiAn(m_Zeile, anfang);
-    Cp1252::HaengeAnsiAn(m_Zeile, rest);
+    Cp1252::HaengeAnsiAn(m_Inhalt, anfang);
+    Cp1252::HaengeAnsiAn(m_Inhalt, rest);
   } catch (const std::invalid_argument& e) {
-    throw DateiFehler(m_Datei.fileName(), Op::Schreiben, QString::fromStdString(e.what()));
+    m_Inhalt.truncate(vorher);
+    throw DateiFehler(m_Name, DateiFehler::Operation::Schreiben, QString::fromStdString(e.what()));
   }
-  m_Zeile.append("\r\n", 2);
-  errno = 0;
-  if (m_Datei.write(m_Zeile) != m_Zeile.size())
-    throw DateiFehler(m_Datei.fileName(), Op::Schreiben, DateiFehler::GrundVon(m_Datei, Op::Schreiben));
+  m_Inhalt.append("\r\n", 2);
 }
 
-void Textausgabe::Schliesse() {
-  errno = 0;
-  if (!m_Datei.commit())
-    throw DateiFehler(m_Datei.fileName(), Op::Schreiben, DateiFehler::GrundVon(m_Datei, Op::Schreiben));
-}
+void Textausgabe::Schliesse() { m_Ablage.Lege(m_Name, std::move(m_Inhalt)); }

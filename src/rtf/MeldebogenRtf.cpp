@@ -3,6 +3,7 @@
 #include "common/Texthilfen.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
+#include "output/Exportname.h"
 #include "output/Meldegelder.h"
 #include "rtf/RtfAngaben.h"
 #include "rtf/RtfBausteine.h"
@@ -125,8 +126,8 @@ void Unterschrift(RtfAusgabe& aus) {
 
 }  // namespace
 
-void SchreibeMeldebogenRtf(const Exportdaten& daten) {
-  RtfAusgabe aus(daten.Exportordner + QStringLiteral("/MeldeBog.rtf"));
+void SchreibeMeldebogenRtf(const Exportdaten& daten, Dokumentablage& ablage) {
+  RtfAusgabe aus(ablage, MeldebogenName(daten.Vereinsteil));
   aus.Kopf(false);
   aus.Logo(false);
   Titel(aus);

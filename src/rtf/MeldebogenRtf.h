@@ -1,6 +1,8 @@
 #pragma once
 #include "output/Exportdaten.h"
 
-// Writes the one-page entry form as daten.Exportordner + "/MeldeBog.rtf".
-// Failures are DateiFehler; a partly written file is left as it is.
-void SchreibeMeldebogenRtf(const Exportdaten& daten);
+class Dokumentablage;
+
+// Writes the one-page entry form as MeldebogenName(daten.Vereinsteil) into
+// `ablage`. Failures are DateiFehler; the document then goes nowhere.
+void SchreibeMeldebogenRtf(const Exportdaten& daten, Dokumentablage& ablage);

@@ -8,6 +8,8 @@
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
 #include "entries/Schwimmerbestand.h"
+#include "output/Dokumentablage.h"
+#include "output/Exportname.h"
 #include "output/Nachschlagen.h"
 #include "rtf/RtfAngaben.h"
 #include "rtf/RtfBausteine.h"
@@ -24,16 +26,21 @@ const QString Laufanfang = QStringLiteral("{\\plain \\fs18 \\f1\\fs18 ");
 constexpr int NachKopf = 1045;
 constexpr int ProZeile = 45;
 constexpr int Seitengrenze = 3215;
-constexpr int ZeilenJeSeite = 50;  // lines of a list page, as its page count reckons them
 
 QString Unterstrichen(const QString& text) {
   return QStringLiteral("{\\plain \\fs18 \\b\\ul\\f1\\fs18 ") + text + QStringLiteral("}{\\plain \\fs18 \\f1\\fs18 \\par");
 }
 
+// Keeps the one document it is given: the page header made once.
+struct Merker : Dokumentablage {
+  QByteArray bytes;
+  void Lege(const QString&, QByteArray inhalt) override { bytes = std::move(inhalt); }
+};
+
 class Meldeliste {
  public:
-  // The club and competition cells are the same on every page: built once here.
-  explicit Meldeliste(Exportdaten& daten) : m_Daten(daten) {
+  // The page header is the same on every page but for its number: made once here.
+  Meldeliste(const Exportdaten& daten, Dokumentablage& ablage) : m_Daten(daten), m_Ablage(ablage) {
     const TVeranstaltung kopf = LeseVeranstaltung(m_Daten.Pfade.Veranstaltung);
     m_Wettkaempfe = LeseAlleSaetze<TWettkampf>(m_Daten.Pfade.Wettkampf);
     const TVerein verein = LeseSatz<TVerein>(m_Daten.Pfade.Verein, 1);
@@ -43,12 +50,17 @@ class Meldeliste {
     m_Kontakt = Kontakt(verein, 44) + QList<Absatz>{Leer(), Verbandszeile(verein)};
     m_Veranstaltung = Veranstaltung(kopf, m_Wettkaempfe);
     m_MitStunden = kopf.ZeitMitStunden;
+    // The page number is the header's last text, after every data text.
+    Merker merker;
+    RtfAusgabe vorlage(merker, QString());
+    Seitenkopf(vorlage, QString(Seitenmarke));
+    vorlage.Schliesse();
+    const qsizetype marke = merker.bytes.lastIndexOf(char(Seitenmarke.unicode()));
+    m_KopfVor = merker.bytes.left(marke);
+    m_KopfNach = merker.bytes.mid(marke + 1);
   }
 
   void Schreibe() {
-    const int zeilen = m_Daten.AnzahlMeldebloecke + m_Daten.Gelder.AnzahlEinzelstarts +
-                       m_Daten.Gelder.AnzahlStaffelstarts + m_Daten.AnzahlKampfrichter + 4;
-    m_Daten.AnzahlListen = (zeilen + ZeilenJeSeite - 1) / ZeilenJeSeite;
     NeueSeite();
     Kampfrichter();
     Einzelmeldungen();
@@ -57,14 +69,16 @@ class Meldeliste {
   }
 
  private:
+  static constexpr QChar Seitenmarke = QChar(1);
+
   void NeueSeite() {
     ++m_Seite;
-    m_Aus = std::make_unique<RtfAusgabe>(m_Daten.Exportordner + QStringLiteral("/List-%1.rtf").arg(m_Seite, 3, 10, QLatin1Char('0')));
-    Seitenkopf();
+    m_Aus = std::make_unique<RtfAusgabe>(m_Ablage, ListenName(m_Daten.Vereinsteil, m_Seite));
+    m_Aus->Roh(m_KopfVor + QByteArray::number(m_Seite) + m_KopfNach);
+    m_Position = NachKopf;
   }
 
-  void Seitenkopf() {
-    RtfAusgabe& aus = *m_Aus;
+  void Seitenkopf(RtfAusgabe& aus, const QString& nummer) const {
     aus.Kopf(true);
     aus.Logo(true);
     aus.Lauf(QStringLiteral("{\\plain \\fs48 \\b\\f1\\fs48 Meldeliste}{\\plain \\fs18 \\f1\\fs18 \\par"));
@@ -105,11 +119,11 @@ class Meldeliste {
       return QList<Absatz>{Normal(QLatin1String(d)), Klein(QLatin1String(e)), Klein(QLatin1String(f))};
     };
     // The page numbers in 18 pt.
-    auto gross = [](int zahl) { return QList<Absatz>{{18, QStringLiteral("{\\plain \\fs36 \\f1\\fs36 %1").arg(zahl)}}; };
+    auto gross = [](const QString& zahl) { return QList<Absatz>{{18, QStringLiteral("{\\plain \\fs36 \\f1\\fs36 ") + zahl}}; };
     seite[0].absaetze = dreisprachig("Seite", "Page", "Page");
-    seite[1].absaetze = gross(m_Seite);
+    seite[1].absaetze = gross(nummer);
     seite[2].absaetze = dreisprachig("von", "from", "sur");
-    seite[3].absaetze = gross(m_Daten.AnzahlListen);
+    seite[3].absaetze = gross(QString::number(m_Daten.AnzahlListen));
     seite[5].absaetze = dreisprachig("WK-Nr.", "Event-No", "No de comp{\\f2\\u233\\'e9}tition");
     seite[6].absaetze = dreisprachig("Meldezeit", "Entering Time", "temps d{\\u8217\\'92}inscription");
     for (int i : {1, 3}) seite[i].senkrechtMittig = true;
@@ -120,7 +134,6 @@ class Meldeliste {
     aus.Zeile(QStringLiteral("\\par"));
     aus.Zeile(QStringLiteral("\\sect \\sectd \\sbknone\\marglsxn1131\\margrsxn566\\headery1440\\footery1440\\endnhere\\endnhere "));
     aus.Listenebenen();
-    m_Position = NachKopf;
   }
 
   void Seitenende() {
@@ -235,7 +248,9 @@ class Meldeliste {
     }
   }
 
-  Exportdaten& m_Daten;
+  const Exportdaten& m_Daten;
+  Dokumentablage& m_Ablage;
+  QByteArray m_KopfVor, m_KopfNach;  // the page header before and after its number
   QList<TWettkampf> m_Wettkaempfe;
   bool m_MitStunden = false;
   QList<Absatz> m_Anschrift, m_Kontakt, m_Veranstaltung;
@@ -246,4 +261,4 @@ class Meldeliste {
 
 }  // namespace
 
-void SchreibeMeldelisteRtf(Exportdaten& daten) { Meldeliste(daten).Schreibe(); }
+void SchreibeMeldelisteRtf(const Exportdaten& daten, Dokumentablage& ablage) { Meldeliste(daten, ablage).Schreibe(); }

@@ -53,7 +53,8 @@ struct Zelle {
 // by "\par", and then starts the next opener, row or run with the "}" that closes it.
 class RtfAusgabe {
  public:
-  explicit RtfAusgabe(const QString& pfad) : m_Datei(pfad) {}
+  // The document `name`, handed to `ablage` by Schliesse.
+  RtfAusgabe(Dokumentablage& ablage, QString name) : m_Datei(ablage, std::move(name)) {}
 
   // The document header with the font table of the entry form or of the list.
   void Kopf(bool liste);
@@ -64,6 +65,8 @@ class RtfAusgabe {
   void Logo(bool liste);
   // A line that neither opens nor closes a run.
   void Zeile(const QString& text) { m_Datei.Zeile(text); }
+  // Lines made before by a document of the same state (no run left open).
+  void Roh(const QByteArray& zeilen) { m_Datei.Roh(zeilen); }
   // A paragraph opener or row start.
   void Oeffner(const QString& text);
   // A text run; `offen` when it ends with "\par".

@@ -105,6 +105,22 @@ class TestHauptbildschirm : public Oberflaechentest {
     QCOMPARE(p.haupt.frameGeometry(), frei);
   }
 
+  // The first paint with the flags tells the end of the start-up, once.
+  void ErstesBildEinmal() {
+    QTemporaryDir ordner;
+    LegeWettkampfAn(ordner.path());
+    Programm1 p(ordner.path());
+    QSignalSpy bild(&p.haupt, &THauptbildschirm::ErstesBild);
+    p.haupt.repaint();
+    QCOMPARE(bild.size(), 0);  // not shown yet
+    p.haupt.show();  // the start-up runs from the first showing
+    QVERIFY(QTest::qWaitForWindowExposed(&p.haupt));
+    QVERIFY(p.haupt.FormActivate());
+    p.haupt.repaint();
+    p.haupt.repaint();
+    QCOMPARE(bild.size(), 1);
+  }
+
   // On a screen wider than 4:3 the scaled layout stands in the middle.
   void BreiterSchirmZentriert() {
     QTemporaryDir ordner;

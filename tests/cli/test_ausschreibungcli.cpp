@@ -66,6 +66,8 @@ class TestAusschreibungCli : public QObject {
                                   "FOLDER (see --help)";
     QTest::newRow("wrong language") << QStringList{"import-meet", "x.dsv8", "y", "--language", "X"}
                                     << "qel-transfer-cli import-meet: --language muss D, E oder F sein, nicht \"X\" (siehe --help)";
+    QTest::newRow("unknown option") << QStringList{"import-meet", "x.dsv8", "y", "--language", "E", "-dry"}
+                                    << "qel-transfer-cli import-meet: unknown option -dry (see --help)";
     QTest::newRow("no such definition") << QStringList{"import-meet", "/nonexistent/x.dsv8", "y", "--language", "E"}
                                         << "qel-transfer-cli import-meet: The file /nonexistent/x.dsv8 could not be opened. "
                                            "Reason: The file does not exist.";

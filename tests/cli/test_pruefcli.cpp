@@ -7,6 +7,8 @@
 #include "Testhilfen.h"
 #include "Testwettkampf.h"
 #include "data/Dateipfade.h"
+#include "data/Saetze.h"
+#include "data/Satzdatei.h"
 
 namespace {
 QString Cli() { return qEnvironmentVariable("QEL_BIN") + "/qel-transfer-cli"; }
@@ -120,6 +122,29 @@ class TestPruefCli : public QObject {
     QVERIFY(aus.endsWith(".Zip\n"));
     QCOMPARE(Zeilen(fehler), QStringList{"qel-transfer-cli: Warning: Kampfrichter 1: The official has no group. "
                                          "Please choose a group in the officials dialog."});
+  }
+
+  // An error the run could write around refuses it all the same, though the check
+  // runs beside it: no trace of it is left, and the earlier archive stays.
+  void ExportVerweigertOhneSpur() {
+    QByteArray aus, fehler;
+    QCOMPARE(Starte(Cli(), {"export", Ordner(), "--declarations-confirmed", "--no-print"}, &aus), 0);
+    const QString archiv = QString::fromLocal8Bit(aus).trimmed();
+    const QByteArray vorher = LeseBytes(archiv);
+    QVERIFY(!vorher.isEmpty());
+    const Dateipfade p = Dateipfade::Binde(Ordner());
+    QList<TEinzelmeldung> schwimmer = LeseAlleSaetze<TEinzelmeldung>(p.EMeldung);
+    schwimmer[1].Vorname = QStringLiteral("Max;Moritz");
+    ErsetzeDatei(p.EMeldung, p.EMeldungTmp, schwimmer);
+    QCOMPARE(Starte(Cli(), {"export", Ordner(), "--declarations-confirmed", "--no-print", "--language", "E"}, &aus,
+                    &fehler),
+             1);
+    QVERIFY(aus.isEmpty());
+    const QStringList zeilen = Zeilen(fehler);
+    QCOMPARE(zeilen.size(), 1);
+    QVERIFY2(zeilen[0].contains("Max;Moritz") && zeilen[0].contains("entry file cannot hold"), qPrintable(zeilen[0]));
+    QCOMPARE(Ordnerinhalt(Ordner() + "/Export"), QStringList{QFileInfo(archiv).fileName()});
+    QCOMPARE(LeseBytes(archiv), vorher);
   }
 };
 

@@ -1,5 +1,6 @@
 #include <QDialog>
 #include <QFile>
+#include <QPointer>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QTimer>
@@ -86,7 +87,7 @@ class TestHilfe : public QObject {
     bool geschlossen = false;
     QTimer::singleShot(0, &dialog, [&] {
       ZeigeHilfe(QStringLiteral("Kampfrichter"));
-      QWidget* hilfe = Browser()->window();
+      QPointer<QWidget> hilfe = Browser()->window();  // Escape may delete it
       besitzer = hilfe->parentWidget();
       rahmen = hilfe->frameGeometry();
       Tastenzaehler zaehler(hilfe);
@@ -94,7 +95,7 @@ class TestHilfe : public QObject {
       QTest::keyClick(hilfe->windowHandle(), Qt::Key_Down);
       angekommen = zaehler.tasten;
       QTest::keyClick(hilfe->windowHandle(), Qt::Key_Escape);
-      geschlossen = !hilfe->isVisible();
+      geschlossen = !hilfe || !hilfe->isVisible();
       dialog.accept();
     });
     dialog.exec();

@@ -5,6 +5,7 @@
 
 #include "data/Wettkampfdaten.h"
 #include "output/Meldegelder.h"
+#include "output/Laufvorbereitung.h"
 #include "rtf/RtfPruefung.h"
 #include "Wettkampfbeschreibung.h"
 
@@ -15,7 +16,9 @@ class TestDemoDokumente : public QObject {
  private slots:
   void DemoMitMeldungen() {
     QTemporaryDir ordner;
-    Exportdaten d = Demodaten(ordner.path());
+    const Exportdaten d = Demodaten(ordner.path());
+    QCOMPARE(d.Exportname, "270418-Koeln-Me-SGNeptunDuesseldorf");
+    QCOMPARE(d.Vereinsteil, "SGNeptunDuesseldorf");
     // added up by hand from the demo: 29 individual starts, 3 relay starts, flat fee 15.00
     QCOMPARE(d.Gelder.AnzahlEinzelstarts, 29);
     QCOMPARE(d.Gelder.AnzahlStaffelstarts, 3);
@@ -65,10 +68,9 @@ class TestDemoDokumente : public QObject {
           QByteArray("STMELDUNG: 2; Jugend 2011 - 2014;"), QByteArray("STARTS:  18;  2:24,75;")})
       QVERIFY2(zeilen.contains(z), z.constData());
 
-    for (const QString& name : QStringList{"MeldeBog.rtf", "List-001.rtf"})
-      QCOMPARE(OffeneGruppen(LeseBytes(d.Exportordner + "/" + name)), 0);
+    for (const QString& pfad : {Bogenpfad(d), Seitenpfad(d, 1)}) QCOMPARE(OffeneGruppen(LeseBytes(pfad)), 0);
     // the list names the swimmer with the suffix as the entry dialog's chooser does
-    const QByteArray liste = LeseBytes(d.Exportordner + "/List-001.rtf");
+    const QByteArray liste = LeseBytes(Seitenpfad(d, 1));
     QVERIFY(liste.contains("\\tab Beethoven, Ludwig, van\\ul0 \\tab (2011)\\ul0 \\tab ID: 345678\\tab 7\\tab  5:02,17\\par\r\n"));
     QVERIFY(!liste.contains("van#"));
   }

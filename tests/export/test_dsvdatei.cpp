@@ -13,10 +13,9 @@ Q_DECLARE_METATYPE(Aenderung)
 
 namespace {
 
-QByteArray Schreibe(Fixtur& f, Exportdaten* ergebnis = nullptr) {
-  Exportdaten d = f.Schreibe();
-  SchreibeDsvDatei(d);
-  if (ergebnis) *ergebnis = d;
+QByteArray Schreibe(Fixtur& f) {
+  const Exportdaten d = f.Schreibe();
+  SchreibeLose(SchreibeDsvDatei, d);
   QFile datei(d.Exportordner + "/" + d.Exportname + ".DSV");
   if (!datei.open(QIODevice::ReadOnly)) return {};
   return datei.readAll();
@@ -35,8 +34,7 @@ class TestDsvDatei : public QObject {
 
   void BeispielZeileFuerZeile() {
     Fixtur f;
-    Exportdaten d;
-    const QByteArray datei = Schreibe(f, &d);
+    const QByteArray datei = Schreibe(f);
     const QByteArray erwartet =
         "(* -------------------------------------------------- *)\r\n"
         "(*  QEL-SCHWIMM                       Version 4.2.00  *)\r\n"
@@ -63,8 +61,6 @@ class TestDsvDatei : public QObject {
         "STARTS:   5;  2:10,00;\r\n"
         "DATEIENDE\r\n";
     QCOMPARE(datei.split('\n'), erwartet.split('\n'));
-    QCOMPARE(d.AnzahlKampfrichter, 1);
-    QCOMPARE(d.AnzahlMeldebloecke, 2);
   }
 
   void Webadresse() {
@@ -228,7 +224,7 @@ class TestDsvDatei : public QObject {
     const QString alt = d.Exportordner + "/" + d.Exportname + ".DSV";
     if (datei == "WkTitel.Dat") QFile::remove(d.Pfade.Wettkampf);
     try {
-      SchreibeDsvDatei(d);
+      SchreibeLose(SchreibeDsvDatei, d);
       QFAIL("no error");
     } catch (const DateiFehler& e) {
       QVERIFY2(e.Datei().endsWith("/" + datei), qPrintable(e.Datei()));

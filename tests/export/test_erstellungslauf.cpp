@@ -13,10 +13,13 @@
 #include "export/Erstellungslauf.h"
 #include "export/Versicherungen.h"
 #include "export/Ziparchiv.h"
+#include "output/Exportname.h"
+#include "output/Laufvorbereitung.h"
 #include "rtf/MeldebogenRtf.h"
 #include "rtf/MeldelisteRtf.h"
 #include "Testhilfen.h"
 #include "Testwettkampf.h"
+#include "Wettkampfordner.h"
 
 namespace {
 
@@ -43,7 +46,8 @@ class TestErstellungslauf : public QObject {
  private slots:
   void init() {
     m_Dir = new QTemporaryDir;
-    ErstelleTestwettkampf(Ordner(), Testwettkampf{});
+    // enough for several list pages
+    ErstelleTestwettkampf(Ordner(), Testwettkampf{.Schwimmer = 60});
   }
   void cleanup() { delete m_Dir; }
 
@@ -61,22 +65,16 @@ class TestErstellungslauf : public QObject {
     QVERIFY(e.Daten.AnzahlListen >= 1);
     QCOMPARE(ArchivEintraege(e.Archiv), erwartet);
 
-    // The same writers on the same data, into a folder of their own.
+    // The same writers on the same data, as loose files of a folder of their own.
     QTemporaryDir vergleich;
-    Exportdaten d;
-    d.Pfade = e.Daten.Pfade;
+    Exportdaten d = e.Daten;
     d.Exportordner = vergleich.path();
-    d.Exportname = e.Daten.Exportname;
-    d.Vereinsteil = e.Daten.Vereinsteil;
-    d.Gelder = e.Daten.Gelder;
-    d.Bemerkungen = e.Daten.Bemerkungen;
-    d.Versicherungen = e.Daten.Versicherungen;
-    SchreibeDsvDatei(d);
-    SchreibeMeldebogenRtf(d);
-    SchreibeMeldelisteRtf(d);
-    QCOMPARE(Entpackt(e.Archiv, Name + ".DSV"), LeseBytes(vergleich.filePath(Name + ".DSV")));
-    QCOMPARE(Entpackt(e.Archiv, MeldebogenName(Teil)), LeseBytes(vergleich.filePath("MeldeBog.rtf")));
-    QCOMPARE(Entpackt(e.Archiv, ListenName(Teil, 1)), LeseBytes(vergleich.filePath("List-001.rtf")));
+    SchreibeLose(SchreibeDsvDatei, d);
+    SchreibeLose(SchreibeMeldebogenRtf, d);
+    SchreibeLose(SchreibeMeldelisteRtf, d);
+    QStringList lose = Ordnerinhalt(vergleich.path());
+    QCOMPARE(lose.size(), erwartet.size());
+    for (const QString& name : lose) QCOMPARE(Entpackt(e.Archiv, name), LeseBytes(vergleich.filePath(name)));
 
     QCOMPARE(LeseBytes(Bemerk()), QByteArray("Gr\xFC\xDF" "e aus K\xF6ln\r\n\r\ndritte Zeile\r\n"));
   }
@@ -103,7 +101,7 @@ class TestErstellungslauf : public QObject {
   }
 
   // A run that fails keeps the last good archive and leaves no entry file without
-  // its end; it clears what a killed run left behind, and nothing else.
+  // its end; it clears what failed and killed runs left behind, and nothing else.
   void FehlschlagBehaeltLetztesArchiv() {
     const Laufergebnis erstes = FuehreErstellungslaufAus(Parameter(Ordner()));
     const QByteArray gut = LeseBytes(erstes.Archiv);
@@ -112,10 +110,14 @@ class TestErstellungslauf : public QObject {
       QVERIFY(f.open(QIODevice::WriteOnly));
       f.write(QByteArray(700 * 1024, 'k'));
     };
-    for (const QString& rest : {Name + ".Zip.a1B2c3", QStringLiteral("070101-Ort-Me-Anders.zip.Zz9y8X"),
-                                Name + ".DSV.q1w2e3", QStringLiteral("List-002.rtf.x0X0x0")})
+    // temporary files of killed runs, loose documents of failed ones (also of another club's name)
+    for (const QString& rest :
+         {Name + ".Zip.a1B2c3", QStringLiteral("070101-Ort-Me-Anders.zip.Zz9y8X"), Name + ".DSV.q1w2e3",
+          ListenName(Teil, 2) + ".x0X0x0", Name + ".DSV", MeldebogenName(Teil), ListenName(Teil, 1),
+          ListenName("Anders", 12), QStringLiteral("070101-Ort-Me-Anders.DSV")})
       lege(rest);
-    for (const QString& fremd : {QStringLiteral("Notiz.Zip.bak"), QStringLiteral("Brief.rtf.backup")}) lege(fremd);
+    const QStringList fremde{"Brief.rtf.backup", "Liste.rtf", "Meldebogen.rtf", "Notiz.Zip.bak", "Verein.DSV"};
+    for (const QString& fremd : fremde) lege(fremd);
     QFile kari(Ordner() + "/Kari.Dat");
     QVERIFY(kari.open(QIODevice::Append));
     kari.write("xyz");
@@ -127,7 +129,7 @@ class TestErstellungslauf : public QObject {
       QCOMPARE(f.Datei(), Ordner() + "/Kari.Dat");
     }
     QCOMPARE(LeseBytes(erstes.Archiv), gut);
-    QCOMPARE(Ordnerinhalt(Export()), (QStringList{Name + ".Zip", "Brief.rtf.backup", "Notiz.Zip.bak"}));
+    QCOMPARE(Ordnerinhalt(Export()), QStringList{Name + ".Zip"} + fremde);
   }
 
   // A second writer in this process joins the lock; one of another process
@@ -166,26 +168,54 @@ class TestErstellungslauf : public QObject {
       QCOMPARE(f.Datei(), Export() + "/" + Name + ".Zip");
       QVERIFY(Lauffehlertext(f, 'E').contains("stay in the Export folder"));
     }
-    const QStringList inhalt = Ordnerinhalt(Export());
-    QVERIFY(inhalt.contains(Name + ".DSV"));
-    QVERIFY(inhalt.contains(MeldebogenName(Teil)));
-    QVERIFY(inhalt.contains(ListenName(Teil, 1)));
+    // the documents as loose files, and no temporary file of the archive
+    QStringList erwartet{Name + ".DSV", Name + ".Zip", MeldebogenName(Teil)};
+    const int seiten = BereiteLaufVor(p.Pfade, {}, {}, 'D').AnzahlListen;
+    QVERIFY(seiten > 1);
+    for (int s = 1; s <= seiten; ++s) erwartet << ListenName(Teil, s);
+    erwartet.sort();
+    QCOMPARE(Ordnerinhalt(Export()), erwartet);
+    QVERIFY(LeseBytes(Export() + "/" + Name + ".DSV").endsWith("DATEIENDE\r\n"));
     QCOMPARE(LeseBytes(Bemerk()), bemerkungen);
   }
 
-  // Stored kinds keep their bytes as they are; the packed names carry no folders.
-  void GespeicherteEndungen() {
+  // Documents packed on several threads land in the order given with their bytes:
+  // empty, tiny, incompressible, large ones and many small ones; stored kinds keep
+  // their bytes as they are. Until it is complete the archive has no name of its own.
+  void ArchivInReihenfolge() {
     QTemporaryDir d;
-    QFile z(d.filePath("innen.ZIP"));
-    QVERIFY(z.open(QIODevice::WriteOnly));
-    z.write(QByteArray(5000, 'a'));
-    z.close();
-    QFile t(d.filePath("text.rtf"));
-    QVERIFY(t.open(QIODevice::WriteOnly));
-    t.write(QByteArray(5000, 'b'));
-    t.close();
-    SchreibeZipArchiv(d.filePath("a.Zip"), {z.fileName(), t.fileName()});
-    QCOMPARE(ArchivEintraege(d.filePath("a.Zip")), (QStringList{"Stored innen.ZIP", "Defl:N text.rtf"}));
+    QList<std::pair<QString, QByteArray>> dokumente{
+        {"leer.rtf", {}}, {"eins.DSV", "x"}, {"innen.ZIP", QByteArray(5000, 'a')}, {"gross.rtf", QByteArray()}};
+    for (int i = 0; i < 3'000'000; ++i) dokumente[3].second.append(char('a' + (i * i) % 23));
+    QByteArray zufall;
+    quint32 x = 12345;
+    for (int i = 0; i < 200'000; ++i) zufall.append(char((x = x * 1103515245u + 12345u) >> 24));
+    dokumente.append({"zufall.rtf", zufall});
+    for (int i = 0; i < 300; ++i) dokumente.append({QStringLiteral("seite-%1.rtf").arg(i), QByteArray(i * 37, char('A' + i % 26))});
+    {
+      Ziparchiv zip(d.filePath("a.Zip"));
+      for (const auto& [name, bytes] : dokumente) zip.Lege(name, bytes);
+      QCOMPARE(Ordnerinhalt(d.path()).size(), 1);
+      QVERIFY(!QFileInfo::exists(d.filePath("a.Zip")));
+      zip.Schliesse();
+    }
+    QCOMPARE(Ordnerinhalt(d.path()), QStringList{"a.Zip"});
+    QCOMPARE(Starte("unzip", {"-tq", d.filePath("a.Zip")}), 0);
+    QStringList erwartet;
+    for (const auto& [name, bytes] : dokumente) erwartet << (name.endsWith(".ZIP") ? "Stored " : "Defl:N ") + name;
+    QCOMPARE(ArchivEintraege(d.filePath("a.Zip")), erwartet);
+    for (int i : {0, 1, 2, 3, 4, 5, 304})
+      QCOMPARE(Entpackt(d.filePath("a.Zip"), dokumente[i].first), dokumente[i].second);
+  }
+
+  // An archive given up before it is complete leaves nothing, not even its temporary file.
+  void AufgegebenesArchiv() {
+    QTemporaryDir d;
+    {
+      Ziparchiv zip(d.filePath("a.Zip"));
+      zip.Lege("a.rtf", QByteArray(100000, 'a'));
+    }
+    QCOMPARE(Ordnerinhalt(d.path()), QStringList());
   }
 
   // An Export that cannot be a folder, or a damaged data file: the error names it,

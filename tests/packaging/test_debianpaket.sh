@@ -15,7 +15,7 @@ dpkg-deb --info "$paket"
 abhaengig=$(dpkg-deb --field "$paket" Depends)
 
 # named in the package: the Qt platform plugins and the font that stands in for Arial
-for p in libqt6widgets6 libqt6printsupport6 libzip4 qt6-qpa-plugins fonts-liberation; do
+for p in libqt6widgets6 libqt6printsupport6 zlib1g qt6-qpa-plugins fonts-liberation; do
   [[ ", $abhaengig," == *", $p "* || ", $abhaengig," == *", $p,"* ]] || fehler "Depends lacks $p: $abhaengig"
 done
 

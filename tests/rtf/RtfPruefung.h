@@ -4,7 +4,8 @@
 #include <QFile>
 
 #include "export/DsvDatei.h"
-#include "output/Meldegelder.h"
+#include "output/Exportname.h"
+#include "output/Laufvorbereitung.h"
 #include "rtf/MeldebogenRtf.h"
 #include "rtf/MeldelisteRtf.h"
 #include "Testhilfen.h"
@@ -27,43 +28,42 @@ inline int OffeneGruppen(const QByteArray& rtf) {
   return tiefe;
 }
 
-// The entry file, the form and the list, in the order of the creation run.
-inline void SchreibeDokumente(Exportdaten& d) {
-  SchreibeDsvDatei(d);
-  SchreibeMeldebogenRtf(d);
-  SchreibeMeldelisteRtf(d);
+// The entry file, the form and the list as loose files in the Export folder, in the run's order.
+inline void SchreibeDokumente(const Exportdaten& d) {
+  Ordnerablage ablage(d.Exportordner);
+  SchreibeDsvDatei(d, ablage);
+  SchreibeMeldebogenRtf(d, ablage);
+  SchreibeMeldelisteRtf(d, ablage);
 }
 
-// The whole creation run of the documents, as the transfer dialog does it.
+// The documents of a creation run as loose files in the Export folder.
 inline Exportdaten SchreibeDokumente(Fixtur& f) {
-  Exportdaten d = f.Schreibe();
-  d.Gelder = BerechneMeldegelder(d.Pfade);
-  d.Bemerkungen = {QStringLiteral("Bitte zwei Bahnen"), QStringLiteral("Anreise am Vortag"),
-                   QStringLiteral("Rückfragen an Erika")};
-  d.Versicherungen = {QStringLiteral("Ich bin zur Erstellung und Abgabe der Meldungen ausdrücklich ermächtigt."),
+  const QStringList bemerkungen{QStringLiteral("Bitte zwei Bahnen"), QStringLiteral("Anreise am Vortag"),
+                                QStringLiteral("Rückfragen an Erika")};
+  const QStringList versicherungen{QStringLiteral("Ich bin zur Erstellung und Abgabe der Meldungen ausdrücklich ermächtigt."),
                       QStringLiteral("Versicherungen gemäß deutscher Wettkampf-Bestimmungen :"),
                       QStringLiteral("Alle gemeldeten Aktiven und Mannschaften"),
                       QStringLiteral(" können ihre Sportgesundheit nachweisen,"),
                       QStringLiteral(" besitzen Startrecht,"),
                       QStringLiteral(" haben die Lizenzbestimmungen erfüllt."),
                       QStringLiteral(" Dies gilt auch für alle Mannschaftsteilnehmer.")};
+  const Exportdaten d = BereiteLaufVor(f.Schreibe().Pfade, bemerkungen, versicherungen, 'D');
   SchreibeDokumente(d);
   return d;
 }
 
-// The demo competition with entries laid out in `ordner`, fees added up, nothing written yet.
+// The demo competition with entries laid out in `ordner`, prepared for a run, nothing written yet.
 inline Exportdaten Demodaten(const QString& ordner) {
   ErstelleWettkampf(LeseBeschreibung(qEnvironmentVariable("QEL_QUELLE") + "/demo/demo-mit-meldungen.json"), ordner);
   QDir(ordner).mkpath(QStringLiteral("Export"));
-  Exportdaten d;
-  d.Pfade = Dateipfade::Binde(ordner);
-  d.Exportordner = ordner + QStringLiteral("/Export");
-  d.Exportname = QStringLiteral("170418-Koeln-Me-SGNeptunDuesseldorf");
-  d.Vereinsteil = QStringLiteral("SGNeptunDuesseldorf");
-  d.Gelder = BerechneMeldegelder(d.Pfade);
-  return d;
+  return BereiteLaufVor(Dateipfade::Binde(ordner), {}, {}, 'D');
+}
+
+inline QString Bogenpfad(const Exportdaten& d) { return d.Exportordner + "/" + MeldebogenName(d.Vereinsteil); }
+inline QString Seitenpfad(const Exportdaten& d, int seite) {
+  return d.Exportordner + "/" + ListenName(d.Vereinsteil, seite);
 }
 
 inline QStringList Listenseiten(const Exportdaten& d) {
-  return QDir(d.Exportordner).entryList({QStringLiteral("List-*.rtf")}, QDir::Files, QDir::Name);
+  return QDir(d.Exportordner).entryList({QStringLiteral("Liste_der_Meldungen_-_*.rtf")}, QDir::Files, QDir::Name);
 }

@@ -27,7 +27,7 @@ class TestRtfDokumente : public QObject {
     f.verein.Vereinsname = "SV {Blau} \\ Weiß";
     const Exportdaten d = SchreibeDokumente(f);
     QStringList dateien = Listenseiten(d);
-    dateien.prepend("MeldeBog.rtf");
+    dateien.prepend(MeldebogenName(d.Vereinsteil));
     for (const QString& name : dateien) {
       const QByteArray rtf = LeseBytes(d.Exportordner + "/" + name);
       QVERIFY2(rtf.startsWith("{\\rtf1\\ansi \\deflang1031\\deff0{\\fonttbl\r\n"), qPrintable(name));
@@ -41,7 +41,7 @@ class TestRtfDokumente : public QObject {
   void MeldebogenAngaben() {
     Fixtur f;
     const Exportdaten d = SchreibeDokumente(f);
-    const QByteArray rtf = LeseBytes(d.Exportordner + "/MeldeBog.rtf");
+    const QByteArray rtf = LeseBytes(Bogenpfad(d));
     QVERIFY(rtf.contains("\r\n{\\plain \\fs18 \\f1\\fs18 DSV - W\xfcrttemberg [18]   ID: 4711}\r\n"));
     QVERIFY(rtf.contains("\r\n{\\plain \\fs18 \\f1\\fs18 12.05.2007  -  13.05.2007\\par\r\n"));
     QVERIFY(rtf.contains("{\\plain \\fs18 \\f1\\fs18      15.00 Euro}"));  // the swimmer: 5 + 10
@@ -58,9 +58,9 @@ class TestRtfDokumente : public QObject {
     f.verein.Vereinsname = "SG X\r\nPNMELDUNG: Fake";
     f.schwimmer[1].Familienname = "Mus\x01ter";
     const Exportdaten d = SchreibeDokumente(f);
-    const QByteArray formular = LeseBytes(d.Exportordner + "/MeldeBog.rtf");
+    const QByteArray formular = LeseBytes(Bogenpfad(d));
     QVERIFY(formular.contains("\r\n{\\plain \\fs18 \\f1\\fs18 SG X  PNMELDUNG: Fake\\par\r\n"));
-    const QByteArray liste = LeseBytes(d.Exportordner + "/List-001.rtf");
+    const QByteArray liste = LeseBytes(Seitenpfad(d, 1));
     QVERIFY(liste.contains("SG X  PNMELDUNG: Fake"));
     QVERIFY(liste.contains("\\tab Mus ter, Max"));
     for (const QByteArray& rtf : {formular, liste})
@@ -73,17 +73,17 @@ class TestRtfDokumente : public QObject {
     f.veranstalter.PLZ = "";
     f.verein.PLZ = " 54321 ";
     const Exportdaten d = SchreibeDokumente(f);
-    const QByteArray formular = LeseBytes(d.Exportordner + "/MeldeBog.rtf");
+    const QByteArray formular = LeseBytes(Bogenpfad(d));
     QVERIFY(formular.contains("\r\n{\\plain \\fs18 \\b\\f1\\fs18  Musterstadt}{\\plain \\fs18 \\f1\\fs18 \\par\r\n"));
     QVERIFY(formular.contains("\r\n{\\plain \\fs18 \\b\\f1\\fs18 54321 Musterstadt}{\\plain \\fs18 \\f1\\fs18 \\par\r\n"));
     f.verein.PLZ = "";
-    const QByteArray liste = LeseBytes(SchreibeDokumente(f).Exportordner + "/List-001.rtf");
+    const QByteArray liste = LeseBytes(Seitenpfad(SchreibeDokumente(f), 1));
     QVERIFY(liste.contains("\r\n{\\plain \\fs18 \\b\\f1\\fs18  Musterstadt}{\\plain \\fs18 \\f1\\fs18 \\par\r\n"));
   }
 
   void SiebenBemerkungsabsaetze() {
     Fixtur f;
-    const QByteArray rtf = LeseBytes(SchreibeDokumente(f).Exportordner + "/MeldeBog.rtf");
+    const QByteArray rtf = LeseBytes(Bogenpfad(SchreibeDokumente(f)));
     // the remarks row: its cell's paragraphs up to the first declaration
     const qsizetype anfang = rtf.indexOf("Remarques");
     const qsizetype ende = rtf.indexOf("Versicherungen gem");
@@ -125,8 +125,8 @@ class TestRtfDokumente : public QObject {
     f.schwimmer.last().Meldungen[1] = {3, " 0:40,00"};  // one more start: 51
     const Exportdaten d = SchreibeDokumente(f);
     QCOMPARE(d.AnzahlListen, 2);
-    QCOMPARE(Listenseiten(d), QStringList({"List-001.rtf", "List-002.rtf"}));
-    QVERIFY(LeseBytes(d.Exportordner + "/List-002.rtf").contains("{\\plain \\fs36 \\f1\\fs36 2}"));
+    QCOMPARE(Listenseiten(d), QStringList({ListenName(d.Vereinsteil, 1), ListenName(d.Vereinsteil, 2)}));
+    QVERIFY(LeseBytes(Seitenpfad(d, 2)).contains("{\\plain \\fs36 \\f1\\fs36 2}"));
   }
 
   void UmbruchWiederholtKopf() {
@@ -138,8 +138,8 @@ class TestRtfDokumente : public QObject {
     f.schwimmer.insert(13, lang);  // starts near the end of page 1
     const Exportdaten d = SchreibeDokumente(f);
     QCOMPARE(d.AnzahlListen, 2);
-    const QByteArray seite1 = LeseBytes(d.Exportordner + "/List-001.rtf");
-    const QByteArray seite2 = LeseBytes(d.Exportordner + "/List-002.rtf");
+    const QByteArray seite1 = LeseBytes(Seitenpfad(d, 1));
+    const QByteArray seite2 = LeseBytes(Seitenpfad(d, 2));
     const QByteArray kopf = "{\\plain \\fs18 \\f1\\fs18 \\tab Lang, Lena\\ul0 \\tab (1999)\\ul0 \\tab ";
     QVERIFY(seite1.contains(kopf + "ID: A-77\\tab 3\\tab  1:11,11\\par\r\n"));
     QVERIFY(seite2.contains("Meldungen / Entries / Annonces"));
@@ -160,7 +160,7 @@ class TestRtfDokumente : public QObject {
     f.schwimmer.append(weg);
     f.schwimmer.append(Schwimmer("Leer", "Lea", "", "2000", 'W', {}));
     const Exportdaten d = SchreibeDokumente(f);
-    const QByteArray rtf = LeseBytes(d.Exportordner + "/List-001.rtf");
+    const QByteArray rtf = LeseBytes(Seitenpfad(d, 1));
     QVERIFY(rtf.contains("\\tab Muster, Erika\\ul0 \\tab ( Gruppe 1 )\\ul0 \\tab Abschnitte: 1, 3\\par\r\n"));
     QVERIFY(rtf.contains("\\tab Ohne, Abschnitt\\ul0 \\tab ( Gruppe 3 )\\ul0 \\tab Abschnitte:   \\par\r\n"));
     QVERIFY(rtf.contains("\\tab Mannschaft / Team / \xc9quipe 12\\ul0 \\tab (Jugend A)\\tab 5\\tab  2:10,00\\par\r\n"));
@@ -174,7 +174,7 @@ class TestRtfDokumente : public QObject {
   // header (type 1, 9 words, version 3.00), its size in words and its closing record.
   void LogoBilddaten() {
     Fixtur f;
-    const QByteArray rtf = LeseBytes(SchreibeDokumente(f).Exportordner + "/MeldeBog.rtf");
+    const QByteArray rtf = LeseBytes(Bogenpfad(SchreibeDokumente(f)));
     const qsizetype anfang = rtf.indexOf("\\wmetafile8\r\n");
     QVERIFY(anfang > 0);
     const qsizetype ende = rtf.indexOf('}', anfang);
@@ -201,26 +201,26 @@ class TestRtfDokumente : public QObject {
     Fixtur f;
     Exportdaten d = f.Schreibe();
     QFile::remove(d.Pfade.Kari);
-    SchreibeMeldelisteRtf(d);
-    QVERIFY(!LeseBytes(d.Exportordner + "/List-001.rtf").contains("Muster, Erika"));
+    SchreibeLose(SchreibeMeldelisteRtf, d);
+    QVERIFY(!LeseBytes(Seitenpfad(d, 1)).contains("Muster, Erika"));
     QFile::remove(d.Pfade.Wettkampf);
     try {
-      SchreibeMeldelisteRtf(d);
+      SchreibeLose(SchreibeMeldelisteRtf, d);
       QFAIL("no error");
     } catch (const DateiFehler& e) {
       QCOMPARE(e.Datei(), d.Pfade.Wettkampf);
     }
     f.staffeln[1].Meldungen[0].WkIndex = 9;
     d = f.Schreibe();
-    QFile::remove(d.Exportordner + "/List-001.rtf");
+    QFile::remove(Seitenpfad(d, 1));
     try {
-      SchreibeMeldelisteRtf(d);
+      SchreibeLose(SchreibeMeldelisteRtf, d);
       QFAIL("no error");
     } catch (const DateiFehler& e) {
       QCOMPARE(e.Datei(), d.Pfade.SMeldung);
       QCOMPARE(e.Grund('E'), QStringLiteral("Record 1 names the event at position 9, but there are only 3 events."));
     }
-    QVERIFY(!QFileInfo::exists(d.Exportordner + "/List-001.rtf"));
+    QVERIFY(!QFileInfo::exists(Seitenpfad(d, 1)));
   }
 };
 

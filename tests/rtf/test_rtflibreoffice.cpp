@@ -24,11 +24,10 @@ Exportdaten GrosseMeldung(Fixtur& f) {
     f.schwimmer.append(Schwimmer(QStringLiteral("Nachname%1").arg(n), "Sam", "", "2001", 'M', {{1, " 1:10,00"}, {3, " 0:40,00"}}));
   // the longest age class a team can have
   f.staffeln.append(Staffel(2, QStringLiteral("Jugend 2011 - 2014 W"), {{2, " 1:58,40"}}));
-  Exportdaten d = f.Schreibe();
-  d.Gelder = BerechneMeldegelder(d.Pfade);
   const QString zeile = QStringLiteral("Bitte beachten: Unsere Mannschaft reist mit zwei Kleinbussen an und benötigt Parkplätze ab 8 Uhr.");
-  for (int i = 1; i <= 7; ++i) d.Bemerkungen.append((QString::number(i) + QStringLiteral(") ") + zeile).left(90));
-  d.Versicherungen = Versicherungstexte('F');
+  QStringList bemerkungen;
+  for (int i = 1; i <= 7; ++i) bemerkungen.append((QString::number(i) + QStringLiteral(") ") + zeile).left(90));
+  const Exportdaten d = BereiteLaufVor(f.Schreibe().Pfade, bemerkungen, Versicherungstexte('F'), 'D');
   SchreibeDokumente(d);
   return d;
 }
@@ -80,19 +79,19 @@ class TestRtfLibreOffice : public QObject {
     QProcess p;
     p.start(m_Soffice, {"-env:UserInstallation=" + QUrl::fromLocalFile(m_Profil.path()).toString(), "--headless",
                       "--convert-to", "txt:Text (encoded):UTF8", "--outdir", m_Fixtur.ordner.path() + "/text",
-                      d.Exportordner + "/MeldeBog.rtf", d.Exportordner + "/List-001.rtf"});
+                      Bogenpfad(d), Seitenpfad(d, 1)});
     QVERIFY(p.waitForFinished(180000));
     QCOMPARE(p.exitCode(), 0);
-    m_Formular = AlsText("MeldeBog.rtf");
-    m_Liste = AlsText("List-001.rtf");
+    m_Formular = AlsText(Bogenpfad(d));
+    m_Liste = AlsText(Seitenpfad(d, 1));
     QVERIFY2(!m_Formular.isEmpty() && !m_Liste.isEmpty(), p.readAllStandardError().constData());
   }
 
   void Meldebogen() {
     for (const char* text : {"Meldebogen", "Ausrichter SC", "SV {Blau} Musterstadt", "Hauptstraße 1",
                              "DSV - Württemberg [18]   ID: 4711", "Pokalschwimmen 2007", "12.05.2007  -  13.05.2007",
-                             "070513-Musterstadt-Me-SVMusterstadt.Zip", "070513-Musterstadt-Me-SVMusterstadt.DSV",
-                             "Meldebogen - SVMusterstadt.rtf", "Einzelmeldungen", "20.00 Euro", "12.50 Euro",
+                             "070513-Musterstadt-Me-SV_Blau_Musterstadt.Zip", "070513-Musterstadt-Me-SV_Blau_Musterstadt.DSV",
+                             "Meldebogen - SV_Blau_Musterstadt.rtf", "Einzelmeldungen", "20.00 Euro", "12.50 Euro",
                              "52.50 Euro", "Bitte zwei Bahnen", "Anreise am Vortag", "Rückfragen an Erika",
                              "Versicherungen gemäß deutscher Wettkampf-Bestimmungen :", "-  besitzen Startrecht,",
                              "Droits d’inscription", "Unterschrift / Signature / Signature"})
@@ -136,7 +135,7 @@ class TestRtfLibreOffice : public QObject {
       SchreibeDokumente(demo);
       return demo;
     }();
-    QStringList dateien{d.Exportordner + "/MeldeBog.rtf"};
+    QStringList dateien{Bogenpfad(d)};
     for (const QString& seite : Listenseiten(d)) dateien.append(d.Exportordner + "/" + seite);
     QCOMPARE(dateien.size(), 1 + d.AnzahlListen);
     const QStringList seiten = Druckseiten(dateien, f.ordner.path() + "/pdf");

@@ -1,11 +1,12 @@
-// qel-benchmark-meldedialog FOLDER [ROUNDS]: for a club of 2000 swimmers with 20 entries
+// qel-benchmark-meldedialog FOLDER [ROUNDS [SWIMMERS]]: for a club of 2000 swimmers with 20 entries
 // each in 300 events, times choosing another swimmer in the entry dialog (save check,
-// chooser refill, slot rebuild), unchanged and after a changed time, and closing it
+// chooser refill, slot rebuild), unchanged, after a changed time and after a new name, and closing it
 // (save check and sort); prints the medians, the chooser refill and the slot rebuild
 // alone, and the process's peak memory.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 
 #include "Aufruf.h"
 #include "Messreihe.h"
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
   }
   HinweisNaht hinweise;  // every question answered with its default, Yes
 
-  Messreihe unveraendert, geaendert, schliessen, auswahl, neuaufbau;
+  Messreihe unveraendert, geaendert, umbenannt, schliessen, auswahl, neuaufbau;
   for (int r = 0; r < auftrag.Runden; ++r) {
     TMeldeDialog d;
     d.Einzelmodus = true;
@@ -50,6 +51,9 @@ int main(int argc, char** argv) {
     unveraendert.Nimm(waehle(1001 + r % 999));
     d.Einzelsatz.Meldungen[0].Meldezeit = r % 2 ? QStringLiteral(" 1:00,00") : QStringLiteral(" 2:00,00");
     geaendert.Nimm(waehle(1 + (r + 500) % 1000));
+    // a new family name moves the swimmer's line in the chooser
+    d.Familienname->setText(r % 2 ? QStringLiteral("Aaberg") : QStringLiteral("Zöllner"));
+    umbenannt.Nimm(waehle(1001 + (r + 500) % 999));
     QElapsedTimer uhr;
     uhr.start();
     d.FuelleComboAktiver();
@@ -62,9 +66,10 @@ int main(int argc, char** argv) {
     d.close();
     schliessen.Nimm(uhr);
   }
-  aus << "entry dialog, 2000 swimmers, 300 events, 20 entries each\n";
+  aus << "entry dialog, " << auftrag.Schwimmer << " swimmers, 300 events, 20 entries each\n";
   unveraendert.Berichte(aus, "choosing another swimmer, nothing changed");
   geaendert.Berichte(aus, "choosing another swimmer after a change");
+  umbenannt.Berichte(aus, "choosing another swimmer after a new name");
   auswahl.Berichte(aus, "  of which the chooser refill");
   neuaufbau.Berichte(aus, "  of which the slot rebuild");
   schliessen.Berichte(aus, "closing (save check and sort)");

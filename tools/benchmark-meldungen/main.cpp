@@ -1,4 +1,4 @@
-// qel-benchmark-meldungen FOLDER [ROUNDS]: for a club of 2000 swimmers with 20 entries
+// qel-benchmark-meldungen FOLDER [ROUNDS [SWIMMERS]]: for a club of 2000 swimmers with 20 entries
 // each in 300 events, times the sort that closing the entry dialog runs and the save
 // check of one changed swimmer, and prints the medians and the process's peak memory.
 #include <QCoreApplication>
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
       SpeichereEinzelmeldung(datei, satz, Satzanzeige::Vollstaendig, [](Meldungsfrage) { return int(ErgebnisJa); });
     });
 
-    aus << "2000 swimmers (200 teams), 300 events, 20 entries each\n";
+    aus << auftrag.Schwimmer << " swimmers (200 teams), 300 events, 20 entries each\n";
     sortierung.Berichte(aus, "sort of EMeldung.Dat on close");
     staffelsortierung.Berichte(aus, "sort of SMeldung.Dat on close (200 teams)");
     speichern.Berichte(aus, "save check of a changed swimmer");

@@ -4,9 +4,11 @@
 
 #include "Aufnahme.h"
 #include "common/Sprache.h"
-#include "export/Druckauftrag.h"
-#include "export/Druckvorschau.h"
+#include "data/Programmzustand.h"
+#include "print/Druckauftrag.h"
+#include "print/Druckvorschau.h"
 #include "export/Versicherungen.h"
+#include "output/Laufvorbereitung.h"
 
 namespace {
 
@@ -15,8 +17,8 @@ const Aufnahme vorschau("transfer-3-vorschau", [] {
   RichtePdfEin(*dialog->printer());
   dialog->setWindowTitle(NachSprache("Vorschau", "Preview", "Aperçu"));
   dialog->resize(800, 700);
-  const Exportdaten daten = Vorschaudaten({QStringLiteral("Anreise am Vorabend, 12 Personen.")},
-                                          Versicherungstexte(Programm::Sprache), Programm::Sprache);
+  const Exportdaten daten = BereiteLaufVor(Programm::Pfade, {QStringLiteral("Anreise am Vorabend, 12 Personen.")},
+                                           Versicherungstexte(Programm::Sprache), Programm::Sprache);
   QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
                    [daten](QPrinter* drucker) { ZeichneVorschau(*drucker, daten); });
   return dialog;

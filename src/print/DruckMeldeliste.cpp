@@ -1,4 +1,4 @@
-#include "export/DruckMeldeliste.h"
+#include "print/DruckMeldeliste.h"
 
 #include "common/Texthilfen.h"
 #include "common/Zeiten.h"
@@ -6,9 +6,9 @@
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
 #include "entries/Schwimmerbestand.h"
-#include "export/Druckangaben.h"
-#include "export/Druckauftrag.h"
-#include "export/Druckwerkzeug.h"
+#include "print/Druckangaben.h"
+#include "print/Druckauftrag.h"
+#include "print/Druckwerkzeug.h"
 #include "output/Nachschlagen.h"
 
 namespace {
@@ -27,7 +27,7 @@ class Meldeliste {
   Meldeliste(Druckkontext& k, const Exportdaten& d)
       : m_K(k),
         m_Pfade(d.Pfade),
-        m_Seitenzahl(Seitenzahl(d)),
+        m_Seitenzahl(d.AnzahlListen),
         m_Verein(LeseSatz<TVerein>(d.Pfade.Verein, 1)),
         m_Veranstaltung(LeseDruckveranstaltung(d.Pfade)) {}
 
@@ -183,12 +183,6 @@ class Meldeliste {
 }  // namespace
 
 QString MeldelisteTitel(int kopie, int kopien) { return QStringLiteral("Meldeliste  (%1/%2)").arg(kopie).arg(kopien); }
-
-int Seitenzahl(const Exportdaten& d) {
-  const int zeilen = d.AnzahlMeldebloecke + d.Gelder.AnzahlEinzelstarts + d.Gelder.AnzahlStaffelstarts +
-                     d.AnzahlKampfrichter + 4;
-  return (zeilen + 49) / 50;
-}
 
 void ZeichneMeldeliste(Druckkontext& k, const Exportdaten& daten) {
   Meldeliste(k, daten).Zeichne();

@@ -13,6 +13,10 @@ void RichtePdfEin(QPrinter& drucker);
 // The PDF file a job titled `titel` is written to in `ordner`: the title with the
 // characters that are unsafe in file names replaced by "_", and ".pdf".
 QString PdfDatei(const QString& ordner, const QString& titel);
+// Removes the PDF files of the form and the list that an earlier run left in `ordner`
+// (other copy counts would stand beside the new ones). What cannot be removed stays:
+// the printing, and with it the run, goes on.
+void EntfernePdfDateien(const QString& ordner);
 
 // Margins of the PDF page around the printable area, in layout units (12 points).
 inline constexpr int PdfRand = 50;

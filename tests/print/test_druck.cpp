@@ -9,14 +9,13 @@
 #include "Testumgebung.h"
 #include "Testwettkampf.h"
 #include "Wettkampfordner.h"
-#include "export/DruckMeldebogen.h"
-#include "export/DruckMeldeliste.h"
-#include "export/Druckauftrag.h"
-#include "export/Druckvorschau.h"
-#include "export/DsvDatei.h"
+#include "print/DruckMeldebogen.h"
+#include "print/DruckMeldeliste.h"
+#include "print/Druckauftrag.h"
+#include "print/Druckvorschau.h"
 #include "export/Erstellungslauf.h"
 #include "export/Versicherungen.h"
-#include "output/Meldegelder.h"
+#include "output/Laufvorbereitung.h"
 
 namespace {
 
@@ -40,14 +39,8 @@ class TestDruck : public QObject {
   Fixtur* m_F = nullptr;
   QPrinter* m_Drucker = nullptr;
 
-  // The fixture's files written, fees added up, the entry file's counters set.
-  Exportdaten Daten() {
-    Exportdaten d = m_F->Schreibe();
-    d.Gelder = BerechneMeldegelder(d.Pfade);
-    d.Versicherungen = Versicherungstexte('D');
-    SchreibeDsvDatei(d);
-    return d;
-  }
+  // The fixture's files written and the run prepared on them.
+  Exportdaten Daten() { return BereiteLaufVor(m_F->Schreibe().Pfade, {}, Versicherungstexte('D'), 'D'); }
   QList<PdfSeite> Bogen(const Exportdaten& d) {
     DruckeMeldebogen(*m_Drucker, d, 1, 1);
     return LiesPdf(PdfDatei(d.Exportordner, MeldebogenTitel(1, 1)));
@@ -178,8 +171,9 @@ class TestDruck : public QObject {
     m_F->verein.Vereinsname = Ws(40);
     const PdfSeite s = Bogen(Daten()).value(0);
     for (const auto& [y, links, rechts] : {std::tuple{600, 200, 1150}, {1080, 350, 1150}, {600, 1300, 2250}}) {
+      const PdfSeite zeile = Zeile(s, y);  // kept: w points into it
       const PdfWort* w = nullptr;
-      for (const PdfWort& kandidat : Zeile(s, y))
+      for (const PdfWort& kandidat : zeile)
         if (std::abs(kandidat.links - links) <= 2) w = &kandidat;
       QVERIFY2(w, qPrintable(Umgebung(s, y)));
       QVERIFY(w->text.startsWith(QStringLiteral("WWWW")));
@@ -212,7 +206,8 @@ class TestDruck : public QObject {
     // 2 blocks, 3 starts, 1 official and 4: 10 lines from the data, 110 more blocks
     QCOMPARE(d.AnzahlMeldebloecke + d.Gelder.AnzahlEinzelstarts + d.Gelder.AnzahlStaffelstarts + d.AnzahlKampfrichter, 6);
     d.AnzahlMeldebloecke += 110;
-    QCOMPARE(Seitenzahl(d), 3);
+    d.AnzahlListen = Seitenzahl(d);
+    QCOMPARE(d.AnzahlListen, 3);
     const PdfSeite s = Liste(d).value(0);
     const auto L = Anker::Links, M = Anker::Mitte;
     for (const auto& [text, x, y, anker] :
@@ -326,6 +321,16 @@ class TestDruck : public QObject {
       QCOMPARE(LiesPdf(pdf).value(0).value(0).text.left(10), titel.left(10));
     }
     QCOMPARE(QFileInfo(PdfDatei(e.Daten.Exportordner, auftraege[0])).fileName(), QStringLiteral("Meldebogen  (1_3).pdf"));
+
+    // the next run with one copy replaces them all; the archive and other files stay
+    QFile fremd(e.Daten.Exportordner + "/Meldebogen.pdf");
+    QVERIFY(fremd.open(QIODevice::WriteOnly));
+    fremd.close();
+    p.Kopien = 1;
+    const Laufergebnis zweiter = FuehreErstellungslaufAus(p);
+    QVERIFY(zweiter.Druckfehler.isEmpty());
+    QCOMPARE(QDir(e.Daten.Exportordner).entryList({"*.pdf"}, QDir::Files, QDir::Name),
+             (QStringList{"Meldebogen  (1_1).pdf", "Meldebogen.pdf", "Meldeliste  (1_1).pdf"}));
   }
 
   // The preview's data are the run's, read without making anything; its one
@@ -333,7 +338,7 @@ class TestDruck : public QObject {
   void Vorschau() {
     QTemporaryDir dir;
     const Laufparameter p = Lauf(dir, {.Schwimmer = 40});
-    const Exportdaten v = Vorschaudaten({QStringLiteral("Gruß")}, Versicherungstexte('D'), 'D');
+    const Exportdaten v = BereiteLaufVor(Programm::Pfade, {QStringLiteral("Gruß")}, Versicherungstexte('D'), 'D');
     QVERIFY(!QFileInfo::exists(Programm::Pfade.Export));
     m_Drucker->setOutputFileName(dir.filePath("vorschau.pdf"));
     ZeichneVorschau(*m_Drucker, v);
@@ -352,7 +357,8 @@ class TestDruck : public QObject {
     QCOMPARE(v.AnzahlMeldebloecke, d.AnzahlMeldebloecke);
     QCOMPARE(v.AnzahlKampfrichter, d.AnzahlKampfrichter);
     QCOMPARE(v.Gelder.MeldegeldGesamt, d.Gelder.MeldegeldGesamt);
-    QCOMPARE(Seitenzahl(v), 3);
+    QCOMPARE(v.AnzahlListen, 3);
+    QCOMPARE(d.AnzahlListen, 3);
   }
 
   // A PDF file that cannot be written ends the printing with a message naming it;

@@ -3,7 +3,7 @@
 
 #include "Testumgebung.h"
 
-#include "export/Exportname.h"
+#include "output/Exportname.h"
 
 class TestExportname : public QObject {
   Q_OBJECT

@@ -1,11 +1,11 @@
-#include "export/Druckwerkzeug.h"
+#include "print/Druckwerkzeug.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <cmath>
 
-#include "export/Druckfehler.h"
+#include "output/Druckfehler.h"
 
 namespace {
 

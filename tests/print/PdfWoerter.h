@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <cmath>
 
-#include "export/Druckauftrag.h"
+#include "print/Druckauftrag.h"
 
 struct PdfWort {
   QString text;

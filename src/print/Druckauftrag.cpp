@@ -1,4 +1,4 @@
-#include "export/Druckauftrag.h"
+#include "print/Druckauftrag.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,8 +7,8 @@
 #include <QPrinterInfo>
 #include <QScopeGuard>
 
-#include "export/Druckfehler.h"
-#include "export/Druckwerkzeug.h"
+#include "output/Druckfehler.h"
+#include "print/Druckwerkzeug.h"
 
 void RichtePdfEin(QPrinter& drucker) {
   drucker.setOutputFormat(QPrinter::PdfFormat);
@@ -28,6 +28,13 @@ QString PdfDatei(const QString& ordner, const QString& titel) {
   for (QChar& c : name)
     if (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c)) c = QLatin1Char('_');
   return QDir(ordner).filePath(name + QStringLiteral(".pdf"));
+}
+
+void EntfernePdfDateien(const QString& ordner) {
+  const QDir dir(ordner);
+  for (const QString& name : dir.entryList({QStringLiteral("Meldebogen  (*_*).pdf"), QStringLiteral("Meldeliste  (*_*).pdf")},
+                                           QDir::Files))
+    QFile::remove(dir.filePath(name));
 }
 
 void Druckdokument(QPrinter& drucker, const QString& titel, const std::function<void(Druckkontext&)>& zeichne) {

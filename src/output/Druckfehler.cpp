@@ -1,4 +1,4 @@
-#include "export/Druckfehler.h"
+#include "output/Druckfehler.h"
 
 #include "common/Sprache.h"
 

@@ -1,12 +1,14 @@
-#include "export/DruckMeldebogen.h"
+#include "print/DruckMeldebogen.h"
+
+#include <QPrinter>
 
 #include "common/Texthilfen.h"
 #include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
-#include "export/Druckangaben.h"
-#include "export/Druckauftrag.h"
-#include "export/Druckwerkzeug.h"
+#include "print/Druckangaben.h"
+#include "print/Druckauftrag.h"
+#include "print/Druckwerkzeug.h"
 #include "output/Meldegelder.h"
 
 namespace {
@@ -132,6 +134,8 @@ void ZeichneMeldebogen(Druckkontext& k, const Exportdaten& daten) {
 }
 
 void DruckeMeldebogen(QPrinter& drucker, const Exportdaten& daten, int kopie, int kopien) {
+  // a run's first printout comes first: as PDF it replaces what an earlier run left
+  if (kopie == 1 && drucker.outputFormat() == QPrinter::PdfFormat) EntfernePdfDateien(daten.Exportordner);
   Druckauftrag(drucker, MeldebogenTitel(kopie, kopien), daten.Exportordner,
                [&](Druckkontext& k) { ZeichneMeldebogen(k, daten); });
 }

@@ -12,3 +12,8 @@ struct Exportbasis {
 // spelt out, and every other unsafe character replaced by "_", so the names
 // always stay inside the Export folder.
 Exportbasis BildeExportname(const QString& datum, const QString& ort, const QString& vereinsname);
+
+// The final names of the documents, as the archive holds them.
+QString DsvName(const QString& exportname);
+QString MeldebogenName(const QString& vereinsteil);
+QString ListenName(const QString& vereinsteil, int seite);  // seite 1.. as three digits

@@ -1,4 +1,4 @@
-#include "export/Exportname.h"
+#include "output/Exportname.h"
 
 #include "common/Texthilfen.h"
 
@@ -48,4 +48,12 @@ Exportbasis BildeExportname(const QString& datum, const QString& ort, const QStr
   // then stands for the club, so the document names still tell runs apart.
   b.Vereinsteil = me < 0 ? name : name.mid(me + 4);
   return b;
+}
+
+QString DsvName(const QString& exportname) { return exportname + QStringLiteral(".DSV"); }
+
+QString MeldebogenName(const QString& vereinsteil) { return QStringLiteral("Meldebogen_-_") + vereinsteil + ".rtf"; }
+
+QString ListenName(const QString& vereinsteil, int seite) {
+  return QStringLiteral("Liste_der_Meldungen_-_%1(%2).rtf").arg(vereinsteil).arg(seite, 3, 10, QLatin1Char('0'));
 }

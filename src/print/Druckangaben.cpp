@@ -1,4 +1,4 @@
-#include "export/Druckangaben.h"
+#include "print/Druckangaben.h"
 
 #include <QStringList>
 
@@ -7,7 +7,7 @@
 #include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
-#include "export/Druckwerkzeug.h"
+#include "print/Druckwerkzeug.h"
 
 namespace {
 QString T(const QString& text) { return EntferneLeerzeichen(text); }

@@ -1,0 +1,98 @@
+#include "output/Dokumentablage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "data/DateiFehler.h"
+
+namespace {
+
+using Op = DateiFehler::Operation;
+
+[[noreturn]] void Wirf(const QString& pfad, Op op, int fehlernummer) {
+  throw DateiFehler(pfad, op,
+                    DateiFehler::Systemgrund(fehlernummer, QString::fromLocal8Bit(std::strerror(fehlernummer)), op));
+}
+
+QByteArray Zufallsendung() {
+  static const char zeichen[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  QByteArray endung(".XXXXXX");
+  for (int i = 1; i < endung.size(); ++i) endung[i] = zeichen[QRandomGenerator::global()->bounded(62)];
+  return endung;
+}
+
+}  // namespace
+
+void SichereOrdner(const QString& ordner, const QString& datei) {
+  const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) Wirf(datei, Op::Schreiben, errno);
+  const int ergebnis = ::fsync(fd);
+  const int fehlernummer = errno;
+  ::close(fd);
+  // a folder that cannot be synced at all (some network file systems) has nothing to lose
+  if (ergebnis != 0 && fehlernummer != EINVAL && fehlernummer != ENOTSUP) Wirf(datei, Op::Schreiben, fehlernummer);
+}
+
+Ersatzdatei::Ersatzdatei(QString pfad) : m_Pfad(std::move(pfad)) {
+  const QByteArray ziel = QFile::encodeName(m_Pfad);
+  for (int versuch = 0; m_Fd < 0; ++versuch) {
+    m_Temp = ziel + Zufallsendung();
+    m_Fd = ::open(m_Temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (m_Fd < 0 && (errno != EEXIST || versuch == 100)) {
+      m_Temp.clear();
+      Wirf(m_Pfad, Op::Erzeugen, errno);
+    }
+  }
+}
+
+Ersatzdatei::~Ersatzdatei() { GibAuf(); }
+
+void Ersatzdatei::GibAuf() {
+  if (m_Fd >= 0) ::close(m_Fd);
+  m_Fd = -1;
+  if (!m_Temp.isEmpty()) ::unlink(m_Temp.constData());
+  m_Temp.clear();
+}
+
+void Ersatzdatei::Schreibe(const char* daten, qsizetype laenge) {
+  while (laenge > 0) {
+    errno = 0;
+    const ssize_t geschrieben = ::write(m_Fd, daten, size_t(laenge));
+    if (geschrieben < 0 && errno == EINTR) continue;
+    if (geschrieben <= 0) {
+      const int fehlernummer = geschrieben == 0 ? ENOSPC : errno;
+      GibAuf();
+      Wirf(m_Pfad, Op::Schreiben, fehlernummer);
+    }
+    daten += geschrieben;
+    laenge -= geschrieben;
+  }
+}
+
+void Ersatzdatei::Uebernimm(bool sichern) {
+  if ((sichern && ::fsync(m_Fd) != 0) || ::close(std::exchange(m_Fd, -1)) != 0) {
+    const int fehlernummer = errno;
+    GibAuf();
+    Wirf(m_Pfad, Op::Schreiben, fehlernummer);
+  }
+  if (::rename(m_Temp.constData(), QFile::encodeName(m_Pfad).constData()) != 0) {
+    const int fehlernummer = errno;
+    GibAuf();
+    Wirf(m_Pfad, Op::Schreiben, fehlernummer);
+  }
+  m_Temp.clear();
+  if (sichern) SichereOrdner(QFileInfo(m_Pfad).path(), m_Pfad);
+}
+
+void Ordnerablage::Lege(const QString& name, QByteArray inhalt) {
+  Ersatzdatei datei(QDir(m_Ordner).filePath(name));
+  datei.Schreibe(inhalt);
+  datei.Uebernimm(false);
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// Where the writers put each document once it is complete: into the archive
+// (Ziparchiv), or as a loose file into a folder.
+class Dokumentablage {
+ public:
+  virtual ~Dokumentablage() = default;
+  // `name` is the document's final file name, `inhalt` its bytes.
+  virtual void Lege(const QString& name, QByteArray inhalt) = 0;
+};
+
+// A file written under a temporary name beside its final one (name + ".XXXXXX") and
+// given the final name only when complete, replacing a file of that name. Given up
+// before (a failure, an exception), it removes its temporary file, so that a full
+// disk keeps no part of it. Every failure is a DateiFehler naming the final path.
+class Ersatzdatei {
+ public:
+  explicit Ersatzdatei(QString pfad);
+  ~Ersatzdatei();
+  Ersatzdatei(const Ersatzdatei&) = delete;
+  Ersatzdatei& operator=(const Ersatzdatei&) = delete;
+
+  void Schreibe(const char* daten, qsizetype laenge);
+  void Schreibe(const QByteArray& daten) { Schreibe(daten.constData(), daten.size()); }
+  // Gives the file its name. With `sichern` its bytes are on the disk before the
+  // rename and the folder's entry after it, so that a power cut leaves the old
+  // file or the whole new one.
+  void Uebernimm(bool sichern);
+  const QString& Pfad() const { return m_Pfad; }
+
+ private:
+  void GibAuf();
+  QString m_Pfad;
+  QByteArray m_Temp;  // the temporary file's path, encoded
+  int m_Fd = -1;
+};
+
+// Puts the entries of the folder `ordner` on the disk: a file just renamed or a
+// folder just made in it. DateiFehler naming `datei` when the disk refuses.
+void SichereOrdner(const QString& ordner, const QString& datei);
+
+// Each document as a file of its name in `ordner`, without waiting for the disk:
+// the documents that stay when the archive could not be made.
+class Ordnerablage : public Dokumentablage {
+ public:
+  explicit Ordnerablage(QString ordner) : m_Ordner(std::move(ordner)) {}
+  void Lege(const QString& name, QByteArray inhalt) override;
+
+ private:
+  QString m_Ordner;
+};

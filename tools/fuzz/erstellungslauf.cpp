@@ -1,0 +1,27 @@
+// The creation run, without printing, on a fuzzed competition folder: it either makes
+// the archive or ends with DateiFehler (or the folder lock's OrdnerBelegt), and what
+// the user is then told is never empty. Any other exception escapes and is a finding.
+#include <QFileInfo>
+
+#include "Fuzzhilfe.h"
+#include "data/DateiFehler.h"
+#include "data/Ordnersperre.h"
+#include "export/Erstellungslauf.h"
+#include "export/Versicherungen.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
+  Laufparameter p;
+  p.Pfade = Dateipfade::Binde(Fuzz::LegeOrdnerAn(daten, groesse));
+  p.Sprache = "DEF"[groesse % 3];
+  p.Versicherungen = Versicherungstexte(p.Sprache);
+  p.BemerkungenSpeichern = groesse % 2;
+  try {
+    const Laufergebnis e = FuehreErstellungslaufAus(p);
+    Fuzz::Verlange(QFileInfo(e.Archiv).size() > 0, "a run that ends well leaves its archive");
+  } catch (const DateiFehler& f) {
+    Fuzz::Verlange(!Lauffehlertext(f, p.Sprache).isEmpty(), "a failed run says why");
+  } catch (const OrdnerBelegt& f) {
+    Fuzz::Verlange(!Lauffehlertext(f, p.Sprache).isEmpty(), "a refused run says why");
+  }
+  return 0;
+}
