@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
-# Every folder of src/ includes only itself and the folders below it, in this order
-# (lowest first). Prints each include that reaches up and fails when there is one.
+# Every folder of src/ includes only itself and the folders below it in the order of
+# src/Schichten.txt (lowest first). Prints each include that reaches up and fails when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
-schichten=(common data dsv club officials entries output rtf print export shipping app cli)
+mapfile -t schichten < <(grep -E '^[a-z]+$' Schichten.txt)
 declare -A rang
 for i in "${!schichten[@]}"; do rang[${schichten[$i]}]=$i; done
 fehler=0
 for ordner in */; do
   ordner=${ordner%/}
   if [[ -z ${rang[$ordner]+x} ]]; then
-    echo "src/$ordner: not in the folder order of scripts/pruefe-schichten.sh"
+    echo "src/$ordner: not in the folder order of src/Schichten.txt"
     fehler=1
     continue
   fi

@@ -1,5 +1,7 @@
 #pragma once
 #include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
 #include <QObject>
 #include <QTest>
 
@@ -20,6 +22,32 @@ class Oberflaechentest : public QObject {
   HinweisNaht m_Hinweise{HinweisFehlschlag};
   HilfeNaht m_Hilfe;
 };
+
+// The dialog tests' hands on a dialog's lists.
+// The items of a drop-down list, in order.
+inline QStringList Eintraege(const QComboBox* liste) {
+  QStringList e;
+  for (int i = 0; i < liste->count(); ++i) e.append(liste->itemText(i));
+  return e;
+}
+// The lines of a list box, in order; with `nurSichtbare` those not hidden.
+inline QStringList Eintraege(const QListWidget* liste, bool nurSichtbare = false) {
+  QStringList e;
+  for (int i = 0; i < liste->count(); ++i)
+    if (!nurSichtbare || !liste->item(i)->isHidden()) e.append(liste->item(i)->text());
+  return e;
+}
+// The user picks item `index`, as by mouse or keyboard: the list reports it activated.
+inline void WaehleIndex(QComboBox* liste, int index) {
+  liste->setCurrentIndex(index);
+  emit liste->activated(index);
+}
+// The user picks the item `text` (by `suche`); fails the test when there is none.
+inline void Waehle(QComboBox* liste, const QString& text, Qt::MatchFlags suche = Qt::MatchExactly) {
+  const int i = liste->findText(text, suche);
+  QVERIFY2(i >= 0, qPrintable(text));
+  WaehleIndex(liste, i);
+}
 
 // main() of a window test: throwaway installation settings, the syntax message wired
 // as in the program.

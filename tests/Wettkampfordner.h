@@ -10,26 +10,55 @@
 
 #include "common/Zeiten.h"
 #include "data/Meldedateien.h"
-#include "data/Programmzustand.h"
 #include "data/Saetze.h"
 #include "data/Satzdatei.h"
 #include "data/Vereinsdateien.h"
+#include "data/Wettkampfordner.h"
 #include "output/Dokumentablage.h"
 #include "output/Exportdaten.h"
 #include "Testhilfen.h"
+
+// The records of a test folder, each list a whole file with its record 0; a list
+// left empty writes no file.
+struct Ordnersaetze {
+  QList<TVeranstaltung> Kopf{};  // Veranst.Tit
+  QList<TWettkampf> Wettkaempfe{};  // WkTitel.Dat
+  QList<TMeldegeld> Meldegelder{};  // MeldGeld.Dat
+  QList<TVerein> Vereine{};  // m_Verein.dat
+  QList<TKampfrichter> Kari{};  // Kari.Dat
+  QList<TEinzelmeldung> Schwimmer{};  // EMeldung.Dat
+  QList<TStaffelmeldung> Staffeln{};  // SMeldung.Dat
+};
+
+// The one builder of the tests' folders from records: writes `saetze` into `ordner`
+// (made when missing), each file under the name a new folder gets, and returns the
+// folder opened, its header the one written.
+inline Wettkampfordner LegeOrdnerAn(const QString& ordner, const Ordnersaetze& saetze) {
+  QDir().mkpath(ordner);
+  Wettkampfordner w(ordner);
+  const auto schreibe = [](const QString& pfad, const auto& liste) {
+    if (!liste.isEmpty()) ErsetzeDatei(pfad, pfad + QStringLiteral(".neu"), liste);
+  };
+  const Dateipfade& p = w.Pfade();
+  schreibe(p.Veranstaltung, saetze.Kopf);
+  schreibe(p.Wettkampf, saetze.Wettkaempfe);
+  schreibe(p.Meldegeld, saetze.Meldegelder);
+  schreibe(p.Verein, saetze.Vereine);
+  schreibe(p.Kari, saetze.Kari);
+  schreibe(p.EMeldung, saetze.Schwimmer);
+  schreibe(p.SMeldung, saetze.Staffeln);
+  if (!saetze.Kopf.isEmpty()) w.SetzeKopf(saetze.Kopf.first());
+  return w;
+}
 
 // A small competition folder: the organiser's four files, one event per date,
 // and the club file with `vereine` records (1: only the organiser's address).
 inline void LegeWettkampfAn(const QString& ordner, const QStringList& daten = {QStringLiteral("01.06.2024")},
                             int vereine = 1) {
-  const QDir d(ordner);
   TVeranstaltung kopf;
   kopf.Bezeichnung = QStringLiteral("Pfingstschwimmfest");
   kopf.Veranstaltungsort = QStringLiteral("Stadtbad Süd");
-  ErzeugeDatei(d.filePath(QStringLiteral("Veranst.Tit")), kopf);
-
-  QList<TWettkampf> wettkaempfe{TWettkampf{}};
-  QList<TMeldegeld> gelder{TMeldegeld{10.0}};
+  Ordnersaetze s{.Kopf = {kopf}, .Wettkaempfe = {TWettkampf{}}, .Meldegelder = {TMeldegeld{10.0}}};
   for (int i = 0; i < daten.size(); ++i) {
     TWettkampf w;
     w.WkNr = QString::number(i + 1);
@@ -37,20 +66,16 @@ inline void LegeWettkampfAn(const QString& ordner, const QStringList& daten = {Q
     w.Datum = daten[i];
     w.JahrgangVon = QStringLiteral("u.ä.");
     w.JahrgangBis = QStringLiteral("u.j.");
-    wettkaempfe.append(w);
-    gelder.append(TMeldegeld{4.5});
+    s.Wettkaempfe.append(w);
+    s.Meldegelder.append(TMeldegeld{4.5});
   }
-  ErsetzeDatei(d.filePath(QStringLiteral("WkTitel.Dat")), d.filePath(QStringLiteral("WkTitel.tmp")), wettkaempfe);
-  ErsetzeDatei(d.filePath(QStringLiteral("MeldGeld.Dat")), d.filePath(QStringLiteral("MeldGeld.tmp")), gelder);
-
-  QList<TVerein> vereinsliste;
   for (int i = 0; i < vereine; ++i) {
     TVerein v;
     v.Vereinsname = i == 0 ? QStringLiteral("Ausrichter SV") : QStringLiteral("SC Delphin");
     v.eMail = QStringLiteral("meldung@example.org");
-    vereinsliste.append(v);
+    s.Vereine.append(v);
   }
-  ErsetzeDatei(d.filePath(QStringLiteral("m_Verein.dat")), d.filePath(QStringLiteral("m_Verein.tmp")), vereinsliste);
+  LegeOrdnerAn(ordner, s);
 }
 
 inline TKampfrichter Kampfrichter(const QString& name, int gruppe, const QList<int>& einsaetze) {
@@ -154,19 +179,18 @@ struct Fixtur {
 
   // Writes the files and returns the run's data, which names them.
   Exportdaten Schreibe() {
-    const Dateipfade p = Dateipfade::Binde(ordner.path());
-    ErsetzeDatei(p.Veranstaltung, p.Veranstaltung + ".tmp", QList<TVeranstaltung>{kopf});
-    ErsetzeDatei(p.Wettkampf, p.Wettkampf + ".tmp", wettkaempfe);
     QList<TMeldegeld> geld;
     for (double g : gebuehren) geld.append(TMeldegeld{g});
-    ErsetzeDatei(p.Meldegeld, p.Meldegeld + ".tmp", geld);
-    ErsetzeDatei(p.Verein, p.Verein + ".tmp", QList<TVerein>{veranstalter, verein});
-    ErsetzeDatei(p.Kari, p.Kari + ".tmp", kampfrichter);
-    ErsetzeDatei(p.EMeldung, p.EMeldung + ".tmp", schwimmer);
-    ErsetzeDatei(p.SMeldung, p.SMeldung + ".tmp", staffeln);
+    const Wettkampfordner w = LegeOrdnerAn(ordner.path(), {.Kopf = {kopf},
+                                                           .Wettkaempfe = wettkaempfe,
+                                                           .Meldegelder = geld,
+                                                           .Vereine = {veranstalter, verein},
+                                                           .Kari = kampfrichter,
+                                                           .Schwimmer = schwimmer,
+                                                           .Staffeln = staffeln});
     QDir(ordner.path()).mkpath(QStringLiteral("Export"));
     Exportdaten d;
-    d.Pfade = p;
+    d.Pfade = w.Pfade();
     d.Exportordner = ordner.path() + QStringLiteral("/Export");
     d.Exportname = QStringLiteral("070513-Musterstadt-Me-SVMusterstadt");
     d.Vereinsteil = QStringLiteral("SVMusterstadt");
@@ -185,6 +209,7 @@ void SchreibeLose(Schreiber schreiber, const Exportdaten& d) {
 // section's date "dd.05.2027") and Kari.Dat (the placeholder and the given officials).
 struct Kampfrichterordner {
   QTemporaryDir ordner;
+  Wettkampfordner wettkampf;  // opened on `ordner`
 
   explicit Kampfrichterordner(const QList<int>& abschnitte, const QList<TKampfrichter>& kampfrichter = {}) {
     QList<TWettkampf> wettkaempfe{TWettkampf{}};
@@ -195,11 +220,9 @@ struct Kampfrichterordner {
       w.Datum = QStringLiteral("%1.05.2027").arg(a, 2, 10, QLatin1Char('0'));
       wettkaempfe.append(w);
     }
-    ErsetzeDatei(Pfad("WkTitel.Dat"), Pfad("WkTitel.neu"), wettkaempfe);
     QList<TKampfrichter> kari{PlatzhalterKampfrichter()};
     kari.append(kampfrichter);
-    ErsetzeDatei(Pfad("Kari.Dat"), Pfad("Kari.tmp"), kari);
-    Programm::SetzeProgrammordner(ordner.path());
+    wettkampf = LegeOrdnerAn(ordner.path(), {.Wettkaempfe = wettkaempfe, .Kari = kari});
   }
 
   QString Pfad(const char* name) const { return ordner.filePath(QLatin1String(name)); }
@@ -228,9 +251,10 @@ inline QByteArray PlatzhalterBytes() {
 // A program folder for the entry dialog: Veranst.Tit, WkTitel.Dat (record 0 and
 // the given events), MeldGeld.Dat to match, and both entry files holding the
 // template and the given records as they are (Satznummer included), so that a
-// test can lay out damaged files too. Bound as the program folder.
+// test can lay out damaged files too.
 struct Meldeordner {
   QTemporaryDir ordner;
+  Wettkampfordner wettkampf;  // opened on `ordner`, its header the one written
 
   explicit Meldeordner(const QList<TWettkampf>& wettkaempfe, const QList<TEinzelmeldung>& schwimmer = {},
                        const QList<TStaffelmeldung>& staffeln = {}, int maxEinzelmeldungen = 0) {
@@ -238,19 +262,17 @@ struct Meldeordner {
     kopf.Bezeichnung = QStringLiteral("Pokalschwimmen");
     kopf.Veranstaltungsort = QStringLiteral("Bonn");
     kopf.MaxEinzelmeldungen = static_cast<quint8>(maxEinzelmeldungen);
-    ErzeugeDatei(Pfad("Veranst.Tit"), kopf);
     QList<TWettkampf> alle{TWettkampf{}};
     alle.append(wettkaempfe);
-    ErsetzeDatei(Pfad("WkTitel.Dat"), Pfad("WkTitel.neu"), alle);
-    ErsetzeDatei(Pfad("MeldGeld.Dat"), Pfad("MeldGeld.neu"), QList<TMeldegeld>(alle.size(), TMeldegeld{5.5}));
     QList<TEinzelmeldung> e{VorlageEinzel(false)};
     e.append(schwimmer);
-    ErsetzeDatei(Pfad("EMeldung.Dat"), Pfad("EMeldung.neu"), e);
     QList<TStaffelmeldung> s{VorlageStaffel(false)};
     s.append(staffeln);
-    ErsetzeDatei(Pfad("SMeldung.Dat"), Pfad("SMeldung.neu"), s);
-    Programm::SetzeProgrammordner(ordner.path());
-    Programm::Kopfsatz = kopf;
+    wettkampf = LegeOrdnerAn(ordner.path(), {.Kopf = {kopf},
+                                             .Wettkaempfe = alle,
+                                             .Meldegelder = QList<TMeldegeld>(alle.size(), TMeldegeld{5.5}),
+                                             .Schwimmer = e,
+                                             .Staffeln = s});
   }
 
   QString Pfad(const char* name) const { return ordner.filePath(QLatin1String(name)); }

@@ -10,6 +10,7 @@
 #include "common/Sprache.h"
 #include "data/Ordnersperre.h"
 #include "dsv/Ausschreibungsimport.h"
+#include "data/Wettkampfordner.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ QString NeuerWettkampfAusAusschreibung(QWidget* eltern, const QString& start, ch
       return {};
     }
     const QString ordner = Ordnerwahl::Vorschlag(datei, import.Dateien.Kopf.Bezeichnung);
-    if (Start::PfadZuLang(ordner)) {
+    if (Wettkampfordner::PfadZuLang(ordner)) {
       Fehler(Start::PfadMeldung(ordner, sprache));
       return {};
     }

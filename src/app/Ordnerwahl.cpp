@@ -9,6 +9,7 @@
 #include "data/DateiFehler.h"
 #include "data/Dateipfade.h"
 #include "data/Wettkampfdaten.h"
+#include "data/Wettkampfordner.h"
 
 namespace Ordnerwahl {
 
@@ -20,7 +21,7 @@ QString AlsOrdner(const QString& pfad) {
 QString Pruefe(const QString& ordner, char sprache) {
   const Start::Fehlend fehlend = Start::FehlendeDateien(ordner, Hilfeordner());
   if (!fehlend.Leer()) return Start::OrdnerMeldung(ordner, Hilfeordner(), fehlend, sprache);
-  if (Start::PfadZuLang(ordner)) return Start::PfadMeldung(ordner, sprache);
+  if (Wettkampfordner::PfadZuLang(ordner)) return Start::PfadMeldung(ordner, sprache);
   return {};
 }
 
@@ -42,7 +43,7 @@ void Merke(const QString& ordner) {
 
 QString Bezeichnung(const QString& ordner) {
   try {
-    return LeseVeranstaltung(FindeDatei(ordner, QStringLiteral("Veranst.Tit"))).Bezeichnung.trimmed();
+    return LeseVeranstaltung(Dateipfade::Binde(ordner).Veranstaltung).Bezeichnung.trimmed();
   } catch (const DateiFehler&) {
     return {};
   }
@@ -56,7 +57,7 @@ QString Vorschlag(const QString& definition, const QString& bezeichnung) {
   name = name.simplified();
   while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);
   if (name.isEmpty()) name = QStringLiteral("Wettkampf");
-  const qsizetype platz = Start::MaxPfadLaenge - neben.size() - 1;
+  const qsizetype platz = Wettkampfordner::MaxPfadLaenge - neben.size() - 1;
   for (int n = 1;; ++n) {
     const QString nummer = n == 1 ? QString() : QStringLiteral(" %1").arg(n);
     const QString ordner = neben + QLatin1Char('/') + name.left(qMax<qsizetype>(1, platz - nummer.size())).trimmed() + nummer;

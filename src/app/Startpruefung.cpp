@@ -5,7 +5,7 @@
 
 #include "common/Hilfedateien.h"
 #include "common/Sprache.h"
-#include "data/Dateipfade.h"
+#include "data/Wettkampfordner.h"
 #include "data/Saetze.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
@@ -14,10 +14,7 @@ namespace Start {
 
 Fehlend FehlendeDateien(const QString& ordner, const QString& hilfeordner) {
   Fehlend fehlend;
-  for (const char* name : {"m_Verein.dat", "MeldGeld.dat", "Veranst.Tit", "WkTitel.dat"}) {
-    const QString n = QString::fromLatin1(name);
-    if (!QFileInfo(FindeDatei(ordner, n)).isFile()) fehlend.Ordner += n + QStringLiteral("  ");
-  }
+  for (const QString& name : Wettkampfordner::FehlendeDateien(ordner)) fehlend.Ordner += name + QStringLiteral("  ");
   for (char sprache : {'D', 'E', 'F'}) {
     const QString name = HilfeDateiname(sprache);
     if (!QFileInfo::exists(QDir(hilfeordner).filePath(name))) fehlend.Hilfe += name + QStringLiteral("  ");
@@ -37,8 +34,6 @@ QString OrdnerMeldung(const QString& ordner, const QString& hilfeordner, const F
                      "Le dossier de QEL-TRANSFER\nn'a pas été trouvé correctement !\n\n") +
          orte.join(QLatin1Char('\n'));
 }
-
-bool PfadZuLang(const QString& ordner) { return ordner.size() > MaxPfadLaenge; }
 
 QString PfadMeldung(const QString& ordner, char sprache) {
   return NachSprache(sprache, "Der Pfad von QEL-TRANSFER\nist zu lang !\n\n( %1 )\nBitte wählen Sie einen kürzeren Pfad.",

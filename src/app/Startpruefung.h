@@ -5,11 +5,10 @@
 // (the desktop's language while no flag is clicked yet).
 namespace Start {
 
-inline constexpr int MaxPfadLaenge = 68;
-
 // The files a start needs that are missing, each name followed by two blanks, in
-// the order tested: the organiser's four files in the competition folder (found
-// there in any spelling), the three help files in the installation's help folder.
+// the order tested: the organiser's four files in the competition folder (the
+// folder rule of data/Wettkampfordner.h), the three help files in the installation's
+// help folder.
 struct Fehlend {
   QString Ordner;
   QString Hilfe;
@@ -19,8 +18,7 @@ Fehlend FehlendeDateien(const QString& ordner, const QString& hilfeordner);
 // Names each folder that lacks files with the files missing there.
 QString OrdnerMeldung(const QString& ordner, const QString& hilfeordner, const Fehlend& fehlend, char sprache);
 
-// More than 68 characters of the absolute path are refused.
-bool PfadZuLang(const QString& ordner);
+// The refusal of a folder whose absolute path is too long (Wettkampfordner::PfadZuLang).
 QString PfadMeldung(const QString& ordner, char sprache);
 
 // "Arial" passes when the font system resolves it to Arial or to its

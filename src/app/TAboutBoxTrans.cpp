@@ -17,8 +17,8 @@
 #include "common/Hilfe.h"
 #include "common/Knopftasten.h"
 #include "common/Skalierung.h"
+#include "common/Sprache.h"
 #include "common/Version.h"
-#include "data/Programmzustand.h"
 
 namespace {
 

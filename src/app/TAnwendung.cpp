@@ -3,7 +3,6 @@
 #include "common/Hinweis.h"
 #include "common/Sprache.h"
 #include "data/DateiFehler.h"
-#include "data/Programmzustand.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "common/Einstellungen.h"
 #include "common/Fensterlage.h"
 #include "common/Skalierung.h"
+#include "common/Sprache.h"
 #include "common/Zeichenpruefer.h"
-#include "data/Programmzustand.h"
 #include "shipping/Smtpserver.h"
 
 namespace {

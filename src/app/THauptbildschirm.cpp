@@ -38,7 +38,6 @@
 #include "data/Bemerkungen.h"
 #include "data/DateiFehler.h"
 #include "data/Ordnersperre.h"
-#include "data/Programmzustand.h"
 #include "data/Vereinsdateien.h"
 #include "data/Wettkampfdaten.h"
 #include "entries/TMeldeDialog.h"
@@ -297,11 +296,11 @@ void THauptbildschirm::ZeigeStartbild() {
 }
 
 bool THauptbildschirm::LadeVeranstaltung(const QString& ordner, Wartecursor& warten) {
-  Programm::SetzeProgrammordner(ordner);
+  m_Wettkampfordner.Oeffne(ordner);
   QString zeitraum;
   try {
-    Programm::Kopfsatz = LeseVeranstaltung(Programm::Pfade.Veranstaltung);
-    zeitraum = Start::Zeitraum(Programm::Pfade.Wettkampf);
+    m_Wettkampfordner.LeseKopf();
+    zeitraum = Start::Zeitraum(m_Wettkampfordner.Pfade().Wettkampf);
   } catch (const DateiFehler& f) {
     warten.Ende();
     Abbruch(f.Meldung(Systemsprache()));
@@ -310,7 +309,7 @@ bool THauptbildschirm::LadeVeranstaltung(const QString& ordner, Wartecursor& war
   Ordnerwahl::Merke(ordner);
   AnzeigeVeranstaltung->clear();
   AnzeigeVeranstaltung->setPlainText(
-      QStringList{Programm::Kopfsatz.Bezeichnung, zeitraum, Programm::Kopfsatz.Veranstaltungsort}.join('\n'));
+      QStringList{m_Wettkampfordner.Kopf().Bezeichnung, zeitraum, m_Wettkampfordner.Kopf().Veranstaltungsort}.join('\n'));
   AnzeigeVeranstaltung->selectAll();
   AnzeigeVeranstaltung->setAlignment(Qt::AlignHCenter);
   AnzeigeVeranstaltung->moveCursor(QTextCursor::Start);
@@ -394,8 +393,8 @@ void THauptbildschirm::Sprachenwahl() {
 
 void THauptbildschirm::SetzeSchalter() {
   for (QWidget* w : std::initializer_list<QWidget*>{AnzeigeVeranstaltung, PanelInfo, PanelVerein}) w->show();
-  ErgaenzeVereinsdateien(Programm::Pfade, Programm::Kopfsatz.ZeitMitStunden, Bemerkungen());
-  const Schaltersicht sicht = LeseSchaltersicht(Programm::Pfade);
+  ErgaenzeVereinsdateien(m_Wettkampfordner.Pfade(), m_Wettkampfordner.MitStunden(), Bemerkungen());
+  const Schaltersicht sicht = LeseSchaltersicht(m_Wettkampfordner.Pfade());
   PanelMeldungen->setVisible(sicht.Meldungen);
   PanelStaffel->setVisible(sicht.Meldungen);
   PanelKari->setVisible(sicht.Meldungen);
@@ -425,7 +424,7 @@ void THauptbildschirm::ZeigeVereinsdialog() {
 
 // Created anew for each use, in the mode of its button.
 void THauptbildschirm::ZeigeMeldedialog(bool einzelmodus) {
-  auto dialog = std::make_unique<TMeldeDialog>(this);
+  auto dialog = std::make_unique<TMeldeDialog>(m_Wettkampfordner, this);
   dialog->Einzelmodus = einzelmodus;
   dialog->Scalieren();
   dialog->hide();
@@ -436,7 +435,7 @@ void THauptbildschirm::ImageKariMouseUp() { ZeigeKampfrichterdialog(); }
 
 // Created anew for each use and scaled from its design size each time.
 void THauptbildschirm::ZeigeKampfrichterdialog() {
-  auto dialog = std::make_unique<TKampfrichterDlg>(this);
+  auto dialog = std::make_unique<TKampfrichterDlg>(m_Wettkampfordner, this);
   dialog->Scalieren();
   dialog->hide();
   dialog->exec();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "data/Ordnersperre.h"
+#include "data/Wettkampfordner.h"
 
 #include "common/Wartecursor.h"
 
@@ -40,6 +41,8 @@ class THauptbildschirm : public QWidget {
   // folder named on the command line).
   explicit THauptbildschirm(const QString& ordner, QWidget* eltern = nullptr);
   void SetzeFenster(const Langlebige& fenster) { m_Fenster = fenster; }
+  // The competition folder the start-up opens; the dialogs are handed it.
+  const Wettkampfordner& Wettkampf() const { return m_Wettkampfordner; }
   // Opens over the screen's whole free area at a size that stays fixed: the scaled
   // layout needs all of it, with a window manager or without one.
   void ZeigeMaximiert();
@@ -106,6 +109,7 @@ class THauptbildschirm : public QWidget {
 
   QWidget* m_Buehne;  // holds the scaled layout, centred on the screen
   QString m_Ordner;
+  Wettkampfordner m_Wettkampfordner;
   std::unique_ptr<Ordnersperre> m_Sperre;  // the competition folder's, while the program runs
   Langlebige m_Fenster;
   bool m_Gestartet = false;

@@ -51,10 +51,10 @@ int main(int argc, char** argv) {
   // made anew for each use
   THinweisTrans hinweis(&haupt);
   TAboutBoxTrans about(&haupt);
-  TTransferDialog transfer(&haupt);
-  TmeldenderVerein verein(&haupt);
+  TTransferDialog transfer(haupt.Wettkampf(), &haupt);
+  TmeldenderVerein verein(haupt.Wettkampf(), &haupt);
   TTitelbildschirm titel;
-  TVersandadresse versand(&haupt);
+  TVersandadresse versand(haupt.Wettkampf(), &haupt);
   versand.ZeigeEinstellungen = [&versand] {
     TEinstellungsdialog einstellungen(&versand);
     einstellungen.Scalieren();

@@ -10,7 +10,7 @@
 #include "common/Sprache.h"
 #include "data/DateiFehler.h"
 #include "data/Ordnersperre.h"
-#include "data/Programmzustand.h"
+#include "data/Wettkampfordner.h"
 #include "dsv/Ausschreibungsimport.h"
 
 namespace {
@@ -85,10 +85,7 @@ int ImportiereAusschreibung(const QStringList& argumente) {
                  Fehler, true);
   const QString definition = positionen[0];
   const QString ordner = QDir::cleanPath(QFileInfo(positionen[1]).absoluteFilePath());
-  if (ordner.size() > Programm::MaxOrdnerLaenge)
-    return Melde(s, NachSprache(s, "der Ordnerpfad ist länger als %1 Zeichen: %2", "the folder path is longer than %1 characters: %2",
-                                "le chemin du dossier dépasse %1 caractères : %2").arg(Programm::MaxOrdnerLaenge).arg(ordner),
-                 Fehler);
+  if (Wettkampfordner::PfadZuLang(ordner)) return Melde(s, Pfadmeldung(ordner, s), Fehler);
 
   try {
     const Ausschreibungsimport import = Ausschreibungsimport::Lies(definition);

@@ -1,6 +1,7 @@
 #include "cli/Befehlszeile.h"
 
 #include "common/Sprache.h"
+#include "data/Wettkampfordner.h"
 
 bool LeseBefehlszeile(QCommandLineParser& parser, const QStringList& argumente) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -25,4 +26,11 @@ std::optional<QString> Optionsfehler(const QCommandLineParser& parser, const QSt
   if (!gelesen)  // the only other failure: an option that takes a value ends the line
     return NachSprache(sprache, "%1 braucht einen Wert", "%1 needs a value", "%1 demande une valeur").arg(argumente.last());
   return std::nullopt;
+}
+
+QString Pfadmeldung(const QString& ordner, char sprache) {
+  return NachSprache(sprache, "der Ordnerpfad ist länger als %1 Zeichen: %2",
+                     "the folder path is longer than %1 characters: %2", "le chemin du dossier dépasse %1 caractères : %2")
+      .arg(Wettkampfordner::MaxPfadLaenge)
+      .arg(ordner);
 }

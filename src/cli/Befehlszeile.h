@@ -13,3 +13,6 @@ bool LeseBefehlszeile(QCommandLineParser& parser, const QStringList& argumente);
 // whose value is missing; nothing when the line was read. Without "(see --help)".
 std::optional<QString> Optionsfehler(const QCommandLineParser& parser, const QStringList& argumente, bool gelesen,
                                      char sprache);
+
+// The refusal of a folder whose absolute path is longer than a competition folder's may be.
+QString Pfadmeldung(const QString& ordner, char sprache);

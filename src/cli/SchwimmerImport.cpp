@@ -141,7 +141,7 @@ int SchwimmerImport(const QStringList& argumente, int argc, char** argv) {
         return Falsch(NachSprache(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist",
                            "le dossier %1 n'existe pas")
                           .arg(ausOrdner.Anzeige()));
-      neue = LeseSchwimmer(FindeDatei(ausOrdner.Pfad(), QStringLiteral("EMeldung.Dat")));
+      neue = LeseSchwimmer(Dateipfade::Binde(ausOrdner.Pfad()).EMeldung);
       SortiereWieAuswahl(neue);
       zeilen.fill(0, neue.size());
     }

@@ -6,7 +6,8 @@
 #include <cstdio>
 
 #include "common/Einstellungen.h"
-#include "data/Programmzustand.h"
+#include "common/Sprache.h"
+#include "data/Wettkampfordner.h"
 #include "data/Satzdatei.h"
 #include "shipping/Dumpsperre.h"
 #include "shipping/Mailmaschine.h"
@@ -20,8 +21,8 @@ std::optional<int> SicherheitAusText(const QString& text) {
   return std::nullopt;
 }
 
-bool SendeArchiv(const QString& archiv, const QString& organisator, const Versandoptionen& o) {
-  const TVerein verein = LeseSatz<TVerein>(Programm::Pfade.Verein, 1);
+bool SendeArchiv(const Wettkampfordner& ordner, const QString& archiv, const QString& organisator, const Versandoptionen& o) {
+  const TVerein verein = LeseSatz<TVerein>(ordner.Pfade().Verein, 1);
   const Dumpsperre sperre;  // the password is in memory until the end
   Versandangaben a;
   a.Host = o.Server.value_or(Einstellungen::SmtpServer());
@@ -34,7 +35,7 @@ bool SendeArchiv(const QString& archiv, const QString& organisator, const Versan
   a.Text = Mailvorlage();
   SetzeUnterschrift(a.Text, verein.Ansprechpartner, verein.Vereinsname);
   a.Anlage = archiv;
-  a.Protokoll = Programm::Programmordner + QStringLiteral("/MAILER.LOG");
+  a.Protokoll = ordner.Pfade().Mailerlog;
   a.Wartezeit = SmtpWartezeit();
 
   Statuslog log;

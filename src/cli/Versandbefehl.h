@@ -15,6 +15,8 @@ struct Versandoptionen {
 // The value of --smtp-security, or nothing for an unknown word.
 std::optional<int> SicherheitAusText(const QString& text);
 
-// Sends the archive to `organisator` and the copy to the club of the folder set
-// in Programm; true only when the server accepted both mails.
-bool SendeArchiv(const QString& archiv, const QString& organisator, const Versandoptionen& optionen);
+class Wettkampfordner;
+
+// Sends the archive to `organisator` and the copy to the club of `ordner`; true
+// only when the server accepted both mails.
+bool SendeArchiv(const Wettkampfordner& ordner, const QString& archiv, const QString& organisator, const Versandoptionen& optionen);

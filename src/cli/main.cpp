@@ -28,7 +28,7 @@
 #include "data/Bemerkungen.h"
 #include "data/DateiFehler.h"
 #include "data/Dateipfade.h"
-#include "data/Programmzustand.h"
+#include "data/Wettkampfordner.h"
 #include "print/DruckMeldebogen.h"
 #include "print/DruckMeldeliste.h"
 #include "print/Druckauftrag.h"
@@ -106,6 +106,7 @@ struct Aufruf {
   int Kopien = 1;
   QString Ordner;                      // as given
   std::unique_ptr<Pfadbruecke> Zugang;  // its bytes as the shell passed them
+  Wettkampfordner Wettkampf;           // opened once the folder passed its rule
   Versandoptionen Versand;
 };
 
@@ -212,20 +213,13 @@ std::optional<QString> FindeOrdner(Aufruf& a) {
   if (!QFileInfo(ordner).isDir())
     return NachSprache(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist", "le dossier %1 n'existe pas")
         .arg(anzeige);
-  if (anzeige.size() > Programm::MaxOrdnerLaenge)
-    return NachSprache(s, "der Ordnerpfad ist länger als %1 Zeichen: %2", "the folder path is longer than %1 characters: %2",
-                "le chemin du dossier dépasse %1 caractères : %2")
-        .arg(Programm::MaxOrdnerLaenge)
-        .arg(anzeige);
-  QStringList fehlend;
-  for (const char* name : {"Veranst.Tit", "WkTitel.Dat", "MeldGeld.Dat", "m_Verein.dat"})
-    if (!QFileInfo(FindeDatei(ordner, QLatin1String(name))).isFile()) fehlend << QLatin1String(name);
-  if (!fehlend.isEmpty())
+  if (Wettkampfordner::PfadZuLang(anzeige)) return Pfadmeldung(anzeige, s);
+  if (const QStringList fehlend = Wettkampfordner::FehlendeDateien(ordner); !fehlend.isEmpty())
     return NachSprache(s, "im Wettkampfordner %1 fehlen Dateien des Veranstalters: %2",
                 "the competition folder %1 lacks the organiser's files: %2",
                 "il manque au dossier de la compétition %1 des fichiers de l'organisateur : %2")
         .arg(anzeige, fehlend.join(QStringLiteral(", ")));
-  Programm::SetzeProgrammordner(ordner);
+  a.Wettkampf.Oeffne(ordner);
   return std::nullopt;
 }
 
@@ -251,13 +245,13 @@ QByteArray Ausgabepfad(const Aufruf& a, const QString& archiv) {
   if (!a.Zugang->UeberLink()) return QFile::encodeName(QDir::toNativeSeparators(archiv));
   QByteArray ordner = a.Zugang->Roh();
   while (ordner.size() > 1 && ordner.endsWith('/')) ordner.chop(1);
-  return ordner + QFile::encodeName(archiv.mid(Programm::Programmordner.size()));
+  return ordner + QFile::encodeName(archiv.mid(a.Wettkampf.Ordner().size()));
 }
 
 // The check's findings, one plain line each on stderr, the warnings also when the
 // run goes on; true when there is no error.
 bool OhneFehler(const Aufruf& a) {
-  const QList<Befund> befunde = PruefeWettkampf(Programm::Programmordner, a.Sprache);
+  const QList<Befund> befunde = PruefeWettkampf(a.Wettkampf.Ordner(), a.Sprache);
   for (const Befund& b : befunde) Melde(EineZeile(Befundzeile(b, a.Sprache)), Laufehler);
   return AnzahlFehler(befunde) == 0;
 }
@@ -274,7 +268,7 @@ int Exportiere(const Aufruf& a) {
   p.Freigabe = [&pruefung] {
     if (!pruefung.get()) throw Abgelehnt();
   };
-  p.Pfade = Programm::Pfade;
+  p.Pfade = a.Wettkampf.Pfade();
   p.Versicherungen = Versicherungstexte(a.Sprache);
   p.Sprache = a.Sprache;
   p.Kopien = a.Kopien;
@@ -288,7 +282,7 @@ int Exportiere(const Aufruf& a) {
   }
   Laufergebnis ergebnis;
   try {
-    if (QFileInfo::exists(Programm::Pfade.Bemerk)) p.Bemerkungen = Bemerkungen::Lese(Programm::Pfade.Bemerk);
+    if (QFileInfo::exists(a.Wettkampf.Pfade().Bemerk)) p.Bemerkungen = Bemerkungen::Lese(a.Wettkampf.Pfade().Bemerk);
     ergebnis = FuehreErstellungslaufAus(p);
     const QByteArray zeile = Ausgabepfad(a, ergebnis.Archiv) + '\n';
     std::fwrite(zeile.constData(), 1, size_t(zeile.size()), stdout);
@@ -299,11 +293,11 @@ int Exportiere(const Aufruf& a) {
     // the check's errors, where it found any, are the reason
     if (pruefung.valid() && !pruefung.get()) return Laufehler;
     QString text = Lauffehlertext(f, a.Sprache);
-    if (a.Zugang->UeberLink()) text.replace(Programm::Programmordner, a.Zugang->Anzeige());
+    if (a.Zugang->UeberLink()) text.replace(a.Wettkampf.Ordner(), a.Zugang->Anzeige());
     return Melde(EineZeile(text), Laufehler);
   }
   if (!ergebnis.Druckfehler.isEmpty()) Melde(EineZeile(ergebnis.Druckfehler), Druckfehler);
-  if (a.Versand.Senden && !SendeArchiv(ergebnis.Archiv, ergebnis.Empfaenger, a.Versand))
+  if (a.Versand.Senden && !SendeArchiv(a.Wettkampf, ergebnis.Archiv, ergebnis.Empfaenger, a.Versand))
     return Melde(NachSprache(a.Sprache, "das Archiv wurde erstellt, aber eine E-Mail wurde nicht angenommen (siehe oben)",
                       "the archive was made, but an e-mail was not accepted (see the lines above)",
                       "l'archive a été créée, mais un e-mail n'a pas été accepté (voir ci-dessus)"),

@@ -10,8 +10,8 @@
 
 #include "common/Fensterlage.h"
 #include "common/Skalierung.h"
+#include "common/Sprache.h"
 #include "common/Texthilfen.h"
-#include "data/Programmzustand.h"
 
 TSchwimmverband::TSchwimmverband(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {

@@ -24,8 +24,9 @@
 #include "common/Skalierung.h"
 #include "common/Texthilfen.h"
 #include "common/Zeichenpruefer.h"
+#include "common/Sprache.h"
 #include "data/Dateipfade.h"
-#include "data/Programmzustand.h"
+#include "data/Wettkampfordner.h"
 #include "data/Satzdatei.h"
 
 namespace {
@@ -82,8 +83,8 @@ void BeschraenkeEingabe(QLineEdit* feld) {
 
 }  // namespace
 
-TmeldenderVerein::TmeldenderVerein(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+TmeldenderVerein::TmeldenderVerein(const Wettkampfordner& ordner, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_Wettkampfordner(ordner) {
   setObjectName(QStringLiteral("TmeldenderVerein"));
   setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
   resize(369, 393);
@@ -221,7 +222,7 @@ void TmeldenderVerein::FormActivate() {
   Verband->setCurrentIndex(kVorgabeVerband);
   m_Gelesen = TVerein{};
 
-  const QString& datei = Programm::Pfade.Verein;
+  const QString& datei = m_Wettkampfordner.Pfade().Verein;
   const bool gespeichert = SatzAnzahl<TVerein>(datei) > 1;
   if (gespeichert) ZeigeVerein(LeseSatz<TVerein>(datei, 1));
   // Offered only while no club is stored; the window grows by the button's row.
@@ -252,10 +253,10 @@ void TmeldenderVerein::ZeigeVerein(const TVerein& verein) {
 // writes it as this folder's record 1, record 0 stays as it is.
 void TmeldenderVerein::SchalterUebernehmenClick() {
   const QString ordner = WaehleOrdner(this, NachSprache("Früherer Wettkampf", "Earlier competition", "Compétition précédente"),
-                                      QFileInfo(Programm::Programmordner).absolutePath());
+                                      QFileInfo(m_Wettkampfordner.Ordner()).absolutePath());
   if (ordner.isEmpty()) return;
   try {
-    const QString datei = FindeDatei(ordner, QStringLiteral("m_Verein.dat"));
+    const QString datei = Dateipfade::Binde(ordner).Verein;
     if (SatzAnzahl<TVerein>(datei) < 2) {
       ZeigeHinweis(NachSprache("Der gewählte Wettkampf enthält keine Vereinsdaten.",
                                "The chosen competition holds no club data.",
@@ -424,7 +425,7 @@ void TmeldenderVerein::SchalterOKClick() {
   if (!SchalterOK->isEnabled()) return;
   const TVerein satz = Vereinsangaben::Vereinssatz(Eingaben(), ZuSpeichernderVerband(), m_Gelesen);
   Fax->setText(satz.Fax);
-  SchreibeSatz(Programm::Pfade.Verein, 1, satz);
+  SchreibeSatz(m_Wettkampfordner.Pfade().Verein, 1, satz);
   done(ErgebnisOK);
 }
 

@@ -10,13 +10,14 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class Wettkampfordner;
 
 // The entering club: reads and writes record 1 of the club file. Created once at
 // program start, scaled once, relabelled on every language choice.
 class TmeldenderVerein : public QDialog {
   Q_OBJECT
  public:
-  explicit TmeldenderVerein(QWidget* parent = nullptr);
+  explicit TmeldenderVerein(const Wettkampfordner& ordner, QWidget* parent = nullptr);
 
   void Scalieren();
   void SetzeSprache();
@@ -58,6 +59,7 @@ class TmeldenderVerein : public QDialog {
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
+  const Wettkampfordner& m_Wettkampfordner;
   QLineEdit* Textfeld(const char* name, int oben);
   void WaehleGespeichertenVerband(const QString& code);
   QString ZuSpeichernderVerband() const;

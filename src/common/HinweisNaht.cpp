@@ -4,21 +4,15 @@
 
 namespace {
 
-HinweisNaht* g_Aktive = nullptr;
-
 QString Beschreibung(const HinweisNaht::Meldung& m) {
   return QStringLiteral("'%1' (%2)").arg(m.text, QChar::fromLatin1(m.art));
 }
 
 }  // namespace
 
-HinweisNaht::HinweisNaht(Fehlschlag fehlschlag) : m_Fehlschlag(std::move(fehlschlag)), m_Vorige(g_Aktive) {
-  g_Aktive = this;
-}
+HinweisNaht::HinweisNaht(Fehlschlag fehlschlag) : m_Fehlschlag(std::move(fehlschlag)) {}
 
 HinweisNaht::HinweisNaht() : HinweisNaht(Fehlschlag{}) {}
-
-HinweisNaht::~HinweisNaht() { g_Aktive = m_Vorige; }
 
 void HinweisNaht::Antworten(const QList<int>& ergebnisse) { m_Antworten.append(ergebnisse); }
 
@@ -26,8 +20,6 @@ void HinweisNaht::Leeren() {
   m_Antworten.clear();
   m_Verlauf.clear();
 }
-
-HinweisNaht* HinweisNaht::Aktive() { return g_Aktive; }
 
 int HinweisNaht::Beantworte(const Meldung& m) {
   m_Verlauf.append(m);

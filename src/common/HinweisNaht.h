@@ -3,12 +3,14 @@
 #include <QString>
 #include <functional>
 
+#include "common/Naht.h"
+
 // The message dialog's seam for tests and tools. While a HinweisNaht lives, ZeigeHinweis
 // shows no dialog: each message is recorded and answered with the next queued result.
-// Seams nest; the newest answers, and its end restores the one before (or the real dialog).
+// Seams nest (Naht.h).
 // Tests of the dialog itself lay a message out with THinweisTrans::Vorbereiten and
 // inspect the widgets instead.
-class HinweisNaht {
+class HinweisNaht : public Naht<HinweisNaht> {
  public:
   struct Meldung {
     QString text;
@@ -24,23 +26,17 @@ class HinweisNaht {
   explicit HinweisNaht(Fehlschlag fehlschlag);
   // Lenient: a message that no queued answer covers takes its default button.
   HinweisNaht();
-  ~HinweisNaht();
-  HinweisNaht(const HinweisNaht&) = delete;
-  HinweisNaht& operator=(const HinweisNaht&) = delete;
 
   // Queues the results the next messages are answered with, in order.
   void Antworten(const QList<int>& ergebnisse);
   const QList<Meldung>& Verlauf() const { return m_Verlauf; }
   void Leeren();  // forgets the record and the queued answers
 
-  // The seam that answers now; nullptr while the real dialog shows.
-  static HinweisNaht* Aktive();
   // Records the message and returns its answer.
   int Beantworte(const Meldung& m);
 
  private:
   Fehlschlag m_Fehlschlag;
-  HinweisNaht* m_Vorige;
   QList<int> m_Antworten;
   QList<Meldung> m_Verlauf;
 };

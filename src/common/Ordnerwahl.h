@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/Naht.h"
+
 class QWidget;
 
 // The folder chooser of the dialogs that take data from an earlier competition:
@@ -12,12 +14,10 @@ QString WaehleDatei(QWidget* eltern, const QString& titel, const QString& start,
 
 // Tests answer the choosers through this seam (RAII): each call takes the next
 // queued answer instead of opening a window; with none left it answers "cancelled".
-class OrdnerwahlNaht {
+// Seams nest (Naht.h).
+class OrdnerwahlNaht : public Naht<OrdnerwahlNaht> {
  public:
-  explicit OrdnerwahlNaht(QStringList antworten = {});
-  ~OrdnerwahlNaht();
-  OrdnerwahlNaht(const OrdnerwahlNaht&) = delete;
-  OrdnerwahlNaht& operator=(const OrdnerwahlNaht&) = delete;
+  explicit OrdnerwahlNaht(QStringList antworten = {}) : m_Antworten(std::move(antworten)) {}
   void Antworten(const QStringList& antworten) { m_Antworten = antworten; }
   // The start folders the choosers were opened at.
   const QStringList& Starts() const { return m_Starts; }
@@ -25,5 +25,4 @@ class OrdnerwahlNaht {
  private:
   friend QString NaechsteAntwort(const QString& start, bool& genaeht);
   QStringList m_Antworten, m_Starts;
-  OrdnerwahlNaht* m_Vorher;
 };

@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include "data/Wettkampfordner.h"
+
 QString FindeDatei(const QString& ordner, const QString& name) {
   const QDir dir(ordner);
   if (dir.exists(name)) return dir.filePath(name);
@@ -12,18 +14,20 @@ QString FindeDatei(const QString& ordner, const QString& name) {
 }
 
 Dateipfade Dateipfade::Binde(const QString& o) {
+  using D = Wettkampfordner::Datei;
   Dateipfade p;
-  p.Veranstaltung = FindeDatei(o, QStringLiteral("Veranst.Tit"));
-  p.Wettkampf = FindeDatei(o, QStringLiteral("WkTitel.Dat"));
-  p.Meldegeld = FindeDatei(o, QStringLiteral("MeldGeld.Dat"));
-  p.Verein = FindeDatei(o, QStringLiteral("M_Verein.dat"));
-  p.EMeldung = FindeDatei(o, QStringLiteral("EMeldung.Dat"));
-  p.EMeldungTmp = FindeDatei(o, QStringLiteral("EMeldung.tmp"));
-  p.SMeldung = FindeDatei(o, QStringLiteral("SMeldung.Dat"));
-  p.SMeldungTmp = FindeDatei(o, QStringLiteral("SMeldung.tmp"));
-  p.Kari = FindeDatei(o, QStringLiteral("Kari.Dat"));
-  p.KariNeu = FindeDatei(o, QStringLiteral("Kari.Neu"));
-  p.Bemerk = FindeDatei(o, QStringLiteral("Bemerk.Dat"));
-  p.Export = FindeDatei(o, QStringLiteral("Export"));
+  p.Veranstaltung = FindeDatei(o, QLatin1String(D::Veranstaltung));
+  p.Wettkampf = FindeDatei(o, QLatin1String(D::Wettkampf));
+  p.Meldegeld = FindeDatei(o, QLatin1String(D::Meldegeld));
+  p.Verein = FindeDatei(o, QLatin1String(D::Verein));
+  p.EMeldung = FindeDatei(o, QLatin1String(D::EMeldung));
+  p.EMeldungTmp = FindeDatei(o, QLatin1String(D::EMeldungTmp));
+  p.SMeldung = FindeDatei(o, QLatin1String(D::SMeldung));
+  p.SMeldungTmp = FindeDatei(o, QLatin1String(D::SMeldungTmp));
+  p.Kari = FindeDatei(o, QLatin1String(D::Kari));
+  p.KariNeu = FindeDatei(o, QLatin1String(D::KariNeu));
+  p.Bemerk = FindeDatei(o, QLatin1String(D::Bemerk));
+  p.Export = FindeDatei(o, QLatin1String(D::Export));
+  p.Mailerlog = FindeDatei(o, QLatin1String(D::Mailerlog));
   return p;
 }

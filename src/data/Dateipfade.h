@@ -8,12 +8,13 @@ struct Dateipfade {
   QString Veranstaltung;  // Veranst.Tit
   QString Wettkampf;      // WkTitel.Dat
   QString Meldegeld;      // MeldGeld.Dat
-  QString Verein;         // M_Verein.dat
+  QString Verein;         // m_Verein.dat
   QString EMeldung, EMeldungTmp;  // EMeldung.Dat, EMeldung.tmp
   QString SMeldung, SMeldungTmp;  // SMeldung.Dat, SMeldung.tmp
   QString Kari, KariNeu;          // Kari.Dat, Kari.Neu
   QString Bemerk;                 // Bemerk.Dat
   QString Export;                 // the Export folder
+  QString Mailerlog;              // MAILER.LOG, the shipping's status log
 
   static Dateipfade Binde(const QString& programmordner);
 };

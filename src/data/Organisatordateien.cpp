@@ -2,6 +2,7 @@
 
 #include "data/Dateipfade.h"
 #include "data/Satzdatei.h"
+#include "data/Wettkampfordner.h"
 
 namespace {
 
@@ -14,14 +15,14 @@ void Schreibe(const QString& ordner, const char* name, const QList<T>& saetze) {
 }  // namespace
 
 void SchreibeOrganisatordateien(const QString& ordner, const Organisatordateien& d) {
-  Schreibe(ordner, Dateiname::Veranstaltung, QList<TVeranstaltung>{d.Kopf});
+  Schreibe(ordner, Wettkampfordner::Datei::Veranstaltung, QList<TVeranstaltung>{d.Kopf});
   TWettkampf keinWettkampf;  // record 0 is no event
   keinWettkampf.Geschlecht = 0;
   QList<TWettkampf> wettkaempfe{keinWettkampf};
   wettkaempfe.append(d.Wettkaempfe);
-  Schreibe(ordner, Dateiname::Wettkampf, wettkaempfe);
+  Schreibe(ordner, Wettkampfordner::Datei::Wettkampf, wettkaempfe);
   QList<TMeldegeld> gelder{{d.Pauschale}};
   for (qsizetype i = 0; i < d.Wettkaempfe.size(); ++i) gelder.append(TMeldegeld{d.Meldegelder.value(i)});
-  Schreibe(ordner, Dateiname::Meldegeld, gelder);
-  Schreibe(ordner, Dateiname::Verein, QList<TVerein>{d.Ausrichter});
+  Schreibe(ordner, Wettkampfordner::Datei::Meldegeld, gelder);
+  Schreibe(ordner, Wettkampfordner::Datei::Verein, QList<TVerein>{d.Ausrichter});
 }

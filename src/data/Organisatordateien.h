@@ -4,22 +4,6 @@
 
 #include "data/Saetze.h"
 
-// The names of a competition folder's files, in the spelling a new folder gets.
-namespace Dateiname {
-inline constexpr char Veranstaltung[] = "Veranst.Tit";
-inline constexpr char Wettkampf[] = "WkTitel.Dat";
-inline constexpr char Meldegeld[] = "MeldGeld.Dat";
-inline constexpr char Verein[] = "m_Verein.dat";
-// The club's own files of a competition folder.
-inline constexpr char EMeldung[] = "EMeldung.Dat";
-inline constexpr char SMeldung[] = "SMeldung.Dat";
-inline constexpr char Kari[] = "Kari.Dat";
-inline constexpr char Bemerk[] = "Bemerk.Dat";
-// The federation's meet definition a folder was made from, kept unpacked.
-inline constexpr char AusschreibungDsv7[] = "Ausschreibung.dsv7";
-inline constexpr char AusschreibungDsv8[] = "Ausschreibung.dsv8";
-}  // namespace Dateiname
-
 // The organiser's four files of a competition folder as one value.
 struct Organisatordateien {
   TVeranstaltung Kopf;             // Veranst.Tit

@@ -7,9 +7,6 @@
 
 TVeranstaltung LeseVeranstaltung(const QString& pfad);
 
-// WkIndex of the first event 1.. whose WkNr equals `nummer`, both trimmed; 0 when none.
-int SucheWettkampf(const QString& wettkampfPfad, const QString& nummer);
-
 // Year limits as compared: "u.ä." is 1900, "u.j." is 2100.
 QString JahrgangVonWert(const TWettkampf& w);
 QString JahrgangBisWert(const TWettkampf& w);

@@ -13,6 +13,7 @@
 #include "data/Vereinsdateien.h"
 #include "data/Wettkampftitel.h"
 #include "dsv/DsvSchema.h"
+#include "data/Wettkampfordner.h"
 
 namespace {
 
@@ -244,9 +245,9 @@ Organisatordateien Abbildung::Bilde() {
 
 QStringList Wettkampfdateien() {
   QStringList namen;
-  for (const char* name : {Dateiname::Veranstaltung, Dateiname::Wettkampf, Dateiname::Meldegeld, Dateiname::Verein,
-                           Dateiname::EMeldung, Dateiname::SMeldung, Dateiname::Kari, Dateiname::Bemerk,
-                           Dateiname::AusschreibungDsv7, Dateiname::AusschreibungDsv8})
+  for (const char* name : {Wettkampfordner::Datei::Veranstaltung, Wettkampfordner::Datei::Wettkampf, Wettkampfordner::Datei::Meldegeld, Wettkampfordner::Datei::Verein,
+                           Wettkampfordner::Datei::EMeldung, Wettkampfordner::Datei::SMeldung, Wettkampfordner::Datei::Kari, Wettkampfordner::Datei::Bemerk,
+                           Wettkampfordner::Datei::AusschreibungDsv7, Wettkampfordner::Datei::AusschreibungDsv8})
     namen.append(QString::fromLatin1(name));
   return namen;
 }
@@ -273,7 +274,7 @@ QList<DsvBefund> Ausschreibungsimport::Befunde() const {
 }
 
 QString Ausschreibungsimport::Kopiename() const {
-  return QString::fromLatin1(Liste.Format() >= 8 ? Dateiname::AusschreibungDsv8 : Dateiname::AusschreibungDsv7);
+  return QString::fromLatin1(Liste.Format() >= 8 ? Wettkampfordner::Datei::AusschreibungDsv8 : Wettkampfordner::Datei::AusschreibungDsv7);
 }
 
 bool Ausschreibungsimport::Schreibe(const QString& ordner) const {

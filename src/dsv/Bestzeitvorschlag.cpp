@@ -5,12 +5,12 @@
 #include "common/Sprache.h"
 #include "common/Zeiten.h"
 #include "data/Dateipfade.h"
-#include "data/Organisatordateien.h"
+#include "data/Wettkampfordner.h"
 #include "data/Wettkampftitel.h"
 #include "dsv/DsvListe.h"
 
 QString BahnlaengeDesOrdners(const QString& ordner) {
-  for (const char* name : {Dateiname::AusschreibungDsv8, Dateiname::AusschreibungDsv7}) {
+  for (const char* name : {Wettkampfordner::Datei::AusschreibungDsv8, Wettkampfordner::Datei::AusschreibungDsv7}) {
     const QString kopie = FindeDatei(ordner, QString::fromLatin1(name));
     if (!QFileInfo(kopie).isFile()) continue;
     try {

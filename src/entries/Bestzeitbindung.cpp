@@ -12,14 +12,13 @@
 #include "common/Sprache.h"
 #include "common/Zeiten.h"
 #include "data/DateiFehler.h"
-#include "data/Dateipfade.h"
-#include "data/Programmzustand.h"
+#include "data/Wettkampfordner.h"
 #include "data/Satzdatei.h"
 #include "dsv/Bestzeitvorschlag.h"
 #include "dsv/DsvListe.h"
 #include "entries/Wettkampfeignung.h"
 
-Bestzeitbindung::Bestzeitbindung(QWidget* dialog, const Felder& felder, const QString& ordner,
+Bestzeitbindung::Bestzeitbindung(QWidget* dialog, const Felder& felder, const Wettkampfordner& ordner,
                                  std::function<void(int, const QString&)> setzeZeit, std::function<bool()> aktiv)
     : QObject(dialog), m_Dialog(dialog), m_Felder(felder), m_Ordner(ordner), m_SetzeZeit(std::move(setzeZeit)),
       m_Aktiv(std::move(aktiv)) {
@@ -72,10 +71,8 @@ bool Bestzeitbindung::eventFilter(QObject* objekt, QEvent* ereignis) {
 void Bestzeitbindung::Lade() {
   m_Geladen = true;
   try {
-    const Dateipfade pfade = Dateipfade::Binde(m_Ordner);
-    m_Wettkaempfe = LeseAlleSaetze<TWettkampf>(pfade.Wettkampf);
-    m_MitStunden = LeseSatz<TVeranstaltung>(pfade.Veranstaltung, 0).ZeitMitStunden;
-    m_Bahn = BahnlaengeDesOrdners(m_Ordner);
+    m_Wettkaempfe = LeseAlleSaetze<TWettkampf>(m_Ordner.Pfade().Wettkampf);
+    m_Bahn = BahnlaengeDesOrdners(m_Ordner.Ordner());
     m_Speicher = Bestzeitenspeicher::Lade(Bestzeitenspeicher::Standardpfad());
   } catch (const DateiFehler& f) {
     ZeigeHinweis(f.Meldung(Programm::Sprache) + QStringLiteral("\n\n") +
@@ -104,7 +101,7 @@ void Bestzeitbindung::AktualisiereSlot(int slot) {
   QComboBox* liste = m_Felder.ComboWk[slot - 1];
   const int index = m_Geladen && m_Aktiv() && liste->currentIndex() > 0 ? SucheWkNrNum(m_Wettkaempfe, liste->currentText()) : 0;
   const auto v = index > 0 ? SchlageVor(m_Speicher, Kennung(), m_Wettkaempfe[index], m_Bahn) : std::nullopt;
-  if (v) m_Zeiten[slot - 1] = Vorschlagszeit(*v, m_MitStunden);
+  if (v) m_Zeiten[slot - 1] = Vorschlagszeit(*v, m_Ordner.MitStunden());
   if (!v || !m_Zeiten[slot - 1]) {
     l->hide();
     return;
@@ -114,12 +111,12 @@ void Bestzeitbindung::AktualisiereSlot(int slot) {
   if (v->AndereBahn || v->NurName) text += QStringLiteral(" *");
   l->setText(text);
   l->setToolTip(NachSprache("Bestzeit: ", "Best time: ", "Meilleur temps : ") +
-                Vorschlagstext(*v, m_MitStunden, Programm::Sprache));
+                Vorschlagstext(*v, m_Ordner.MitStunden(), Programm::Sprache));
   l->setVisible(liste->isVisibleTo(liste->parentWidget()));
 }
 
 void Bestzeitbindung::SchalterBestzeitenClick() {
-  const QString null = NullZeittext(m_MitStunden);
+  const QString null = NullZeittext(m_Ordner.MitStunden());
   QList<int> leer, getippt;
   for (int k = 1; k <= 20; ++k) {
     const std::optional<QString>& z = m_Zeiten[k - 1];
@@ -158,7 +155,7 @@ void Bestzeitbindung::SchalterErgebnisseClick() {
                    1, 1, KnopfOK, 0, 0, 'E');
       return;
     }
-    const TVerein verein = LeseSatz<TVerein>(Dateipfade::Binde(m_Ordner).Verein, 1);
+    const TVerein verein = LeseSatz<TVerein>(m_Ordner.Pfade().Verein, 1);
     Bestzeitenspeicher speicher = Bestzeitenspeicher::Lade(Bestzeitenspeicher::Standardpfad());
     const int neu = speicher.NimmAuf(ergebnisse, verein);
     if (neu > 0) speicher.Speichere(Bestzeitenspeicher::Standardpfad());

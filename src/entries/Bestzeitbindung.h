@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class Wettkampfordner;
 
 // The club's best times in the entry dialog: beside each used slot the swimmer's
 // best time over the event's distance, stroke and form (tooltip: pool, date, meet
@@ -34,7 +35,7 @@ class Bestzeitbindung : public QObject {
   };
   // `setzeZeit(k, zeittext)` puts a time into slot k (1..20) and the working record;
   // `aktiv()` tells whether the dialog is in individual mode.
-  Bestzeitbindung(QWidget* dialog, const Felder& felder, const QString& ordner,
+  Bestzeitbindung(QWidget* dialog, const Felder& felder, const Wettkampfordner& ordner,
                   std::function<void(int, const QString&)> setzeZeit, std::function<bool()> aktiv);
 
   void SetzeSprache();
@@ -56,11 +57,10 @@ class Bestzeitbindung : public QObject {
 
   QWidget* m_Dialog;
   Felder m_Felder;
-  QString m_Ordner;
+  const Wettkampfordner& m_Ordner;
   std::function<void(int, const QString&)> m_SetzeZeit;
   std::function<bool()> m_Aktiv;
   bool m_Geladen = false;
-  bool m_MitStunden = false;
   QString m_Bahn;
   QList<TWettkampf> m_Wettkaempfe;
   Bestzeitenspeicher m_Speicher;

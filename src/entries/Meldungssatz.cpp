@@ -4,6 +4,7 @@
 
 #include "common/Texthilfen.h"
 #include "common/Zeiten.h"
+#include "entries/Personenangaben.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEinzelmeldung BaueEinzelsatz(const TEinzelmeldung& arbeitssatz, const Schwimmer
   s.Vorname = Feld(zusatz.isEmpty() ? vorname : zusatz + QLatin1Char('#') + vorname, NamenKapazitaet);
   s.Familienname = Feld(f.Familienname, NamenKapazitaet);
   s.Jahrgang = EntferneLeerzeichen(f.Jahrgang).isEmpty() ? arbeitssatz.Jahrgang : f.Jahrgang.left(4);
-  s.Geschlecht = f.Geschlecht == 0 ? 'M' : 'W';
+  s.Geschlecht = GeschlechtByte(f.Geschlecht == 0 ? 0 : 1, true);  // any item but the first is female
   s.WkPass = Feld(f.WkPass, NamenKapazitaet);
   s.Meldungen = SlotsAusListen(arbeitssatz.Meldungen, listen, mitStunden);
   return s;
@@ -72,8 +73,8 @@ TStaffelmeldung BaueStaffelsatz(const TStaffelmeldung& arbeitssatz, const Staffe
   s.StaffelNummer = static_cast<quint8>(std::clamp(f.StaffelNummer, 1, 99));
   const QString klasse = Feld(f.Altersklasse, 20);
   s.Altersklasse = klasse.isEmpty() ? arbeitssatz.Altersklasse : klasse;
-  static constexpr char geschlechter[] = {'M', 'W', 'X'};
-  s.Geschlecht = f.Geschlecht >= 0 && f.Geschlecht < 3 ? geschlechter[f.Geschlecht] : arbeitssatz.Geschlecht;
+  const char geschlecht = GeschlechtByte(f.Geschlecht, false);
+  s.Geschlecht = geschlecht ? geschlecht : arbeitssatz.Geschlecht;
   s.Meldungen = SlotsAusListen(arbeitssatz.Meldungen, listen, mitStunden);
   return s;
 }

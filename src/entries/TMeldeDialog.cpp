@@ -32,9 +32,10 @@
 #include "common/Texthilfen.h"
 #include "common/Zeichenpruefer.h"
 #include "common/Zeiten.h"
+#include "common/Sprache.h"
 #include "data/DateiFehler.h"
 #include "data/Meldedateien.h"
-#include "data/Programmzustand.h"
+#include "data/Wettkampfordner.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
 #include "entries/Auswahlmodell.h"
@@ -71,7 +72,7 @@ QString Nummeriert(const char* stamm, int k) {
 
 }  // namespace
 
-TMeldeDialog::TMeldeDialog(QWidget* parent) : QDialog(parent) {
+TMeldeDialog::TMeldeDialog(const Wettkampfordner& ordner, QWidget* parent) : QDialog(parent), m_Wettkampfordner(ordner) {
   setObjectName(QStringLiteral("MeldeDialog"));
   // design geometry: client area 622 x 407 centred on a 640 x 480 screen
   setGeometry(9, 36, 622, 407);
@@ -225,10 +226,10 @@ TMeldeDialog::TMeldeDialog(QWidget* parent) : QDialog(parent) {
   connect(SchalterUebernehmen, &QPushButton::clicked, this, &TMeldeDialog::SchalterUebernehmenClick);
   connect(SchalterEnde, &QPushButton::clicked, this, &QWidget::close);
   m_Bestzeiten = new Bestzeitbindung(
-      this, {Familienname, Vorname, Jahrgang, WkPass, ComboWk, MaskEdit, ScrollBox1, GruppeAktiver}, Programm::Programmordner,
+      this, {Familienname, Vorname, Jahrgang, WkPass, ComboWk, MaskEdit, ScrollBox1, GruppeAktiver}, m_Wettkampfordner,
       [this](int k, const QString& zeit) {
         MaskEdit[k - 1]->setText(zeit);
-        SetzeSlotZeit(Meldungen(), k, zeit, Programm::Kopfsatz.ZeitMitStunden);
+        SetzeSlotZeit(Meldungen(), k, zeit, m_Wettkampfordner.MitStunden());
       },
       [this] { return Einzelmodus; });
 }
@@ -298,9 +299,9 @@ void TMeldeDialog::FormActivate() {
   }
   try {
     if (Einzelmodus) {
-      ErlaubeMeldezahl(Programm::Kopfsatz.MaxEinzelmeldungen);
+      ErlaubeMeldezahl(m_Wettkampfordner.Kopf().MaxEinzelmeldungen);
     } else {
-      const QStringList klassen = StaffelAltersklassen(LeseAlleSaetze<TWettkampf>(Programm::Pfade.Wettkampf));
+      const QStringList klassen = StaffelAltersklassen(LeseAlleSaetze<TWettkampf>(m_Wettkampfordner.Pfade().Wettkampf));
       Altersklasse->clear();
       Altersklasse->addItems(klassen);
       // the closed box is narrower than a long class name; its list is not
@@ -349,7 +350,7 @@ void TMeldeDialog::SchalterUebernehmenClick() {
   LeereBildschirm();
   AktiverSatz = -1;
   ComboAktiver->setCurrentIndex(-1);
-  TSchwimmerImport::Oeffne(this);
+  TSchwimmerImport::Oeffne(m_Wettkampfordner, this);
   // refilled also after nothing was added: the save just made may have added a swimmer
   NeuBeginnen();
 }
@@ -368,7 +369,7 @@ void TMeldeDialog::FuelleComboAktiver() {
     m_Auswahl = new Auswahlmodell(Einzelmodus, ComboAktiver);
     ComboAktiver->setModel(m_Auswahl);  // deletes the model it owned before
   }
-  m_Auswahl->Lies(Einzelmodus ? Programm::Pfade.EMeldung : Programm::Pfade.SMeldung);
+  m_Auswahl->Lies(Einzelmodus ? m_Wettkampfordner.Pfade().EMeldung : m_Wettkampfordner.Pfade().SMeldung);
 }
 
 int TMeldeDialog::ZeileVon(qint64 position) const {
@@ -438,7 +439,7 @@ void TMeldeDialog::LadeSatz(qint64 position) {
   Geschlecht->setCurrentIndex(-1);
   int geschlecht = -1;
   if (Einzelmodus) {
-    const Einzelmeldedatei datei(Programm::Pfade.EMeldung);
+    const Einzelmeldedatei datei(m_Wettkampfordner.Pfade().EMeldung);
     Einzelsatz = position == 0 ? datei.LeseVorlage() : datei.Lese(position);
     Einzelsatz.Satznummer = std::max<qint16>(Einzelsatz.Satznummer, 0);
     AktiverSatz = Einzelsatz.Satznummer;
@@ -451,9 +452,9 @@ void TMeldeDialog::LadeSatz(qint64 position) {
     Familienname->setText(Einzelsatz.Familienname);
     Jahrgang->setText(Einzelsatz.Jahrgang);
     WkPass->setText(Einzelsatz.WkPass);
-    geschlecht = Einzelsatz.Geschlecht == 'M' ? 0 : Einzelsatz.Geschlecht == 'W' ? 1 : -1;
+    geschlecht = GeschlechtIndex(Einzelsatz.Geschlecht, true);
   } else {
-    const Staffelmeldedatei datei(Programm::Pfade.SMeldung);
+    const Staffelmeldedatei datei(m_Wettkampfordner.Pfade().SMeldung);
     Staffelsatz = position == 0 ? datei.LeseVorlage() : datei.Lese(position);
     Staffelsatz.Satznummer = std::max<qint16>(Staffelsatz.Satznummer, 0);
     AktiverSatz = Staffelsatz.Satznummer;
@@ -461,7 +462,7 @@ void TMeldeDialog::LadeSatz(qint64 position) {
     QStringList klassen;
     for (int i = 0; i < Altersklasse->count(); ++i) klassen.append(Altersklasse->itemText(i));
     Altersklasse->setCurrentIndex(AltersklassenIndex(klassen, Staffelsatz.Altersklasse));
-    geschlecht = QByteArrayLiteral("MWX").indexOf(Staffelsatz.Geschlecht);
+    geschlecht = GeschlechtIndex(Staffelsatz.Geschlecht, false);
   }
   Geschlecht->setCurrentIndex(geschlecht < 0 ? 0 : geschlecht);
   // complete data rebuild the slots as they appear; incomplete data get the lists all the same
@@ -526,7 +527,7 @@ Meldender TMeldeDialog::Person() const {
 TMeldungen& TMeldeDialog::Meldungen() { return Einzelmodus ? Einzelsatz.Meldungen : Staffelsatz.Meldungen; }
 
 void TMeldeDialog::SetzeMoeglicheWkNummern() {
-  m_Wettkaempfe = LeseAlleSaetze<TWettkampf>(Programm::Pfade.Wettkampf);
+  m_Wettkaempfe = LeseAlleSaetze<TWettkampf>(m_Wettkampfordner.Pfade().Wettkampf);
   m_Wkliste->setStringList(MoeglicheWkNummern(m_Wettkaempfe, Person()));
 }
 
@@ -547,7 +548,7 @@ void TMeldeDialog::MarkiereMeldeWK(int slot) {
   const int item = Listenplatz(meldung);
   // the organiser's event file has no such event (any more): the entry goes
   if (meldung.WkIndex < 0 || meldung.WkIndex >= m_Wettkaempfe.size())
-    meldung = TMeldung{0, NullSatzzeit(Programm::Kopfsatz.ZeitMitStunden)};
+    meldung = TMeldung{0, NullSatzzeit(m_Wettkampfordner.MitStunden())};
   if (item < 0) {
     liste->setCurrentIndex(0);
     Melde(TextMeldungGeloescht);
@@ -558,12 +559,12 @@ void TMeldeDialog::MarkiereMeldeWK(int slot) {
 }
 
 void TMeldeDialog::SetzeMeldeangaben(int slot) {
-  const bool mitStunden = Programm::Kopfsatz.ZeitMitStunden;
+  const bool mitStunden = m_Wettkampfordner.MitStunden();
   QLineEdit* zeit = MaskEdit[slot - 1];
   if (m_Zeitslot == slot) BeendeZiffernform(slot, zeit->text());
   QComboBox* liste = ComboWk[slot - 1];
   const int index = liste->currentIndex() <= 0 ? 0 : SucheWkNrNum(liste->currentText());
-  const double geld = index > 0 ? LeseMeldegeld(Programm::Pfade.Meldegeld, index) : 0.0;
+  const double geld = index > 0 ? LeseMeldegeld(m_Wettkampfordner.Pfade().Meldegeld, index) : 0.0;
   const Slotanzeige a =
       ZeigeSlot(Meldungen()[slot - 1], index > 0 ? &Wettkampfpuffer : nullptr, geld, Einzelmodus, Programm::Sprache, mitStunden);
   QPlainTextEdit* memo = Memo[slot - 1];
@@ -582,8 +583,8 @@ void TMeldeDialog::SetzeMeldeangaben(int slot) {
 void TMeldeDialog::SetzeRecord(int slot) {
   QComboBox* liste = ComboWk[slot - 1];
   const int index = liste->currentIndex() <= 0 ? 0 : SucheWkNrNum(liste->currentText());
-  SetzeSlotWettkampf(Meldungen(), slot, index, Programm::Kopfsatz.ZeitMitStunden);
-  if (index == 0) MaskEdit[slot - 1]->setText(NullZeittext(Programm::Kopfsatz.ZeitMitStunden));
+  SetzeSlotWettkampf(Meldungen(), slot, index, m_Wettkampfordner.MitStunden());
+  if (index == 0) MaskEdit[slot - 1]->setText(NullZeittext(m_Wettkampfordner.MitStunden()));
   PruefeDoppelteMeldung();
 }
 
@@ -609,7 +610,7 @@ void TMeldeDialog::MaskEditEnter(int slot) {
   ZeigeSlotImBild(slot);
   if (m_Zeitslot == slot) return;  // back from a message: still in digit form
   if (m_Zeitslot != 0 && !MaskEditExit(m_Zeitslot)) return;
-  const bool mitStunden = Programm::Kopfsatz.ZeitMitStunden;
+  const bool mitStunden = m_Wettkampfordner.MitStunden();
   QLineEdit* feld = MaskEdit[slot - 1];
   QString ziffern = feld->text();
   ZeitZuZiffern(ziffern, mitStunden);
@@ -628,7 +629,7 @@ void TMeldeDialog::BeendeZiffernform(int slot, const QString& zeittext) {
 
 bool TMeldeDialog::MaskEditExit(int slot) {
   if (m_Zeitslot != slot) return true;
-  const bool mitStunden = Programm::Kopfsatz.ZeitMitStunden;
+  const bool mitStunden = m_Wettkampfordner.MitStunden();
   QLineEdit* feld = MaskEdit[slot - 1];
   if (!m_ZeitAbgelehnt) {
     const Zeitpruefung p = PruefeZeitziffern(static_cast<Meldungszeitfeld*>(feld)->Ziffern(), mitStunden);
@@ -639,7 +640,7 @@ bool TMeldeDialog::MaskEditExit(int slot) {
       return true;
     }
     ++m_Meldungen;
-    if (p.Befund == Zeitbefund::Unvollstaendig) StelleMeldungsfrage(Meldungsfrage::ZeitUnvollstaendig);
+    if (p.Befund == Zeitbefund::Unvollstaendig) StelleMeldungsfrage(Meldungsfrage::ZeitUnvollstaendig, m_Wettkampfordner.MitStunden());
     // an invalid time was shown by the check; missing digits stay under the mask to be completed
     if (p.Befund == Zeitbefund::Ungueltig) BeendeZiffernform(slot, p.Zeittext);
     m_ZeitAbgelehnt = true;
@@ -699,23 +700,23 @@ TEinzelmeldung TMeldeDialog::SetzeDatenRecordEinzel() {
   return BaueEinzelsatz(Einzelsatz,
                         {Familienname->text(), Vorname->text(), Namenzusatz->text(), Jahrgang->text(), WkPass->text(),
                          Geschlecht->currentIndex()},
-                        Slotlisten(), Programm::Kopfsatz.ZeitMitStunden);
+                        Slotlisten(), m_Wettkampfordner.MitStunden());
 }
 
 TStaffelmeldung TMeldeDialog::SetzeDatenRecordStaffel() {
   const QString klasse = Altersklasse->currentIndex() < 0 ? QString() : Altersklasse->currentText();
   return BaueStaffelsatz(Staffelsatz, {StaffelNummer->value(), klasse, Geschlecht->currentIndex()}, Slotlisten(),
-                         Programm::Kopfsatz.ZeitMitStunden);
+                         m_Wettkampfordner.MitStunden());
 }
 
 Speicherergebnis TMeldeDialog::DatensatzSpeichernEinzel(TEinzelmeldung& satz) {
-  return SpeichereEinzelmeldung(Einzelmeldedatei(Programm::Pfade.EMeldung), satz,
-                                AnzeigeVon(AktiverSatz, !ScrollBox1->isHidden()), Meldungsfragen());
+  return SpeichereEinzelmeldung(Einzelmeldedatei(m_Wettkampfordner.Pfade().EMeldung), satz,
+                                AnzeigeVon(AktiverSatz, !ScrollBox1->isHidden()), Meldungsfragen(m_Wettkampfordner.MitStunden()));
 }
 
 Speicherergebnis TMeldeDialog::DatensatzSpeichernStaffel(TStaffelmeldung& satz) {
-  return SpeichereStaffelmeldung(Staffelmeldedatei(Programm::Pfade.SMeldung), satz,
-                                 AnzeigeVon(AktiverSatz, !ScrollBox1->isHidden()), Meldungsfragen());
+  return SpeichereStaffelmeldung(Staffelmeldedatei(m_Wettkampfordner.Pfade().SMeldung), satz,
+                                 AnzeigeVon(AktiverSatz, !ScrollBox1->isHidden()), Meldungsfragen(m_Wettkampfordner.MitStunden()));
 }
 
 Speicherergebnis TMeldeDialog::SpeichereAktiven() {
@@ -733,7 +734,7 @@ Speicherergebnis TMeldeDialog::SpeichereAktiven() {
   } catch (const DateiFehler& f) {
     // nothing was written; a file that is gone (a pulled stick) must not keep the user in here
     ++m_Meldungen;
-    return StelleMeldungsfrage(Meldungsfrage::OhneSpeichern, f.Meldung(Programm::Sprache)) == ErgebnisJa
+    return StelleMeldungsfrage(Meldungsfrage::OhneSpeichern, m_Wettkampfordner.MitStunden(), f.Meldung(Programm::Sprache)) == ErgebnisJa
                ? Speicherergebnis::Fehlgeschlagen
                : Speicherergebnis::Abgebrochen;
   }
@@ -753,9 +754,9 @@ void TMeldeDialog::SchalterLoeschenClick() {
   try {
     const bool geloescht =
         Einzelmodus
-            ? LoescheEinzelmeldung(Einzelmeldedatei(Programm::Pfade.EMeldung), Einzelsatz.Satznummer, Meldungsfragen())
-            : LoescheStaffelmeldung(Staffelmeldedatei(Programm::Pfade.SMeldung), Staffelsatz.Satznummer,
-                                    Meldungsfragen());
+            ? LoescheEinzelmeldung(Einzelmeldedatei(m_Wettkampfordner.Pfade().EMeldung), Einzelsatz.Satznummer, Meldungsfragen(m_Wettkampfordner.MitStunden()))
+            : LoescheStaffelmeldung(Staffelmeldedatei(m_Wettkampfordner.Pfade().SMeldung), Staffelsatz.Satznummer,
+                                    Meldungsfragen(m_Wettkampfordner.MitStunden()));
     if (geloescht) NeuBeginnen();
   } catch (const DateiFehler& f) {
     Melde(f.Meldung(Programm::Sprache));
@@ -763,11 +764,11 @@ void TMeldeDialog::SchalterLoeschenClick() {
 }
 
 void TMeldeDialog::SortiereEinzelmeldungen() {
-  ::SortiereEinzelmeldungen(Programm::Pfade.EMeldung, Programm::Pfade.EMeldungTmp);
+  ::SortiereEinzelmeldungen(m_Wettkampfordner.Pfade().EMeldung, m_Wettkampfordner.Pfade().EMeldungTmp);
 }
 
 void TMeldeDialog::SortiereStaffelmeldungen() {
-  ::SortiereStaffelmeldungen(Programm::Pfade.SMeldung, Programm::Pfade.SMeldungTmp);
+  ::SortiereStaffelmeldungen(m_Wettkampfordner.Pfade().SMeldung, m_Wettkampfordner.Pfade().SMeldungTmp);
 }
 
 bool TMeldeDialog::FormClose() {

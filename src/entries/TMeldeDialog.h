@@ -23,6 +23,7 @@ class QSpinBox;
 class QStringListModel;
 class Auswahlmodell;
 class QWheelEvent;
+class Wettkampfordner;
 
 // The entry dialog: one swimmer (individual mode) or relay team (relay mode) at a
 // time with up to 20 entries, kept in EMeldung.Dat or SMeldung.Dat. The main screen
@@ -31,7 +32,7 @@ class TMeldeDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TMeldeDialog(QWidget* parent = nullptr);
+  explicit TMeldeDialog(const Wettkampfordner& ordner, QWidget* parent = nullptr);
 
   // How a save attempt ended, as the chooser, OK and closing use it.
   using Speicherergebnis = ::Speicherergebnis;
@@ -139,6 +140,7 @@ class TMeldeDialog : public QDialog {
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
+  const Wettkampfordner& m_Wettkampfordner;
   Meldender Person() const;
   TMeldungen& Meldungen();
   // The chooser's line `gewaehlt` on screen, after the record before it was saved.

@@ -24,7 +24,7 @@
 #include "common/Texthilfen.h"
 #include "data/DateiFehler.h"
 #include "data/Dateipfade.h"
-#include "data/Programmzustand.h"
+#include "data/Wettkampfordner.h"
 
 using Mitgliederliste::Feld;
 using Mitgliederliste::FeldAnzahl;
@@ -37,7 +37,7 @@ constexpr int ZeileLaenge = 30;  // a column's caption in the chooser, however l
 
 }  // namespace
 
-TSchwimmerImport::TSchwimmerImport(QWidget* parent) : QDialog(parent) {
+TSchwimmerImport::TSchwimmerImport(const Wettkampfordner& ordner, QWidget* parent) : QDialog(parent), m_Wettkampfordner(ordner) {
   setObjectName(QStringLiteral("SchwimmerImport"));
   setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
   resize(560, 420);
@@ -88,15 +88,15 @@ TSchwimmerImport::TSchwimmerImport(QWidget* parent) : QDialog(parent) {
   HilfeAufF1(this, SchalterHilfe);
 
   try {
-    for (const Schwimmerangaben& s : LeseSchwimmer(Programm::Pfade.EMeldung)) m_Vorhanden.insert(Identitaet(s));
+    for (const Schwimmerangaben& s : LeseSchwimmer(m_Wettkampfordner.Pfade().EMeldung)) m_Vorhanden.insert(Identitaet(s));
   } catch (const DateiFehler& f) {
     ZeigeFehler(f);
   }
   SetzeSprache();
 }
 
-int TSchwimmerImport::Oeffne(QWidget* eltern) {
-  TSchwimmerImport dialog(eltern);
+int TSchwimmerImport::Oeffne(const Wettkampfordner& ordner, QWidget* eltern) {
+  TSchwimmerImport dialog(ordner, eltern);
   dialog.Scalieren();
   return dialog.exec() == QDialog::Accepted ? dialog.Hinzugefuegt() : 0;
 }
@@ -134,7 +134,7 @@ void TSchwimmerImport::SetzeSprache() {
 }
 
 QString TSchwimmerImport::Start() const {
-  return QFileInfo(Programm::Programmordner).absolutePath();  // the parent of this competition
+  return QFileInfo(m_Wettkampfordner.Ordner()).absolutePath();  // the parent of this competition
 }
 
 void TSchwimmerImport::SchalterOrdnerClick() {
@@ -157,7 +157,7 @@ void TSchwimmerImport::LadeOrdner(const QString& ordner) {
   MemoAbgelehnt->clear();
   LabelQuelle->setText(QDir::toNativeSeparators(ordner));
   try {
-    ZeigeListe(LeseSchwimmer(FindeDatei(ordner, QStringLiteral("EMeldung.Dat"))));
+    ZeigeListe(LeseSchwimmer(Dateipfade::Binde(ordner).EMeldung));
   } catch (const DateiFehler& f) {
     ZeigeListe({});
     ZeigeFehler(f);
@@ -285,7 +285,7 @@ void TSchwimmerImport::SchalterOKClick() {
     if (ListeSchwimmer->item(i)->checkState() == Qt::Checked)
       gewaehlt.append(m_Liste.at(ListeSchwimmer->item(i)->data(Qt::UserRole).toInt()));
   try {
-    m_Hinzugefuegt = int(FuegeSchwimmerHinzu(Programm::Pfade.EMeldung, Programm::Pfade.EMeldungTmp, gewaehlt).count(true));
+    m_Hinzugefuegt = int(FuegeSchwimmerHinzu(m_Wettkampfordner.Pfade().EMeldung, m_Wettkampfordner.Pfade().EMeldungTmp, gewaehlt).count(true));
   } catch (const DateiFehler& f) {
     ZeigeFehler(f);
     return;

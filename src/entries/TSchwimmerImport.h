@@ -14,6 +14,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class Wettkampfordner;
 
 // Takes swimmers from an earlier competition folder or from the club's member list
 // (CSV) into this competition's entry file, as new records without entries.
@@ -22,10 +23,10 @@ class QPushButton;
 class TSchwimmerImport : public QDialog {
   Q_OBJECT
  public:
-  explicit TSchwimmerImport(QWidget* parent = nullptr);
+  explicit TSchwimmerImport(const Wettkampfordner& ordner, QWidget* parent = nullptr);
   // The entry dialog's "Übernehmen …": creates, scales and shows the dialog
   // modally over `eltern`; returns how many swimmers were added (0 on Cancel).
-  static int Oeffne(QWidget* eltern);
+  static int Oeffne(const Wettkampfordner& ordner, QWidget* eltern);
 
   void Scalieren();
   void SetzeSprache();
@@ -57,6 +58,7 @@ class TSchwimmerImport : public QDialog {
   void showEvent(QShowEvent* e) override;  // centred over its parent
 
  private:
+  const Wettkampfordner& m_Wettkampfordner;
   void ZeigeListe(QList<Schwimmerangaben> liste);
   void ZeigeAnzahl();
   void FuelleSpalten();

@@ -12,6 +12,7 @@
 #include "data/Satzdatei.h"
 #include "dsv/Wettkampfdefinition.h"
 #include "export/Meldungsnamen.h"
+#include "data/Wettkampfordner.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ class Pruefer {
 }  // namespace
 
 QList<Befund> PruefeAusschreibung(const QString& ordner, char sprache, const QDateTime& jetzt) {
-  for (const char* name : {Dateiname::AusschreibungDsv8, Dateiname::AusschreibungDsv7}) {
+  for (const char* name : {Wettkampfordner::Datei::AusschreibungDsv8, Wettkampfordner::Datei::AusschreibungDsv7}) {
     const QString kopie = FindeDatei(ordner, QString::fromLatin1(name));
     if (!QFileInfo(kopie).isFile()) continue;
     try {

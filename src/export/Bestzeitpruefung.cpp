@@ -7,7 +7,7 @@
 #include "common/Zeiten.h"
 #include "data/Dateipfade.h"
 #include "data/Meldedateien.h"
-#include "data/Organisatordateien.h"
+#include "data/Wettkampfordner.h"
 #include "data/Satzdatei.h"
 #include "dsv/Bestzeitvorschlag.h"
 #include "export/Meldungsnamen.h"
@@ -42,7 +42,7 @@ QList<Befund> PruefeBestzeiten(const QString& ordner, char sprache, const QStrin
         const TWettkampf& w = wettkaempfe[slot.WkIndex];
         const auto v = zeit > 0 ? SchlageVor(speicher, Schwimmerkennung::Von(s), w, bahn) : std::nullopt;
         if (!v || zeit * 10 >= v->Zeit.Hundertstel * 9) continue;
-        befunde.append({Befund::Art::Warnung, QString::fromLatin1(Dateiname::EMeldung), i, SchwimmerName(s),
+        befunde.append({Befund::Art::Warnung, QString::fromLatin1(Wettkampfordner::Datei::EMeldung), i, SchwimmerName(s),
                         NachSprache(sprache, "Wettkampf %1: die Meldezeit %2 ist mehr als 10 % schneller als die Bestzeit %3. Bitte die Meldezeit prüfen.",
                                     "Event %1: the entry time %2 is more than 10 % faster than the best time %3. Please check the entry time.",
                                     "Épreuve %1 : le temps d'engagement %2 est plus de 10 % plus rapide que le meilleur temps %3. Veuillez vérifier le temps d'engagement.")

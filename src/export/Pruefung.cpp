@@ -359,7 +359,7 @@ class Pruefer {
       const bool person = PruefeSchwimmer(s, i, ort, dialog);
       // A swimmer the dialog refuses has no events to fit: his own finding says it once.
       const int belegt = PruefeMeldungen(m_Pfade.EMeldung, i, ort, s.Meldungen, [&](const TWettkampf& w) {
-        return !person || IstMeldbar(w, Meldender{true, s.Geschlecht == 'M' ? 0 : 1, s.Jahrgang, {}});
+        return !person || IstMeldbar(w, AlsMeldender(s));
       }, dialog);
       const int erlaubt = m_Kopf ? m_Kopf->MaxEinzelmeldungen : 0;
       if (erlaubt > 0 && belegt > erlaubt)
@@ -384,7 +384,7 @@ class Pruefer {
                  .arg(dialog));
       return false;
     }
-    if (s.Geschlecht != 'M' && s.Geschlecht != 'W') {
+    if (GeschlechtIndex(s.Geschlecht, true) < 0) {
       Fehler(m_Pfade.EMeldung, i, ort,
              T("Das Geschlecht „%1“ ist weder männlich (M) noch weiblich (W). Bitte %2 wählen.",
                "The sex \"%1\" is neither male (M) nor female (W). Please choose it %2.",
@@ -425,7 +425,7 @@ class Pruefer {
                    .arg(DsvHoechsteStaffelnummer)
                    .arg(s.StaffelNummer)
                    .arg(dialog));
-      const bool geschlecht = s.Geschlecht == 'M' || s.Geschlecht == 'W' || s.Geschlecht == 'X';
+      const bool geschlecht = GeschlechtIndex(s.Geschlecht, false) >= 0;
       if (!geschlecht)
         Fehler(m_Pfade.SMeldung, i, ort,
                T("Das Geschlecht „%1“ ist weder männlich (M), weiblich (W) noch mixed (X). Bitte %2 wählen.",
@@ -453,8 +453,7 @@ class Pruefer {
   // The team as the relay dialog shows it: its stored age class as the list item it selects.
   Meldender Mannschaft(const TStaffelmeldung& s) const {
     const int index = AltersklassenIndex(m_Altersklassen, s.Altersklasse);
-    return {false, s.Geschlecht == 'M' ? 0 : s.Geschlecht == 'W' ? 1 : 2,
-            {}, index >= 0 ? m_Altersklassen[index] : s.Altersklasse};
+    return AlsMeldender(s, index >= 0 ? m_Altersklassen[index] : s.Altersklasse);
   }
 
   void PruefeKampfrichter() {

@@ -25,9 +25,10 @@
 #include "common/Hinweis.h"
 #include "common/Skalierung.h"
 #include "common/Wartecursor.h"
+#include "common/Sprache.h"
 #include "data/Bemerkungen.h"
 #include "data/DateiFehler.h"
-#include "data/Programmzustand.h"
+#include "data/Wettkampfordner.h"
 #include "common/Texthilfen.h"
 #include "common/Knopftasten.h"
 #include "export/TBerichtDialog.h"
@@ -77,7 +78,7 @@ constexpr int BestaetigtesLabel[5] = {0, 3, 4, 5, 6};
 
 }  // namespace
 
-TTransferDialog::TTransferDialog(QWidget* parent) : QDialog(parent) {
+TTransferDialog::TTransferDialog(const Wettkampfordner& ordner, QWidget* parent) : QDialog(parent), m_Wettkampfordner(ordner) {
   setObjectName(QStringLiteral("TTransferDialog"));
   setWindowTitle(QStringLiteral("Transfer"));
   QFont schrift(QStringLiteral("Arial"), 8);
@@ -251,9 +252,9 @@ bool TTransferDialog::FormActivate() {
   QStringList fehler;
   MemoBemerkungen->clear();
   // the run writes the remarks file anew, so a missing one is no remarks yet
-  if (QFileInfo::exists(Programm::Pfade.Bemerk)) {
+  if (QFileInfo::exists(m_Wettkampfordner.Pfade().Bemerk)) {
     try {
-      MemoBemerkungen->setPlainText(Bemerkungen::Lese(Programm::Pfade.Bemerk).join(QLatin1Char('\n')));
+      MemoBemerkungen->setPlainText(Bemerkungen::Lese(m_Wettkampfordner.Pfade().Bemerk).join(QLatin1Char('\n')));
     } catch (const DateiFehler& f) {
       fehler << f.Meldung(Programm::Sprache);
     }
@@ -261,14 +262,14 @@ bool TTransferDialog::FormActivate() {
   MemoBemerkungen->moveCursor(QTextCursor::Start);
   m_Gelder = Meldegelder{};
   try {
-    m_Gelder = BerechneMeldegelder(Programm::Pfade);
+    m_Gelder = BerechneMeldegelder(m_Wettkampfordner.Pfade());
   } catch (const DateiFehler& f) {
     fehler << f.Meldung(Programm::Sprache);
   }
   m_Zusammenfassung = Zusammenfassung(m_Gelder, Programm::Sprache);
   ZeigeZusammenfassung();
   ZeigeDrucker();
-  m_Befunde = PruefeWettkampf(Programm::Programmordner, Sprachkennung());
+  m_Befunde = PruefeWettkampf(m_Wettkampfordner.Ordner(), Sprachkennung());
   ZeigePruefung();
   for (QCheckBox* c : CheckVersicherung) {
     const QSignalBlocker still(c);
@@ -339,8 +340,8 @@ void TTransferDialog::SchalterBefundeClick() {
 
 void TTransferDialog::SchalterUebersichtClick() {
   const QString titel = NachSprache("Meldungen nach Wettkämpfen", "Entries by event", "Inscriptions par épreuve");
-  const QString kopf = EntferneLeerzeichen(Programm::Kopfsatz.Bezeichnung) + QStringLiteral(" – ") + titel;
-  TBerichtDialog bericht(titel, UebersichtAlsHtml(ErstelleUebersicht(Programm::Pfade, Sprachkennung()), kopf, Sprachkennung()),
+  const QString kopf = EntferneLeerzeichen(m_Wettkampfordner.Kopf().Bezeichnung) + QStringLiteral(" – ") + titel;
+  TBerichtDialog bericht(titel, UebersichtAlsHtml(ErstelleUebersicht(m_Wettkampfordner.Pfade(), Sprachkennung()), kopf, Sprachkennung()),
                          Sprachkennung(), this);
   bericht.exec();
 }
@@ -403,15 +404,15 @@ void TTransferDialog::SchalterVorschauClick() {
   const char sprache = Programm::Sprache ? Programm::Sprache : 'E';
   Exportdaten daten;
   try {
-    daten = BereiteLaufVor(Programm::Pfade, Bemerkungszeilen(), AngezeigteVersicherungen(), sprache);
+    daten = BereiteLaufVor(m_Wettkampfordner.Pfade(), Bemerkungszeilen(), AngezeigteVersicherungen(), sprache);
   } catch (const DateiFehler& f) {
     ZeigeHinweis(f.Meldung(sprache), 1, 1, KnopfOK, 0, 0, 'E');
     return;
   }
   // printed from the preview as PDF: one file beside the run's, or in the folder while there is no Export yet
   if (m_Drucker.outputFormat() == QPrinter::PdfFormat)
-    m_Drucker.setOutputFileName(PdfDatei(QFileInfo::exists(Programm::Pfade.Export) ? Programm::Pfade.Export
-                                                                                    : Programm::Programmordner,
+    m_Drucker.setOutputFileName(PdfDatei(QFileInfo::exists(m_Wettkampfordner.Pfade().Export) ? m_Wettkampfordner.Pfade().Export
+                                                                                    : m_Wettkampfordner.Ordner(),
                                          Vorschautitel()));
   QPrintPreviewDialog vorschau(&m_Drucker, this);
   vorschau.setObjectName(QStringLiteral("Druckvorschau"));
@@ -444,7 +445,7 @@ void TTransferDialog::SchalterOKClick() {
   Laufparameter p;
   p.Bemerkungen = Bemerkungszeilen();
   p.Versicherungen = AngezeigteVersicherungen();
-  p.Pfade = Programm::Pfade;
+  p.Pfade = m_Wettkampfordner.Pfade();
   p.Sprache = Sprachkennung();
   p.Kopien = Kopien->value();
   p.DruckeMeldebogen = DruckeMeldebogen;

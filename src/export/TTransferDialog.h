@@ -18,6 +18,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QTextEdit;
+class Wettkampfordner;
 
 // What the shipping dialog needs after a run.
 struct Versandauftrag {
@@ -32,7 +33,7 @@ struct Versandauftrag {
 class TTransferDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TTransferDialog(QWidget* parent = nullptr);
+  explicit TTransferDialog(const Wettkampfordner& ordner, QWidget* parent = nullptr);
 
   void Scalieren();
   void SetzeSprache();
@@ -94,6 +95,7 @@ class TTransferDialog : public QDialog {
   bool eventFilter(QObject* objekt, QEvent* e) override;
 
  private:
+  const Wettkampfordner& m_Wettkampfordner;
   void ZeigeZusammenfassung();
   void ZeigePruefung();
   bool HinweiseAngenommen();

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "data/Programmzustand.h"
+#include "common/Sprache.h"
+#include "data/Saetze.h"
 #include "data/Satzdatei.h"
 
 namespace {

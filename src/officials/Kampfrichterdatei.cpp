@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/Programmzustand.h"
+#include "common/Sprache.h"
 #include "data/Satzdatei.h"
 
 namespace {

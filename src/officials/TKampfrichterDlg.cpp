@@ -26,9 +26,10 @@
 #include "common/Texthilfen.h"
 #include "common/Wartecursor.h"
 #include "common/Zeichenpruefer.h"
+#include "common/Sprache.h"
 #include "data/DateiFehler.h"
 #include "data/Dateipfade.h"
-#include "data/Programmzustand.h"
+#include "data/Wettkampfordner.h"
 #include "officials/Abschnittsliste.h"
 #include "officials/Kampfrichteruebernahme.h"
 #include "officials/TTabListBox.h"
@@ -53,7 +54,7 @@ bool Frage(const char* d, const char* e, const char* f, int vorgabe = 1) {
 
 }  // namespace
 
-TKampfrichterDlg::TKampfrichterDlg(QWidget* parent) : QDialog(parent) {
+TKampfrichterDlg::TKampfrichterDlg(const Wettkampfordner& ordner, QWidget* parent) : QDialog(parent), m_Wettkampfordner(ordner) {
   setObjectName(QStringLiteral("KampfrichterDlg"));
   // design geometry: client area 566 x 295 centred on a 640 x 480 screen
   setGeometry(37, 92, 566, 295);
@@ -114,7 +115,7 @@ TKampfrichterDlg::TKampfrichterDlg(QWidget* parent) : QDialog(parent) {
 }
 
 Kampfrichterdatei TKampfrichterDlg::Datei() const {
-  return Kampfrichterdatei(Programm::Pfade.Kari, Programm::Pfade.KariNeu);
+  return Kampfrichterdatei(m_Wettkampfordner.Pfade().Kari, m_Wettkampfordner.Pfade().KariNeu);
 }
 
 void TKampfrichterDlg::Scalieren() {
@@ -182,7 +183,7 @@ void TKampfrichterDlg::FormActivate() {
   {
     const QSignalBlocker still(Einsaetze);
     Einsaetze->clear();
-    for (const Abschnitt& a : LeseAbschnitte(Programm::Pfade.Wettkampf)) Einsaetze->addItem(AbschnittsZeile(a));
+    for (const Abschnitt& a : LeseAbschnitte(m_Wettkampfordner.Pfade().Wettkampf)) Einsaetze->addItem(AbschnittsZeile(a));
   }
   MemoHinweis->setGeometry(4, 4, PanelHinweis->width() - 8, PanelHinweis->height() - 8);
   m_Geaendert = false;
@@ -282,12 +283,12 @@ void TKampfrichterDlg::SchalterUebernehmenClick() {
   if (m_Geaendert && !AngabenSpeichern()) return;
   m_Geaendert = false;
   const QString ordner = WaehleOrdner(this, NachSprache("Früherer Wettkampf", "Earlier competition", "Compétition précédente"),
-                                      QFileInfo(Programm::Programmordner).absolutePath());
+                                      QFileInfo(m_Wettkampfordner.Ordner()).absolutePath());
   if (ordner.isEmpty()) return;
   Uebernahmezahlen z;
   try {
-    z = UebernimmKampfrichter(Programm::Pfade.Kari, Programm::Pfade.KariNeu,
-                              FindeDatei(ordner, QStringLiteral("Kari.Dat")));
+    z = UebernimmKampfrichter(m_Wettkampfordner.Pfade().Kari, m_Wettkampfordner.Pfade().KariNeu,
+                              Dateipfade::Binde(ordner).Kari);
   } catch (const DateiFehler& f) {
     ZeigeHinweis(f.Meldung(Programm::Sprache), 1, 1, KnopfOK, 0, 0, 'E');
     return;

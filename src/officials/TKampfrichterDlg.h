@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TTabListBox;
+class Wettkampfordner;
 
 // The officials of the entering club: name, group and the sections each can serve
 // in, kept in Kari.Dat. Created anew for each use: Scalieren(), exec(), delete.
@@ -18,7 +19,7 @@ class TKampfrichterDlg : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TKampfrichterDlg(QWidget* parent = nullptr);
+  explicit TKampfrichterDlg(const Wettkampfordner& ordner, QWidget* parent = nullptr);
 
   // Scales the window from its design size (once), then sets the texts and the list.
   void Scalieren();
@@ -69,6 +70,7 @@ class TKampfrichterDlg : public QDialog {
   bool eventFilter(QObject* objekt, QEvent* e) override;
 
  private:
+  const Wettkampfordner& m_Wettkampfordner;
   Kampfrichterdatei Datei() const;
 
   qint64 m_SatzNr = 0;        // the official in the fields; 0 for a new one

@@ -3,7 +3,7 @@
 #include <QPrinter>
 
 #include "common/Texthilfen.h"
-#include "data/Programmzustand.h"
+#include "common/Sprache.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
 #include "print/Druckangaben.h"

@@ -2,7 +2,7 @@
 
 #include "common/Texthilfen.h"
 #include "common/Zeiten.h"
-#include "data/Programmzustand.h"
+#include "common/Sprache.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
 #include "entries/Schwimmerbestand.h"

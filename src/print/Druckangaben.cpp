@@ -4,7 +4,7 @@
 
 #include "club/Verbaende.h"
 #include "common/Texthilfen.h"
-#include "data/Programmzustand.h"
+#include "common/Sprache.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
 #include "print/Druckwerkzeug.h"

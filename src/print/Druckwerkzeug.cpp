@@ -154,10 +154,6 @@ void Druckkontext::DruckeLinie(int x1, int y1, int x2, int y2) {
   m_Maler.drawLine(QPointF(DruckX(x1), DruckY(y1)), QPointF(DruckX(x2), DruckY(y2)));
 }
 
-void Druckkontext::DruckeRechteck(int x1, int y1, int x2, int y2) {
-  m_Maler.drawRect(QRectF(QPointF(DruckX(x1), DruckY(y1)), QPointF(DruckX(x2), DruckY(y2))));
-}
-
 void Druckkontext::DruckeRundrechteck(int x1, int y1, int x2, int y2) {
   m_Maler.save();
   m_Maler.setBrush(Qt::NoBrush);

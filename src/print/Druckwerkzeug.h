@@ -43,7 +43,6 @@ class Druckkontext {
   void DruckeTextTab(int x, int y, const QString& text);
   void DruckeZahl(int x, int y, int zahl);
   void DruckeLinie(int x1, int y1, int x2, int y2);
-  void DruckeRechteck(int x1, int y1, int x2, int y2);
   // Outline only, corners rounded with an ellipse of 50 x 50 units.
   void DruckeRundrechteck(int x1, int y1, int x2, int y2);
   // The product logo at the top left (x 100 .. 539, y 70 .. 257) and the top right

@@ -19,7 +19,8 @@
 #include "common/Einstellungen.h"
 #include "common/Fensterlage.h"
 #include "common/Hinweis.h"
-#include "data/Programmzustand.h"
+#include "common/Sprache.h"
+#include "data/Wettkampfordner.h"
 #include "common/Skalierung.h"
 #include "common/Bauhilfe.h"
 #include "common/Texthilfen.h"
@@ -84,7 +85,7 @@ int VersandWartezeit() {
   return zahl && ms >= 0 ? ms : 20000;
 }
 
-TVersandadresse::TVersandadresse(QWidget* eltern) : QDialog(eltern) {
+TVersandadresse::TVersandadresse(const Wettkampfordner& ordner, QWidget* eltern) : QDialog(eltern), m_Wettkampfordner(ordner) {
   setObjectName(QStringLiteral("TVersandadresse"));
   QFont schrift(QStringLiteral("Arial"), 8);
   schrift.setBold(true);
@@ -266,14 +267,14 @@ Versandangaben TVersandadresse::Angaben() const {
   const QString text = eMessage->toPlainText();
   if (!text.isEmpty()) a.Text = text.split(QLatin1Char('\n'));
   a.Anlage = eAttach->text();
-  a.Protokoll = Programm::Programmordner + QStringLiteral("/MAILER.LOG");
+  a.Protokoll = m_Wettkampfordner.Pfade().Mailerlog;
   a.Wartezeit = SmtpWartezeit();
   return a;
 }
 
 void TVersandadresse::eMailJetztClick() {
   if (SendetGerade()) return;
-  const TVerein verein = LeseSatz<TVerein>(Programm::Pfade.Verein, 1);
+  const TVerein verein = LeseSatz<TVerein>(m_Wettkampfordner.Pfade().Verein, 1);
   const QString frage = NachSprache("Die eMail wird jetzt verschickt.\n\nEine Kopie dieser eMail geht an:\n",
                                     "The eMail will be send now.\n\nA copy of this eMail will be send to:\n",
                                     "L'e-mail sera envoyé maintenant.\n\nUne copie de cet e-mail sera envoyé à:\n") +

@@ -14,6 +14,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class Versandfaden;
+class Wettkampfordner;
 struct Versandangaben;
 
 // The shipping dialog: asks the user to check the printout, waits, and offers to
@@ -24,7 +25,7 @@ struct Versandangaben;
 class TVersandadresse : public QDialog {
   Q_OBJECT
  public:
-  explicit TVersandadresse(QWidget* eltern = nullptr);
+  explicit TVersandadresse(const Wettkampfordner& ordner, QWidget* eltern = nullptr);
   ~TVersandadresse() override;
 
   void Scalieren();
@@ -80,6 +81,7 @@ class TVersandadresse : public QDialog {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  const Wettkampfordner& m_Wettkampfordner;
   void ZeigeStatus(const QStringList& zeilen);
   void ZeigeNur(std::initializer_list<QWidget*> sichtbar);
   void ZeigeArchiv();

@@ -1,10 +1,10 @@
 #include <QtTest>
 
 
+#include "common/Sprache.h"
 #include "app/TAnwendung.h"
 #include "common/Hinweis.h"
 #include "data/DateiFehler.h"
-#include "data/Programmzustand.h"
 #include "Oberflaechentest.h"
 
 // An object whose handler fails the way a file operation does.

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include "common/Sprache.h"
 #include "Dialogwaechter.h"
 #include "Oberflaechentest.h"
 
@@ -27,7 +28,6 @@
 #include "common/Hinweis.h"
 #include "common/Skalierung.h"
 #include "common/THinweisTrans.h"
-#include "data/Programmzustand.h"
 #include "Wettkampfordner.h"
 
 // Catches the addresses the about box hands to the desktop.
@@ -69,7 +69,7 @@ class TestHauptbildschirm : public Oberflaechentest {
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
     QCOMPARE(Zeilen(p.haupt.AnzeigeVeranstaltung),
              (QStringList{"Pfingstschwimmfest", "01.06.2024  -  02.06.2024", "Stadtbad Süd"}));
-    QCOMPARE(Programm::Programmordner, QDir(ordner.path()).absolutePath());
+    QCOMPARE(p.haupt.Wettkampf().Ordner(), QDir(ordner.path()).absolutePath());
     for (QWidget* w : std::initializer_list<QWidget*>{p.haupt.PanelDeutsch, p.haupt.PanelEnglisch, p.haupt.PanelFranzoesisch,
                                                       p.haupt.LabelDeutsch, p.haupt.PanelExit, p.haupt.Emblem.last()})
       QVERIFY2(!w->isHidden(), qPrintable(w->objectName()));
@@ -186,7 +186,7 @@ class TestHauptbildschirm : public Oberflaechentest {
   void StartAbbruch_data() {
     QTest::addColumn<QString>("schaden");
     QTest::addColumn<QString>("genannt");
-    QTest::newRow("leerer Ordner") << "leer" << "(  m_Verein.dat  MeldGeld.dat  Veranst.Tit  WkTitel.dat   )";
+    QTest::newRow("leerer Ordner") << "leer" << "(  m_Verein.dat  MeldGeld.Dat  Veranst.Tit  WkTitel.Dat   )";
     QTest::newRow("Veranst.Tit zu kurz") << "kurz" << "Veranst.Tit";
     QTest::newRow("Längenbyte zu groß") << "laenge" << "Veranst.Tit";
     QTest::newRow("WkTitel.Dat kein ganzer Satz") << "wk" << "WkTitel.Dat";
@@ -338,13 +338,13 @@ class TestHauptbildschirm : public Oberflaechentest {
     QCOMPARE(p.haupt.PanelMeldungen->Bild->toolTip(), QStringLiteral(" Eingabe von Einzel-Meldungen "));
 
     // a swimmer makes the entry-file button appear at the next evaluation
-    TEinzelmeldung s = LeseSatz<TEinzelmeldung>(Programm::Pfade.EMeldung, 0);
+    TEinzelmeldung s = LeseSatz<TEinzelmeldung>(p.haupt.Wettkampf().Pfade().EMeldung, 0);
     s.Satznummer = 1;
-    SchreibeSatz(Programm::Pfade.EMeldung, 1, s);
-    QFile::remove(Programm::Pfade.Kari);
+    SchreibeSatz(p.haupt.Wettkampf().Pfade().EMeldung, 1, s);
+    QFile::remove(p.haupt.Wettkampf().Pfade().Kari);
     QTest::mouseClick(p.haupt.PanelEnglisch, Qt::LeftButton);
     QVERIFY(!p.haupt.PanelTransfer->isHidden());
-    QVERIFY(QFile::exists(Programm::Pfade.Kari));
+    QVERIFY(QFile::exists(p.haupt.Wettkampf().Pfade().Kari));
     QCOMPARE(p.haupt.PanelMeldungen->Bild->toolTip(), QStringLiteral(" Entering for individual events "));
   }
 

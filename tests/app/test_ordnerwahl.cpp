@@ -20,8 +20,8 @@
 #include "common/Hinweis.h"
 #include "common/Ordnerwahl.h"
 #include "Testhilfen.h"
-#include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
+#include "data/Wettkampfordner.h"
 #include "app/Startpruefung.h"
 #include "common/THinweisTrans.h"
 
@@ -215,7 +215,7 @@ class TestOrdnerwahl : public Oberflaechentest {
     QVERIFY(wahl.gesehen);
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     QCOMPARE(m_Hinweise.Verlauf().first().text, Ordnerwahl::Pruefe(QDir(heim.path()).absolutePath(), Systemsprache()));
-    QCOMPARE(Programm::Programmordner, wettkampf);
+    QCOMPARE(p.haupt.Wettkampf().Ordner(), wettkampf);
     QVERIFY(!p.haupt.PanelDeutsch->isHidden());
     QCOMPARE(Inhalt(heim.path()), QStringList());
   }
@@ -245,7 +245,7 @@ class TestOrdnerwahl : public Oberflaechentest {
     QVERIFY(QDir().mkpath(neben + QStringLiteral("/Pokal")));
     QCOMPARE(Ordnerwahl::Vorschlag(datei, QStringLiteral("Pokal")), neben + QStringLiteral("/Pokal 2"));
     const QString lang = Ordnerwahl::Vorschlag(datei, QStringLiteral("Internationales Herbstschwimmfest der Schwimmvereine"));
-    QCOMPARE(lang.size(), Start::MaxPfadLaenge);
+    QCOMPARE(lang.size(), Wettkampfordner::MaxPfadLaenge);
     QVERIFY(lang.startsWith(neben + QStringLiteral("/Internationales")));
   }
 
@@ -280,7 +280,7 @@ class TestOrdnerwahl : public Oberflaechentest {
     QVERIFY(p.haupt.FormActivate());
     QVERIFY(wahl.gesehen);
     const QString neu = basis.filePath(QStringLiteral("Letzte Chance"));
-    QCOMPARE(Programm::Programmordner, neu);
+    QCOMPARE(p.haupt.Wettkampf().Ordner(), neu);
     QCOMPARE(m_Hinweise.Verlauf().size(), 2);
     QCOMPARE(m_Hinweise.Verlauf()[1].text, QStringLiteral("The competition\n\"\"Letzte Chance\"\"\nis made in the new folder\n") + neu +
                                                QStringLiteral(".\n\nMake it?"));
@@ -327,7 +327,7 @@ class TestOrdnerwahl : public Oberflaechentest {
     Programm1 p(QDir(jetzt).filePath(QStringLiteral("WkTitel.Dat")));
     QVERIFY(p.haupt.FormActivate());
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
-    QCOMPARE(Programm::Programmordner, jetzt);
+    QCOMPARE(p.haupt.Wettkampf().Ordner(), jetzt);
     QCOMPARE(Ordnerwahl::Zuletzt(), (QStringList{jetzt, frueher}));
   }
 };

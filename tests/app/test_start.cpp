@@ -11,6 +11,7 @@
 #include "common/Zeiten.h"
 #include "data/Meldedateien.h"
 #include "data/Vereinsdateien.h"
+#include "data/Wettkampfordner.h"
 #include "Wettkampfordner.h"
 
 class TestStart : public QObject {
@@ -20,7 +21,7 @@ class TestStart : public QObject {
   void OrdnerpruefungNenntJedeFehlendeDatei() {
     QTemporaryDir leer;
     const Start::Fehlend fehlend = Start::FehlendeDateien(leer.path(), leer.path());
-    QCOMPARE(fehlend.Ordner, QStringLiteral("m_Verein.dat  MeldGeld.dat  Veranst.Tit  WkTitel.dat  "));
+    QCOMPARE(fehlend.Ordner, QStringLiteral("m_Verein.dat  MeldGeld.Dat  Veranst.Tit  WkTitel.Dat  "));
     QCOMPARE(fehlend.Hilfe, QStringLiteral("Trans-D.html  Trans-E.html  Trans-F.html  "));
     QCOMPARE(QDir(leer.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
   }
@@ -90,7 +91,7 @@ class TestStart : public QObject {
     QFETCH(int, laenge);
     QFETCH(bool, zuLang);
     const QString pfad = QLatin1Char('/') + QString(laenge - 1, QLatin1Char('a'));
-    QCOMPARE(Start::PfadZuLang(pfad), zuLang);
+    QCOMPARE(Wettkampfordner::PfadZuLang(pfad), zuLang);
     QVERIFY(Start::PfadMeldung(pfad, 'E').startsWith(QStringLiteral("Path of QEL-TRANSFER\nis too long !\n\n( /aaa")));
   }
 

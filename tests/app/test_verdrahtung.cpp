@@ -21,7 +21,6 @@
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
 #include "common/THinweisTrans.h"
-#include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
 #include "entries/TMeldeDialog.h"
 #include "export/TTransferDialog.h"
@@ -34,8 +33,8 @@ struct Programmfenster {
   THauptbildschirm haupt;
   THinweisTrans hinweis{&haupt};
   TAboutBoxTrans about{&haupt};
-  TTransferDialog transfer{&haupt};
-  TmeldenderVerein verein{&haupt};
+  TTransferDialog transfer{haupt.Wettkampf(), &haupt};
+  TmeldenderVerein verein{haupt.Wettkampf(), &haupt};
   TTitelbildschirm titel;
   explicit Programmfenster(const QString& ordner) : haupt(ordner) {
     haupt.SetzeFenster(
@@ -66,8 +65,8 @@ class TestVerdrahtung : public Oberflaechentest {
     });
     p.haupt.DeutschClick();
     QVERIFY(verein.gesehen);
-    QCOMPARE(SatzAnzahl<TVerein>(Programm::Pfade.Verein), qint64(2));
-    QCOMPARE(LeseSatz<TVerein>(Programm::Pfade.Verein, 1).Vereinsname, QStringLiteral("SV Poseidon"));
+    QCOMPARE(SatzAnzahl<TVerein>(p.haupt.Wettkampf().Pfade().Verein), qint64(2));
+    QCOMPARE(LeseSatz<TVerein>(p.haupt.Wettkampf().Pfade().Verein, 1).Vereinsname, QStringLiteral("SV Poseidon"));
     for (QWidget* w : {p.haupt.PanelMeldungen, p.haupt.PanelStaffel, p.haupt.PanelKari})
       QVERIFY2(!w->isHidden(), qPrintable(w->objectName()));
     QVERIFY(p.haupt.PanelTransfer->isHidden());

@@ -93,6 +93,36 @@ class TestTransferCli : public QObject {
     QVERIFY(QFileInfo::exists(Ordner() + "/Export/Meldebogen  (1_1).pdf"));
   }
 
+  // The folder rule of the desktop program: an absolute path of 68 characters is
+  // taken, one of 69 is refused before anything is read or made.
+  void Pfadgrenze_data() {
+    QTest::addColumn<int>("laenge");
+    QTest::addColumn<bool>("genommen");
+    QTest::newRow("68") << 68 << true;
+    QTest::newRow("69") << 69 << false;
+  }
+  void Pfadgrenze() {
+    QFETCH(int, laenge);
+    QFETCH(bool, genommen);
+    const QString basis = m_Dir.path() + "/";
+    QVERIFY(basis.size() < laenge - 1);
+    const QString ordner = basis + QString(laenge - basis.size(), QLatin1Char('p'));
+    QCOMPARE(ordner.size(), laenge);
+    ErstelleTestwettkampf(ordner, Testwettkampf{});
+    QByteArray aus, fehler;
+    const int code = Starte(Cli(), {"export", ordner, "--declarations-confirmed", "--no-print", "--language", "E"}, &aus,
+                            &fehler);
+    if (genommen) {
+      QCOMPARE(code, 0);
+    } else {
+      QCOMPARE(code, 1);
+      QCOMPARE(QString::fromUtf8(fehler),
+               "qel-transfer-cli: the folder path is longer than 68 characters: " + ordner + "\n");
+      QVERIFY(!QFileInfo::exists(ordner + "/Export"));
+    }
+    QDir(ordner).removeRecursively();
+  }
+
   // Every failure is one plain line in the language asked for and a non-zero exit;
   // `verdorben` gets three bytes more, or is removed when it starts with "-".
   void Fehler_data() {

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "common/Sprache.h"
+#include "data/Wettkampfordner.h"
 #include "Oberflaechentest.h"
 #include <QComboBox>
 #include <QFile>
@@ -14,7 +16,6 @@
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
 #include "data/DateiFehler.h"
-#include "data/Programmzustand.h"
 #include "Vereinsfelder.h"
 
 namespace {
@@ -71,6 +72,7 @@ class TestMeldenderVerein : public Oberflaechentest {
   Q_OBJECT
 
   QTemporaryDir m_Ordner;
+  Wettkampfordner m_Wettkampf;
   QString m_Datei;
   std::unique_ptr<TmeldenderVerein> m_Dlg;
 
@@ -111,9 +113,9 @@ class TestMeldenderVerein : public Oberflaechentest {
   }
   void init() {
     LegeDateiAn(Satz0());
-    Programm::SetzeProgrammordner(m_Ordner.path());
+    m_Wettkampf.Oeffne(m_Ordner.path());
     m_Hinweise.Leeren();
-    m_Dlg = std::make_unique<TmeldenderVerein>();
+    m_Dlg = std::make_unique<TmeldenderVerein>(m_Wettkampf);
     m_Dlg->Scalieren();
   }
   void cleanup() { m_Dlg.reset(); }

@@ -1,12 +1,12 @@
 #include <QtTest>
 
+#include "common/Sprache.h"
 #include "Oberflaechentest.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "club/TSchwimmverband.h"
-#include "data/Programmzustand.h"
 
 class TestSchwimmverband : public Oberflaechentest {
   Q_OBJECT

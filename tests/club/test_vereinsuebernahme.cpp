@@ -6,12 +6,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/Sprache.h"
+#include "data/Wettkampfordner.h"
 #include "Oberflaechentest.h"
 
 #include "Testhilfen.h"
 #include "club/TmeldenderVerein.h"
 #include "common/Ordnerwahl.h"
-#include "data/Programmzustand.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ QByteArray Veranstalter() {
 class TestVereinsuebernahme : public Oberflaechentest {
   Q_OBJECT
   QTemporaryDir m_Dir;
+  Wettkampfordner m_Wettkampf;
   QString Frueher() const { return m_Dir.filePath(QStringLiteral("frueher")); }
   QString Jetzt() const { return m_Dir.filePath(QStringLiteral("jetzt")); }
 
@@ -65,12 +67,12 @@ class TestVereinsuebernahme : public Oberflaechentest {
     SchreibeBytes(Frueher() + QStringLiteral("/M_VEREIN.DAT"),
                   Verein("Anderer Ausrichter", 0) + Verein("SV Poseidon", 0x33));
     SchreibeBytes(Jetzt() + QStringLiteral("/m_Verein.dat"), Veranstalter());
-    Programm::SetzeProgrammordner(Jetzt());
+    m_Wettkampf.Oeffne(Jetzt());
   }
 
   void Uebernehmen() {
     OrdnerwahlNaht wahl({Frueher()});
-    TmeldenderVerein d;
+    TmeldenderVerein d(m_Wettkampf);
     d.Scalieren();
     d.FormActivate();
     d.show();
@@ -102,7 +104,7 @@ class TestVereinsuebernahme : public Oberflaechentest {
     QFile::remove(Frueher() + QStringLiteral("/M_VEREIN.DAT"));
     if (!datei.isEmpty()) SchreibeBytes(Frueher() + QStringLiteral("/M_VEREIN.DAT"), datei);
     OrdnerwahlNaht wahl({Frueher()});
-    TmeldenderVerein d;
+    TmeldenderVerein d(m_Wettkampf);
     d.FormActivate();
     const QString platzhalter = d.Vereinsname->text();
     m_Hinweise.Antworten({ErgebnisOK});

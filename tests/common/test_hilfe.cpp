@@ -6,11 +6,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "common/Sprache.h"
 #include "Oberflaechentest.h"
 
 #include "common/Hilfe.h"
 #include "common/Hilfedateien.h"
-#include "data/Programmzustand.h"
 
 // Counts the key presses that reach a window's widgets.
 struct Tastenzaehler : QObject {

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "common/Sprache.h"
 #include "Oberflaechentest.h"
 
 #include "common/Hilfe.h"
@@ -15,7 +16,6 @@
 #include "common/Skalierung.h"
 #include "common/THinweisTrans.h"
 #include "common/Zeiten.h"
-#include "data/Programmzustand.h"
 
 class TestHinweis : public QObject {
   Q_OBJECT

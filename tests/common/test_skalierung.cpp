@@ -4,7 +4,6 @@
 #include "Oberflaechentest.h"
 
 #include "common/Skalierung.h"
-#include "data/Programmzustand.h"
 
 class TestSkalierung : public Oberflaechentest {
   Q_OBJECT

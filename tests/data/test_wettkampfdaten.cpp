@@ -7,6 +7,7 @@
 #include "data/Dateipfade.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
+#include "entries/Wettkampfeignung.h"
 #include "Testhilfen.h"
 
 namespace {
@@ -53,10 +54,10 @@ class TestWettkampfdaten : public QObject {
     const QString p = dir.filePath(QStringLiteral("WkTitel.Dat"));
     // Record 0 is no event, even when it carries a number.
     ErsetzeDatei(p, p + ".neu", QList<TWettkampf>{Wettkampf("7"), Wettkampf("1"), Wettkampf(" 7"), Wettkampf("7 ")});
-    QCOMPARE(SucheWettkampf(p, QStringLiteral("7")), 2);
-    QCOMPARE(SucheWettkampf(p, QStringLiteral(" 7  ")), 2);
-    QCOMPARE(SucheWettkampf(p, QStringLiteral("1")), 1);
-    QCOMPARE(SucheWettkampf(p, QStringLiteral("17")), 0);
+    QCOMPARE(SucheWkNrNum(LeseAlleSaetze<TWettkampf>(p), QStringLiteral("7")), 2);
+    QCOMPARE(SucheWkNrNum(LeseAlleSaetze<TWettkampf>(p), QStringLiteral(" 7  ")), 2);
+    QCOMPARE(SucheWkNrNum(LeseAlleSaetze<TWettkampf>(p), QStringLiteral("1")), 1);
+    QCOMPARE(SucheWkNrNum(LeseAlleSaetze<TWettkampf>(p), QStringLiteral("17")), 0);
   }
 
   void jahrgangsgrenzen() {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Testumgebung.h"
+#include "common/Sprache.h"
 #include "Wettkampfordner.h"
 #include "data/DateiFehler.h"
 #include "data/Meldedateien.h"

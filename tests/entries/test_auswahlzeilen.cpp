@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "common/Sprache.h"
 #include "Testumgebung.h"
 #include "Wettkampfordner.h"
 #include "data/DateiFehler.h"

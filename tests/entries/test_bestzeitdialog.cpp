@@ -37,7 +37,7 @@ struct Ordner : Meldeordner {
     TVeranstaltung kopf = LeseSatz<TVeranstaltung>(Pfad("Veranst.Tit"), 0);
     kopf.ZeitMitStunden = true;
     ErsetzeDatei(Pfad("Veranst.Tit"), Pfad("Veranst.neu"), QList<TVeranstaltung>{kopf});
-    Programm::Kopfsatz = kopf;
+    wettkampf.SetzeKopf(kopf);
     QList<TEinzelmeldung> alle = LeseAlleSaetze<TEinzelmeldung>(Pfad("EMeldung.Dat"));
     alle[0] = VorlageEinzel(true);
     ErsetzeDatei(Pfad("EMeldung.Dat"), Pfad("EMeldung.neu"), alle);
@@ -51,8 +51,8 @@ struct Ordner : Meldeordner {
   }
 };
 
-std::unique_ptr<TMeldeDialog> Oeffne() {
-  auto d = std::make_unique<TMeldeDialog>();
+std::unique_ptr<TMeldeDialog> Oeffne(const Wettkampfordner& ordner) {
+  auto d = std::make_unique<TMeldeDialog>(ordner);
   d->Scalieren();
   d->show();
   QApplication::setActiveWindow(d.get());
@@ -98,7 +98,7 @@ class TestBestzeitdialog : public Oberflaechentest {
   // before it replaces the typed 3:30,00: No keeps it, Yes replaces it.
   void einlesenUndUebernehmen() {
     Ordner o("Thiele", "Lina", "436195", 'W', {" 0:00,00", " 3:30,00"}, false);
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     QCOMPARE(d->Familienname->text(), QString("Thiele"));
     QVERIFY(!Vorschlag(*d, 1)->isVisible());
     OrdnerwahlNaht wahl({Probe("sh-real-dsc-2026-07-01-Dresden-Pr.dsv7")});
@@ -137,7 +137,7 @@ class TestBestzeitdialog : public Oberflaechentest {
     SchreibeBytes(Speicher(), "QEL-Transfer Bestzeiten 1\n"
                               "704242\tJung\tMats\t2016\tM\t50\tF\tGL\t50\t01.07.2026\t00:00:38,86\tLetzte Chance\t"
                               "Dresden\t12\tE\tDresdner SC 1898\t3332\n");
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     QCOMPARE(Vorschlag(*d, 3)->text(), QString("0:00:38,86 · 01.07.26 *"));
     QCOMPARE(Vorschlag(*d, 3)->toolTip(), QString("Best time: 0:00:38,86 (50 m) 01.07.2026 Letzte Chance · by name"));
     QVERIFY(!Vorschlag(*d, 1)->isVisible());
@@ -154,7 +154,7 @@ class TestBestzeitdialog : public Oberflaechentest {
   // A file that is no result list: one error message, the store untouched.
   void keineErgebnisliste() {
     Ordner o("Thiele", "Lina", "436195", 'W', {}, false);
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     OrdnerwahlNaht wahl({Probe("sh-real-dsc-2026-07-01-dresden-wk.dsv7")});
     m_Hinweise.Antworten({ErgebnisOK});
     Druecke(*d, "SchalterErgebnisse");

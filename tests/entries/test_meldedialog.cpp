@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/Sprache.h"
 #include "Oberflaechentest.h"
 #include "Wettkampfordner.h"
 #include "common/Skalierung.h"
@@ -25,8 +26,8 @@ namespace {
 const QString kGeloescht = QStringLiteral("Eine fehlerhafte Meldung wird gelöscht.");
 
 // As the main screen opens it, but shown without a modal loop.
-std::unique_ptr<TMeldeDialog> Oeffne(bool einzelmodus = true) {
-  auto d = std::make_unique<TMeldeDialog>();
+std::unique_ptr<TMeldeDialog> Oeffne(const Wettkampfordner& wettkampf, bool einzelmodus = true) {
+  auto d = std::make_unique<TMeldeDialog>(wettkampf);
   d->Einzelmodus = einzelmodus;
   d->Scalieren();
   d->show();
@@ -36,21 +37,9 @@ std::unique_ptr<TMeldeDialog> Oeffne(bool einzelmodus = true) {
 }
 
 // The user picks line `index` of the chooser.
-void Waehle(TMeldeDialog& d, int index) {
-  d.ComboAktiver->setCurrentIndex(index);
-  emit d.ComboAktiver->activated(index);
-}
+void Waehle(TMeldeDialog& d, int index) { WaehleIndex(d.ComboAktiver, index); }
 
-void WaehleGeschlecht(TMeldeDialog& d, int index) {
-  d.Geschlecht->setCurrentIndex(index);
-  emit d.Geschlecht->activated(index);
-}
-
-QStringList Zeilen(const QComboBox* c) {
-  QStringList l;
-  for (int i = 0; i < c->count(); ++i) l.append(c->itemText(i));
-  return l;
-}
+void WaehleGeschlecht(TMeldeDialog& d, int index) { WaehleIndex(d.Geschlecht, index); }
 
 // What the 20 slot lists show.
 QStringList Slots(const TMeldeDialog& d, int anzahl = 20) {
@@ -84,6 +73,7 @@ bool Sichtbar(const QWidget* w) { return !w->isHidden(); }
 // The dialog with a save step that answers as told and may change the file first.
 class Speicherprobe : public TMeldeDialog {
  public:
+  using TMeldeDialog::TMeldeDialog;
   Speicherergebnis antwort = Speicherergebnis::NichtsZuSpeichern;
   std::function<void()> vorher;
   int aufrufe = 0;
@@ -125,9 +115,9 @@ class TestMeldeDialog : public Oberflaechentest {
     QFETCH(QString, titel);
     QFETCH(QString, hilfe);
     Meldeordner o(Grundprogramm());
-    auto d = Oeffne(einzel);
+    auto d = Oeffne(o.wettkampf, einzel);
     QCOMPARE(d->windowTitle(), titel);
-    QCOMPARE(Zeilen(d->ComboAktiver), QStringList{" ### neuer Name ###"});
+    QCOMPARE(Eintraege(d->ComboAktiver), QStringList{" ### neuer Name ###"});
     QCOMPARE(d->ComboAktiver->currentIndex(), -1);
     QCOMPARE(d->AktiverSatz, -1);
     for (QWidget* w : std::initializer_list<QWidget*>{d->Familienname, d->StaffelNummer, d->Geschlecht, d->Bevel1,
@@ -147,7 +137,7 @@ class TestMeldeDialog : public Oberflaechentest {
     TEinzelmeldung vorlage = LeseSatz<TEinzelmeldung>(o.Pfad("EMeldung.Dat"), 0);
     vorlage.Satznummer = -1;
     SchreibeSatz(o.Pfad("EMeldung.Dat"), 0, vorlage);
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, 0);
     QCOMPARE(d->AktiverSatz, 0);
     QCOMPARE(d->Familienname->text(), QStringLiteral("???"));
@@ -155,7 +145,7 @@ class TestMeldeDialog : public Oberflaechentest {
     QCOMPARE(d->Namenzusatz->text(), QString());
     QCOMPARE(d->Jahrgang->text(), QString());
     QCOMPARE(d->Geschlecht->currentText(), QStringLiteral(" männlich"));
-    QCOMPARE(Zeilen(d->Geschlecht), QStringList({" männlich", " weiblich"}));
+    QCOMPARE(Eintraege(d->Geschlecht), QStringList({" männlich", " weiblich"}));
     QVERIFY(Sichtbar(d->Familienname) && Sichtbar(d->WkPass) && !Sichtbar(d->StaffelNummer) && !Sichtbar(d->Altersklasse));
     QVERIFY(!Sichtbar(d->ScrollBox1) && !Sichtbar(d->SchalterOK) && !Sichtbar(d->LabelWk));
     QCOMPARE(QApplication::focusWidget(), d->Familienname);
@@ -179,8 +169,8 @@ class TestMeldeDialog : public Oberflaechentest {
     TEinzelmeldung s = Schwimmer(1, "Meier", "", "2008", 'M', {1});
     s.Vorname = gespeichert;
     Meldeordner o(Grundprogramm(), {s});
-    auto d = Oeffne();
-    QCOMPARE(Zeilen(d->ComboAktiver), QStringList({" ### neuer Name ###", zeile}));
+    auto d = Oeffne(o.wettkampf);
+    QCOMPARE(Eintraege(d->ComboAktiver), QStringList({" ### neuer Name ###", zeile}));
     Waehle(*d, 1);
     QCOMPARE(d->AktiverSatz, 1);
     QCOMPARE(d->Namenzusatz->text(), zusatz);
@@ -204,7 +194,7 @@ class TestMeldeDialog : public Oberflaechentest {
     QFETCH(QString, jahr);
     QFETCH(bool, gueltig);
     Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "2008", 'W')});
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, 1);
     if (!gueltig) m_Hinweise.Antworten({ErgebnisOK});
     TippeJahrgang(*d, jahr);
@@ -223,7 +213,7 @@ class TestMeldeDialog : public Oberflaechentest {
   // line in the chooser, and a record renamed by the save is found by its number.
   void wechsel() {
     Meldeordner o(Grundprogramm(), {Schwimmer(1, "Abel", "Eva", "1992", 'W'), Schwimmer(2, "Meier", "Anna", "1992", 'W')});
-    Speicherprobe d;
+    Speicherprobe d(o.wettkampf);
     d.Scalieren();
     d.show();
     Waehle(d, 1);
@@ -243,7 +233,7 @@ class TestMeldeDialog : public Oberflaechentest {
     QCOMPARE(d.AktiverSatz, 1);
     QCOMPARE(d.Familienname->text(), QStringLiteral("Zander"));
     QCOMPARE(d.ComboAktiver->currentText(), QStringLiteral(" Zander, Eva"));
-    QCOMPARE(Zeilen(d.ComboAktiver), QStringList({" ### neuer Name ###", " Meier, Anna", " Zander, Eva"}));
+    QCOMPARE(Eintraege(d.ComboAktiver), QStringList({" ### neuer Name ###", " Meier, Anna", " Zander, Eva"}));
 
     d.vorher = nullptr;
     Waehle(d, 0);
@@ -272,7 +262,7 @@ class TestMeldeDialog : public Oberflaechentest {
     QFETCH(QString, jahr);
     QFETCH(bool, gueltig);
     Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "2008", 'W')});
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, 1);
     d->Jahrgang->setFocus();
     d->Jahrgang->setText(jahr);
@@ -292,7 +282,7 @@ class TestMeldeDialog : public Oberflaechentest {
   // Completing the new swimmer's fields shows the slots with the events that fit.
   void neuerSchwimmerBisZuDenSlots() {
     Meldeordner o(Grundprogramm());
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, 0);
     QTest::keyClicks(d->Familienname, "Meier");  // typed over the template's "???"
     QCOMPARE(d->Familienname->text(), QStringLiteral("Meier"));
@@ -304,9 +294,9 @@ class TestMeldeDialog : public Oberflaechentest {
     QVERIFY(!Sichtbar(d->ScrollBox1));  // the year is still missing
     TippeJahrgang(*d, "1992");
     QVERIFY(Sichtbar(d->ScrollBox1));
-    QCOMPARE(Zeilen(d->ComboWk[0]), QStringList({"   0", "   1", "   3"}));
+    QCOMPARE(Eintraege(d->ComboWk[0]), QStringList({"   0", "   1", "   3"}));
     WaehleGeschlecht(*d, 1);
-    QCOMPARE(Zeilen(d->ComboWk[19]), QStringList({"   0", "   2", "   3", "   4"}));
+    QCOMPARE(Eintraege(d->ComboWk[19]), QStringList({"   0", "   2", "   3", "   4"}));
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
   }
 
@@ -321,7 +311,7 @@ class TestMeldeDialog : public Oberflaechentest {
   void namenOhneSteuerzeichen() {
     QFETCH(QString, eingefuegt);
     Meldeordner o(Grundprogramm());
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, 0);
     for (QLineEdit* feld : {d->Familienname, d->Vorname, d->Namenzusatz, d->WkPass}) {
       feld->setText(QStringLiteral("Ok"));
@@ -336,7 +326,7 @@ class TestMeldeDialog : public Oberflaechentest {
   // "#" parts the suffix from the first name in the record: no name field takes it; the ID does.
   void nameOhneRaute() {
     Meldeordner o(Grundprogramm());
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, 0);
     const QList<std::pair<QLineEdit*, QString>> felder{
         {d->Familienname, "Mei#er"}, {d->Vorname, "Jo#hn"}, {d->Namenzusatz, "v#d"}, {d->WkPass, "A#1"}};
@@ -350,7 +340,7 @@ class TestMeldeDialog : public Oberflaechentest {
     TippeJahrgang(*d, "1992");
     m_Hinweise.Antworten({ErgebnisJa});
     d->SchalterOK->click();
-    const TEinzelmeldung s = Einzelmeldedatei(Programm::Pfade.EMeldung).Lese(1);
+    const TEinzelmeldung s = Einzelmeldedatei(o.wettkampf.Pfade().EMeldung).Lese(1);
     QCOMPARE(QStringList({s.Familienname, s.Vorname}), QStringList({"Meier", "vd#John"}));
   }
 
@@ -369,12 +359,12 @@ class TestMeldeDialog : public Oberflaechentest {
     QFETCH(QList<TWettkampf>, wettkaempfe);
     QFETCH(QStringList, klassen);
     Meldeordner o(wettkaempfe);
-    auto d = Oeffne(false);
-    QCOMPARE(Zeilen(d->Altersklasse), klassen);
+    auto d = Oeffne(o.wettkampf, false);
+    QCOMPARE(Eintraege(d->Altersklasse), klassen);
     Waehle(*d, 0);
     QCOMPARE(d->AktiverSatz, 0);
     QCOMPARE(d->Altersklasse->currentIndex(), -1);  // the template's "????"
-    QCOMPARE(Zeilen(d->Geschlecht), QStringList({" männlich", " weiblich", " mixed"}));
+    QCOMPARE(Eintraege(d->Geschlecht), QStringList({" männlich", " weiblich", " mixed"}));
     QVERIFY(Sichtbar(d->StaffelNummer) && Sichtbar(d->Altersklasse) && !Sichtbar(d->Familienname));
     QVERIFY(!Sichtbar(d->ScrollBox1));
     QCOMPARE(QApplication::focusWidget(), d->StaffelNummer);
@@ -382,9 +372,9 @@ class TestMeldeDialog : public Oberflaechentest {
     d->Altersklasse->setCurrentIndex(1);
     emit d->Altersklasse->activated(1);
     QVERIFY(Sichtbar(d->ScrollBox1));
-    QCOMPARE(Zeilen(d->ComboWk[0]), QStringList{"   0"});  // a male team: no event
+    QCOMPARE(Eintraege(d->ComboWk[0]), QStringList{"   0"});  // a male team: no event
     WaehleGeschlecht(*d, 2);
-    QCOMPARE(Zeilen(d->ComboWk[0]), QStringList({"   0", "   3"}));
+    QCOMPARE(Eintraege(d->ComboWk[0]), QStringList({"   0", "   3"}));
   }
 
   // A class longer than the 20 characters a team keeps: named once when the dialog
@@ -394,7 +384,7 @@ class TestMeldeDialog : public Oberflaechentest {
     Meldeordner o({Wettkampf("1", 'm', "u.ä.", "u.j.", {"Jugend A", lang})}, {},
                   {Staffel(1, 1, lang.left(20), 'M', {1})});
     m_Hinweise.Antworten({ErgebnisOK});
-    auto d = Oeffne(false);
+    auto d = Oeffne(o.wettkampf, false);
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     QCOMPARE(m_Hinweise.Verlauf().first().art, 'W');
     QVERIFY(Texte(m_Hinweise).first().contains(lang));
@@ -408,7 +398,7 @@ class TestMeldeDialog : public Oberflaechentest {
   // again at every rebuild until the record is saved.
   void geschlechtGewechselt() {
     Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2, 3, 4})});
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, 1);
     QCOMPARE(Slots(*d, 4), QStringList({"   2", "   3", "   4", "   0"}));
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
@@ -428,7 +418,7 @@ class TestMeldeDialog : public Oberflaechentest {
   void wkIndexJenseitsDerWettkaempfe() {
     Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2, 9, 3, -4, 6})});
     m_Hinweise.Antworten({ErgebnisOK, ErgebnisOK, ErgebnisOK});
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, 1);
     QCOMPARE(Texte(m_Hinweise), QStringList({kGeloescht, kGeloescht, kGeloescht}));
     QCOMPARE(Slots(*d, 6), QStringList({"   2", "   0", "   3", "   0", "   0", "   0"}));
@@ -466,7 +456,7 @@ class TestMeldeDialog : public Oberflaechentest {
     const QByteArray vorher = f.readAll();
     f.close();
     m_Hinweise.Antworten({ErgebnisOK});
-    auto d = std::make_unique<TMeldeDialog>();
+    auto d = std::make_unique<TMeldeDialog>(o.wettkampf);
     d->Einzelmodus = einzel;
     d->Scalieren();
     d->show();
@@ -480,7 +470,7 @@ class TestMeldeDialog : public Oberflaechentest {
 
   void doppelteMeldung() {
     Meldeordner o(Grundprogramm(), {Schwimmer(1, "Abel", "Eva", "1992", 'W', {2, 2}), Schwimmer(2, "Meier", "Anna", "1992", 'W', {2, 4})});
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, 1);
     QVERIFY(Sichtbar(d->Hinweis));
     QVERIFY(d->Hinweis1->toPlainText().contains(QStringLiteral("Es existieren mehrere Meldungen zur selben Wk-Nr. !")));
@@ -509,7 +499,7 @@ class TestMeldeDialog : public Oberflaechentest {
     QFETCH(int, einzeln);
     Meldeordner o(Grundprogramm(), {}, {}, grenze);
     for (bool einzel : {true, false}) {
-      auto d = Oeffne(einzel);
+      auto d = Oeffne(o.wettkampf, einzel);
       const int erwartet = einzel ? einzeln : 20;
       for (int k = 0; k < 20; ++k)
         for (QWidget* w : std::initializer_list<QWidget*>{d->Label[k], d->ComboWk[k], d->MaskEdit[k], d->Memo[k], d->Bevel[k]})
@@ -520,7 +510,7 @@ class TestMeldeDialog : public Oberflaechentest {
   // An entry in a slot beyond the limit stays in the record and out of sight.
   void verdeckterSlotBehaeltSeineMeldung() {
     Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2, 3, 4})}, {}, 2);
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, 1);
     QCOMPARE(Slots(*d, 3), QStringList({"   2", "   3", "   4"}));
     QVERIFY(!Sichtbar(d->ComboWk[2]) && !Sichtbar(d->MaskEdit[2]));
@@ -541,7 +531,7 @@ class TestMeldeDialog : public Oberflaechentest {
     QFETCH(QStringList, reihe);
     Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2})},
                   {Staffel(1, 1, "Offene Klasse", 'M', {5})});
-    auto d = Oeffne(einzel);
+    auto d = Oeffne(o.wettkampf, einzel);
     Waehle(*d, 1);
     d->ComboAktiver->setFocus();
     QStringList ist;
@@ -574,7 +564,7 @@ class TestMeldeDialog : public Oberflaechentest {
   // Return presses the focused button and nothing else: in a field it neither saves nor deletes.
   void returnDruecktNurDenFokussiertenKnopf() {
     Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2})});
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, 1);
     QSignalSpy ok(d->SchalterOK, &QPushButton::clicked);
     QSignalSpy loeschen(d->SchalterLoeschen, &QPushButton::clicked);
@@ -593,8 +583,8 @@ class TestMeldeDialog : public Oberflaechentest {
   // Escape never presses Delete: with the slots shown it closes the dialog as End does.
   void escape() {
     Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2})});
-    const QByteArray vorher = LeseBytes(Programm::Pfade.EMeldung);
-    auto d = Oeffne();
+    const QByteArray vorher = LeseBytes(o.wettkampf.Pfade().EMeldung);
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, 1);
     QVERIFY(Sichtbar(d->SchalterLoeschen));
     QSignalSpy loeschen(d->SchalterLoeschen, &QPushButton::clicked);
@@ -602,7 +592,7 @@ class TestMeldeDialog : public Oberflaechentest {
     QCOMPARE(loeschen.size(), 0);
     QVERIFY(m_Hinweise.Verlauf().isEmpty());  // nothing changed: nothing to ask
     QVERIFY(d->isHidden());
-    QCOMPARE(LeseBytes(Programm::Pfade.EMeldung), vorher);
+    QCOMPARE(LeseBytes(o.wettkampf.Pfade().EMeldung), vorher);
   }
 
   void sprachen_data() {
@@ -620,7 +610,7 @@ class TestMeldeDialog : public Oberflaechentest {
     QFETCH(QStringList, texte);
     Programm::Sprache = sprache;
     Meldeordner o(Grundprogramm(), {}, {Staffel(1, 2, "Offene Klasse", 'X')});
-    auto d = Oeffne(false);
+    auto d = Oeffne(o.wettkampf, false);
     QCOMPARE(QStringList({d->windowTitle(), d->ComboAktiver->itemText(0), d->ComboAktiver->itemText(1),
                           d->Geschlecht->itemText(1), d->StaffelNummerText->text(), d->TextJahrgang}),
              QStringList({texte[0], texte[1], texte[2], texte[3], texte[4], texte[5].arg(QDate::currentDate().year())}));

@@ -15,12 +15,13 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "common/Sprache.h"
+#include "data/Wettkampfordner.h"
 #include "Oberflaechentest.h"
 #include "Testhilfen.h"
 #include "Wettkampfordner.h"
 #include "common/Ordnerwahl.h"
 #include "data/Meldedateien.h"
-#include "data/Programmzustand.h"
 #include "entries/Meldungssatz.h"
 #include "entries/TMeldeDialog.h"
 #include "entries/TSchwimmerImport.h"
@@ -31,14 +32,15 @@ QString T(const char* text) { return QString::fromUtf8(text); }
 
 // Events 1..10: odd numbers men, even numbers women, all years; 11 and 12 relays for "Offen".
 void LegeWettkampfMitStaffelnAn(const QString& ordner, bool mitStunden) {
-  const QDir d(ordner);
   TVeranstaltung kopf;
   kopf.Bezeichnung = T("Pfingstschwimmfest");
   kopf.Veranstaltungsort = T("Stadtbad");
   kopf.ZeitMitStunden = mitStunden;
-  ErzeugeDatei(d.filePath(T("Veranst.Tit")), kopf);
-  QList<TWettkampf> wettkaempfe{TWettkampf{}};
-  QList<TMeldegeld> gelder{TMeldegeld{10.0}};
+  Ordnersaetze s{.Kopf = {kopf},
+                 .Wettkaempfe = {TWettkampf{}},
+                 .Meldegelder = {TMeldegeld{10.0}},
+                 .Schwimmer = {VorlageEinzel(mitStunden)},
+                 .Staffeln = {VorlageStaffel(mitStunden)}};
   for (int i = 1; i <= 12; ++i) {
     TWettkampf w;
     w.WkNr = QString::number(i);
@@ -51,13 +53,10 @@ void LegeWettkampfMitStaffelnAn(const QString& ordner, bool mitStunden) {
     w.JahrgangVon = T("u.ä.");
     w.JahrgangBis = T("u.j.");
     if (i > 10) w.Altersklassen[0] = T("Offen");
-    wettkaempfe << w;
-    gelder << TMeldegeld{2.5};
+    s.Wettkaempfe << w;
+    s.Meldegelder << TMeldegeld{2.5};
   }
-  ErsetzeDatei(d.filePath(T("WkTitel.Dat")), d.filePath(T("WkTitel.tmp")), wettkaempfe);
-  ErsetzeDatei(d.filePath(T("MeldGeld.Dat")), d.filePath(T("MeldGeld.tmp")), gelder);
-  ErzeugeDatei(d.filePath(T("EMeldung.Dat")), VorlageEinzel(mitStunden));
-  ErzeugeDatei(d.filePath(T("SMeldung.Dat")), VorlageStaffel(mitStunden));
+  LegeOrdnerAn(ordner, s);
 }
 
 // A swimmer of 2008 without entries.
@@ -71,15 +70,16 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
   Q_OBJECT
 
   QTemporaryDir* m_Dir = nullptr;
+  Wettkampfordner m_Wettkampf;
   TMeldeDialog* m_Dialog = nullptr;
 
   void Ordner(bool mitStunden = false, const QList<TEinzelmeldung>& schwimmer = {}) {
     delete m_Dir;
     m_Dir = new QTemporaryDir;
     LegeWettkampfMitStaffelnAn(m_Dir->path(), mitStunden);
-    Programm::SetzeProgrammordner(m_Dir->path());
-    Programm::Kopfsatz = LeseSatz<TVeranstaltung>(Programm::Pfade.Veranstaltung, 0);
-    Einzelmeldedatei datei(Programm::Pfade.EMeldung);
+    m_Wettkampf.Oeffne(m_Dir->path());
+    m_Wettkampf.LeseKopf();
+    Einzelmeldedatei datei(m_Wettkampf.Pfade().EMeldung);
     for (TEinzelmeldung s : schwimmer) {
       s.Satznummer = 0;
       datei.PlatziereNeu(s);
@@ -88,7 +88,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
 
   TMeldeDialog& Dialog(bool einzel = true) {
     delete m_Dialog;
-    m_Dialog = new TMeldeDialog;
+    m_Dialog = new TMeldeDialog(m_Wettkampf);
     m_Dialog->Einzelmodus = einzel;
     m_Dialog->SetzeSprache();
     m_Dialog->show();
@@ -97,12 +97,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     return *m_Dialog;
   }
 
-  static void Waehle(QComboBox* liste, const QString& text) {
-    const int i = liste->findText(text, Qt::MatchStartsWith);
-    QVERIFY2(i >= 0, qPrintable(text));
-    liste->setCurrentIndex(i);
-    emit liste->activated(i);
-  }
+  static void Waehle(QComboBox* liste, const QString& text) { ::Waehle(liste, text, Qt::MatchStartsWith); }
 
   // A new swimmer with complete data, slots shown.
   void NeuerSchwimmer(TMeldeDialog& d, const char* familienname = "Meier", const char* vorname = "Hans") {
@@ -166,7 +161,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     m_Hinweise.Antworten({ErgebnisJa});
     d.SchalterOK->click();
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
-    const TEinzelmeldung s = Einzelmeldedatei(Programm::Pfade.EMeldung).Lese(1);
+    const TEinzelmeldung s = Einzelmeldedatei(m_Wettkampf.Pfade().EMeldung).Lese(1);
     QCOMPARE(s.Familienname, T("Meier"));
     QCOMPARE(s.Meldungen[0].WkIndex, 3);
     QCOMPARE(s.Meldungen[0].Meldezeit, T(" 1:11,11"));
@@ -183,7 +178,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     TEinzelmeldung s = Schwimmer("Meier", "von#Hans");
     s.Meldungen[0] = {1, T(" 1:05,30")};
     Ordner(false, {s, Schwimmer("Kurz", "Eva", 'W')});
-    const QByteArray vorher = LeseBytes(Programm::Pfade.EMeldung);
+    const QByteArray vorher = LeseBytes(m_Wettkampf.Pfade().EMeldung);
     TMeldeDialog& d = Dialog();
     for (const char* anhang : {"", " "}) {
       Waehle(d.ComboAktiver, T(" Meier"));
@@ -193,7 +188,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
       d.SchalterOK->click();
     }
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
-    QCOMPARE(LeseBytes(Programm::Pfade.EMeldung), vorher);
+    QCOMPARE(LeseBytes(m_Wettkampf.Pfade().EMeldung), vorher);
   }
 
   // A refused time leaves the focus in its field and the slot's stored time as it was.
@@ -221,7 +216,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     // OK right after it says nothing more and saves nothing.
     d.SchalterOK->click();
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
-    QCOMPARE(Einzelmeldedatei(Programm::Pfade.EMeldung).Lese(1).Meldungen[0].Meldezeit, T(" 1:05,30"));
+    QCOMPARE(Einzelmeldedatei(m_Wettkampf.Pfade().EMeldung).Lese(1).Meldungen[0].Meldezeit, T(" 1:05,30"));
     QVERIFY(!d.ScrollBox1->isHidden());
   }
 
@@ -276,7 +271,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     d.SchalterEnde->click();
     QVERIFY(!d.isVisible());
     QCOMPARE(m_Hinweise.Verlauf().size(), 2);
-    const Einzelmeldedatei datei(Programm::Pfade.EMeldung);
+    const Einzelmeldedatei datei(m_Wettkampf.Pfade().EMeldung);
     QCOMPARE(datei.Anzahl(), 3);
     QCOMPARE(datei.Lese(1).Familienname, T("Adler"));
   }
@@ -310,7 +305,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QCOMPARE(frage.text, T("Datensatz wurde geändert.\n\nDatensatz speichern ?"));
     QCOMPARE(frage.knoepfe[frage.vorgabe - 1], int(KnopfJa));
     QVERIFY(!d.isVisible());
-    const Einzelmeldedatei datei(Programm::Pfade.EMeldung);
+    const Einzelmeldedatei datei(m_Wettkampf.Pfade().EMeldung);
     QCOMPARE(datei.Anzahl(), 2);
     const TEinzelmeldung s = datei.Lese(1);
     QCOMPARE(s.Familienname, T("Meier"));
@@ -338,7 +333,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QFETCH(bool, schliessfeld);
     QFETCH(QString, meldung);
     TMeldeDialog& d = MeierGeladen(" 1:05,30");
-    const QByteArray vorher = LeseBytes(Programm::Pfade.EMeldung);
+    const QByteArray vorher = LeseBytes(m_Wettkampf.Pfade().EMeldung);
     auto* zeile = d.findChild<QLineEdit*>(feld);
     zeile->setFocus(Qt::TabFocusReason);
     zeile->selectAll();
@@ -357,7 +352,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QVERIFY(m_Hinweise.Verlauf().first().text.startsWith(meldung));
     QVERIFY(d.isVisible());
     QCOMPARE(zeile->text(), getippt);
-    QCOMPARE(LeseBytes(Programm::Pfade.EMeldung), vorher);
+    QCOMPARE(LeseBytes(m_Wettkampf.Pfade().EMeldung), vorher);
   }
 
   // "12:34,56", Home, Right, Delete leaves a gap: the time is incomplete, not " 1:34,56".
@@ -439,7 +434,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     SetzeBelegung(s.Meldungen, {{1, " 1:11,11"}, {5, " 5:55,55"}, {9, " 9:59,99"}});
     Ordner(false, {s, Schwimmer("Kurz", "Udo")});
     // records 0 to 6: events 7 to 12 have no fee
-    SchreibeBytes(Programm::Pfade.Meldegeld, LeseBytes(Programm::Pfade.Meldegeld).left(7 * 6));
+    SchreibeBytes(m_Wettkampf.Pfade().Meldegeld, LeseBytes(m_Wettkampf.Pfade().Meldegeld).left(7 * 6));
     TMeldeDialog& d = Dialog();
     m_Hinweise.Antworten({ErgebnisOK});
     Waehle(d.ComboAktiver, T(" Meier"));
@@ -460,7 +455,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QCOMPARE(m_Hinweise.Verlauf().size(), 2);
     QVERIFY(!d.isVisible());
     // sorted on closing: Kurz first, then Meier with all three entries
-    const Einzelmeldedatei datei(Programm::Pfade.EMeldung);
+    const Einzelmeldedatei datei(m_Wettkampf.Pfade().EMeldung);
     QCOMPARE(datei.Anzahl(), 3);
     const TEinzelmeldung kurz = datei.Lese(1), meier = datei.Lese(2);
     QCOMPARE(kurz.Meldungen[0].WkIndex, 0);
@@ -487,7 +482,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     TMeldeDialog& d = MeierGeladen(" 1:05,30");
     Waehle(d.ComboWk[1], T("   3"));
     const QString beiseite = m_Dir->filePath(T("beiseite"));
-    QVERIFY(QFile::rename(Programm::Pfade.EMeldung, beiseite));
+    QVERIFY(QFile::rename(m_Wettkampf.Pfade().EMeldung, beiseite));
     const QByteArray vorher = LeseBytes(beiseite);
     const auto verlasse = [&] {
       if (weg == T("Ende")) d.SchalterEnde->click();
@@ -512,8 +507,8 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     const bool bleibt = !danach.isEmpty();
     QCOMPARE(d.isVisible(), bleibt);
     if (bleibt) QCOMPARE(d.AktiverSatz, -1);
-    QVERIFY(!QFile::exists(Programm::Pfade.EMeldung));
-    QVERIFY(!QFile::exists(Programm::Pfade.EMeldungTmp));
+    QVERIFY(!QFile::exists(m_Wettkampf.Pfade().EMeldung));
+    QVERIFY(!QFile::exists(m_Wettkampf.Pfade().EMeldungTmp));
     QCOMPARE(LeseBytes(beiseite), vorher);
   }
 
@@ -533,7 +528,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     m_Hinweise.Antworten({ErgebnisJa});
     Waehle(d.ComboAktiver, T(" Kurz"));
     QCOMPARE(d.Familienname->text(), T("Kurz"));
-    QCOMPARE(Einzelmeldedatei(Programm::Pfade.EMeldung).Lese(1).Vorname, T("Hans"));
+    QCOMPARE(Einzelmeldedatei(m_Wettkampf.Pfade().EMeldung).Lese(1).Vorname, T("Hans"));
   }
 
   // Suffix, "#" and first name fit the record's 25 characters.
@@ -549,7 +544,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QCOMPARE(d.Vorname->text(), T("Anna-Katharina So"));
     m_Hinweise.Antworten({ErgebnisJa});
     d.SchalterOK->click();
-    QCOMPARE(Einzelmeldedatei(Programm::Pfade.EMeldung).Lese(1).Vorname, T("van der#Anna-Katharina So"));
+    QCOMPARE(Einzelmeldedatei(m_Wettkampf.Pfade().EMeldung).Lese(1).Vorname, T("van der#Anna-Katharina So"));
   }
 
   // Delete at position 2, then a new swimmer takes position 2; a team never saved leaves the others.
@@ -561,25 +556,25 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     d.SchalterLoeschen->click();
     QCOMPARE(m_Hinweise.Verlauf().last().text, T("Soll dieser Name mit allen Meldungen gelöscht werden ?"));
     QCOMPARE(m_Hinweise.Verlauf().last().vorgabe, 2);  // No: a reflex Enter deletes nobody
-    QCOMPARE(Einzelmeldedatei(Programm::Pfade.EMeldung).Lese(2).Satznummer, -1);
+    QCOMPARE(Einzelmeldedatei(m_Wettkampf.Pfade().EMeldung).Lese(2).Satznummer, -1);
     NeuerSchwimmer(d, "Neu", "Nils");
     m_Hinweise.Antworten({ErgebnisJa});
     d.SchalterOK->click();
-    QCOMPARE(Einzelmeldedatei(Programm::Pfade.EMeldung).Lese(2).Familienname, T("Neu"));
+    QCOMPARE(Einzelmeldedatei(m_Wettkampf.Pfade().EMeldung).Lese(2).Familienname, T("Neu"));
 
     TStaffelmeldung team = VorlageStaffel(false);
     team.Altersklasse = T("Offen");
-    Staffelmeldedatei(Programm::Pfade.SMeldung).PlatziereNeu(team);
-    const QByteArray vorher = LeseBytes(Programm::Pfade.SMeldung);
+    Staffelmeldedatei(m_Wettkampf.Pfade().SMeldung).PlatziereNeu(team);
+    const QByteArray vorher = LeseBytes(m_Wettkampf.Pfade().SMeldung);
     TMeldeDialog& s = Dialog(false);
     Waehle(s.ComboAktiver, T(" ###"));
     Waehle(s.Altersklasse, T("Offen"));
     QVERIFY(!s.SchalterLoeschen->isHidden());
     m_Hinweise.Antworten({ErgebnisJa});
     s.SchalterLoeschen->click();
-    const QByteArray nachher = LeseBytes(Programm::Pfade.SMeldung);
+    const QByteArray nachher = LeseBytes(m_Wettkampf.Pfade().SMeldung);
     QCOMPARE_BYTES(nachher.mid(245), vorher.mid(245));
-    QCOMPARE(Staffelmeldedatei(Programm::Pfade.SMeldung).Lese(0).Satznummer, -1);
+    QCOMPARE(Staffelmeldedatei(m_Wettkampf.Pfade().SMeldung).Lese(0).Satznummer, -1);
   }
 
   // A new swimmer of the same name, year and sex as a stored one is warned about; Yes
@@ -608,7 +603,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QCOMPARE(m_Hinweise.Verlauf().size(), antworten.size());
     if (antworten.size() == 2)
       QVERIFY(m_Hinweise.Verlauf().last().text.startsWith(T("Es existiert ein gleicher Name;")));
-    QTEST(Einzelmeldedatei(Programm::Pfade.EMeldung).Anzahl(), "anzahl");
+    QTEST(Einzelmeldedatei(m_Wettkampf.Pfade().EMeldung).Anzahl(), "anzahl");
   }
 
   // A click into a used time field selects the whole time too: the typed digits replace it,
@@ -666,7 +661,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QTimer::singleShot(0, importiere);
     d.SchalterUebernehmen->click();
     QCOMPARE(geoeffnet, 1);
-    QCOMPARE(Einzelmeldedatei(Programm::Pfade.EMeldung).Lese(1).Meldungen[0].WkIndex, 1);
+    QCOMPARE(Einzelmeldedatei(m_Wettkampf.Pfade().EMeldung).Lese(1).Meldungen[0].WkIndex, 1);
     QCOMPARE(d.AktiverSatz, -1);
     QCOMPARE(d.ComboAktiver->currentIndex(), -1);
     QVERIFY(d.Familienname->isHidden());
@@ -708,7 +703,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     Zeit(d, 1, "212345");
     m_Hinweise.Antworten({ErgebnisJa});
     d.SchalterOK->click();
-    const TStaffelmeldung team = Staffelmeldedatei(Programm::Pfade.SMeldung).Lese(1);
+    const TStaffelmeldung team = Staffelmeldedatei(m_Wettkampf.Pfade().SMeldung).Lese(1);
     QCOMPARE(team.StaffelNummer, 2);
     QCOMPARE(team.Altersklasse, T("Offen"));
     QCOMPARE(team.Geschlecht, 'X');

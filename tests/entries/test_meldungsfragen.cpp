@@ -1,8 +1,8 @@
 // The entry dialog's questions as the message dialog gets them, in each language.
 #include <QTest>
 
+#include "common/Sprache.h"
 #include "Oberflaechentest.h"
-#include "data/Programmzustand.h"
 #include "entries/Meldungsfragen.h"
 
 class TestMeldungsfragen : public Oberflaechentest {
@@ -47,7 +47,7 @@ class TestMeldungsfragen : public Oberflaechentest {
     Programm::Sprache = sprache;
     const int antwort = ErgebnisVon(knoepfe.first());
     m_Hinweise.Antworten({antwort});
-    QCOMPARE(Meldungsfragen()(static_cast<Meldungsfrage>(frage)), antwort);
+    QCOMPARE(Meldungsfragen(false)(static_cast<Meldungsfrage>(frage)), antwort);
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     const HinweisNaht::Meldung& m = m_Hinweise.Verlauf().first();
     QTEST(m.text, "text");
@@ -59,10 +59,8 @@ class TestMeldungsfragen : public Oberflaechentest {
 
   void zeitMitStunden() {
     Programm::Sprache = 'F';
-    Programm::Kopfsatz.ZeitMitStunden = true;
     m_Hinweise.Antworten({ErgebnisOK});
-    StelleMeldungsfrage(Meldungsfrage::ZeitUnvollstaendig);
-    Programm::Kopfsatz.ZeitMitStunden = false;
+    Meldungsfragen(true)(Meldungsfrage::ZeitUnvollstaendig);
     QVERIFY(m_Hinweise.Verlauf().first().text.contains(QStringLiteral("les heures")));
   }
 };

@@ -13,23 +13,17 @@
 #include <QTimer>
 #include <QTest>
 
+#include "common/Sprache.h"
+#include "data/Wettkampfordner.h"
 #include "Oberflaechentest.h"
 
 #include "Testhilfen.h"
 #include "Wettkampfbeschreibung.h"
 #include "common/Ordnerwahl.h"
 #include "data/Meldedateien.h"
-#include "data/Programmzustand.h"
 #include "entries/TSchwimmerImport.h"
 
 namespace {
-
-QStringList Zeilen(const QListWidget* l, bool nurSichtbare = false) {
-  QStringList z;
-  for (int i = 0; i < l->count(); ++i)
-    if (!nurSichtbare || !l->item(i)->isHidden()) z << l->item(i)->text();
-  return z;
-}
 
 void Hake(QListWidget* l, const QString& text) {
   const auto gefunden = l->findItems(text, Qt::MatchExactly);
@@ -49,6 +43,7 @@ QStringList Namen(const QString& pfad) {
 class TestSchwimmerimportdialog : public Oberflaechentest {
   Q_OBJECT
   QTemporaryDir m_Dir;
+  Wettkampfordner m_Wettkampf;
   QString Frueher() const { return m_Dir.filePath(QStringLiteral("frueher")); }
   QString Jetzt() const { return m_Dir.filePath(QStringLiteral("jetzt")); }
 
@@ -64,14 +59,14 @@ class TestSchwimmerimportdialog : public Oberflaechentest {
     const QString demo = qEnvironmentVariable("QEL_QUELLE") + QStringLiteral("/demo/");
     ErstelleWettkampf(LeseBeschreibung(demo + QStringLiteral("demo-mit-meldungen.json")), Frueher());
     ErstelleWettkampf(LeseBeschreibung(demo + QStringLiteral("demo.json")), Jetzt());
-    Programm::SetzeProgrammordner(Jetzt());
+    m_Wettkampf.Oeffne(Jetzt());
     TEinzelmeldung anna = VorlageEinzel(false);
-    ErzeugeDatei(Programm::Pfade.EMeldung, anna);
+    ErzeugeDatei(m_Wettkampf.Pfade().EMeldung, anna);
     anna.Familienname = QStringLiteral("Meier");
     anna.Vorname = QStringLiteral("Anna");
     anna.Jahrgang = QStringLiteral("2008");
     anna.Geschlecht = 'W';
-    Einzelmeldedatei(Programm::Pfade.EMeldung).PlatziereNeu(anna);
+    Einzelmeldedatei(m_Wettkampf.Pfade().EMeldung).PlatziereNeu(anna);
   }
 
   // The chooser starts at the parent of this competition; the swimmers of the
@@ -81,12 +76,12 @@ class TestSchwimmerimportdialog : public Oberflaechentest {
     const QStringList vorher = Ordnerinhalt(Frueher());
     const QByteArray vorherBytes = LeseBytes(Frueher() + QStringLiteral("/EMeldung.Dat"));
     OrdnerwahlNaht wahl({Frueher()});
-    TSchwimmerImport d;
+    TSchwimmerImport d(m_Wettkampf);
     d.Scalieren();
     d.show();
     d.SchalterOrdner->click();
     QCOMPARE(wahl.Starts(), QStringList{m_Dir.path()});
-    QCOMPARE(Zeilen(d.ListeSchwimmer),
+    QCOMPARE(Eintraege(d.ListeSchwimmer),
              (QStringList{"Beethoven, Ludwig, van, 2011, M", "Dubois, Zoé, 2013, W", "Kowalski, Jan, 1999, M",
                           "Meie, rAnna, 2008, W", "Meier, Anna, 2008, W  (schon gemeldet)", "Nowak, Lucja, 2010, W",
                           "Özdemir, Emre, 2006, M", "Schäfer, Lukas, 2012, M"}));
@@ -96,7 +91,7 @@ class TestSchwimmerimportdialog : public Oberflaechentest {
     QCOMPARE(d.LabelAnzahl->text(), QStringLiteral("0 von 7 gewählt"));
 
     QTest::keyClicks(d.EditFilter, QStringLiteral("mei"));
-    QCOMPARE(Zeilen(d.ListeSchwimmer, true),
+    QCOMPARE(Eintraege(d.ListeSchwimmer, true),
              (QStringList{"Meie, rAnna, 2008, W", "Meier, Anna, 2008, W  (schon gemeldet)"}));
     d.SchalterAlle->click();
     QCOMPARE(anna->checkState(), Qt::Unchecked);
@@ -107,7 +102,7 @@ class TestSchwimmerimportdialog : public Oberflaechentest {
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(d.Hinzugefuegt(), 2);
     // Meier/Anna and Meie/rAnna share their sort key: the older position comes first.
-    QCOMPARE(Namen(Programm::Pfade.EMeldung), (QStringList{"Beethoven/van#Ludwig", "Meier/Anna", "Meie/rAnna"}));
+    QCOMPARE(Namen(m_Wettkampf.Pfade().EMeldung), (QStringList{"Beethoven/van#Ludwig", "Meier/Anna", "Meie/rAnna"}));
     QCOMPARE(Ordnerinhalt(Frueher()), vorher);
     QCOMPARE(LeseBytes(Frueher() + QStringLiteral("/EMeldung.Dat")), vorherBytes);
     QCOMPARE(m_Hinweise.Verlauf().size(), 0);
@@ -115,8 +110,8 @@ class TestSchwimmerimportdialog : public Oberflaechentest {
 
   // "none" clears what the filter shows; Cancel adds nothing.
   void KeineUndAbbruch() {
-    const QByteArray vorher = LeseBytes(Programm::Pfade.EMeldung);
-    TSchwimmerImport d;
+    const QByteArray vorher = LeseBytes(m_Wettkampf.Pfade().EMeldung);
+    TSchwimmerImport d(m_Wettkampf);
     d.LadeOrdner(Frueher());
     d.SchalterAlle->click();
     QVERIFY(d.SchalterOK->isEnabled());
@@ -125,13 +120,13 @@ class TestSchwimmerimportdialog : public Oberflaechentest {
     d.SchalterAlle->click();
     d.SchalterAbbruch->click();
     QCOMPARE(d.result(), int(QDialog::Rejected));
-    QCOMPARE(LeseBytes(Programm::Pfade.EMeldung), vorher);
+    QCOMPARE(LeseBytes(m_Wettkampf.Pfade().EMeldung), vorher);
   }
 
   // A damaged earlier entry file is named in the error; nothing is listed.
   void BeschaedigterOrdner() {
     SchreibeBytes(Frueher() + QStringLiteral("/EMeldung.Dat"), QByteArray(400, 'x'));
-    TSchwimmerImport d;
+    TSchwimmerImport d(m_Wettkampf);
     m_Hinweise.Antworten({ErgebnisOK});
     d.LadeOrdner(Frueher());
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
@@ -144,7 +139,7 @@ class TestSchwimmerimportdialog : public Oberflaechentest {
     const QString csv = m_Dir.filePath(QStringLiteral("liste.csv"));
     SchreibeBytes(csv, "M\xFCller;Zo\xEB;W;2010\nOtt;Max;X;2007\nMeier;Anna;w;2008\n");
     OrdnerwahlNaht wahl({csv});
-    TSchwimmerImport d;
+    TSchwimmerImport d(m_Wettkampf);
     d.SchalterCsv->click();
     QVERIFY(d.GruppeSpalten->isEnabled());
     QCOMPARE(d.ListeSchwimmer->count(), 0);
@@ -153,28 +148,28 @@ class TestSchwimmerimportdialog : public Oberflaechentest {
     d.ComboSpalte[int(Mitgliederliste::Feld::Vorname)]->setCurrentIndex(2);
     d.ComboSpalte[int(Mitgliederliste::Feld::Geschlecht)]->setCurrentIndex(3);
     d.ComboSpalte[int(Mitgliederliste::Feld::Jahrgang)]->setCurrentIndex(4);
-    QCOMPARE(Zeilen(d.ListeSchwimmer),
+    QCOMPARE(Eintraege(d.ListeSchwimmer),
              (QStringList{"Meier, Anna, 2008, W  (schon gemeldet)", "Müller, Zoë, 2010, W"}));
     QVERIFY(d.MemoAbgelehnt->toPlainText().startsWith(QStringLiteral("Zeile 2: Das Geschlecht ist unbekannt")));
     d.SchalterAlle->click();
     d.SchalterOK->click();
-    QCOMPARE(Namen(Programm::Pfade.EMeldung), (QStringList{"Meier/Anna", "Müller/Zoë"}));
+    QCOMPARE(Namen(m_Wettkampf.Pfade().EMeldung), (QStringList{"Meier/Anna", "Müller/Zoë"}));
   }
 
   // Opened modally as the entry dialog opens it; Escape adds nothing.
   void Oeffne() {
-    const QByteArray vorher = LeseBytes(Programm::Pfade.EMeldung);
+    const QByteArray vorher = LeseBytes(m_Wettkampf.Pfade().EMeldung);
     QTimer::singleShot(0, [] {
       QWidget* d = QApplication::activeModalWidget();
       QVERIFY(qobject_cast<TSchwimmerImport*>(d));
       QTest::keyClick(d, Qt::Key_Escape);
     });
-    QCOMPARE(TSchwimmerImport::Oeffne(nullptr), 0);
-    QCOMPARE(LeseBytes(Programm::Pfade.EMeldung), vorher);
+    QCOMPARE(TSchwimmerImport::Oeffne(m_Wettkampf, nullptr), 0);
+    QCOMPARE(LeseBytes(m_Wettkampf.Pfade().EMeldung), vorher);
   }
 
   void Hilfe() {
-    TSchwimmerImport d;
+    TSchwimmerImport d(m_Wettkampf);
     d.SchalterHilfe->click();
     QCOMPARE(m_Hilfe.LetztesThema(), QStringLiteral("Schwimmer_uebernehmen"));
   }

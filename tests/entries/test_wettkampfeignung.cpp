@@ -218,6 +218,53 @@ class TestWettkampfeignung : public QObject {
     QFETCH(bool, vollstaendig);
     QCOMPARE(NameVollstaendig(text), vollstaendig);
   }
+
+  // The stored sex byte and the dialog's sex item, per mode; a byte the mode does
+  // not know selects nothing, and the swimmer or team built from it fits no event
+  // that asks for a sex.
+  void geschlecht_data() {
+    QTest::addColumn<bool>("einzel");
+    QTest::addColumn<char>("byte");
+    QTest::addColumn<int>("index");
+    QTest::newRow("swimmer M") << true << 'M' << 0;
+    QTest::newRow("swimmer W") << true << 'W' << 1;
+    QTest::newRow("swimmer X") << true << 'X' << -1;
+    QTest::newRow("swimmer w") << true << 'w' << -1;
+    QTest::newRow("swimmer none") << true << '\0' << -1;
+    QTest::newRow("team M") << false << 'M' << 0;
+    QTest::newRow("team W") << false << 'W' << 1;
+    QTest::newRow("team X") << false << 'X' << 2;
+    QTest::newRow("team x") << false << 'x' << -1;
+    QTest::newRow("team Q") << false << 'Q' << -1;
+  }
+  void geschlecht() {
+    QFETCH(bool, einzel);
+    QFETCH(char, byte);
+    QFETCH(int, index);
+    QCOMPARE(GeschlechtIndex(byte, einzel), index);
+    if (index >= 0) QCOMPARE(GeschlechtByte(index, einzel), byte);
+    TEinzelmeldung schwimmer;
+    schwimmer.Geschlecht = byte;
+    schwimmer.Jahrgang = QStringLiteral("2000");
+    TStaffelmeldung team;
+    team.Geschlecht = byte;
+    const Meldender m = einzel ? AlsMeldender(schwimmer) : AlsMeldender(team, QStringLiteral("Offen"));
+    QCOMPARE(m.Einzelmodus, einzel);
+    QCOMPARE(m.Geschlecht, index);
+    TWettkampf w;
+    w.JahrgangVon = QStringLiteral("u.ä.");
+    w.JahrgangBis = QStringLiteral("u.j.");
+    w.Altersklassen[0] = QStringLiteral("Offen");
+    for (int g = 0; g < (einzel ? 2 : 3); ++g) {
+      w.Geschlecht = QByteArrayView(einzel ? "MW" : "mwx")[g];
+      QCOMPARE(IstMeldbar(w, m), g == index);
+    }
+  }
+  void geschlechtAusserhalb() {
+    QCOMPARE(GeschlechtByte(2, true), '\0');
+    QCOMPARE(GeschlechtByte(3, false), '\0');
+    QCOMPARE(GeschlechtByte(-1, false), '\0');
+  }
 };
 
 QEL_KERNTEST_MAIN(TestWettkampfeignung)

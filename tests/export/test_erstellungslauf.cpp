@@ -8,7 +8,6 @@
 
 #include "data/DateiFehler.h"
 #include "data/Ordnersperre.h"
-#include "data/Programmzustand.h"
 #include "export/DsvDatei.h"
 #include "export/Erstellungslauf.h"
 #include "export/Versicherungen.h"

@@ -113,13 +113,13 @@ class TestPruefung : public QObject {
         << "WkTitel.Dat" << qint64(3) << "Wettkampf 12";
     QTest::newRow("semicolon in the club name")
         << Aenderung([](Fixtur& f) { f.verein.Vereinsname = QStringLiteral("SV ;Muster"); }) << keine << F
-        << "M_Verein.dat" << qint64(1) << "SV ;Muster";
+        << "m_Verein.dat" << qint64(1) << "SV ;Muster";
     QTest::newRow("control character in a name")
         << Aenderung([](Fixtur& f) { f.schwimmer[1].Vorname = QStringLiteral("Er\tika"); }) << keine << F
         << "EMeldung.Dat" << qint64(1) << "Muster, Er\tika (1995)";
     QTest::newRow("no entering club")
-        << nichts << Nacharbeit([](const QString& o) { SchreibeBytes(o + "/M_Verein.dat", LeseBytes(o + "/M_Verein.dat").left(380)); })
-        << F << "M_Verein.dat" << qint64(-1) << "M_Verein.dat";
+        << nichts << Nacharbeit([](const QString& o) { SchreibeBytes(o + "/m_Verein.dat", LeseBytes(o + "/m_Verein.dat").left(380)); })
+        << F << "m_Verein.dat" << qint64(-1) << "m_Verein.dat";
     QTest::newRow("entry file is a folder")
         << nichts << Nacharbeit([](const QString& o) {
              QFile::remove(o + "/EMeldung.Dat");
@@ -134,7 +134,7 @@ class TestPruefung : public QObject {
         << qint64(1) << "Kari.Dat, Satz 1";
     QTest::newRow("organiser's address of two")
         << Aenderung([](Fixtur& f) { f.veranstalter.eMail = QStringLiteral("o@x.ex>, i2@evil.ex"); }) << keine << F
-        << "M_Verein.dat" << qint64(0) << "M_Verein.dat, Satz 0";
+        << "m_Verein.dat" << qint64(0) << "m_Verein.dat, Satz 0";
     QTest::newRow("year of birth the dialog refuses")
         << Aenderung([](Fixtur& f) { f.schwimmer[1].Jahrgang = QStringLiteral("2099"); }) << keine << F
         << "EMeldung.Dat" << qint64(1) << "Muster, Erika (2099)";
@@ -297,7 +297,7 @@ class TestPruefung : public QObject {
     Fixtur f;
     MacheStimmig(f);
     f.Schreibe();
-    for (const char* name : {"Veranst.Tit", "WkTitel.Dat", "MeldGeld.Dat", "M_Verein.dat", "EMeldung.Dat",
+    for (const char* name : {"Veranst.Tit", "WkTitel.Dat", "MeldGeld.Dat", "m_Verein.dat", "EMeldung.Dat",
                              "SMeldung.Dat", "Kari.Dat"}) {
       const QString pfad = f.ordner.filePath(QLatin1String(name));
       SchreibeBytes(pfad, QByteArray(LeseBytes(pfad).size(), char(0xFF)));
@@ -308,7 +308,7 @@ class TestPruefung : public QObject {
       QCOMPARE(b.art, Befund::Art::Fehler);
       dateien.insert(b.Datei);
     }
-    QCOMPARE(dateien, (QSet<QString>{"Veranst.Tit", "WkTitel.Dat", "M_Verein.dat", "EMeldung.Dat", "SMeldung.Dat",
+    QCOMPARE(dateien, (QSet<QString>{"Veranst.Tit", "WkTitel.Dat", "m_Verein.dat", "EMeldung.Dat", "SMeldung.Dat",
                                      "Kari.Dat"}));
   }
 

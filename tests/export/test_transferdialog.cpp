@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/Sprache.h"
+#include "data/Wettkampfordner.h"
 #include "Dialogwaechter.h"
 #include "Oberflaechentest.h"
 #include <QTextEdit>
@@ -23,7 +25,6 @@
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
 #include "common/Skalierung.h"
-#include "data/Programmzustand.h"
 #include "data/Saetze.h"
 #include "print/DruckMeldebogen.h"
 #include "print/Druckauftrag.h"
@@ -43,6 +44,7 @@ const QString Name = QStringLiteral("070513-Koeln-Me-SVBlau-WeissMusterstadt");
 class TestTransferDialog : public Oberflaechentest {
   Q_OBJECT
   QTemporaryDir* m_Dir = nullptr;
+  Wettkampfordner m_Wettkampf;
   TTransferDialog* m_Dlg = nullptr;
   QList<Versandauftrag> m_Versand;
   QString Ordner() const { return m_Dir->path() + "/wk"; }
@@ -54,9 +56,9 @@ class TestTransferDialog : public Oberflaechentest {
   QStringList Zusammenfassung() const { return m_Dlg->MemoAngaben->toPlainText().split('\n'); }
   // The generated competition's first official loses his group: a warning of the check.
   void OhneGruppe() {
-    QByteArray kari = LeseBytes(Programm::Pfade.Kari);
+    QByteArray kari = LeseBytes(m_Wettkampf.Pfade().Kari);
     kari[TKampfrichter::Groesse + TKampfrichter::NamensLaenge + 1] = 0;
-    SchreibeBytes(Programm::Pfade.Kari, kari);
+    SchreibeBytes(m_Wettkampf.Pfade().Kari, kari);
   }
 
  private slots:
@@ -65,9 +67,9 @@ class TestTransferDialog : public Oberflaechentest {
     m_Versand.clear();
     m_Dir = new QTemporaryDir;
     ErstelleTestwettkampf(Ordner(), Testwettkampf{});
-    Programm::SetzeProgrammordner(Ordner());
+    m_Wettkampf.Oeffne(Ordner());
     Programm::Sprache = 'D';
-    m_Dlg = new TTransferDialog;
+    m_Dlg = new TTransferDialog(m_Wettkampf);
     m_Dlg->ZeigeVersand = [this](const Versandauftrag& v) { m_Versand << v; };
     m_Dlg->show();
   }
@@ -162,12 +164,12 @@ class TestTransferDialog : public Oberflaechentest {
 
   // Cancel saves nothing and makes nothing.
   void AbbruchLaesstAllesStehen() {
-    const QByteArray vorher = LeseBytes(Programm::Pfade.Bemerk);
+    const QByteArray vorher = LeseBytes(m_Wettkampf.Pfade().Bemerk);
     m_Dlg->MemoBemerkungen->setPlainText(QStringLiteral("neu getippt"));
     AlleAnkreuzen();
     QTest::mouseClick(m_Dlg->SchalterAbbruch, Qt::LeftButton);
     QCOMPARE(m_Dlg->result(), int(QDialog::Rejected));
-    QCOMPARE(LeseBytes(Programm::Pfade.Bemerk), vorher);
+    QCOMPARE(LeseBytes(m_Wettkampf.Pfade().Bemerk), vorher);
     QVERIFY(!QFileInfo::exists(Export()));
     QVERIFY(m_Versand.isEmpty());
   }
@@ -183,7 +185,7 @@ class TestTransferDialog : public Oberflaechentest {
     // no printer here: the form and the list are PDF files beside the archive
     QCOMPARE(Ordnerinhalt(Export()), (QStringList{Name + ".Zip", "Meldebogen  (1_1).pdf", "Meldeliste  (1_1).pdf"}));
     QCOMPARE(Starte("unzip", {"-tq", Export() + "/" + Name + ".Zip"}), 0);
-    QCOMPARE(LeseBytes(Programm::Pfade.Bemerk), QByteArray("Bemerkung eins\r\nzwei\r\n"));
+    QCOMPARE(LeseBytes(m_Wettkampf.Pfade().Bemerk), QByteArray("Bemerkung eins\r\nzwei\r\n"));
     QCOMPARE(m_Versand.size(), 1);
     QCOMPARE(m_Versand[0].Archiv, Export() + "/" + Name + ".Zip");
     QCOMPARE(m_Versand[0].Empfaenger, QStringLiteral("meldung@veranstalter.example"));
@@ -199,7 +201,7 @@ class TestTransferDialog : public Oberflaechentest {
     QFile bemerk(demo + "/Bemerk.Dat");  // made by the main screen at start-up
     QVERIFY(bemerk.open(QIODevice::WriteOnly));
     bemerk.close();
-    Programm::SetzeProgrammordner(demo);
+    m_Wettkampf.Oeffne(demo);
     m_Dlg->show();
     // counted and added up by hand from the demo: flat fee 15.00, starts 165.50 and 27.00
     QCOMPARE(Zusammenfassung()[2], QStringLiteral("29 Einzelmeldungen"));
@@ -263,7 +265,7 @@ class TestTransferDialog : public Oberflaechentest {
   // A failing archive: the user is told which one and why, the documents stay,
   // no shipping opens, and the dialog stays open and usable with the remarks.
   void ArchivFehler() {
-    const QByteArray vorher = LeseBytes(Programm::Pfade.Bemerk);
+    const QByteArray vorher = LeseBytes(m_Wettkampf.Pfade().Bemerk);
     m_Dlg->DruckeMeldeliste = [this](const Exportdaten&, int, int) {
       QDir().mkpath(Export() + "/" + Name + ".Zip/besetzt");
     };
@@ -281,7 +283,7 @@ class TestTransferDialog : public Oberflaechentest {
     QVERIFY(m_Dlg->isEnabled());
     QVERIFY(m_Dlg->isVisible());
     QCOMPARE(m_Dlg->MemoBemerkungen->toPlainText(), QStringLiteral("nicht verlieren"));
-    QCOMPARE(LeseBytes(Programm::Pfade.Bemerk), vorher);
+    QCOMPARE(LeseBytes(m_Wettkampf.Pfade().Bemerk), vorher);
     QVERIFY(Ordnerinhalt(Export()).contains(Name + ".DSV"));
     QVERIFY(Ordnerinhalt(Export()).contains(MeldebogenName("SVBlau-WeissMusterstadt")));
   }
@@ -290,7 +292,7 @@ class TestTransferDialog : public Oberflaechentest {
   // dialog is usable and the run creates the file again.
   void BemerkungenFehlen() {
     m_Dlg->hide();
-    QFile::remove(Programm::Pfade.Bemerk);
+    QFile::remove(m_Wettkampf.Pfade().Bemerk);
     m_Dlg->show();
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
     QVERIFY(m_Dlg->MemoBemerkungen->toPlainText().isEmpty());
@@ -299,13 +301,13 @@ class TestTransferDialog : public Oberflaechentest {
     QVERIFY(m_Dlg->SchalterOK->isEnabled());
     QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
     QCOMPARE(m_Dlg->result(), 1);
-    QVERIFY(QFileInfo::exists(Programm::Pfade.Bemerk));
+    QVERIFY(QFileInfo::exists(m_Wettkampf.Pfade().Bemerk));
   }
 
   // The check before the declarations: an error keeps OK disabled and says why.
   void PruefungsfehlerSperrtOk() {
     m_Dlg->hide();
-    SchreibeBytes(Programm::Pfade.Verein, LeseBytes(Programm::Pfade.Verein).left(TVerein::Groesse));
+    SchreibeBytes(m_Wettkampf.Pfade().Verein, LeseBytes(m_Wettkampf.Pfade().Verein).left(TVerein::Groesse));
     m_Dlg->show();
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
     QVERIFY2(m_Dlg->LabelPruefung->text().startsWith("Prüfung: 1 Fehler, 0 Hinweise – bitte vor dem Senden beheben"),
@@ -353,7 +355,7 @@ class TestTransferDialog : public Oberflaechentest {
   // The findings and the overview print or save as PDF; pdftotext reads them back.
   void BerichtAlsPdf() {
     const QString titel = QStringLiteral("Meldungen nach Wettkämpfen");
-    TBerichtDialog bericht(titel, UebersichtAlsHtml(ErstelleUebersicht(Programm::Pfade, 'D'), titel, 'D'), 'D', m_Dlg);
+    TBerichtDialog bericht(titel, UebersichtAlsHtml(ErstelleUebersicht(m_Wettkampf.Pfade(), 'D'), titel, 'D'), 'D', m_Dlg);
     const QString pdf = m_Dir->filePath("uebersicht.pdf");
     QVERIFY(bericht.SpeichereAlsPdf(pdf));
     QByteArray text;
@@ -377,11 +379,11 @@ class TestTransferDialog : public Oberflaechentest {
     m_Dlg->hide();
     m_Hinweise.Leeren();
     for (int i = 0; i < 2 * meldungen; ++i) m_Hinweise.Antworten({ErgebnisOK});  // at exec() and at show()
-    QFile gebuehren(Programm::Pfade.Meldegeld);  // only the flat fee: every entry's event lies beyond it
+    QFile gebuehren(m_Wettkampf.Pfade().Meldegeld);  // only the flat fee: every entry's event lies beyond it
     QVERIFY(gebuehren.resize(TMeldegeld::Groesse));
     if (bemerkungenKaputt) {
-      QVERIFY(QFile::remove(Programm::Pfade.Bemerk));
-      QVERIFY(QDir().mkdir(Programm::Pfade.Bemerk));
+      QVERIFY(QFile::remove(m_Wettkampf.Pfade().Bemerk));
+      QVERIFY(QDir().mkdir(m_Wettkampf.Pfade().Bemerk));
     }
     bool gezeigt = false;
     QTimer wache;

@@ -43,13 +43,13 @@ class TestKampfrichterdatei : public QObject {
   // The deletion replaces the file in one step, also over a Kari.Neu left by a crash.
   void loeschenUeberAltlast() {
     Kampfrichterordner o({1}, {Kampfrichter("A", 1, {1}), Kampfrichter("B", 2, {1})});
-    QFile alt(Programm::Pfade.KariNeu);
+    QFile alt(o.wettkampf.Pfade().KariNeu);
     QVERIFY(alt.open(QIODevice::WriteOnly));
     alt.write("Reste");
     alt.close();
-    Kampfrichterdatei(Programm::Pfade.Kari, Programm::Pfade.KariNeu).Loesche(1);
+    Kampfrichterdatei(o.wettkampf.Pfade().Kari, o.wettkampf.Pfade().KariNeu).Loesche(1);
     QCOMPARE(o.Kari(), PlatzhalterBytes() + Satzbytes("B", 2, {1}));
-    QVERIFY(!QFile::exists(Programm::Pfade.KariNeu));
+    QVERIFY(!QFile::exists(o.wettkampf.Pfade().KariNeu));
   }
 };
 

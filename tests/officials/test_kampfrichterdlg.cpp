@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/Sprache.h"
 #include "Oberflaechentest.h"
 #include <QTimer>
 #include <memory>
@@ -28,36 +29,17 @@ const QString kFalscherName = QStringLiteral("Speichern nicht möglich !\n\n( fa
 const QString kPlatzhalter = QStringLiteral(" ### neuer Name ###");
 
 // As the main screen opens it, but shown without a modal loop.
-std::unique_ptr<TKampfrichterDlg> Oeffne() {
-  auto d = std::make_unique<TKampfrichterDlg>();
+std::unique_ptr<TKampfrichterDlg> Oeffne(const Wettkampfordner& wettkampf) {
+  auto d = std::make_unique<TKampfrichterDlg>(wettkampf);
   d->Scalieren();
   d->show();
   return d;
 }
 
-QStringList Eintraege(const QComboBox* c) {
-  QStringList l;
-  for (int i = 0; i < c->count(); ++i) l.append(c->itemText(i));
-  return l;
-}
-
-QStringList Zeilen(const TTabListBox* l) {
-  QStringList z;
-  for (int i = 0; i < l->count(); ++i) z.append(l->item(i)->text());
-  return z;
-}
-
 // The user picks entry `index` of the officials list.
-void WaehleIndex(TKampfrichterDlg& d, int index) {
-  d.ComboKampfrichter->setCurrentIndex(index);
-  emit d.ComboKampfrichter->activated(index);
-}
+void WaehleIndex(TKampfrichterDlg& d, int index) { WaehleIndex(d.ComboKampfrichter, index); }
 
-void Waehle(TKampfrichterDlg& d, const QString& text) {
-  const int i = d.ComboKampfrichter->findText(text);
-  QVERIFY2(i >= 0, qPrintable(text));
-  WaehleIndex(d, i);
-}
+void Waehle(TKampfrichterDlg& d, const QString& text) { Waehle(d.ComboKampfrichter, text); }
 
 // Types over the name, one key press per character (keyClicks knows only ASCII).
 void Tippe(TKampfrichterDlg& d, const QString& name) {
@@ -98,7 +80,7 @@ class TestKampfrichterDlg : public Oberflaechentest {
 
   void frischeDatei() {
     Kampfrichterordner o({1, 2, 3});
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     QCOMPARE(Eintraege(d->ComboKampfrichter), QStringList{kPlatzhalter});
     QVERIFY(!d->GruppeAngaben->isVisible());
     QVERIFY(!d->PanelHinweis->isVisible());
@@ -118,7 +100,7 @@ class TestKampfrichterDlg : public Oberflaechentest {
   // The default name comes selected, by the dialog's own focus and by Tab: typing replaces it.
   void neuerNameWirdUeberschrieben() {
     Kampfrichterordner o({1, 2});
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     QApplication::setActiveWindow(d.get());
     QVERIFY(QTest::qWaitForWindowActive(d.get()));
     Waehle(*d, kPlatzhalter);
@@ -150,15 +132,15 @@ class TestKampfrichterDlg : public Oberflaechentest {
     QFETCH(QList<int>, abschnitte);
     QFETCH(QStringList, zeilen);
     Kampfrichterordner o(abschnitte);
-    auto d = Oeffne();
-    QCOMPARE(Zeilen(d->Einsaetze), zeilen);
+    auto d = Oeffne(o.wettkampf);
+    QCOMPARE(Eintraege(d->Einsaetze), zeilen);
     QCOMPARE(d->Einsaetze->Tabstopp(), 66);
   }
 
   // Element 2 is the second line, whatever section number it shows.
   void elementStehtFuerZeile() {
     Kampfrichterordner o({1, 3}, {Kampfrichter("Meier", 2, {2})});
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, "Meier");
     QCOMPARE(Ausgewaehlt(d->Einsaetze), QList<int>{1});
     QCOMPARE(d->ComboGruppe->currentIndex(), 1);
@@ -184,7 +166,7 @@ class TestKampfrichterDlg : public Oberflaechentest {
     QFETCH(bool, eingefuegt);
     QFETCH(QString, feld);
     Kampfrichterordner o({1});
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, kPlatzhalter);
     if (eingefuegt) {
       QGuiApplication::clipboard()->setText(getippt);
@@ -210,7 +192,7 @@ class TestKampfrichterDlg : public Oberflaechentest {
     QFETCH(QString, fehler);
     QFETCH(QByteArray, gespeichert);
     Kampfrichterordner o({1, 2});
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, kPlatzhalter);
     Tippe(*d, getippt);
     Klicke(*d, 1);
@@ -229,7 +211,7 @@ class TestKampfrichterDlg : public Oberflaechentest {
   void neuerKampfrichterWirdAngehaengt() {
     Kampfrichterordner o({1, 2, 3}, {Kampfrichter("Zander", 1, {1}), Kampfrichter("adler", 3, {2})});
     const QByteArray vorher = o.Kari();
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, kPlatzhalter);
     Tippe(*d, "Meier, Eva");
     d->ComboGruppe->setCurrentIndex(1);
@@ -255,7 +237,7 @@ class TestKampfrichterDlg : public Oberflaechentest {
   // A changed official is written back to its own record.
   void aendernUeberschreibt() {
     Kampfrichterordner o({1, 2}, {Kampfrichter("Huber", 1, {1}), Kampfrichter("Kurz", 2, {2})});
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, "Kurz");
     Tippe(*d, "Kurz, Anna");
     Klicke(*d, 0);
@@ -266,7 +248,7 @@ class TestKampfrichterDlg : public Oberflaechentest {
 
   void gleicherNameLaedtDenErsten() {
     Kampfrichterordner o({1, 2}, {Kampfrichter("Huber", 1, {1}), Kampfrichter("Huber", 3, {2})});
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     QCOMPARE(Eintraege(d->ComboKampfrichter), (QStringList{kPlatzhalter, "Huber", "Huber"}));
     WaehleIndex(*d, 2);
     QCOMPARE(d->ComboGruppe->currentIndex(), 0);
@@ -295,7 +277,7 @@ class TestKampfrichterDlg : public Oberflaechentest {
     QList<TKampfrichter> kari;
     for (const QString& n : namen) kari.append(Kampfrichter(n, 1, {1}));
     Kampfrichterordner o({1}, kari);
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, geloescht);
     Tippe(*d, "verworfen");  // a pending change is dropped, not asked about
     m_Hinweise.Antworten({antwort});
@@ -306,7 +288,7 @@ class TestKampfrichterDlg : public Oberflaechentest {
     QByteArray erwartet = PlatzhalterBytes();
     for (const QString& n : bleiben) erwartet += Satzbytes(n.toLatin1(), 1, {1});
     QCOMPARE(o.Kari(), erwartet);
-    QVERIFY(!QFile::exists(Programm::Pfade.KariNeu));
+    QVERIFY(!QFile::exists(o.wettkampf.Pfade().KariNeu));
     QCOMPARE(d->ComboKampfrichter->currentIndex(), 0);
     QCOMPARE(d->ComboKampfrichter->count(), bleiben.size() + 1);
     QCOMPARE(d->EditName->text(), QStringLiteral("neuer Name"));
@@ -316,7 +298,7 @@ class TestKampfrichterDlg : public Oberflaechentest {
   // No button is the default: Return presses the focused button, and nothing in a field.
   void returnDruecktNurDenFokussiertenKnopf() {
     Kampfrichterordner o({1}, {Kampfrichter("A", 1, {1})});
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, "A");
     QTest::keyClick(d->EditName, Qt::Key_Return);
     QVERIFY(Texte(m_Hinweise).isEmpty());
@@ -331,7 +313,7 @@ class TestKampfrichterDlg : public Oberflaechentest {
   void neinVerwirftAenderungen() {
     Kampfrichterordner o({1, 2}, {Kampfrichter("A", 1, {1}), Kampfrichter("B", 2, {2})});
     const QByteArray vorher = o.Kari();
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, "A");
     Tippe(*d, "Anders");
     Klicke(*d, 1);
@@ -346,7 +328,7 @@ class TestKampfrichterDlg : public Oberflaechentest {
   void ohneAbschnittBleibtStehen() {
     Kampfrichterordner o({1, 2}, {Kampfrichter("A", 1, {1})});
     const QByteArray vorher = o.Kari();
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, kPlatzhalter);
     Tippe(*d, "Neu");
     m_Hinweise.Antworten({ErgebnisJa, ErgebnisOK});
@@ -371,7 +353,7 @@ class TestKampfrichterDlg : public Oberflaechentest {
   // As the main screen uses it: created, scaled, run modally, released.
   void modalUndEndeSpeichert() {
     Kampfrichterordner o({1, 2});
-    auto d = std::make_unique<TKampfrichterDlg>();
+    auto d = std::make_unique<TKampfrichterDlg>(o.wettkampf);
     d->Scalieren();
     QTimer::singleShot(0, d.get(), [&] {
       Waehle(*d, kPlatzhalter);
@@ -385,13 +367,13 @@ class TestKampfrichterDlg : public Oberflaechentest {
     QCOMPARE(o.Kari(), PlatzhalterBytes() + Satzbytes("Lang, Uwe", 1, {1}));
 
     d.reset();  // the next opening finds the official
-    auto wieder = Oeffne();
+    auto wieder = Oeffne(o.wettkampf);
     QCOMPARE(Eintraege(wieder->ComboKampfrichter), (QStringList{kPlatzhalter, "Lang, Uwe"}));
   }
 
   void escapeSchliesstUeberFormClose() {
     Kampfrichterordner o({1});
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, kPlatzhalter);
     Tippe(*d, "Flink");
     m_Hinweise.Antworten({ErgebnisJa, ErgebnisOK});
@@ -402,16 +384,16 @@ class TestKampfrichterDlg : public Oberflaechentest {
 
   void beschaedigteGroesse() {
     Kampfrichterordner o({1});
-    QFile f(Programm::Pfade.Kari);
+    QFile f(o.wettkampf.Pfade().Kari);
     QVERIFY(f.open(QIODevice::Append));
     f.write("12345");
     f.close();
-    TKampfrichterDlg d;
+    TKampfrichterDlg d(o.wettkampf);
     try {
       d.Scalieren();
       QFAIL("a damaged Kari.Dat was read");
     } catch (const DateiFehler& e) {
-      QCOMPARE(e.Datei(), Programm::Pfade.Kari);
+      QCOMPARE(e.Datei(), o.wettkampf.Pfade().Kari);
       QCOMPARE(e.Vorgang(), DateiFehler::Operation::Beschaedigt);
     }
   }
@@ -420,7 +402,7 @@ class TestKampfrichterDlg : public Oberflaechentest {
   void gruppeAusserhalb() {
     Kampfrichterordner o({1}, {Kampfrichter("A", 7, {1})});
     const QByteArray vorher = o.Kari();
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     Waehle(*d, "A");
     QCOMPARE(d->ComboGruppe->currentIndex(), 0);
     QVERIFY(d->close());
@@ -431,7 +413,7 @@ class TestKampfrichterDlg : public Oberflaechentest {
     QList<int> abschnitte;
     for (int a = 1; a <= 255; ++a) abschnitte.append(a);
     Kampfrichterordner o(abschnitte);
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     QCOMPARE(d->Einsaetze->count(), 255);
     Waehle(*d, kPlatzhalter);
     Tippe(*d, "Alle");
@@ -468,11 +450,11 @@ class TestKampfrichterDlg : public Oberflaechentest {
     QFETCH(QString, frage);
     Programm::Sprache = sprache;
     Kampfrichterordner o({1});
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     QCOMPARE(d->windowTitle(), titel);
     QCOMPARE(d->GruppeKampfrichter->title(), titel);
     QCOMPARE(Eintraege(d->ComboKampfrichter), QStringList{platzhalter});
-    QCOMPARE(Zeilen(d->Einsaetze), QStringList{zeile});
+    QCOMPARE(Eintraege(d->Einsaetze), QStringList{zeile});
     WaehleIndex(*d, 0);
     QCOMPARE(d->EditName->text(), name);
     Klicke(*d, 0);
@@ -487,9 +469,9 @@ class TestKampfrichterDlg : public Oberflaechentest {
     QTemporaryDir ordner;
     ErstelleWettkampf(LeseBeschreibung(qEnvironmentVariable("QEL_QUELLE") + "/demo/demo-mit-meldungen.json"),
                       ordner.path());
-    Programm::SetzeProgrammordner(ordner.path());
+    const Wettkampfordner wettkampf(ordner.path());
     {
-      auto d = Oeffne();
+      auto d = Oeffne(wettkampf);
       QCOMPARE(Eintraege(d->ComboKampfrichter),
                (QStringList{kPlatzhalter, "Heinz-Günter Bäcker", "Ursula Weiß"}));
       QCOMPARE(d->Einsaetze->count(), 4);
@@ -500,7 +482,7 @@ class TestKampfrichterDlg : public Oberflaechentest {
       QVERIFY(d->close());
     }
     {
-      auto d = Oeffne();
+      auto d = Oeffne(wettkampf);
       Waehle(*d, "Ursula Weiß");
       Klicke(*d, 0);
       d->ComboGruppe->setCurrentIndex(1);
@@ -511,9 +493,9 @@ class TestKampfrichterDlg : public Oberflaechentest {
       QTest::mouseClick(d->SchalterLoeschen, Qt::LeftButton);
       QVERIFY(d->close());
     }
-    auto d = Oeffne();
+    auto d = Oeffne(wettkampf);
     QCOMPARE(Eintraege(d->ComboKampfrichter), (QStringList{kPlatzhalter, "Ursula Weiß", "Zoë Brandt"}));
-    QFile kari(Programm::Pfade.Kari);
+    QFile kari(wettkampf.Pfade().Kari);
     QVERIFY(kari.open(QIODevice::ReadOnly));
     QCOMPARE(kari.readAll(), PlatzhalterBytes() + Satzbytes("Ursula Wei\xdf", 2, {1, 3, 4}) +
                                  Satzbytes("Zo\xeb Brandt", 1, {2}));
@@ -521,7 +503,7 @@ class TestKampfrichterDlg : public Oberflaechentest {
 
   void hilfe() {
     Kampfrichterordner o({1});
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     QTest::mouseClick(d->HelpBtn, Qt::LeftButton);
     QCOMPARE(m_Hilfe.LetztesThema(), QStringLiteral("Kampfrichter"));
   }
@@ -530,7 +512,7 @@ class TestKampfrichterDlg : public Oberflaechentest {
   void skalierung() {
     Kampfrichterordner o({1});
     Programm::SkalierZaehler = 1280;
-    auto d = Oeffne();
+    auto d = Oeffne(o.wettkampf);
     d->Scalieren();
     QCOMPARE(d->EditName->geometry(), QRect(24, 70, 500, 42));
     QCOMPARE(d->size(), QSize(1132, 590));

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/Sprache.h"
 #include "Oberflaechentest.h"
 
 #include "Wettkampfordner.h"
@@ -25,7 +26,7 @@ class TestKampfrichteruebernahme : public Oberflaechentest {
     const QByteArray fruehereBytes = frueher.Kari();
     Kampfrichterordner jetzt({1}, {Kampfrichter(QStringLiteral("Hans Ott"), 2, {1})});
     OrdnerwahlNaht wahl({frueher.ordner.path()});
-    TKampfrichterDlg d;
+    TKampfrichterDlg d(jetzt.wettkampf);
     d.Scalieren();
     d.show();
     m_Hinweise.Antworten({ErgebnisOK});
@@ -53,7 +54,7 @@ class TestKampfrichteruebernahme : public Oberflaechentest {
     Kampfrichterordner jetzt({1}, {Kampfrichter(QStringLiteral("Hans Ott"), 2, {1})});
     const QByteArray vorher = jetzt.Kari();
     OrdnerwahlNaht wahl({frueher.ordner.path()});
-    TKampfrichterDlg d;
+    TKampfrichterDlg d(jetzt.wettkampf);
     m_Hinweise.Antworten({ErgebnisOK});
     d.SchalterUebernehmen->click();
     QVERIFY(m_Hinweise.Verlauf()[0].text.contains(QStringLiteral("Kari.Dat")));

@@ -49,12 +49,11 @@ class TestDruck : public QObject {
     DruckeMeldeliste(*m_Drucker, d, 1, 1);
     return LiesPdf(PdfDatei(d.Exportordner, MeldelisteTitel(1, 1)));
   }
-  // A generated competition in `dir` as the program folder, and a run on it in German.
+  // A generated competition in `dir`, and a run on it in German.
   static Laufparameter Lauf(const QTemporaryDir& dir, const Testwettkampf& t = {}) {
     ErstelleTestwettkampf(dir.filePath("wk"), t);
-    Programm::SetzeProgrammordner(dir.filePath("wk"));
     Laufparameter p;
-    p.Pfade = Programm::Pfade;
+    p.Pfade = Dateipfade::Binde(dir.filePath("wk"));
     p.Versicherungen = Versicherungstexte('D');
     p.Sprache = 'D';
     return p;
@@ -338,8 +337,8 @@ class TestDruck : public QObject {
   void Vorschau() {
     QTemporaryDir dir;
     const Laufparameter p = Lauf(dir, {.Schwimmer = 40});
-    const Exportdaten v = BereiteLaufVor(Programm::Pfade, {QStringLiteral("Gruß")}, Versicherungstexte('D'), 'D');
-    QVERIFY(!QFileInfo::exists(Programm::Pfade.Export));
+    const Exportdaten v = BereiteLaufVor(p.Pfade, {QStringLiteral("Gruß")}, Versicherungstexte('D'), 'D');
+    QVERIFY(!QFileInfo::exists(p.Pfade.Export));
     m_Drucker->setOutputFileName(dir.filePath("vorschau.pdf"));
     ZeichneVorschau(*m_Drucker, v);
     const QList<PdfSeite> seiten = LiesPdf(dir.filePath("vorschau.pdf"));
@@ -366,7 +365,7 @@ class TestDruck : public QObject {
   void DruckfehlerBeendetNurDenDruck() {
     QTemporaryDir dir;
     Laufparameter p = Lauf(dir);
-    const QString blockiert = PdfDatei(Programm::Pfade.Export, MeldebogenTitel(1, 1));
+    const QString blockiert = PdfDatei(p.Pfade.Export, MeldebogenTitel(1, 1));
     QVERIFY(QDir().mkpath(blockiert));
     int listen = 0;
     p.DruckeMeldebogen = [&](const Exportdaten& d, int k, int n) { DruckeMeldebogen(*m_Drucker, d, k, n); };

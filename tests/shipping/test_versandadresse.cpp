@@ -11,13 +11,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/Sprache.h"
+#include "data/Wettkampfordner.h"
 #include "Oberflaechentest.h"
 #include "Testhilfen.h"
 #include "Testserver.h"
 #include "Testwettkampf.h"
 #include "common/Blinklabel.h"
 #include "common/Einstellungen.h"
-#include "data/Programmzustand.h"
 #include "data/Satzdatei.h"
 #include "export/TTransferDialog.h"
 #include "shipping/Dumpsperre.h"
@@ -34,6 +35,7 @@ QColor Farbe(const QPlainTextEdit* e) { return e->palette().color(QPalette::Base
 class TestVersandadresse : public Oberflaechentest {
   Q_OBJECT
   QTemporaryDir* m_Dir = nullptr;
+  Wettkampfordner m_Wettkampf;
   TVersandadresse* m_Dlg = nullptr;
   QStringList m_Gefragt;
   QString m_Antwort = Passwort;
@@ -86,11 +88,11 @@ class TestVersandadresse : public Oberflaechentest {
     m_Antwort = Passwort;
     m_Dir = new QTemporaryDir;
     ErstelleTestwettkampf(m_Dir->filePath("wk"), Testwettkampf{});
-    Programm::SetzeProgrammordner(m_Dir->filePath("wk"));
+    m_Wettkampf.Oeffne(m_Dir->filePath("wk"));
     Programm::Sprache = 'D';
     QDir().mkpath(m_Dir->filePath("wk/Export"));
     SchreibeBytes(Archiv(), QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));
-    m_Dlg = new TVersandadresse;
+    m_Dlg = new TVersandadresse(m_Wettkampf);
     m_Dlg->FragePasswort = [this](const QString& login, const QString& server) {
       m_Gefragt << login + "@" + server;
       return Geheimnis(m_Antwort.toUtf8());
@@ -355,7 +357,7 @@ class TestVersandadresse : public Oberflaechentest {
   void Passwortfrage() {
     Testserver server(MitLogin());
     Server(server);
-    TVersandadresse dialog;
+    TVersandadresse dialog(m_Wettkampf);
     dialog.OeffneOrdner = [](const QUrl&) {};
     dialog.eMail->setPlainText(Organisator);
     dialog.eAttach->setText(Archiv());
@@ -419,7 +421,7 @@ class TestVersandadresse : public Oberflaechentest {
     Testserver server(MitLogin());
     Server(server);
     Programm::Sprache = 'E';
-    TTransferDialog transfer;
+    TTransferDialog transfer(m_Wettkampf);
     transfer.ZeigeVersand = [this](const Versandauftrag& v) { m_Dlg->Zeige(v.Empfaenger, v.Archiv, v.Hinweis); };
     transfer.show();
     for (QCheckBox* c : transfer.CheckVersicherung) c->setChecked(true);

@@ -13,6 +13,7 @@
 #include "data/Dateipfade.h"
 #include "data/Meldedateien.h"
 #include "data/Wettkampfdaten.h"
+#include "entries/Wettkampfeignung.h"
 #include "Testhilfen.h"
 #include "Wettkampfbeschreibung.h"
 
@@ -77,7 +78,7 @@ class TestWettkampfErstellen : public QObject {
     QCOMPARE(bis.size(), 2u);
     QCOMPARE(wk.last().Datum, QStringLiteral("18.04.2027"));
 
-    const int wk7 = SucheWettkampf(p.Wettkampf, QStringLiteral("7"));
+    const int wk7 = SucheWkNrNum(wk, QStringLiteral("7"));
     QCOMPARE(wk[wk7].BezeichnungD, QStringLiteral("400 m Freistil"));
     QCOMPARE(wk[wk7].Geschlecht, 'X');
     QCOMPARE(LeseMeldegeld(p.Meldegeld, wk7), 7.0);
@@ -101,7 +102,7 @@ class TestWettkampfErstellen : public QObject {
     const TEinzelmeldung anna = e.Lese(1);
     QCOMPARE(anna.Satznummer, 1);
     QCOMPARE(anna.Familienname, QStringLiteral("Meier"));
-    QCOMPARE(anna.Meldungen[0].WkIndex, SucheWettkampf(p.Wettkampf, QStringLiteral("1")));
+    QCOMPARE(anna.Meldungen[0].WkIndex, SucheWkNrNum(LeseAlleSaetze<TWettkampf>(p.Wettkampf), QStringLiteral("1")));
     QCOMPARE(anna.Meldungen[0].Meldezeit, QStringLiteral(" 2:35,40"));
     QCOMPARE(anna.Meldungen[4].WkIndex, 0);
     QCOMPARE(anna.Meldungen[4].Meldezeit, QStringLiteral(" 0:00,00"));

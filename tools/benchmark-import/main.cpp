@@ -12,7 +12,8 @@
 #include "Testwettkampf.h"
 #include "common/HinweisNaht.h"
 #include "data/Meldedateien.h"
-#include "data/Programmzustand.h"
+#include "common/Sprache.h"
+#include "data/Wettkampfordner.h"
 #include "entries/TSchwimmerImport.h"
 
 namespace {
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
   const QString ordner = dir.filePath(QStringLiteral("wk"));
   ErstelleTestwettkampf(ordner, t);
   Programm::Sprache = 'D';
-  Programm::SetzeProgrammordner(ordner);
+  const Wettkampfordner wettkampf(ordner);
 
   QByteArray csv("Familienname;Vorname;Jahrgang;Geschlecht\r\n");
   for (int i = 1; i <= anzahl; ++i)
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
   QTextStream aus(stdout);
   QElapsedTimer uhr;
   uhr.start();
-  TSchwimmerImport d;
+  TSchwimmerImport d(wettkampf);
   d.Scalieren();
   d.show();
   d.LadeCsv(liste);
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
   aus << "swimmers in the competition: " << anzahl << ", CSV rows: " << anzahl + 100 << "\n";
   aus << "listed:        " << d.ListeSchwimmer->count() << " rows in " << listen << " ms (aim: under 200)\n";
   aus << "OK (add+sort): " << d.Hinzugefuegt() << " added in " << ok << " ms (aim: under 1000)\n";
-  aus << "entry file now: " << Einzelmeldedatei(Programm::Pfade.EMeldung).Anzahl() - 1 << " swimmers\n";
+  aus << "entry file now: " << Einzelmeldedatei(wettkampf.Pfade().EMeldung).Anzahl() - 1 << " swimmers\n";
   aus << "peak memory:   " << Spitze() << "\n";
   return d.Hinzugefuegt() == anzahl && hinweise.Verlauf().isEmpty() ? 0 : 1;
 }

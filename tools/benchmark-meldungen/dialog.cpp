@@ -12,7 +12,8 @@
 #include "Messreihe.h"
 #include "common/Hinweis.h"
 #include "common/HinweisNaht.h"
-#include "data/Programmzustand.h"
+#include "common/Sprache.h"
+#include "data/Wettkampfordner.h"
 #include "data/DateiFehler.h"
 #include "data/Satzdatei.h"
 #include "entries/TMeldeDialog.h"
@@ -24,9 +25,9 @@ int main(int argc, char** argv) {
   const Messauftrag auftrag = BereiteMessungVor(app.arguments().mid(1), "qel-benchmark-meldedialog");
   if (auftrag.Status) return auftrag.Status;
   QTextStream aus(stdout);
+  Wettkampfordner wettkampf(QDir(auftrag.Ordner).absolutePath());
   try {
-    Programm::SetzeProgrammordner(QDir(auftrag.Ordner).absolutePath());
-    Programm::Kopfsatz = LeseSatz<TVeranstaltung>(Programm::Pfade.Veranstaltung, 0);
+    wettkampf.LeseKopf();
     Programm::Sprache = 'D';
   } catch (const DateiFehler& f) {
     QTextStream(stderr) << f.what() << "\n";
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
 
   Messreihe unveraendert, geaendert, umbenannt, schliessen, auswahl, neuaufbau;
   for (int r = 0; r < auftrag.Runden; ++r) {
-    TMeldeDialog d;
+    TMeldeDialog d(wettkampf);
     d.Einzelmodus = true;
     d.show();
     QCoreApplication::processEvents();

@@ -12,12 +12,13 @@
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
 #include "common/THinweisTrans.h"
-#include "data/Programmzustand.h"
+#include "common/Sprache.h"
+#include "data/Wettkampfordner.h"
 
 namespace {
 
 THauptbildschirm* Hauptbildschirm() {
-  auto* haupt = new THauptbildschirm(Programm::Programmordner);
+  auto* haupt = new THauptbildschirm(Aufnahme::Demo().Ordner());
   auto* about = new TAboutBoxTrans(haupt);
   haupt->SetzeFenster({.About = about});
   haupt->resize(QGuiApplication::primaryScreen()->availableGeometry().size());

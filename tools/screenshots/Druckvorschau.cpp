@@ -3,8 +3,8 @@
 #include <QPrinter>
 
 #include "Aufnahme.h"
+#include "data/Wettkampfordner.h"
 #include "common/Sprache.h"
-#include "data/Programmzustand.h"
 #include "print/Druckauftrag.h"
 #include "print/Druckvorschau.h"
 #include "export/Versicherungen.h"
@@ -17,7 +17,7 @@ const Aufnahme vorschau("transfer-3-vorschau", [] {
   RichtePdfEin(*dialog->printer());
   dialog->setWindowTitle(NachSprache("Vorschau", "Preview", "Aperçu"));
   dialog->resize(800, 700);
-  const Exportdaten daten = BereiteLaufVor(Programm::Pfade, {QStringLiteral("Anreise am Vorabend, 12 Personen.")},
+  const Exportdaten daten = BereiteLaufVor(Aufnahme::Demo().Pfade(), {QStringLiteral("Anreise am Vorabend, 12 Personen.")},
                                            Versicherungstexte(Programm::Sprache), Programm::Sprache);
   QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
                    [daten](QPrinter* drucker) { ZeichneVorschau(*drucker, daten); });

@@ -8,7 +8,7 @@
 namespace {
 
 const Aufnahme kampfrichter("kampfrichter", [] {
-  auto* dialog = new TKampfrichterDlg;
+  auto* dialog = new TKampfrichterDlg(Aufnahme::Demo());
   dialog->Scalieren();
   // chosen once shown, when the section list is there
   QTimer::singleShot(0, dialog, [dialog] {

@@ -14,7 +14,7 @@ namespace {
 // The chooser's line that begins with `name`, else line 1 (the first swimmer or team
 // in the chooser's order).
 QWidget* MitGewaehltem(bool einzelmodus, const QString& name = {}) {
-  auto* dialog = new TMeldeDialog;
+  auto* dialog = new TMeldeDialog(Aufnahme::Demo());
   dialog->Einzelmodus = einzelmodus;
   dialog->Scalieren();
   // chosen once shown, when the chooser is filled

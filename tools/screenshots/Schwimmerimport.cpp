@@ -15,7 +15,7 @@ const Aufnahme schwimmerimport("schwimmerimport", [] {
   f.write("Familienname;Vorname;Jahrgang;Geschlecht\r\nM\xC3\xBCller;Zo\xC3\xAB;2010;w\r\n"
           "Meier;Anna;2008;W\r\nOtt;Max;08;M\r\nSchulz;Paul;2009;m\r\n");
   f.close();
-  auto* dialog = new TSchwimmerImport;
+  auto* dialog = new TSchwimmerImport(Aufnahme::Demo());
   dialog->Scalieren();
   dialog->LadeCsv(liste);
   QFile::remove(liste);

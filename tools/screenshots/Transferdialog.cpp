@@ -5,17 +5,18 @@
 
 #include "Aufnahme.h"
 #include "data/Bemerkungen.h"
-#include "data/Programmzustand.h"
+#include "common/Sprache.h"
+#include "data/Wettkampfordner.h"
 #include "export/TTransferDialog.h"
 
 namespace {
 
 TTransferDialog* Transferdialog() {
   // The demo folder has no remarks (or only the empty file of the start-up): show some.
-  if (QFileInfo(Programm::Pfade.Bemerk).size() == 0)
-    Bemerkungen::Schreibe(Programm::Pfade.Bemerk, {QStringLiteral("Anreise am Vorabend, 12 Personen."),
+  if (QFileInfo(Aufnahme::Demo().Pfade().Bemerk).size() == 0)
+    Bemerkungen::Schreibe(Aufnahme::Demo().Pfade().Bemerk, {QStringLiteral("Anreise am Vorabend, 12 Personen."),
                                                    QStringLiteral("Kampfrichterin Erika Muster nur am Samstag.")});
-  auto* dialog = new TTransferDialog;
+  auto* dialog = new TTransferDialog(Aufnahme::Demo());
   dialog->Scalieren();
   dialog->SetzeSprache();
   return dialog;

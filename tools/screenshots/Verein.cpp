@@ -9,7 +9,7 @@
 namespace {
 
 const Aufnahme verein("verein-1-club", [] {
-  auto* dialog = new TmeldenderVerein;
+  auto* dialog = new TmeldenderVerein(Aufnahme::Demo());
   dialog->Scalieren();
   dialog->SetzeSprache();
   dialog->FormActivate();

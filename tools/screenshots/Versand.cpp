@@ -12,19 +12,20 @@
 #include "Aufnahme.h"
 #include "common/Blinklabel.h"
 #include "common/Einstellungen.h"
-#include "data/Programmzustand.h"
+#include "common/Sprache.h"
+#include "data/Wettkampfordner.h"
 #include "data/Satzdatei.h"
 #include "shipping/TVersandadresse.h"
 
 namespace {
 
 TVersandadresse* Versanddialog() {
-  auto* dialog = new TVersandadresse;
+  auto* dialog = new TVersandadresse(Aufnahme::Demo());
   dialog->Scalieren();
   dialog->SetzeSprache();
   dialog->Label2->setText(NachSprache("Bitte kontrollieren Sie den Ausdruck !", "Please check the printout !",
                                       "Contrôlez l'expression, s.v.p. !"));
-  dialog->eMail->setPlainText(LeseSatz<TVerein>(Programm::Pfade.Verein, 0).eMail);
+  dialog->eMail->setPlainText(LeseSatz<TVerein>(Aufnahme::Demo().Pfade().Verein, 0).eMail);
   return dialog;
 }
 
@@ -40,8 +41,8 @@ const Aufnahme angebot("versand-2-angebot", [] { return Versanddialog(); });
 
 const Aufnahme gesendet("versand-3-gesendet", [] {
   TVersandadresse* dialog = Versanddialog();
-  const QString archiv = Programm::Pfade.Export + QStringLiteral("/Meldungen.Zip");
-  QDir().mkpath(Programm::Pfade.Export);
+  const QString archiv = Aufnahme::Demo().Pfade().Export + QStringLiteral("/Meldungen.Zip");
+  QDir().mkpath(Aufnahme::Demo().Pfade().Export);
   QFile datei(archiv);
   if (datei.open(QIODevice::WriteOnly)) datei.write(QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));
   datei.close();

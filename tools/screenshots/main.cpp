@@ -17,7 +17,8 @@
 #include "common/Einstellungen.h"
 #include "common/HinweisNaht.h"
 #include "common/Skalierung.h"
-#include "data/Programmzustand.h"
+#include "common/Sprache.h"
+#include "data/Wettkampfordner.h"
 #include "data/Wettkampfdaten.h"
 
 namespace {
@@ -60,8 +61,8 @@ int main(int argc, char** argv) {
   qputenv("XDG_DATA_HOME", einstellungen.filePath(QStringLiteral("daten")).toLocal8Bit());  // the best times
   const QRect bildschirm = QGuiApplication::primaryScreen()->geometry();
   BerechneSkalierung(bildschirm.width(), bildschirm.height(), Programm::SkalierZaehler, Programm::SkalierNenner);
-  Programm::SetzeProgrammordner(QDir(argumente.at(1)).absolutePath());
-  Programm::Kopfsatz = LeseVeranstaltung(Programm::Pfade.Veranstaltung);
+  Aufnahme::Demo().Oeffne(QDir(argumente.at(1)).absolutePath());
+  Aufnahme::Demo().LeseKopf();
 
   QList<Aufnahme::Eintrag> alle = Aufnahme::Alle();
   std::sort(alle.begin(), alle.end(), [](const auto& a, const auto& b) { return a.name < b.name; });

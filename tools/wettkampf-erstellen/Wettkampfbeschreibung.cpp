@@ -18,6 +18,7 @@
 #include "data/Satzdatei.h"
 #include "data/Vereinsdateien.h"
 #include "data/Wettkampfdaten.h"
+#include "data/Wettkampfordner.h"
 
 namespace {
 
@@ -253,10 +254,10 @@ void ErstelleWettkampf(const QJsonObject& beschreibung, const QString& ordner) {
 
   if (!QDir().mkpath(ordner)) Wirf(QStringLiteral("the folder %1 cannot be created").arg(ordner));
   SchreibeOrganisatordateien(ordner, organisator);
-  if (mitVerein) SchreibeSatz(FindeDatei(ordner, QString::fromLatin1(Dateiname::Verein)), 1, verein);
-  if (mitSchwimmern) Schreibe(ordner, QStringLiteral("EMeldung.Dat"), schwimmer);
-  if (mitStaffeln) Schreibe(ordner, QStringLiteral("SMeldung.Dat"), staffeln);
-  if (mitKampfrichtern) Schreibe(ordner, QStringLiteral("Kari.Dat"), kampfrichter);
+  if (mitVerein) SchreibeSatz(FindeDatei(ordner, QString::fromLatin1(Wettkampfordner::Datei::Verein)), 1, verein);
+  if (mitSchwimmern) Schreibe(ordner, QLatin1String(Wettkampfordner::Datei::EMeldung), schwimmer);
+  if (mitStaffeln) Schreibe(ordner, QLatin1String(Wettkampfordner::Datei::SMeldung), staffeln);
+  if (mitKampfrichtern) Schreibe(ordner, QLatin1String(Wettkampfordner::Datei::Kari), kampfrichter);
 }
 
 namespace {
