@@ -26,9 +26,9 @@ QString Befundliste(const QList<DsvBefund>& befunde, char sprache) {
   return text;
 }
 
-int Fehler(const QString& text) {
+void Fehler(const QString& text) {
   QApplication::beep();
-  return ZeigeHinweis(text, 1, 1, KnopfOK, 0, 0, 'E');
+  ZeigeFehler(text);
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ QString NeuerWettkampfAusAusschreibung(QWidget* eltern, const QString& start, ch
       frage += QStringLiteral("\n\n") +
                NachSprache(sprache, "Bitte beachten Sie:", "Please note:", "Veuillez noter :") + Befundliste(befunde, sprache);
     frage += QStringLiteral("\n\n") + NachSprache(sprache, "Anlegen?", "Make it?", "La créer ?");
-    if (ZeigeHinweis(frage, 2, 1, KnopfJa, KnopfNein, 0, 'C') != ErgebnisJa) return {};
+    if (!FrageJa(frage)) return {};
     if (!import.Schreibe(ordner)) return {};  // taken since the proposal: the user tries again
     return ordner;
   } catch (const DateiFehler& f) {

@@ -16,6 +16,7 @@
 #include "common/Fensterlage.h"
 #include "common/Hilfe.h"
 #include "common/Knopftasten.h"
+#include "common/Knopfwoerter.h"
 #include "common/Skalierung.h"
 #include "common/Sprache.h"
 #include "common/Version.h"
@@ -123,7 +124,7 @@ void TAboutBoxTrans::SetzeSprache() {
   LabelTelefon->setText(NachSprache("Telefon:", "Telephone:", "Téléfone:"));
   Label10->setText(NachSprache("Mit Rat und Tat halfen bei der Entwicklung:", "In word and deed helped during development:",
                                "Pour le développement ont pris fait et cause:"));
-  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Aide"));
+  SchalterHilfe->setText(Knopfwort::Hilfe.Text());
   SchalterEinstellungen->setText(NachSprache("Optionen", "Options", "Options"));
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 void Melde(const QString& text) {
   QApplication::beep();
-  ZeigeHinweis(text, 1, 1, KnopfOK, 0, 0, 'E');
+  ZeigeFehler(text);
 }
 
 }  // namespace

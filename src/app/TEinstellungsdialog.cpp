@@ -10,6 +10,7 @@
 
 #include "common/Einstellungen.h"
 #include "common/Fensterlage.h"
+#include "common/Knopfwoerter.h"
 #include "common/Skalierung.h"
 #include "common/Sprache.h"
 #include "common/Zeichenpruefer.h"
@@ -97,7 +98,7 @@ TEinstellungsdialog::TEinstellungsdialog(QWidget* eltern) : QDialog(eltern) {
   form->addRow(QStringLiteral("Port:"), EditSmtpPort);
 
   auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  knoepfe->button(QDialogButtonBox::Cancel)->setText(NachSprache("Abbruch", "Cancel", "Annuler"));
+  knoepfe->button(QDialogButtonBox::Cancel)->setText(Knopfwort::Abbruch.Text());
   connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
   form->addRow(knoepfe);

@@ -226,7 +226,7 @@ void THauptbildschirm::Startfehler(const QString& meldung) {
   if (m_Fenster.Titel) m_Fenster.Titel->close();
   Programm::Sprache = Systemsprache();
   QApplication::beep();
-  ZeigeHinweis(meldung, 1, 1, KnopfOK, 0, 0, 'E');
+  ZeigeFehler(meldung);
 }
 
 void THauptbildschirm::Abbruch(const QString& meldung) {
@@ -272,8 +272,7 @@ bool THauptbildschirm::PruefeOrdner(QString& ordner) {
   // One copy per competition folder, held until the program ends. A lock whose owner
   // may still live on another computer is taken over only when the user says so.
   Ordnersperre::SetzeUebernahme([](const QString& datei, const Ordnersperre::Halter& h, Ordnersperre::Grund g) {
-    return g != Ordnersperre::Grund::NichtErneuert ||
-           ZeigeHinweis(UebernahmeFrage(datei, h, 'E'), 2, 2, KnopfJa, KnopfNein, 0, 'W') == ErgebnisJa;
+    return g != Ordnersperre::Grund::NichtErneuert || WarnungJa(UebernahmeFrage(datei, h, 'E'), KnopfNein);
   });
   m_Sperre = std::make_unique<Ordnersperre>(ordner);
   if (m_Sperre->Zustand() == Ordnersperre::Stand::Belegt) {
@@ -283,7 +282,7 @@ bool THauptbildschirm::PruefeOrdner(QString& ordner) {
   if (!Start::SchriftGenuegt(QFontInfo(QFont(QStringLiteral("Arial"))).family())) {
     if (m_Fenster.Titel) m_Fenster.Titel->close();
     Programm::Sprache = Systemsprache();
-    ZeigeHinweis(Start::SchriftMeldung(Programm::Sprache), 1, 1, KnopfOK, 0, 0, 'E');
+    ZeigeFehler(Start::SchriftMeldung(Programm::Sprache));
   }
   return true;
 }

@@ -11,6 +11,7 @@
 #include "app/Ausschreibungswahl.h"
 #include "app/Ordnerwahl.h"
 #include "common/Hinweis.h"
+#include "common/Knopfwoerter.h"
 #include "common/Skalierung.h"
 #include "common/Sprache.h"
 
@@ -27,9 +28,7 @@ QPushButton* NeuerKnopf(const char* name, const QString& text, QWidget* eltern) 
 
 TOrdnerwahl::TOrdnerwahl(const QString& ordner, char sprache, QWidget* eltern)
     : QDialog(eltern), m_Ordner(ordner), m_Sprache(sprache) {
-  const auto text = [this](const char* d, const char* e, const char* f) {
-    return QString::fromUtf8(m_Sprache == 'D' ? d : m_Sprache == 'F' ? f : e);
-  };
+  const auto text = [this](const char* d, const char* e, const char* f) { return NachSprache(m_Sprache, d, e, f); };
   setObjectName(QStringLiteral("Ordnerwahl"));
   setWindowTitle(text("Wettkampfordner wählen", "Choose the competition folder", "Choisir le dossier de la compétition"));
   QFont schrift(QStringLiteral("Arial"), Skaliere(8));
@@ -71,7 +70,7 @@ TOrdnerwahl::TOrdnerwahl(const QString& ordner, char sprache, QWidget* eltern)
                                      this);
   SchalterOK = NeuerKnopf("SchalterOK", QStringLiteral("OK"), this);
   SchalterOK->setEnabled(ListeZuletzt->count() > 0);
-  SchalterAbbruch = NeuerKnopf("SchalterAbbruch", text("Abbruch", "Cancel", "Annuler"), this);
+  SchalterAbbruch = NeuerKnopf("SchalterAbbruch", Knopfwort::Abbruch.In(m_Sprache), this);
   // Return takes the marked competition when there is one, else it searches
   (ListeZuletzt->count() > 0 ? SchalterOK : SchalterSuchen)->setDefault(true);
 
@@ -123,7 +122,7 @@ void TOrdnerwahl::Uebernimm(const QString& ordner) {
   const QString fehler = Ordnerwahl::Pruefe(ordner, m_Sprache);
   if (!fehler.isEmpty()) {
     QApplication::beep();
-    ZeigeHinweis(fehler, 1, 1, KnopfOK, 0, 0, 'E');
+    ZeigeFehler(fehler);
     return;
   }
   m_Ordner = ordner;

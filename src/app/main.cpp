@@ -5,17 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/TAboutBoxTrans.h"
+#include "app/Programmfenster.h"
 #include "app/TAnwendung.h"
-#include "app/TEinstellungsdialog.h"
-#include "app/THauptbildschirm.h"
-#include "app/TTitelbildschirm.h"
-#include "club/TmeldenderVerein.h"
 #include "common/Pfadbruecke.h"
-#include "common/THinweisTrans.h"
 #include "common/Version.h"
-#include "export/TTransferDialog.h"
-#include "shipping/TVersandadresse.h"
 
 namespace {
 
@@ -46,23 +39,8 @@ int main(int argc, char** argv) {
   // that lasts as long as the program.
   const Pfadbruecke ordner(Startordnerbytes(argumente.size() > 1 ? Argumentbytes(argumente.at(1), argc, argv)
                                                                   : Arbeitsordnerbytes()));
-  THauptbildschirm haupt(ordner.Pfad().isEmpty() ? ordner.Anzeige() : ordner.Pfad());
-  // the long-lived windows in the order of creation; the nation-code dialog is
-  // made anew for each use
-  THinweisTrans hinweis(&haupt);
-  TAboutBoxTrans about(&haupt);
-  TTransferDialog transfer(haupt.Wettkampf(), &haupt);
-  TmeldenderVerein verein(haupt.Wettkampf(), &haupt);
-  TTitelbildschirm titel;
-  TVersandadresse versand(haupt.Wettkampf(), &haupt);
-  versand.ZeigeEinstellungen = [&versand] {
-    TEinstellungsdialog einstellungen(&versand);
-    einstellungen.Scalieren();
-    einstellungen.exec();
-  };
-  transfer.ZeigeVersand = [&versand](const Versandauftrag& v) { versand.Zeige(v.Empfaenger, v.Archiv, v.Hinweis); };
-  haupt.SetzeFenster({.Hinweis = &hinweis, .About = &about, .Transfer = &transfer, .Verein = &verein, .Titel = &titel,
-                      .Versand = &versand});
+  Programmfenster fenster(ordner.Pfad().isEmpty() ? ordner.Anzeige() : ordner.Pfad());
+  THauptbildschirm& haupt = fenster.Haupt;
   QObject::connect(&haupt, &THauptbildschirm::Programmende, &anwendung, &QCoreApplication::exit, Qt::QueuedConnection);
   // QEL_ERSTES_BILD=1: the benchmark's start-up time, told by the program itself, which then ends
   if (qEnvironmentVariableIntValue("QEL_ERSTES_BILD") == 1)

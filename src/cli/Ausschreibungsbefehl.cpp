@@ -17,7 +17,27 @@ namespace {
 
 enum Ausgang { Fertig = 0, Definitionsfehler = 1, Fehler = 2 };
 
-const char* const Hilfe = R"(Usage:
+const Sprachtext Hilfe{
+    R"(Aufruf:
+  qel-transfer-cli import-meet DEFINITION FOLDER [--language D|E|F]
+
+Legt den Wettkampfordner FOLDER aus der Wettkampfdefinitionsliste DEFINITION des
+Deutschen Schwimm-Verbands an (Format 7 oder 8: .dsv7, .dsv8 oder das gepackte .DSV8z):
+die vier Dateien des Veranstalters Veranst.Tit, WkTitel.Dat, MeldGeld.Dat und
+m_Verein.dat (die Meldeanschrift), die leeren Melde- und Kampfrichterdateien des Vereins
+und die Definition selbst, entpackt, als Ausschreibung.dsv8 oder Ausschreibung.dsv7.
+FOLDER wird angelegt, wenn er fehlt; ein Ordner, der schon Wettkampfdateien enthält,
+bleibt unberührt.
+
+Jeder Befund ist eine Zeile auf der Standardfehlerausgabe mit seiner Zeile in DEFINITION;
+danach fasst eine Zeile zusammen. Warnungen (ein auf sein Feld gekürzter Text, ein
+Meldegeld, das die Meldegeldtabelle nicht fasst, ...) halten den Import nicht auf;
+Fehler schon, und dann wird nichts geschrieben.
+
+Rückgabewert: 0 fertig, 1 die Definition hat Fehler (nichts geschrieben), 2 falscher Aufruf,
+ein FOLDER mit Wettkampfdateien oder eine Datei, die sich nicht lesen oder schreiben lässt.
+)",
+    R"(Usage:
   qel-transfer-cli import-meet DEFINITION FOLDER [--language D|E|F]
 
 Makes the competition folder FOLDER from the German swimming federation's meet
@@ -34,7 +54,26 @@ hold, ...) do not stop the import; errors do, and then nothing is written.
 
 Exit status: 0 done, 1 the definition has errors (nothing written), 2 wrong usage,
 a FOLDER that holds competition files, or a file that cannot be read or written.
-)";
+)",
+    R"(Utilisation :
+  qel-transfer-cli import-meet DEFINITION FOLDER [--language D|E|F]
+
+Crée le dossier de compétition FOLDER à partir de la définition de compétition DEFINITION
+de la fédération allemande de natation (format 7 ou 8 : .dsv7, .dsv8 ou le .DSV8z compressé) :
+les quatre fichiers de l'organisateur Veranst.Tit, WkTitel.Dat, MeldGeld.Dat et
+m_Verein.dat (l'adresse d'inscription), les fichiers vides d'inscriptions et d'arbitres du
+club, et la définition elle-même, décompressée, comme Ausschreibung.dsv8 ou Ausschreibung.dsv7.
+FOLDER est créé s'il manque ; un dossier qui contient déjà des fichiers de compétition
+reste intact.
+
+Chaque constat est une ligne sur la sortie d'erreur avec sa ligne dans DEFINITION ; puis
+une ligne résume. Les avertissements (un texte coupé à son champ, un droit d'inscription
+que la table des droits ne peut pas contenir, ...) n'arrêtent pas l'import ; les erreurs
+si, et alors rien n'est écrit.
+
+Code de sortie : 0 fait, 1 la définition a des erreurs (rien d'écrit), 2 mauvais usage,
+un FOLDER qui contient des fichiers de compétition, ou un fichier illisible ou impossible à écrire.
+)"};
 
 QTextStream& Fehlerausgabe() {
   static QTextStream err(stderr);
@@ -70,7 +109,7 @@ int ImportiereAusschreibung(const QStringList& argumente) {
   const QString wort = parser.value(sprache);
   const char s = wort == QLatin1String("E") ? 'E' : wort == QLatin1String("F") ? 'F' : 'D';
   if (parser.isSet(hilfe)) {
-    QTextStream(stdout) << Hilfe;
+    QTextStream(stdout) << Hilfe.In(s);
     return Fertig;
   }
   if (const auto fehler = Optionsfehler(parser, zeile, gelesen, s)) return Melde(s, *fehler, Fehler, true);

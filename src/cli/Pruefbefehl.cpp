@@ -12,9 +12,21 @@
 
 namespace {
 
-enum Ausgang { Nichts = 0, NurWarnungen = 1, Fehler = 2 };
+enum Ausgang { Nichts = 0, NurWarnungen = 1, Aufruffehler = 2, Fehler = 3 };
 
-const char* const Hilfe = R"(Usage:
+const Sprachtext Hilfe{
+    R"(Aufruf:
+  qel-transfer-cli check FOLDER [--language D|E|F]
+
+Prüft den Wettkampfordner FOLDER wie der Transfer-Dialog, bevor etwas erstellt oder
+versandt wird, und gibt je Befund eine Zeile aus: seine Art (Fehler oder Warnung),
+den Ort (die Datei bei einem Dateifehler, den Schwimmer, die Mannschaft oder den
+Kampfrichter mit Namen bei einer Meldung) und was falsch ist und wo es zu ändern ist.
+Nichts wird geschrieben.
+
+Rückgabewert: 0 kein Befund, 1 nur Warnungen, 2 falscher Aufruf, 3 Fehler.
+)",
+    R"(Usage:
   qel-transfer-cli check FOLDER [--language D|E|F]
 
 Checks the competition folder FOLDER as the transfer dialog does before anything
@@ -22,13 +34,24 @@ is made or sent, and prints one line per finding: its kind (error or warning),
 the place (the file for a file fault, the swimmer, team or official by name for
 an entry) and what is wrong and where to fix it. Nothing is written.
 
-Exit status: 0 no finding, 1 warnings only, 2 errors (or wrong usage).
-)";
+Exit status: 0 no finding, 1 warnings only, 2 wrong usage, 3 errors.
+)",
+    R"(Utilisation :
+  qel-transfer-cli check FOLDER [--language D|E|F]
+
+Contrôle le dossier de compétition FOLDER comme le dialogue de transfert avant que
+rien ne soit créé ou envoyé, et affiche une ligne par constat : sa nature (erreur ou
+avertissement), l'endroit (le fichier pour un défaut de fichier, le nageur, l'équipe
+ou l'arbitre par son nom pour une inscription) et ce qui ne va pas et où le corriger.
+Rien n'est écrit.
+
+Code de sortie : 0 aucun constat, 1 seulement des avertissements, 2 mauvais usage, 3 erreurs.
+)"};
 
 int Falsch(char sprache, const QString& text) {
   QTextStream(stderr) << "qel-transfer-cli check: " << text
                       << NachSprache(sprache, " (siehe --help)", " (see --help)", " (voir --help)") << Qt::endl;
-  return Fehler;
+  return Aufruffehler;
 }
 
 }  // namespace
@@ -43,7 +66,7 @@ int PruefeOrdner(const QStringList& argumente, int argc, char** argv) {
   const QString wort = parser.value(sprache);
   const char s = wort == QLatin1String("E") ? 'E' : wort == QLatin1String("F") ? 'F' : 'D';
   if (parser.isSet(hilfe)) {
-    QTextStream(stdout) << Hilfe;
+    QTextStream(stdout) << Hilfe.In(s);
     return Nichts;
   }
   if (const auto fehler = Optionsfehler(parser, zeile, gelesen, s)) return Falsch(s, *fehler);

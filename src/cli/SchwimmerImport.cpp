@@ -26,14 +26,32 @@ namespace {
 
 enum Ausgang { Erfolg = 0, Abgelehnt = 1, Fehler = 2 };
 
-const char* const Hilfe = R"(Usage:
+const Sprachtext Hilfe{
+    R"(Aufruf:
+  qel-transfer-cli import-swimmers FOLDER (--from-folder DIR | --from-csv FILE) [--dry-run] [--language D|E|F]
+
+Fügt der Meldedatei des Wettkampfordners FOLDER Schwimmer ohne Meldungen hinzu:
+die Schwimmer des früheren Wettkampfordners DIR (seine EMeldung.Dat wird nur gelesen)
+oder die Zeilen der Mitgliederliste FILE, wie eine Tabellenkalkulation sie speichert
+(Trenner ";", "," oder Tab; UTF-8 oder Windows-1252; eine erste Zeile, die die Spalten
+Familienname, Vorname, Jahrgang oder Geburtsdatum, Geschlecht und wahlweise Namenszusatz
+nennt, deutsch, englisch oder französisch). Ein Schwimmer, der schon in FOLDER steht
+(gleicher Familienname, Vorname, Zusatz, Jahrgang und Geschlecht), kommt nicht noch einmal hinzu.
+
+Je Schwimmer eine Zeile: hinzugefügt, schon vorhanden oder abgewiesen mit der Zeilennummer
+in der CSV-Datei und dem Grund. --dry-run gibt dasselbe aus und schreibt nichts.
+
+Rückgabewert: 0 nichts abgewiesen, 1 eine Zeile wurde abgewiesen (die anderen sind
+hinzugefügt), 2 falscher Aufruf oder ein Dateifehler (dann wird nichts hinzugefügt).
+)",
+    R"(Usage:
   qel-transfer-cli import-swimmers FOLDER (--from-folder DIR | --from-csv FILE) [--dry-run] [--language D|E|F]
 
 Adds swimmers to the entry file of the competition folder FOLDER, without entries:
 the swimmers of the earlier competition folder DIR (its EMeldung.Dat is only read),
 or the rows of the member list FILE as a spreadsheet saves it (separator ";", ","
 or tab; UTF-8 or Windows-1252; a first row naming the columns surname, first name,
-year, sex and optionally suffix, in German, English or French). A swimmer already
+year or birth date, sex and optionally suffix, in German, English or French). A swimmer already
 in FOLDER (same surname, first name, suffix, year and sex) is not added again.
 
 One line per swimmer: added, already there, or refused with the CSV line number
@@ -41,7 +59,24 @@ and the reason. --dry-run prints the same and writes nothing.
 
 Exit status: 0 nothing refused, 1 a row was refused (the others are added),
 2 wrong usage or a file error (then nothing is added).
-)";
+)",
+    R"(Utilisation :
+  qel-transfer-cli import-swimmers FOLDER (--from-folder DIR | --from-csv FILE) [--dry-run] [--language D|E|F]
+
+Ajoute des nageurs sans inscriptions au fichier d'inscriptions du dossier de compétition
+FOLDER : les nageurs du dossier d'une compétition antérieure DIR (son EMeldung.Dat est
+seulement lu) ou les lignes de la liste des membres FILE telle qu'un tableur l'enregistre
+(séparateur ";", "," ou tabulation ; UTF-8 ou Windows-1252 ; une première ligne qui nomme
+les colonnes nom, prénom, année ou date de naissance, sexe et éventuellement particule, en
+allemand, anglais ou français). Un nageur déjà dans FOLDER (même nom, prénom, particule,
+année et sexe) n'est pas ajouté une deuxième fois.
+
+Une ligne par nageur : ajouté, déjà là, ou refusé avec le numéro de la ligne CSV et la
+raison. --dry-run affiche la même chose et n'écrit rien.
+
+Code de sortie : 0 rien de refusé, 1 une ligne a été refusée (les autres sont ajoutées),
+2 mauvais usage ou une erreur de fichier (alors rien n'est ajouté).
+)"};
 
 int Falsch(const QString& text) {
   QTextStream(stderr) << "qel-transfer-cli import-swimmers: " << text << Qt::endl;
@@ -101,7 +136,7 @@ int SchwimmerImport(const QStringList& argumente, int argc, char** argv) {
   bool hilfe = false;
   if (const auto fehler = LeseAufruf(argumente, a, hilfe)) return Falsch(*fehler);
   if (hilfe) {
-    QTextStream(stdout) << Hilfe;
+    QTextStream(stdout) << Hilfe.In(a.Sprache);
     return Erfolg;
   }
   const char s = a.Sprache;

@@ -38,7 +38,8 @@
 
 namespace {
 
-const char* const Hilfe = R"(Usage:
+const Sprachtext Hilfe{
+    R"(Aufruf:
   qel-transfer-cli export FOLDER --declarations-confirmed [--language D|E|F] [--copies N] [--no-print]
                    [--send [--smtp-server HOST[:PORT]] [--smtp-security starttls|tls|plain]
                            [--smtp-login NAME] [--password-stdin]]
@@ -46,8 +47,69 @@ const char* const Hilfe = R"(Usage:
   qel-transfer-cli import-swimmers FOLDER (--from-folder DIR | --from-csv FILE) [--dry-run]
   qel-transfer-cli import-meet DEFINITION FOLDER [--language D|E|F]
   qel-transfer-cli best-times FOLDER [--from-results FILE ...] [--overwrite] [--dry-run] [--language D|E|F]
-  qel-transfer-cli --help
+  qel-transfer-cli --help [--language D|E|F]
   qel-transfer-cli --version
+
+Jeder Befehl erklärt sich selbst: qel-transfer-cli check --help, import-swimmers --help,
+import-meet --help, best-times --help (jeweils mit --language D|E|F).
+
+Erstellt die Meldedokumente des Wettkampfordners FOLDER genau so wie OK im
+Transfer-Dialog: die DSV-Meldedatei, den RTF-Meldebogen und die Seiten der
+RTF-Meldeliste, gepackt in FOLDER/Export/<Basisname>.Zip. Die einzelnen Dokumente
+werden danach entfernt. Die Bemerkungen kommen aus FOLDER/Bemerk.Dat (keine, wenn
+die Datei fehlt); die Datei bleibt, wie sie ist. Eine E-Mail wird nur mit --send verschickt.
+
+FOLDER braucht die vier Dateien des Veranstalters (Veranst.Tit, WkTitel.Dat, MeldGeld.Dat,
+m_Verein.dat mit dem meldenden Verein); fehlende Melde- und Kampfrichterdateien des
+Vereins zählen als leer, und an ihrer Stelle wird nichts angelegt. Solange das
+Programm mit Fenstern oder ein anderer Lauf in FOLDER arbeitet, wird der Lauf sofort abgewiesen.
+
+Der Lauf wird abgewiesen, wenn die Prüfung vor dem Versand (qel-transfer-cli check)
+Fehler findet. Jeder Befund, Fehler wie Warnung, ist eine Zeile auf der Standardfehlerausgabe;
+Warnungen halten den Lauf nicht auf.
+
+Bei Erfolg ist der Pfad des Archivs die einzige Zeile auf der Standardausgabe.
+
+Optionen:
+  --declarations-confirmed  Sie bestätigen die fünf Versicherungen des Meldebogens;
+                            ohne sie werden die Versicherungen gezeigt, und nichts wird erstellt
+  --language D|E|F          Sprache der Versicherungen, Meldungen und dieser Hilfe (Vorgabe D)
+  --copies N                Ausfertigungen des gedruckten Bogens und der Liste, 1 bis 999 (Vorgabe 1)
+  --no-print                nichts drucken
+  --send                    danach das Archiv per E-Mail an die Adresse des Veranstalters
+                            (Satz 0 von m_Verein.dat) mit einer Kopie an den Verein senden,
+                            wie „jetzt“ im Versanddialog; das Protokoll geht auf die
+                            Standardfehlerausgabe
+  --smtp-server HOST[:PORT] der SMTP-Server dieses Laufs statt dessen der Installation
+  --smtp-security WORT      starttls, tls oder plain für diesen Lauf (Port 587, 465, 25)
+  --smtp-login NAME         die SMTP-Anmeldung dieses Laufs
+  --password-stdin          das SMTP-Passwort aus der ersten Zeile der Standardeingabe lesen
+                            (es wird nie aus einer Option oder der Umgebung genommen)
+  --help                    diesen Text zeigen
+  --version                 die Version zeigen
+
+Meldebogen und Meldeliste werden auf dem Standarddrucker gedruckt, Bogen und Liste
+für jede Ausfertigung. Wo kein Drucker eingerichtet ist, wird jeder Druckauftrag als
+PDF-Datei in FOLDER/Export geschrieben, benannt nach seinem Titel („Meldebogen  (1_1).pdf“).
+Ein misslungener Druck wird auf der Standardfehlerausgabe gemeldet; das Archiv wird trotzdem erstellt.
+
+Rückgabewert: 0 Erfolg, 1 der Lauf ist misslungen, 2 falscher Aufruf, 3 Versicherungen nicht
+bestätigt, 4 das Archiv wurde erstellt, aber eine E-Mail wurde nicht angenommen, 5 das Archiv
+wurde erstellt, aber ein Druck ist misslungen.
+)",
+    R"(Usage:
+  qel-transfer-cli export FOLDER --declarations-confirmed [--language D|E|F] [--copies N] [--no-print]
+                   [--send [--smtp-server HOST[:PORT]] [--smtp-security starttls|tls|plain]
+                           [--smtp-login NAME] [--password-stdin]]
+  qel-transfer-cli check FOLDER [--language D|E|F]
+  qel-transfer-cli import-swimmers FOLDER (--from-folder DIR | --from-csv FILE) [--dry-run]
+  qel-transfer-cli import-meet DEFINITION FOLDER [--language D|E|F]
+  qel-transfer-cli best-times FOLDER [--from-results FILE ...] [--overwrite] [--dry-run] [--language D|E|F]
+  qel-transfer-cli --help [--language D|E|F]
+  qel-transfer-cli --version
+
+Each command explains itself: qel-transfer-cli check --help, import-swimmers --help,
+import-meet --help, best-times --help (each with --language D|E|F).
 
 Creates the entry documents of the competition folder FOLDER exactly as the
 transfer dialog's OK does: the DSV entry file, the RTF entry form and the RTF
@@ -70,7 +132,7 @@ On success the archive's path is the only line on standard output.
 Options:
   --declarations-confirmed  you confirm the five declarations of the entry form;
                             without it the declarations are shown and nothing is made
-  --language D|E|F          language of the declarations and messages (default D)
+  --language D|E|F          language of the declarations, the messages and this help (default D)
   --copies N                copies of the printed form and list, 1 to 999 (default 1)
   --no-print                print nothing
   --send                    then send the archive by e-mail to the organiser's address
@@ -93,7 +155,66 @@ A printout that fails is reported on standard error; the archive is made all the
 Exit status: 0 success, 1 the run failed, 2 wrong usage, 3 declarations not confirmed,
 4 the archive was made but an e-mail was not accepted, 5 the archive was made but a
 printout failed.
-)";
+)",
+    R"(Utilisation :
+  qel-transfer-cli export FOLDER --declarations-confirmed [--language D|E|F] [--copies N] [--no-print]
+                   [--send [--smtp-server HOST[:PORT]] [--smtp-security starttls|tls|plain]
+                           [--smtp-login NAME] [--password-stdin]]
+  qel-transfer-cli check FOLDER [--language D|E|F]
+  qel-transfer-cli import-swimmers FOLDER (--from-folder DIR | --from-csv FILE) [--dry-run]
+  qel-transfer-cli import-meet DEFINITION FOLDER [--language D|E|F]
+  qel-transfer-cli best-times FOLDER [--from-results FILE ...] [--overwrite] [--dry-run] [--language D|E|F]
+  qel-transfer-cli --help [--language D|E|F]
+  qel-transfer-cli --version
+
+Chaque commande a sa propre aide : qel-transfer-cli check --help, import-swimmers --help,
+import-meet --help, best-times --help (chacune avec --language D|E|F).
+
+Crée les documents d'inscription du dossier de compétition FOLDER exactement comme OK
+dans le dialogue de transfert : le fichier d'inscription DSV, le formulaire RTF et les
+pages de la liste RTF, réunis dans FOLDER/Export/<nom de base>.Zip. Les documents
+séparés sont ensuite supprimés. Les remarques viennent de FOLDER/Bemerk.Dat (aucune si
+le fichier manque) ; le fichier reste tel quel. Aucun e-mail n'est envoyé sans --send.
+
+FOLDER doit contenir les quatre fichiers de l'organisateur (Veranst.Tit, WkTitel.Dat,
+MeldGeld.Dat, m_Verein.dat avec le club inscrivant) ; les fichiers d'inscriptions et
+d'arbitres du club qui manquent comptent comme vides, et rien n'est créé à leur place.
+Tant que le programme à fenêtres ou une autre exécution travaille dans FOLDER,
+l'exécution est refusée aussitôt.
+
+L'exécution est refusée quand le contrôle avant l'envoi (qel-transfer-cli check) trouve
+des erreurs. Chaque constat, erreur ou avertissement, est une ligne sur la sortie
+d'erreur ; les avertissements n'arrêtent pas l'exécution.
+
+En cas de succès, le chemin de l'archive est la seule ligne sur la sortie standard.
+
+Options :
+  --declarations-confirmed  vous confirmez les cinq déclarations du formulaire ;
+                            sans elle, les déclarations sont affichées et rien n'est créé
+  --language D|E|F          langue des déclarations, des messages et de cette aide (D par défaut)
+  --copies N                exemplaires du formulaire et de la liste imprimés, 1 à 999 (1 par défaut)
+  --no-print                ne rien imprimer
+  --send                    envoyer ensuite l'archive par e-mail à l'adresse de l'organisateur
+                            (enregistrement 0 de m_Verein.dat) avec une copie au club, comme
+                            « maintenant » dans le dialogue d'envoi ; le journal va sur la
+                            sortie d'erreur
+  --smtp-server HOST[:PORT] le serveur SMTP de cette exécution au lieu de celui de l'installation
+  --smtp-security MOT       starttls, tls ou plain pour cette exécution (port 587, 465, 25)
+  --smtp-login NOM          l'identifiant SMTP de cette exécution
+  --password-stdin          lire le mot de passe SMTP sur la première ligne de l'entrée standard
+                            (il n'est jamais pris d'une option ni de l'environnement)
+  --help                    afficher ce texte
+  --version                 afficher la version
+
+Le formulaire et la liste sont imprimés sur l'imprimante par défaut, formulaire et liste
+pour chaque exemplaire. Sans imprimante installée, chaque impression est écrite comme
+fichier PDF dans FOLDER/Export, nommé d'après son titre (« Meldebogen  (1_1).pdf »).
+Une impression qui échoue est signalée sur la sortie d'erreur ; l'archive est créée quand même.
+
+Code de sortie : 0 succès, 1 l'exécution a échoué, 2 mauvais usage, 3 déclarations non
+confirmées, 4 l'archive a été créée, mais un e-mail n'a pas été accepté, 5 l'archive a été
+créée, mais une impression a échoué.
+)"};
 
 enum Ausgang { Erfolg = 0, Laufehler = 1, Aufruffehler = 2, NichtBestaetigt = 3, Versandfehler = 4, Druckfehler = 5 };
 
@@ -336,7 +457,7 @@ int main(int argc, char** argv) {
   Aufruf aufruf;
   if (const auto fehler = LeseAufruf(argumente, argc, argv, aufruf)) return Melde(*fehler, Aufruffehler);
   if (aufruf.Hilfe) {
-    QTextStream(stdout) << Hilfe;
+    QTextStream(stdout) << Hilfe.In(aufruf.Sprache);
     return Erfolg;
   }
   if (aufruf.Version) {

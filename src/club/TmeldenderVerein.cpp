@@ -20,6 +20,7 @@
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
 #include "common/Knopftasten.h"
+#include "common/Knopfwoerter.h"
 #include "common/Ordnerwahl.h"
 #include "common/Skalierung.h"
 #include "common/Texthilfen.h"
@@ -189,8 +190,8 @@ void TmeldenderVerein::SetzeSprache() {
   LabelFax->setText(QStringLiteral(" Fax"));
   LabeleMail->setText(QStringLiteral(" eMail"));
   SchalterOK->setText(QStringLiteral("OK"));
-  SchalterAbbruch->setText(NachSprache("Abbruch", "Cancel", "Annuler"));
-  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Aide"));
+  SchalterAbbruch->setText(Knopfwort::Abbruch.Text());
+  SchalterHilfe->setText(Knopfwort::Hilfe.Text());
   SchalterUebernehmen->setText(NachSprache("Vereinsdaten aus einem früheren Wettkampf übernehmen",
                                            "Take the club's data from an earlier competition",
                                            "Reprendre les données du club d'une compétition précédente"));
@@ -258,15 +259,14 @@ void TmeldenderVerein::SchalterUebernehmenClick() {
   try {
     const QString datei = Dateipfade::Binde(ordner).Verein;
     if (SatzAnzahl<TVerein>(datei) < 2) {
-      ZeigeHinweis(NachSprache("Der gewählte Wettkampf enthält keine Vereinsdaten.",
-                               "The chosen competition holds no club data.",
-                               "La compétition choisie ne contient pas de données du club."),
-                   1, 1, KnopfOK, 0, 0, 'E');
+      ZeigeFehler(NachSprache("Der gewählte Wettkampf enthält keine Vereinsdaten.",
+                              "The chosen competition holds no club data.",
+                              "La compétition choisie ne contient pas de données du club."));
       return;
     }
     ZeigeVerein(LeseSatz<TVerein>(datei, 1));
   } catch (const DateiFehler& f) {
-    ZeigeHinweis(f.Meldung(Programm::Sprache), 1, 1, KnopfOK, 0, 0, 'E');
+    ZeigeFehler(f.Meldung(Programm::Sprache));
     return;
   }
   VerbandChange();
@@ -312,13 +312,13 @@ void TmeldenderVerein::SetzeSchalterOK() {
 
 bool TmeldenderVerein::TelefonInternational(const QString& text) {
   if (Vereinsangaben::IstInternational(text)) return false;
-  ZeigeHinweis(NachSprache("Bitte geben Sie die Rufnummer\nin internationaler Schreibweise an !\n\n"
-                           "z.B.:    +49 221 1234567\n( +49 für Deutschland, 221 für Köln )",
-                           "Please enter the phone-number\nin international way of writing !\n\n"
-                           "i.e.:    +44 171 1234567\n( +44 for UK, 171 for London )",
-                           "Mettez le numero\nen écriture internationale !\n\n"
-                           "p.ex.:    +33 1 1234567\n( +33 pour France, 1 pour Paris )"),
-               1, 1, KnopfOK, 0, 0, 'E');
+  ZeigeFehler(
+      NachSprache("Bitte geben Sie die Rufnummer\nin internationaler Schreibweise an !\n\n"
+                  "z.B.:    +49 221 1234567\n( +49 für Deutschland, 221 für Köln )",
+                  "Please enter the phone-number\nin international way of writing !\n\n"
+                  "i.e.:    +44 171 1234567\n( +44 for UK, 171 for London )",
+                  "Mettez le numero\nen écriture internationale !\n\n"
+                  "p.ex.:    +33 1 1234567\n( +33 pour France, 1 pour Paris )"));
   return true;
 }
 
@@ -365,9 +365,8 @@ bool TmeldenderVerein::eventFilter(QObject* objekt, QEvent* ereignis) {
 void TmeldenderVerein::VerbandChange() {
   const int position = Verband->currentIndex();
   if (position == Verbaende::Trennposition) {
-    ZeigeHinweis(NachSprache("Dieser Wert kann nicht ausgewählt werden !", "This item can't be chosen !",
-                             "Ne peut pas être choisi !"),
-                 1, 1, KnopfOK, 0, 0, 'E');
+    ZeigeFehler(NachSprache("Dieser Wert kann nicht ausgewählt werden !", "This item can't be chosen !",
+                            "Ne peut pas être choisi !"));
     Verband->setFocus();
   }
   const QString id = EditID->displayText();
@@ -387,10 +386,10 @@ void TmeldenderVerein::SchalterVerbandClick() {
   }
   if (code == QLatin1String("GER") || code == QLatin1String("DSV")) {
     Verband->setCurrentIndex(0);
-    ZeigeHinweis(NachSprache("Bitte wählen Sie den betreffenden Landesschwimmverband aus !",
-                             "Please, select the concerning German national swimming Federation !\n(   DSV - ???   )",
-                             "Pour les équipes allemandes veuillez indiquer vorte région !\n(   DSV - ???   )"),
-                 1, 1, KnopfOK, 0, 0, 'I');
+    ZeigeInformation(
+        NachSprache("Bitte wählen Sie den betreffenden Landesschwimmverband aus !",
+                    "Please, select the concerning German national swimming Federation !\n(   DSV - ???   )",
+                    "Pour les équipes allemandes veuillez indiquer vorte région !\n(   DSV - ???   )"));
   } else {
     SetzeFINAKuerzel(code);
   }

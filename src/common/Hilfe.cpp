@@ -61,8 +61,8 @@ QWidget* Fenster() {
 void Oeffne(const QString& thema) {
   const QString datei = HilfeDatei(Programm::Sprache);
   if (!QFileInfo::exists(datei)) {
-    ZeigeHinweis(NachSprache("Die Hilfedatei fehlt:\n", "The help file is missing:\n", "Le fichier d'aide manque :\n") + datei,
-                 1, 1, KnopfOK, 0, 0, 'E');
+    ZeigeFehler(NachSprache("Die Hilfedatei fehlt:\n", "The help file is missing:\n", "Le fichier d'aide manque :\n") +
+                datei);
     return;
   }
   QWidget* f = Fenster();

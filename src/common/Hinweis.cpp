@@ -5,16 +5,31 @@
 #include "common/THinweisTrans.h"
 #include "common/Zeiten.h"
 
-int ZeigeHinweis(const QString& text, int anzahl, int vorgabe, int knopf1, int knopf2, int knopf3, char art) {
-  if (HinweisNaht* naht = HinweisNaht::Aktive())
-    return naht->Beantworte({text, anzahl, vorgabe, {knopf1, knopf2, knopf3}, art});
+int ZeigeHinweis(const Hinweis& hinweis) {
+  if (HinweisNaht* naht = HinweisNaht::Aktive()) return naht->Beantworte(hinweis);
   THinweisTrans* dialog = THinweisTrans::Instanz();
-  if (!dialog->isVisible()) return dialog->Zeige(text, anzahl, vorgabe, knopf1, knopf2, knopf3, art);
+  if (!dialog->isVisible()) return dialog->Zeige(hinweis);
   // A message while another is on screen (an error from an event during it) gets
   // a dialog of its own, so that the first one's modal loop stays intact.
   THinweisTrans zweiter(dialog->parentWidget());
   zweiter.Scalieren();
-  return zweiter.Zeige(text, anzahl, vorgabe, knopf1, knopf2, knopf3, art);
+  return zweiter.Zeige(hinweis);
+}
+
+void ZeigeFehler(const QString& text) { ZeigeHinweis({text, {KnopfOK}, KnopfOK, Hinweisart::Fehler}); }
+
+void ZeigeInformation(const QString& text) { ZeigeHinweis({text, {KnopfOK}, KnopfOK, Hinweisart::Information}); }
+
+void ZeigeWarnung(const QString& text) { ZeigeHinweis({text, {KnopfOK}, KnopfOK, Hinweisart::Warnung}); }
+
+int Frage(const QString& text, const QList<Knopf>& knoepfe, Knopf vorgabe, Hinweisart art) {
+  return ZeigeHinweis({text, knoepfe, vorgabe, art});
+}
+
+bool FrageJa(const QString& text, Knopf vorgabe) { return Frage(text, {KnopfJa, KnopfNein}, vorgabe) == ErgebnisJa; }
+
+bool WarnungJa(const QString& text, Knopf vorgabe) {
+  return Frage(text, {KnopfJa, KnopfNein}, vorgabe, Hinweisart::Warnung) == ErgebnisJa;
 }
 
 int ErgebnisVon(int knopf) {
@@ -34,7 +49,7 @@ int ErgebnisVon(int knopf) {
 
 void VerbindeSyntaxmeldung() {
   SetzeSyntaxmeldung([](const QString& meldung) {
-    ZeigeHinweis(meldung, 2, 1, KnopfOK, KnopfHilfe, 0, 'E');
+    Frage(meldung, {KnopfOK, KnopfHilfe}, KnopfOK, Hinweisart::Fehler);
     ZeigeHilfe(QStringLiteral("Zeiteingabe"));
   });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 
 // Button kinds of the message dialog.
@@ -14,11 +15,32 @@ enum Ergebnis {
 // The result a button kind gives when pressed (0 for Help).
 int ErgebnisVon(int knopf);
 
-// The program's one message dialog: text ("\n" breaks lines), 1..3 buttons of the
-// given kinds (0 where there is none), the default button 1..3, and the kind
-// 'C' question, 'E' error, 'I' information, 'W' warning. Returns the modal result.
+// The kind of a message: its caption, picture and colour.
+enum class Hinweisart { Frage, Fehler, Information, Warnung };
+
+// One message: the text ("\n" breaks lines), one to three buttons from left to
+// right, the default among them, and the kind.
+struct Hinweis {
+  QString text;
+  QList<Knopf> knoepfe;
+  Knopf vorgabe = KnopfOK;
+  Hinweisart art = Hinweisart::Information;
+};
+
+// Shows the program's one message dialog and returns the pressed button's result.
 // While a HinweisNaht (HinweisNaht.h) is active, it answers instead.
-int ZeigeHinweis(const QString& text, int anzahl, int vorgabe, int knopf1, int knopf2, int knopf3, char art);
+int ZeigeHinweis(const Hinweis& hinweis);
+
+// A message with one OK button.
+void ZeigeFehler(const QString& text);
+void ZeigeInformation(const QString& text);
+void ZeigeWarnung(const QString& text);
+// A question with `knoepfe` (left to right) and the default `vorgabe`; the pressed one's result.
+int Frage(const QString& text, const QList<Knopf>& knoepfe, Knopf vorgabe, Hinweisart art = Hinweisart::Frage);
+// A question with Yes and No: true when Yes was pressed.
+bool FrageJa(const QString& text, Knopf vorgabe = KnopfJa);
+// The same as a warning (a step that may lose or overwrite something).
+bool WarnungJa(const QString& text, Knopf vorgabe = KnopfJa);
 
 // Lets the swim-time syntax error of Zeiten.h show through the message dialog and
 // open its help topic. The application object calls it once at start.

@@ -1,11 +1,21 @@
 #include "common/HinweisNaht.h"
 
-#include "common/Hinweis.h"
+#include <algorithm>
 
 namespace {
 
+QChar Artbuchstabe(Hinweisart art) {
+  switch (art) {
+    case Hinweisart::Frage: return QLatin1Char('C');
+    case Hinweisart::Fehler: return QLatin1Char('E');
+    case Hinweisart::Warnung: return QLatin1Char('W');
+    case Hinweisart::Information: break;
+  }
+  return QLatin1Char('I');
+}
+
 QString Beschreibung(const HinweisNaht::Meldung& m) {
-  return QStringLiteral("'%1' (%2)").arg(m.text, QChar::fromLatin1(m.art));
+  return QStringLiteral("'%1' (%2)").arg(m.text, Artbuchstabe(m.art));
 }
 
 }  // namespace
@@ -23,15 +33,18 @@ void HinweisNaht::Leeren() {
 
 int HinweisNaht::Beantworte(const Meldung& m) {
   m_Verlauf.append(m);
-  const int vorgabe = m.anzahl == 1 ? 1 : m.vorgabe;
-  const int vorgabeErgebnis = ErgebnisVon(m.knoepfe[qBound(1, vorgabe, 3) - 1]);
+  if (m_Fehlschlag && (m.knoepfe.isEmpty() || m.knoepfe.size() > 3))
+    m_Fehlschlag(QStringLiteral("%1 buttons on message ").arg(m.knoepfe.size()) + Beschreibung(m));
+  if (m_Fehlschlag && !m.knoepfe.contains(m.vorgabe))
+    m_Fehlschlag(QStringLiteral("default %1 is no button of message ").arg(int(m.vorgabe)) + Beschreibung(m));
+  const int vorgabeErgebnis = ErgebnisVon(m.knoepfe.size() == 1 ? m.knoepfe.first() : m.vorgabe);
   if (m_Antworten.isEmpty()) {
     if (m_Fehlschlag) m_Fehlschlag(QStringLiteral("unanswered message ") + Beschreibung(m));
     return vorgabeErgebnis;
   }
   const int antwort = m_Antworten.takeFirst();
-  bool passt = false;
-  for (int i = 0; i < qBound(1, m.anzahl, 3); ++i) passt = passt || ErgebnisVon(m.knoepfe[i]) == antwort;
+  const bool passt =
+      std::any_of(m.knoepfe.begin(), m.knoepfe.end(), [antwort](Knopf k) { return ErgebnisVon(k) == antwort; });
   if (!passt && m_Fehlschlag)
     m_Fehlschlag(QStringLiteral("answer %1 is no button of message ").arg(antwort) + Beschreibung(m));
   return antwort;

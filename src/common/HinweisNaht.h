@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+#include "common/Hinweis.h"
 #include "common/Naht.h"
 
 // The message dialog's seam for tests and tools. While a HinweisNaht lives, ZeigeHinweis
@@ -12,17 +13,12 @@
 // inspect the widgets instead.
 class HinweisNaht : public Naht<HinweisNaht> {
  public:
-  struct Meldung {
-    QString text;
-    int anzahl = 0;
-    int vorgabe = 0;
-    int knoepfe[3] = {0, 0, 0};
-    char art = 0;
-  };
+  using Meldung = Hinweis;
   using Fehlschlag = std::function<void(const QString& grund)>;
 
-  // Strict: a message that no queued answer covers, or whose answer none of its buttons
-  // gives, is reported to `fehlschlag` with its text; it then takes its default button.
+  // Strict: a message that no queued answer covers, whose answer none of its buttons
+  // gives, or whose default is none of its buttons, is reported to `fehlschlag` with its
+  // text; it then takes its default button.
   explicit HinweisNaht(Fehlschlag fehlschlag);
   // Lenient: a message that no queued answer covers takes its default button.
   HinweisNaht();

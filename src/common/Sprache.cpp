@@ -11,16 +11,22 @@ char Sprache = 0;
 
 char Sprachkennung() { return Programm::Sprache ? Programm::Sprache : 'E'; }
 
+const QString& Sprachtext::In(char sprache) const {
+  switch (sprache) {
+    case 'D': return D;
+    case 'F': return F;
+    default: return E;
+  }
+}
+
+const QString& Sprachtext::Text() const { return In(Programm::Sprache); }
+
 QString NachSprache(const char* deutsch, const char* englisch, const char* franzoesisch) {
-  return NachSprache(Programm::Sprache, deutsch, englisch, franzoesisch);
+  return Sprachtext(deutsch, englisch, franzoesisch).Text();
 }
 
 QString NachSprache(char sprache, const char* deutsch, const char* englisch, const char* franzoesisch) {
-  switch (sprache) {
-    case 'D': return QString::fromUtf8(deutsch);
-    case 'F': return QString::fromUtf8(franzoesisch);
-    default: return QString::fromUtf8(englisch);
-  }
+  return Sprachtext(deutsch, englisch, franzoesisch).In(sprache);
 }
 
 char SpracheDesOrts(const QLocale& ort) {

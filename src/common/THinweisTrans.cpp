@@ -13,6 +13,7 @@
 #include <QTextLayout>
 
 #include "common/Fensterlage.h"
+#include "common/Knopfwoerter.h"
 #include "common/Hinweis.h"
 #include "common/Skalierung.h"
 #include "common/Sprache.h"
@@ -25,15 +26,11 @@ THinweisTrans*& Einzige() {
   return dialog;
 }
 
-struct Texte {
-  const char *d, *e, *f;
-};
-
 QString Beschriftung(int knopf, int position) {
-  static const Texte texte[] = {
+  static const Sprachtext texte[] = {
       {"OK", "OK", "OK"},
       {"stornieren", "cancel", "annuler"},
-      {"Hilfe", "Help", "Aide"},
+      Knopfwort::Hilfe,
       {"ja", "yes", "oui"},
       {"nein", "no", "non"},
       {"schließen", "close", "fermé"},
@@ -48,8 +45,7 @@ QString Beschriftung(int knopf, int position) {
     if (knopf == KnopfAbbrechen) return QStringLiteral("arrêter");
     if (knopf == KnopfIgnorieren) return QStringLiteral("ignorer??");
   }
-  const Texte& t = texte[knopf - 1];
-  return NachSprache(t.d, t.e, t.f);
+  return texte[knopf - 1].Text();
 }
 
 QStyle::StandardPixmap Symbolbild(int knopf) {
@@ -196,9 +192,8 @@ void THinweisTrans::FuelleText(const QString& text) {
   if (leer + angezeigt < 8) Textfeld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void THinweisTrans::Vorbereiten(const QString& text, int anzahl, int vorgabe, int knopf1, int knopf2, int knopf3,
-                                char art) {
-  FuelleText(text);
+void THinweisTrans::Vorbereiten(const Hinweis& hinweis) {
+  FuelleText(hinweis.text);
   QApplication::processEvents();
   for (QPushButton* s : {Schalter1, Schalter2, Schalter3}) {
     s->setDefault(false);
@@ -208,38 +203,41 @@ void THinweisTrans::Vorbereiten(const QString& text, int anzahl, int vorgabe, in
   QApplication::processEvents();
 
   // one button sits in the middle; two on the left and right; three everywhere
+  const QList<Knopf>& k = hinweis.knoepfe;
+  const int anzahl = int(qMin<qsizetype>(k.size(), 3));
+  const int vorgabe = int(qMax<qsizetype>(0, k.indexOf(hinweis.vorgabe))) + 1;
   m_Art[0] = m_Art[1] = m_Art[2] = 0;
   int vorgabePosition = 2;
-  if (anzahl <= 1) {
-    m_Art[1] = knopf1;
+  if (anzahl == 1) {
+    m_Art[1] = k[0];
   } else if (anzahl == 2) {
-    m_Art[0] = knopf1;
-    m_Art[2] = knopf2;
+    m_Art[0] = k[0];
+    m_Art[2] = k[1];
     vorgabePosition = vorgabe == 2 ? 3 : 1;
-  } else {
-    m_Art[0] = knopf1;
-    m_Art[1] = knopf2;
-    m_Art[2] = knopf3;
-    vorgabePosition = qBound(1, vorgabe, 3);
+  } else if (anzahl == 3) {
+    m_Art[0] = k[0];
+    m_Art[1] = k[1];
+    m_Art[2] = k[2];
+    vorgabePosition = vorgabe;
   }
   Schalter(vorgabePosition)->setDefault(true);
 
   struct ArtDarstellung {
-    char art;
-    Texte titel;
+    Hinweisart art;
+    Sprachtext titel;
     QLabel* bild;
     QColor farbe;
   };
   const ArtDarstellung arten[] = {
-      {'C', {"Frage", "Question", "Question"}, Fragezeichen, QColor(51, 204, 102)},
-      {'E', {"Fehler", "Error", "Faute"}, Hand, QColor(255, 0, 0)},
-      {'I', {"Information", "Information", "Information"}, Auskunft, QColor(0, 0, 255)},
-      {'W', {"Warnung", "Warning", "Avertissement"}, Ausrufezeichen, QColor(255, 255, 0)},
+      {Hinweisart::Frage, {"Frage", "Question", "Question"}, Fragezeichen, QColor(51, 204, 102)},
+      {Hinweisart::Fehler, {"Fehler", "Error", "Faute"}, Hand, QColor(255, 0, 0)},
+      {Hinweisart::Information, {"Information", "Information", "Information"}, Auskunft, QColor(0, 0, 255)},
+      {Hinweisart::Warnung, {"Warnung", "Warning", "Avertissement"}, Ausrufezeichen, QColor(255, 255, 0)},
   };
   for (const ArtDarstellung& a : arten) {
-    if (a.art != art) continue;
+    if (a.art != hinweis.art) continue;
     if (Programm::Sprache == 'D' || Programm::Sprache == 'E' || Programm::Sprache == 'F')
-      setWindowTitle(NachSprache(a.titel.d, a.titel.e, a.titel.f));
+      setWindowTitle(a.titel.Text());
     a.bild->show();
     QPalette pal = Gruppe3->palette();
     pal.setColor(QPalette::Window, a.farbe);
@@ -259,8 +257,8 @@ void THinweisTrans::Vorbereiten(const QString& text, int anzahl, int vorgabe, in
   QApplication::processEvents();
 }
 
-int THinweisTrans::Zeige(const QString& text, int anzahl, int vorgabe, int knopf1, int knopf2, int knopf3, char art) {
-  Vorbereiten(text, anzahl, vorgabe, knopf1, knopf2, knopf3, art);
+int THinweisTrans::Zeige(const Hinweis& hinweis) {
+  Vorbereiten(hinweis);
   if (isVisible()) hide();
   QApplication::processEvents();
   return exec();

@@ -1,6 +1,8 @@
 #pragma once
 #include <QDialog>
 
+#include "common/Hinweis.h"
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -19,8 +21,8 @@ class THinweisTrans : public QDialog {
   void Scalieren();
   // Lays out one message (text, buttons, default, kind, captions) without showing
   // it; Zeige() runs it modally. Tests inspect the prepared dialog.
-  void Vorbereiten(const QString& text, int anzahl, int vorgabe, int knopf1, int knopf2, int knopf3, char art);
-  int Zeige(const QString& text, int anzahl, int vorgabe, int knopf1, int knopf2, int knopf3, char art);
+  void Vorbereiten(const Hinweis& hinweis);
+  int Zeige(const Hinweis& hinweis);
 
   // Button kind on Schalter1..3 (1-based), 0 when hidden.
   int Knopfart(int position) const { return m_Art[position - 1]; }

@@ -12,8 +12,7 @@ using Op = DateiFehler::Operation;
 using Grund = DateiFehler::Grundtext;
 
 QString VorgangText(Op op, char sprache) {
-  struct Texte { const char* d; const char* e; const char* f; };
-  Texte t{};
+  Sprachtext t;
   switch (op) {
     case Op::Oeffnen: t = {"geöffnet werden", "opened", "ouvert"}; break;
     case Op::Lesen: t = {"gelesen werden", "read", "lu"}; break;
@@ -24,7 +23,7 @@ QString VorgangText(Op op, char sprache) {
     case Op::Beschaedigt: t = {"gelesen werden, weil sie beschädigt ist", "read because it is damaged",
                                "lu parce qu'il est endommagé"}; break;
   }
-  return QString::fromUtf8(sprache == 'D' ? t.d : sprache == 'F' ? t.f : t.e);
+  return t.In(sprache);
 }
 
 Grund KeinPlatz() {
@@ -86,12 +85,28 @@ DateiFehler::Grundtext DateiFehler::Systemgrund(int fehlernummer, const QString&
       return Grund::Aus("Der Datenträger meldet einen Lese- oder Schreibfehler.",
                         "The disk reports a read or write error.",
                         "Le disque signale une erreur de lecture ou d'écriture.");
+    case ENOTDIR:
+      return Grund::Aus("Ein Teil ihres Pfades ist kein Ordner.", "A part of its path is not a folder.",
+                        "Une partie de son chemin n'est pas un dossier.");
+    case ENAMETOOLONG:
+      return Grund::Aus("Ihr Pfad ist zu lang.", "Its path is too long.", "Son chemin est trop long.");
+    case EBUSY:
+    case ETXTBSY:
+      return Grund::Aus("Sie ist gerade von einem anderen Programm belegt.", "Another program is using it just now.",
+                        "Un autre programme l'utilise en ce moment.");
+    case ELOOP:
+      return Grund::Aus("Ihr Pfad führt über Verknüpfungen im Kreis.", "Its path goes round in a circle of links.",
+                        "Son chemin tourne en rond entre des liens.");
     case 0:
       if (Schreibend(operation)) return KeinPlatz();  // a short write: the disk filled up
       break;
     default:
       break;
   }
+  // the system's own text is English: the other languages name the error by its number
+  if (fehlernummer > 0)
+    return {QStringLiteral("Das Betriebssystem meldet den Fehler Nr. %1.").arg(fehlernummer), systemtext,
+            QStringLiteral("Le système d'exploitation signale l'erreur n° %1.").arg(fehlernummer)};
   return {systemtext, systemtext, systemtext};
 }
 
@@ -104,7 +119,7 @@ DateiFehler::Grundtext DateiFehler::GrundVon(const QFileDevice& datei, Operation
 }
 
 QString DateiFehler::Grund(char sprache) const {
-  return sprache == 'D' ? m_Grund.D : sprache == 'F' ? m_Grund.F : m_Grund.E;
+  return m_Grund.In(sprache);
 }
 
 QString DateiFehler::Meldung(char sprache) const {

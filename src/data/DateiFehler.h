@@ -3,6 +3,8 @@
 #include <exception>
 #include <string>
 
+#include "common/Sprache.h"
+
 class QFileDevice;
 
 // The one error of the file layer: which file, what was being done, and why.
@@ -11,19 +13,7 @@ class DateiFehler : public std::exception {
  public:
   enum class Operation { Oeffnen, Lesen, Schreiben, Erzeugen, Loeschen, Umbenennen, Beschaedigt };
   // A reason the file layer words itself, in German, English and French.
-  struct Grundtext {
-    QString D, E, F;
-    // The wordings (UTF-8) with the same numbers put in for %1, %2, ...
-    template <class... Zahlen>
-    static Grundtext Aus(const char* d, const char* e, const char* f, Zahlen... zahlen) {
-      auto fuelle = [&](const char* muster) {
-        QString text = QString::fromUtf8(muster);
-        ((text = text.arg(zahlen)), ...);
-        return text;
-      };
-      return {fuelle(d), fuelle(e), fuelle(f)};
-    }
-  };
+  using Grundtext = Sprachtext;
 
   // `grund` is the system's text, shown as it is in every language.
   DateiFehler(QString datei, Operation operation, QString grund);

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "common/Sprache.h"
+
 namespace {
 
 struct Wort {
@@ -28,7 +30,7 @@ const Wort Ausuebungen[] = {
     {"X", "Sonderform", "Other form", "Autre forme"},
 };
 
-const char* Text(const Wort& w, char sprache) { return sprache == 'D' ? w.D : sprache == 'F' ? w.F : w.E; }
+QString Text(const Wort& w, char sprache) { return NachSprache(sprache, w.D, w.E, w.F); }
 
 }  // namespace
 
@@ -38,9 +40,9 @@ QString Wettkampftitel(const Strecke& s, char sprache) {
   const Wort* technik = &Techniken[5];
   for (const Wort& w : Techniken)
     if (s.Technik == QLatin1Char(w.Kennung[0])) technik = &w;
-  titel += QString::fromUtf8(Text(*technik, sprache));
+  titel += Text(*technik, sprache);
   for (const Wort& w : Ausuebungen)
-    if (s.Ausuebung == QLatin1String(w.Kennung)) titel += QLatin1Char(' ') + QString::fromUtf8(Text(w, sprache));
+    if (s.Ausuebung == QLatin1String(w.Kennung)) titel += QLatin1Char(' ') + Text(w, sprache);
   return titel;
 }
 

@@ -75,10 +75,9 @@ void Bestzeitbindung::Lade() {
     m_Bahn = BahnlaengeDesOrdners(m_Ordner.Ordner());
     m_Speicher = Bestzeitenspeicher::Lade(Bestzeitenspeicher::Standardpfad());
   } catch (const DateiFehler& f) {
-    ZeigeHinweis(f.Meldung(Programm::Sprache) + QStringLiteral("\n\n") +
-                     NachSprache("Bestzeiten werden nicht vorgeschlagen.", "No best times are proposed.",
-                                 "Aucun meilleur temps n'est proposé."),
-                 1, 1, KnopfOK, 0, 0, 'W');
+    ZeigeWarnung(f.Meldung(Programm::Sprache) + QStringLiteral("\n\n") +
+                 NachSprache("Bestzeiten werden nicht vorgeschlagen.", "No best times are proposed.",
+                             "Aucun meilleur temps n'est proposé."));
   }
 }
 
@@ -126,11 +125,11 @@ void Bestzeitbindung::SchalterBestzeitenClick() {
     else if (jetzt != *z) getippt.append(k);
   }
   if (!getippt.isEmpty() &&
-      ZeigeHinweis(NachSprache("Eingegebene Meldezeiten, die von den Bestzeiten abweichen: %1\n\nAuch diese ersetzen ?",
+      FrageJa(NachSprache("Eingegebene Meldezeiten, die von den Bestzeiten abweichen: %1\n\nAuch diese ersetzen ?",
                                "Typed entry times that differ from the best times: %1\n\nReplace these too ?",
                                "Temps d'engagement saisis qui diffèrent des meilleurs temps : %1\n\nLes remplacer aussi ?")
-                       .arg(getippt.size()),
-                   2, 2, KnopfJa, KnopfNein, 0, 'C') == ErgebnisJa)
+                  .arg(getippt.size()),
+              KnopfNein))
     leer.append(getippt);
   for (int k : leer) m_SetzeZeit(k, *m_Zeiten[k - 1]);
 }
@@ -149,10 +148,9 @@ void Bestzeitbindung::SchalterErgebnisseClick() {
       QStringList zeilen;
       for (const DsvBefund& b : liste.Befunde())
         if (b.IstFehler() && zeilen.size() < 5) zeilen << b.Text(s);
-      ZeigeHinweis(NachSprache("Die Ergebnisliste lässt sich nicht einlesen:\n\n", "The result list cannot be read:\n\n",
+      ZeigeFehler(NachSprache("Die Ergebnisliste lässt sich nicht einlesen:\n\n", "The result list cannot be read:\n\n",
                                "La liste de résultats ne peut pas être lue :\n\n") +
-                       zeilen.join(QLatin1Char('\n')),
-                   1, 1, KnopfOK, 0, 0, 'E');
+                  zeilen.join(QLatin1Char('\n')));
       return;
     }
     const TVerein verein = LeseSatz<TVerein>(m_Ordner.Pfade().Verein, 1);
@@ -160,12 +158,11 @@ void Bestzeitbindung::SchalterErgebnisseClick() {
     const int neu = speicher.NimmAuf(ergebnisse, verein);
     if (neu > 0) speicher.Speichere(Bestzeitenspeicher::Standardpfad());
     m_Speicher = speicher;
-    ZeigeHinweis(NachSprache("%1 neue Ergebnisse des Vereins übernommen.", "%1 new results of the club taken.",
+    ZeigeInformation(NachSprache("%1 neue Ergebnisse des Vereins übernommen.", "%1 new results of the club taken.",
                              "%1 nouveaux résultats du club repris.")
-                     .arg(neu),
-                 1, 1, KnopfOK, 0, 0, 'I');
+                         .arg(neu));
   } catch (const DateiFehler& f) {
-    ZeigeHinweis(f.Meldung(s), 1, 1, KnopfOK, 0, 0, 'E');
+    ZeigeFehler(f.Meldung(s));
     return;
   }
   Aktualisiere();

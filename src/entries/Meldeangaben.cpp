@@ -1,5 +1,6 @@
 #include "entries/Meldeangaben.h"
 
+#include "common/Sprache.h"
 #include "common/Texthilfen.h"
 #include "common/Zeiten.h"
 #include "entries/Meldungstexte.h"
@@ -7,9 +8,9 @@
 QString GeschlechtWort(char geschlecht, char s) {
   switch (geschlecht) {
     case 'M':
-    case 'm': return InSprache(s, "männlich", "male", "masculin");
+    case 'm': return NachSprache(s, "männlich", "male", "masculin");
     case 'W':
-    case 'w': return InSprache(s, "weiblich", "female", "féminin");
+    case 'w': return NachSprache(s, "weiblich", "female", "féminin");
     default: return QStringLiteral("mixed");
   }
 }
@@ -17,9 +18,9 @@ QString GeschlechtWort(char geschlecht, char s) {
 QString Jahrgangstext(const TWettkampf& w, char s) {
   const bool offenVon = w.JahrgangVon == QStringLiteral("u.ä.");
   const bool offenBis = w.JahrgangBis == QStringLiteral("u.j.");
-  if (offenVon && offenBis) return InSprache(s, "alle Jahrgänge", "all years", "touts les annuels");
-  if (offenVon) return w.JahrgangBis + InSprache(s, " und älter", " and older", " et plus vieux");
-  if (offenBis) return w.JahrgangVon + InSprache(s, " und jünger", " and younger", " et plus jeune");
+  if (offenVon && offenBis) return NachSprache(s, "alle Jahrgänge", "all years", "touts les annuels");
+  if (offenVon) return w.JahrgangBis + NachSprache(s, " und älter", " and older", " et plus vieux");
+  if (offenBis) return w.JahrgangVon + NachSprache(s, " und jünger", " and younger", " et plus jeune");
   return w.JahrgangVon + QStringLiteral(" - ") + w.JahrgangBis;
 }
 

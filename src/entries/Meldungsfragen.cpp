@@ -9,9 +9,9 @@ int StelleMeldungsfrage(Meldungsfrage frage, bool mitStunden) { return StelleMel
 
 int StelleMeldungsfrage(Meldungsfrage frage, bool mitStunden, const QString& vorweg) {
   if (frage == Meldungsfrage::Loeschen) QApplication::beep();
-  const Meldungshinweis h = Hinweisangaben(frage, Programm::Sprache, mitStunden);
-  const QString text = vorweg.isEmpty() ? h.Text : vorweg + QStringLiteral("\n\n") + h.Text;
-  return ZeigeHinweis(text, h.Anzahl, h.Vorgabe, h.Knoepfe[0], h.Knoepfe[1], h.Knoepfe[2], h.Art);
+  Hinweis h = Hinweisangaben(frage, Programm::Sprache, mitStunden);
+  if (!vorweg.isEmpty()) h.text = vorweg + QStringLiteral("\n\n") + h.text;
+  return ZeigeHinweis(h);
 }
 
 Rueckfrage Meldungsfragen(bool mitStunden) {

@@ -1,61 +1,53 @@
 #include "entries/Meldungstexte.h"
 
-#include "common/Hinweis.h"
+#include "common/Sprache.h"
 
-QString InSprache(char sprache, const char* deutsch, const char* englisch, const char* franzoesisch) {
-  switch (sprache) {
-    case 'D': return QString::fromUtf8(deutsch);
-    case 'F': return QString::fromUtf8(franzoesisch);
-    default: return QString::fromUtf8(englisch);
-  }
-}
-
-Meldungshinweis Hinweisangaben(Meldungsfrage frage, char s, bool mitStunden) {
+Hinweis Hinweisangaben(Meldungsfrage frage, char s, bool mitStunden) {
   switch (frage) {
     case Meldungsfrage::Speichern:
-      return {InSprache(s, "Datensatz wurde geändert.\n\nDatensatz speichern ?", "Data has been changed.\n\nSave data ?",
-                        "Les dates ont été changées.\n\nEntreposer les dates ?"),
-              3, 1, {KnopfJa, KnopfNein, KnopfAbbruch}, 'C'};
+      return {NachSprache(s, "Datensatz wurde geändert.\n\nDatensatz speichern ?", "Data has been changed.\n\nSave data ?",
+                          "Les dates ont été changées.\n\nEntreposer les dates ?"),
+              {KnopfJa, KnopfNein, KnopfAbbruch}, KnopfJa, Hinweisart::Frage};
     case Meldungsfrage::GleicherName:
-      return {InSprache(s, "Es existiert ein gleicher Name;\ndas kann zu Verwechslungen führen.\n\nDatensatz speichern ?",
-                        "There is an equal name;\nthat can force difficulties.\n\nSave data ?",
-                        "Il existe un même nom;\nça peut donner des confusions.\n\nEntreposer les dates ?"),
-              2, 1, {KnopfJa, KnopfNein, 0}, 'W'};
+      return {NachSprache(s, "Es existiert ein gleicher Name;\ndas kann zu Verwechslungen führen.\n\nDatensatz speichern ?",
+                          "There is an equal name;\nthat can force difficulties.\n\nSave data ?",
+                          "Il existe un même nom;\nça peut donner des confusions.\n\nEntreposer les dates ?"),
+              {KnopfJa, KnopfNein}, KnopfJa, Hinweisart::Warnung};
     case Meldungsfrage::Verwerfen:
       // No is the default: a reflex Enter keeps what was typed.
-      return {InSprache(s,
-                        "Die Angaben wurden geändert, sind aber unvollständig und können nicht gespeichert werden.\n\n"
-                        "Änderungen verwerfen ?",
-                        "The data have been changed but are incomplete and cannot be saved.\n\nDiscard the changes ?",
-                        "Les données ont été changées, mais elles sont incomplètes et ne peuvent pas être "
-                        "enregistrées.\n\nAbandonner les changements ?"),
-              2, 2, {KnopfJa, KnopfNein, 0}, 'W'};
+      return {NachSprache(s,
+                          "Die Angaben wurden geändert, sind aber unvollständig und können nicht gespeichert werden.\n\n"
+                          "Änderungen verwerfen ?",
+                          "The data have been changed but are incomplete and cannot be saved.\n\nDiscard the changes ?",
+                          "Les données ont été changées, mais elles sont incomplètes et ne peuvent pas être "
+                          "enregistrées.\n\nAbandonner les changements ?"),
+              {KnopfJa, KnopfNein}, KnopfNein, Hinweisart::Warnung};
     case Meldungsfrage::Loeschen:
       // No is the default: a reflex Enter deletes nobody.
-      return {InSprache(s, "Soll dieser Name mit allen Meldungen gelöscht werden ?",
-                        "Do you want to delete this name with all applications ?",
-                        "Le nom doit être annulé aves toutes les annonces ?"),
-              2, 2, {KnopfJa, KnopfNein, 0}, 'C'};
+      return {NachSprache(s, "Soll dieser Name mit allen Meldungen gelöscht werden ?",
+                          "Do you want to delete this name with all applications ?",
+                          "Le nom doit être annulé aves toutes les annonces ?"),
+              {KnopfJa, KnopfNein}, KnopfNein, Hinweisart::Frage};
     case Meldungsfrage::OhneSpeichern:
       // short: it stands below the file error, which says what went wrong
-      return {InSprache(s, "Ohne Speichern weitermachen ?", "Go on without saving ?", "Continuer sans enregistrer ?"),
-              2, 2, {KnopfJa, KnopfNein, 0}, 'W'};
+      return {NachSprache(s, "Ohne Speichern weitermachen ?", "Go on without saving ?", "Continuer sans enregistrer ?"),
+              {KnopfJa, KnopfNein}, KnopfNein, Hinweisart::Warnung};
     case Meldungsfrage::ZeitUnvollstaendig:
-      return {mitStunden ? InSprache(s,
-                                     "Die Meldezeit ist unvollständig.\n\nBitte geben Sie Stunden, Minuten, Sekunden und "
-                                     "Hundertstel ein, mindestens sieben Ziffern.",
-                                     "The entry time is incomplete.\n\nPlease enter hours, minutes, seconds and "
-                                     "hundredths, at least seven digits.",
-                                     "Le temps d'annonce est incomplet.\n\nVeuillez entrer les heures, les minutes, les "
-                                     "secondes et les centièmes, au moins sept chiffres.")
-                         : InSprache(s,
-                                     "Die Meldezeit ist unvollständig.\n\nBitte geben Sie Minuten, Sekunden und "
-                                     "Hundertstel ein, mindestens fünf Ziffern.",
-                                     "The entry time is incomplete.\n\nPlease enter minutes, seconds and hundredths, "
-                                     "at least five digits.",
-                                     "Le temps d'annonce est incomplet.\n\nVeuillez entrer les minutes, les secondes et "
-                                     "les centièmes, au moins cinq chiffres."),
-              1, 1, {KnopfOK, 0, 0}, 'E'};
+      return {mitStunden ? NachSprache(s,
+                                       "Die Meldezeit ist unvollständig.\n\nBitte geben Sie Stunden, Minuten, Sekunden und "
+                                       "Hundertstel ein, mindestens sieben Ziffern.",
+                                       "The entry time is incomplete.\n\nPlease enter hours, minutes, seconds and "
+                                       "hundredths, at least seven digits.",
+                                       "Le temps d'annonce est incomplet.\n\nVeuillez entrer les heures, les minutes, les "
+                                       "secondes et les centièmes, au moins sept chiffres.")
+                         : NachSprache(s,
+                                       "Die Meldezeit ist unvollständig.\n\nBitte geben Sie Minuten, Sekunden und "
+                                       "Hundertstel ein, mindestens fünf Ziffern.",
+                                       "The entry time is incomplete.\n\nPlease enter minutes, seconds and hundredths, "
+                                       "at least five digits.",
+                                       "Le temps d'annonce est incomplet.\n\nVeuillez entrer les minutes, les secondes et "
+                                       "les centièmes, au moins cinq chiffres."),
+              {KnopfOK}, KnopfOK, Hinweisart::Fehler};
   }
   return {};
 }

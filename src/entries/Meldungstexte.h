@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "common/Hinweis.h"
+
 // The entry dialog's messages about saving, deleting and entry times, laid out
 // for the message dialog. `sprache` is 'D', 'E' or 'F' (English otherwise).
 
@@ -13,16 +15,5 @@ enum class Meldungsfrage {
   OhneSpeichern,       // saving failed on a file error: Yes goes on without saving, No stays
 };
 
-struct Meldungshinweis {
-  QString Text;  // "\n" breaks the line
-  int Anzahl = 1;
-  int Vorgabe = 1;
-  int Knoepfe[3] = {0, 0, 0};  // button kinds of common/Hinweis.h
-  char Art = 'C';              // 'C' question, 'E' error, 'W' warning
-};
-
 // `mitStunden` only changes the text of ZeitUnvollstaendig.
-Meldungshinweis Hinweisangaben(Meldungsfrage frage, char sprache, bool mitStunden = false);
-
-// The text of `sprache` among the three.
-QString InSprache(char sprache, const char* deutsch, const char* englisch, const char* franzoesisch);
+Hinweis Hinweisangaben(Meldungsfrage frage, char sprache, bool mitStunden = false);

@@ -1,5 +1,6 @@
 #include "entries/Mitgliederliste.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -162,8 +163,8 @@ Spalten ErkenneKopfzeile(const QStringList& zeile) {
       {"familienname", "nachname", "name", "surname", "family name", "last name", "lastname", "nom",
        "nom de famille"},
       {"vorname", "first name", "firstname", "given name", "forename", "prénom", "prenom"},
-      {"jahrgang", "geburtsjahr", "year", "year of birth", "birth year", "année", "annee", "année de naissance",
-       "annee de naissance"},
+      {"jahrgang", "geburtsjahr", "geburtsdatum", "year", "year of birth", "birth year", "date of birth", "birth date",
+       "année", "annee", "année de naissance", "annee de naissance", "date de naissance"},
       {"geschlecht", "sex", "gender", "sexe", "genre"},
       {"namenszusatz", "namenzusatz", "zusatz", "suffix", "name suffix", "particule"},
   };
@@ -237,6 +238,14 @@ QString Grundtext(Grund g, char s) {
 
 namespace {
 
+// A member list may give the full birth date ("12.03.2011", "2011-03-12"): its year.
+QString Geburtsjahr(const QString& text) {
+  for (const char* form : {"d.M.yyyy", "yyyy-M-d"})
+    if (const QDate datum = QDate::fromString(text, QLatin1String(form)); datum.isValid())
+      return QString::number(datum.year());
+  return text;
+}
+
 std::optional<Grund> Pruefe(const QStringList& zeile, const Spalten& s, int jahr, Schwimmerangaben& a) {
   for (int f = 0; f < FeldAnzahl; ++f)
     if (s.Index[f] >= zeile.size()) return Grund::ZuWenigSpalten;
@@ -244,7 +253,7 @@ std::optional<Grund> Pruefe(const QStringList& zeile, const Spalten& s, int jahr
   a.Familienname = feld(Feld::Familienname);
   a.Vorname = feld(Feld::Vorname);
   a.Namenzusatz = feld(Feld::Namenzusatz);
-  a.Jahrgang = feld(Feld::Jahrgang);
+  a.Jahrgang = Geburtsjahr(feld(Feld::Jahrgang));
   const QString geschlecht = feld(Feld::Geschlecht);
   // the rule of the entry dialog's fields and of the check
   for (const QString& text : {a.Familienname, a.Vorname, a.Namenzusatz, a.Jahrgang, geschlecht})

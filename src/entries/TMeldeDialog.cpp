@@ -28,6 +28,7 @@
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
 #include "common/Knopftasten.h"
+#include "common/Knopfwoerter.h"
 #include "common/Skalierung.h"
 #include "common/Texthilfen.h"
 #include "common/Zeichenpruefer.h"
@@ -255,8 +256,8 @@ void TMeldeDialog::SetzeSprache() {
   LabelWk->setText(NachSprache("Wk-Nr.", "Event-No", "No de compétition"));
   LabelMeldezeit->setText(NachSprache("Meldezeit", "Enter Time", "temps d'annonce"));
   LabelNamenwahl->setText(NachSprache("Bitte wählen Sie einen Namen:", "Please select a name:", "Choisissez un nom s.v.p.:"));
-  SchalterEnde->setText(NachSprache("Ende", "End", "Fin"));
-  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Aide"));
+  SchalterEnde->setText(Knopfwort::Ende.Text());
+  SchalterHilfe->setText(Knopfwort::Hilfe.Text());
   SchalterLoeschen->setText(NachSprache("Löschen", "Delete", "Effacer"));
   SchalterOK->setText(QStringLiteral("OK"));
   SchalterUebernehmen->setText(NachSprache("Übernehmen …", "Import …", "Importer …"));
@@ -308,11 +309,12 @@ void TMeldeDialog::FormActivate() {
       QAbstractItemView* liste = Altersklasse->view();
       liste->setMinimumWidth(liste->sizeHintForColumn(0) + 2 * liste->frameWidth() + 8);
       if (const QStringList lang = ZuLangeAltersklassen(klassen); !lang.isEmpty())
-        Melde(NachSprache("Diese Altersklassen sind länger als 20 Zeichen; eine Mannschaft behält nur die ersten 20:\n\n",
-                          "These age classes are longer than 20 characters; a team keeps only the first 20:\n\n",
-                          "Ces classes d'âge ont plus de 20 caractères ; une équipe n'en garde que les 20 premiers :\n\n") +
+        Melde(NachSprache(
+                  "Diese Altersklassen sind länger als 20 Zeichen; eine Mannschaft behält nur die ersten 20:\n\n",
+                  "These age classes are longer than 20 characters; a team keeps only the first 20:\n\n",
+                  "Ces classes d'âge ont plus de 20 caractères ; une équipe n'en garde que les 20 premiers :\n\n") +
                   lang.join(QLatin1Char('\n')),
-              'W');
+              Hinweisart::Warnung);
     }
     FuelleComboAktiver();
   } catch (const DateiFehler& f) {
@@ -799,9 +801,9 @@ void TMeldeDialog::keyPressEvent(QKeyEvent* e) {
   if (!DrueckeFokussiertenKnopf(this, e)) QDialog::keyPressEvent(e);
 }
 
-void TMeldeDialog::Melde(const QString& text, char art) {
+void TMeldeDialog::Melde(const QString& text, Hinweisart art) {
   ++m_Meldungen;
-  ZeigeHinweis(text, 1, 1, KnopfOK, 0, 0, art);
+  ZeigeHinweis({text, {KnopfOK}, KnopfOK, art});
 }
 
 bool TMeldeDialog::FeldVerlassen(QObject* feld) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 
+#include "common/Hinweis.h"
 #include "data/Saetze.h"
 #include "entries/Meldungssatz.h"
 #include "entries/Meldungsspeicher.h"
@@ -164,7 +165,7 @@ class TMeldeDialog : public QDialog {
   void BeendeZiffernform(int slot, const QString& zeittext);
   Slotwettkaempfe Slotlisten();
   int Zeitslot(const QObject* feld) const;  // 1..20, 0 for no time field
-  void Melde(const QString& text, char art = 'E');
+  void Melde(const QString& text, Hinweisart art = Hinweisart::Fehler);
   // The check of a person field being left; false when it had something to say.
   bool FeldVerlassen(QObject* feld);
   bool MausVerlaesstFeld(const QPoint& position);

@@ -18,6 +18,7 @@
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
 #include "common/Knopftasten.h"
+#include "common/Knopfwoerter.h"
 #include "common/Ordnerwahl.h"
 #include "common/Skalierung.h"
 #include "common/Sprache.h"
@@ -31,7 +32,7 @@ using Mitgliederliste::FeldAnzahl;
 
 namespace {
 
-void ZeigeFehler(const DateiFehler& f) { ZeigeHinweis(f.Meldung(Programm::Sprache), 1, 1, KnopfOK, 0, 0, 'E'); }
+void ZeigeFehler(const DateiFehler& f) { ZeigeFehler(f.Meldung(Programm::Sprache)); }
 
 constexpr int ZeileLaenge = 30;  // a column's caption in the chooser, however long its cell
 
@@ -128,8 +129,8 @@ void TSchwimmerImport::SetzeSprache() {
   CheckKopfzeile->setText(NachSprache("1. Zeile überspringen", "skip the first row", "sauter la 1re ligne"));
   LabelAbgelehnt->setText(NachSprache("Nicht übernommen:", "Not taken:", "Non repris :"));
   SchalterOK->setText(QStringLiteral("OK"));
-  SchalterAbbruch->setText(NachSprache("Abbruch", "Cancel", "Annuler"));
-  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Aide"));
+  SchalterAbbruch->setText(Knopfwort::Abbruch.Text());
+  SchalterHilfe->setText(Knopfwort::Hilfe.Text());
   ZeigeAnzahl();
 }
 
@@ -170,7 +171,7 @@ void TSchwimmerImport::LadeCsv(const QString& datei) {
   QByteArray bytes;
   if (!f.open(QIODevice::ReadOnly) || (bytes = f.readAll(), f.error() != QFileDevice::NoError)) {
     ZeigeListe({});
-    ZeigeFehler(DateiFehler(datei, DateiFehler::Operation::Lesen, f.errorString()));
+    ZeigeFehler(DateiFehler(datei, DateiFehler::Operation::Lesen, DateiFehler::GrundVon(f, DateiFehler::Operation::Lesen)));
     return;
   }
   m_Csv = true;

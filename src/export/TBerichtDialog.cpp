@@ -12,6 +12,7 @@
 
 #include "common/Fensterlage.h"
 #include "common/Hinweis.h"
+#include "common/Knopfwoerter.h"
 #include "common/Sprache.h"
 
 TBerichtDialog::TBerichtDialog(const QString& titel, const QString& html, char sprache, QWidget* parent)
@@ -27,7 +28,7 @@ TBerichtDialog::TBerichtDialog(const QString& titel, const QString& html, char s
   SchalterDrucken->setObjectName(QStringLiteral("SchalterDrucken"));
   SchalterPdf = new QPushButton(t("Als PDF speichern …", "Save as PDF …", "Enregistrer en PDF …"), this);
   SchalterPdf->setObjectName(QStringLiteral("SchalterPdf"));
-  SchalterSchliessen = new QPushButton(t("Schließen", "Close", "Fermer"), this);
+  SchalterSchliessen = new QPushButton(Knopfwort::Schliessen.In(sprache), this);
   SchalterSchliessen->setObjectName(QStringLiteral("SchalterSchliessen"));
   SchalterSchliessen->setDefault(true);
 
@@ -79,8 +80,7 @@ void TBerichtDialog::SchalterPdfClick() {
 }
 
 void TBerichtDialog::Fehler(const QString& ziel) {
-  ZeigeHinweis(NachSprache(m_Sprache, "„%1“ konnte nicht gedruckt oder geschrieben werden.",
-                           "\"%1\" could not be printed or written.", "« %1 » n'a pas pu être imprimé ou écrit.")
-                   .arg(ziel),
-               1, 1, KnopfOK, 0, 0, 'E');
+  ZeigeFehler(NachSprache(m_Sprache, "„%1“ konnte nicht gedruckt oder geschrieben werden.",
+                          "\"%1\" could not be printed or written.", "« %1 » n'a pas pu être imprimé ou écrit.")
+                  .arg(ziel));
 }

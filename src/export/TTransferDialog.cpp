@@ -23,6 +23,7 @@
 #include "common/Fensterlage.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
+#include "common/Knopfwoerter.h"
 #include "common/Skalierung.h"
 #include "common/Wartecursor.h"
 #include "common/Sprache.h"
@@ -191,8 +192,8 @@ void TTransferDialog::SetzeSprache() {
   GruppeBemerkungen->setTitle(NachSprache(" Bemerkungen ", " Comments ", " Remarques "));
   GruppeOK->setTitle(QStringLiteral(" Transfer "));
   SchalterOK->setText(QStringLiteral("OK"));
-  SchalterAbbruch->setText(NachSprache("Abbruch", "Cancel", "Annuler"));
-  SchalterHilfe->setText(NachSprache("Hilfe", "Help", "Aide"));
+  SchalterAbbruch->setText(Knopfwort::Abbruch.Text());
+  SchalterHilfe->setText(Knopfwort::Hilfe.Text());
   SchalterVorschau->setText(NachSprache("Vorschau", "Preview", "Aperçu"));
   SchalterBefunde->setText(NachSprache("Befunde …", "Findings …", "Résultats …"));
   SchalterUebersicht->setText(NachSprache("Übersicht …", "Overview …", "Vue d'ensemble …"));
@@ -277,7 +278,7 @@ bool TTransferDialog::FormActivate() {
   }
   CheckVersicherung1Click();
   warten.Ende();
-  for (const QString& text : fehler) ZeigeHinweis(text, 1, 1, KnopfOK, 0, 0, 'E');
+  for (const QString& text : fehler) ZeigeFehler(text);
   return fehler.isEmpty();
 }
 
@@ -295,10 +296,10 @@ void TTransferDialog::MemoBemerkungenChange() {
   QApplication::beep();
   // a line cut away silently would be typed on at the end of the seventh
   if (text.count(QLatin1Char('\n')) >= Bemerkungen::MaxZeilen)
-    ZeigeHinweis(NachSprache("Die Bemerkungen haben höchstens 7 Zeilen: mehr nimmt das Meldeformular nicht auf.",
-                             "The comments take at most 7 lines: the entry form has no room for more.",
-                             "Les remarques ont au plus 7 lignes : le formulaire d'inscription n'en prend pas plus."),
-                 1, 1, KnopfOK, 0, 0, 'I');
+    ZeigeInformation(
+        NachSprache("Die Bemerkungen haben höchstens 7 Zeilen: mehr nimmt das Meldeformular nicht auf.",
+                    "The comments take at most 7 lines: the entry form has no room for more.",
+                    "Les remarques ont au plus 7 lignes : le formulaire d'inscription n'en prend pas plus."));
 }
 
 void TTransferDialog::CheckVersicherung1Click() {
@@ -357,7 +358,7 @@ bool TTransferDialog::HinweiseAngenommen() {
                         NachSprache("Sollen die Meldungen trotzdem erstellt werden ?",
                                     "Create the entries all the same ?", "Faut-il créer les inscriptions quand même ?") +
                         QStringLiteral("\n\n") + zeilen.join(QStringLiteral("\n"));
-  return ZeigeHinweis(frage, 2, 1, KnopfJa, KnopfNein, 0, 'W') == ErgebnisJa;
+  return WarnungJa(frage);
 }
 
 bool TTransferDialog::eventFilter(QObject* objekt, QEvent* e) {
@@ -406,7 +407,7 @@ void TTransferDialog::SchalterVorschauClick() {
   try {
     daten = BereiteLaufVor(m_Wettkampfordner.Pfade(), Bemerkungszeilen(), AngezeigteVersicherungen(), sprache);
   } catch (const DateiFehler& f) {
-    ZeigeHinweis(f.Meldung(sprache), 1, 1, KnopfOK, 0, 0, 'E');
+    ZeigeFehler(f.Meldung(sprache));
     return;
   }
   // printed from the preview as PDF: one file beside the run's, or in the folder while there is no Export yet
@@ -433,7 +434,7 @@ void TTransferDialog::SchalterVorschauClick() {
   vorschau.exec();
   // printing from the preview may have chosen another printer
   ZeigeDruckername();
-  if (!fehler.isEmpty()) ZeigeHinweis(fehler, 1, 1, KnopfOK, 0, 0, 'E');
+  if (!fehler.isEmpty()) ZeigeFehler(fehler);
 }
 
 void TTransferDialog::SchalterOKClick() {
@@ -461,11 +462,11 @@ void TTransferDialog::SchalterOKClick() {
     wiederFrei.dismiss();
     setEnabled(true);
     // The dialog stays open with the remarks as typed, so the user can try again.
-    ZeigeHinweis(Lauffehlertext(f, p.Sprache), 1, 1, KnopfOK, 0, 0, 'E');
+    ZeigeFehler(Lauffehlertext(f, p.Sprache));
     return;
   }
   warten.Ende();
-  if (!ergebnis.Druckfehler.isEmpty()) ZeigeHinweis(ergebnis.Druckfehler, 1, 1, KnopfOK, 0, 0, 'E');
+  if (!ergebnis.Druckfehler.isEmpty()) ZeigeFehler(ergebnis.Druckfehler);
   if (ZeigeVersand)
     ZeigeVersand({ergebnis.Archiv, ergebnis.Empfaenger,
                   NachSprache("Bitte kontrollieren Sie den Ausdruck !", "Please check the printout !",

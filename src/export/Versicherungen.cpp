@@ -1,14 +1,10 @@
 #include "export/Versicherungen.h"
 
+#include "common/Sprache.h"
+
 namespace {
 
-struct Text {
-  const char* d;
-  const char* e;
-  const char* f;
-};
-
-constexpr Text Texte[7] = {
+const Sprachtext Texte[7] = {
     {"Ich bin zur Erstellung und Abgabe der Meldungen ausdrücklich ermächtigt.",
      "I'm expressly authorised for the production and delivery of the entries.",
      "Je suis autorisé explicitement à l'élaboration et taxe des annonces."},
@@ -33,6 +29,6 @@ constexpr Text Texte[7] = {
 
 QStringList Versicherungstexte(char sprache) {
   QStringList l;
-  for (const Text& t : Texte) l << QString::fromUtf8(sprache == 'D' ? t.d : sprache == 'F' ? t.f : t.e);
+  for (const Sprachtext& t : Texte) l << t.In(sprache);
   return l;
 }

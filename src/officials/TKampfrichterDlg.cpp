@@ -20,6 +20,7 @@
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
 #include "common/Knopftasten.h"
+#include "common/Knopfwoerter.h"
 #include "common/Ordnerwahl.h"
 #include "common/Skalierung.h"
 #include "common/Sortierung.h"
@@ -41,15 +42,6 @@ constexpr const char* kPlatzhalter[3] = {" ### neuer Name ###", " ### new name #
 bool IstPlatzhalter(const QString& text) {
   return std::any_of(std::begin(kPlatzhalter), std::end(kPlatzhalter),
                      [&](const char* p) { return text == QLatin1String(p); });
-}
-
-void Fehler(const char* d, const char* e, const char* f) {
-  ZeigeHinweis(NachSprache(d, e, f), 1, 1, KnopfOK, 0, 0, 'E');
-}
-
-// `vorgabe` 2 makes No the default.
-bool Frage(const char* d, const char* e, const char* f, int vorgabe = 1) {
-  return ZeigeHinweis(NachSprache(d, e, f), 2, vorgabe, KnopfJa, KnopfNein, 0, 'C') == ErgebnisJa;
 }
 
 }  // namespace
@@ -142,8 +134,8 @@ void TKampfrichterDlg::SetzeSprache() {
   MemoHinweis->setText(NachSprache("Zum Speichern\neinen neuen Kampfrichter wählen\noder Ende drücken !",
                                    "To safe the official,\nplease press the choose key\nor end key!",
                                    "Pour valider,\nveuillez indiquer un nouvel officiel\nou appuyer sur fin !"));
-  SchalterOK->setText(NachSprache("Ende", "End", "Fin"));
-  HelpBtn->setText(NachSprache("Hilfe", "Help", "Aide"));
+  SchalterOK->setText(Knopfwort::Ende.Text());
+  HelpBtn->setText(Knopfwort::Hilfe.Text());
   SchalterUebernehmen->setText(NachSprache("Kampfrichter aus einem früheren Wettkampf übernehmen",
                                            "Take the officials from an earlier competition",
                                            "Reprendre les arbitres d'une compétition précédente"));
@@ -242,8 +234,9 @@ void TKampfrichterDlg::ZeigeZahlEinsaetze() {
 }
 
 bool TKampfrichterDlg::AngabenSpeichern() {
-  if (!Frage("Datensatz wurde geändert.\n\nDatensatz speichern ?", "Data has been changed.\n\nSave data ?",
-             "Les dates ont été changées.\n\nEntreposer les dates ?"))
+  if (!FrageJa(NachSprache("Datensatz wurde geändert.\n\nDatensatz speichern ?",
+                           "Data has been changed.\n\nSave data ?",
+                           "Les dates ont été changées.\n\nEntreposer les dates ?")))
     return true;
 
   TKampfrichter satz;
@@ -252,13 +245,14 @@ bool TKampfrichterDlg::AngabenSpeichern() {
   satz.Einsaetze = EinsaetzeAusZeilen(Einsaetze->Auswahl());
   switch (PruefeKampfrichter(satz)) {
     case Speicherfehler::KeinAbschnitt:
-      Fehler("Speichern nicht möglich !\n\n( Es muss mindestens 1 Abschnitt ausgewählt sein. )",
-             "Saving not possible !\n\n(At least 1 section must be selected. )",
-             "Pas possible de valider !\n\n( Une partie au minimum doit être terminée. )");
+      ZeigeFehler(NachSprache("Speichern nicht möglich !\n\n( Es muss mindestens 1 Abschnitt ausgewählt sein. )",
+                              "Saving not possible !\n\n(At least 1 section must be selected. )",
+                              "Pas possible de valider !\n\n( Une partie au minimum doit être terminée. )"));
       return false;
     case Speicherfehler::FalscherName:
-      Fehler("Speichern nicht möglich !\n\n( falscher Name )", "Saving not possible !\n\n( wrong name )",
-             "Pas possible de valider !\n\n( Nom incorrect )");
+      ZeigeFehler(NachSprache("Speichern nicht möglich !\n\n( falscher Name )",
+                              "Saving not possible !\n\n( wrong name )",
+                              "Pas possible de valider !\n\n( Nom incorrect )"));
       return false;
     case Speicherfehler::Keiner: break;
   }
@@ -268,8 +262,9 @@ bool TKampfrichterDlg::AngabenSpeichern() {
 
 void TKampfrichterDlg::SchalterLoeschenClick() {
   // No is the default: a reflex Enter deletes nobody
-  if (Frage("Soll dieser Kampfrichter gelöscht werden ?", "Should this official be deleted ?",
-            "Faut-il enlever cet arbitre ?", 2))
+  if (FrageJa(NachSprache("Soll dieser Kampfrichter gelöscht werden ?", "Should this official be deleted ?",
+                          "Faut-il enlever cet arbitre ?"),
+              KnopfNein))
     Datei().Loesche(m_SatzNr);
   SetzeComboKampfrichter();
   ComboKampfrichter->setCurrentIndex(0);
@@ -290,15 +285,15 @@ void TKampfrichterDlg::SchalterUebernehmenClick() {
     z = UebernimmKampfrichter(m_Wettkampfordner.Pfade().Kari, m_Wettkampfordner.Pfade().KariNeu,
                               Dateipfade::Binde(ordner).Kari);
   } catch (const DateiFehler& f) {
-    ZeigeHinweis(f.Meldung(Programm::Sprache), 1, 1, KnopfOK, 0, 0, 'E');
+    ZeigeFehler(f.Meldung(Programm::Sprache));
     return;
   }
-  ZeigeHinweis(NachSprache("%1 Kampfrichter übernommen, %2 schon vorhanden.\n\nBitte bei jedem die Abschnitte wählen.",
-                           "%1 officials taken, %2 already there.\n\nPlease choose the sections of each.",
-                           "%1 arbitres repris, %2 déjà là.\n\nVeuillez choisir les sections de chacun.")
-                   .arg(z.Hinzugefuegt)
-                   .arg(z.Vorhanden),
-               1, 1, KnopfOK, 0, 0, 'I');
+  ZeigeInformation(
+      NachSprache("%1 Kampfrichter übernommen, %2 schon vorhanden.\n\nBitte bei jedem die Abschnitte wählen.",
+                  "%1 officials taken, %2 already there.\n\nPlease choose the sections of each.",
+                  "%1 arbitres repris, %2 déjà là.\n\nVeuillez choisir les sections de chacun.")
+          .arg(z.Hinzugefuegt)
+          .arg(z.Vorhanden));
   SetzeComboKampfrichter();
   ComboKampfrichter->setCurrentIndex(0);
   m_LetzteWahl = 0;

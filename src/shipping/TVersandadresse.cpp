@@ -19,6 +19,7 @@
 #include "common/Einstellungen.h"
 #include "common/Fensterlage.h"
 #include "common/Hinweis.h"
+#include "common/Knopfwoerter.h"
 #include "common/Sprache.h"
 #include "data/Wettkampfordner.h"
 #include "common/Skalierung.h"
@@ -66,7 +67,7 @@ Geheimnis Passwortabfrage(QWidget* eltern, const QString& login, const QString& 
                               .arg(login.toHtmlEscaped(), server.toHtmlEscaped())));
   form->addRow(feld);
   auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-  knoepfe->button(QDialogButtonBox::Cancel)->setText(NachSprache("Abbruch", "Cancel", "Annuler"));
+  knoepfe->button(QDialogButtonBox::Cancel)->setText(Knopfwort::Abbruch.Text());
   QObject::connect(knoepfe, &QDialogButtonBox::accepted, &d, &QDialog::accept);
   QObject::connect(knoepfe, &QDialogButtonBox::rejected, &d, &QDialog::reject);
   form->addRow(knoepfe);
@@ -198,7 +199,7 @@ void TVersandadresse::SetzeSprache() {
                               "Envoyer les inscriptions\nvia e-mail"));
   eMailJetzt->setText(NachSprache("jetzt", "now", "maintenant"));
   eMailSpaeter->setText(NachSprache("später", "later", "plus tard"));
-  SchalterEnde->setText(NachSprache("Ende", "End", "Fin"));
+  SchalterEnde->setText(Knopfwort::Ende.Text());
   SchalterOptionen->setText(NachSprache("Optionen", "Options", "Options"));
   SchalterOrdner->setText(NachSprache("Ordner", "Folder", "Dossier"));
   SchalterAbbruch->setText(NachSprache("Abbrechen", "Cancel", "Annuler"));
@@ -279,7 +280,7 @@ void TVersandadresse::eMailJetztClick() {
                                     "The eMail will be send now.\n\nA copy of this eMail will be send to:\n",
                                     "L'e-mail sera envoyé maintenant.\n\nUne copie de cet e-mail sera envoyé à:\n") +
                         verein.eMail;
-  if (ZeigeHinweis(frage, 2, 1, KnopfJa, KnopfNein, 0, 'C') != ErgebnisJa) return;
+  if (!FrageJa(frage)) return;
 
   // the settings as they are now; the password only in memory, asked once per run of the program
   eHost->setText(Einstellungen::SmtpServer());
@@ -357,14 +358,14 @@ bool TVersandadresse::FrageAbbruch() {
   const QString frage = NachSprache("Die eMails werden gerade gesendet.\nSoll das Senden abgebrochen werden ?",
                                     "The eMails are being sent.\nShall the sending be cancelled ?",
                                     "Les e-mails sont en cours d'envoi.\nFaut-il annuler l'envoi ?");
-  if (ZeigeHinweis(frage, 2, 1, KnopfJa, KnopfNein, 0, 'C') != ErgebnisJa || !SendetGerade()) return false;
+  if (!FrageJa(frage) || !SendetGerade()) return false;
   m_SchliessenNachAbbruch = true;
   SchalterAbbruchClick();
   return true;
 }
 
 void TVersandadresse::eMailSpaeterClick() {
-  ZeigeHinweis(SpaeterSatz(eAttach->text()), 1, 1, KnopfOK, 0, 0, 'I');
+  ZeigeInformation(SpaeterSatz(eAttach->text()));
   QDialog::reject();
 }
 

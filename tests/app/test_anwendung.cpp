@@ -38,7 +38,7 @@ class TestAnwendung : public Oberflaechentest {
 
     QCOMPARE(m_Hinweise.Verlauf().size(), 2);
     const HinweisNaht::Meldung& m = m_Hinweise.Verlauf().first();
-    QCOMPARE(m.art, 'E');
+    QCOMPARE(m.art, Hinweisart::Fehler);
     QCOMPARE(m.text, QStringLiteral("Die Datei\n/daten/EMeldung.Dat\nkonnte nicht gelesen werden.\n\n"
                                     "Grund: Eingabe-/Ausgabefehler"));
     QVERIFY(m_Hinweise.Verlauf().at(1).text.endsWith(QStringLiteral("kaputt")));

@@ -221,8 +221,8 @@ class TestHauptbildschirm : public Oberflaechentest {
     QCOMPARE(ende.first().first().toInt(), 1);
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     const HinweisNaht::Meldung& m = m_Hinweise.Verlauf().first();
-    QCOMPARE(m.art, 'E');
-    QCOMPARE(m.knoepfe[0], int(KnopfOK));
+    QCOMPARE(m.art, Hinweisart::Fehler);
+    QCOMPARE(m.knoepfe, QList<Knopf>{KnopfOK});
     QVERIFY2(m.text.contains(genannt), qPrintable(m.text));
     QCOMPARE(Programm::Sprache, 'E');
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);  // no wait cursor left behind

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,6 +14,7 @@
 #include <functional>
 
 #include "Dialogwaechter.h"
+#include "app/Programmfenster.h"
 #include "app/TAboutBoxTrans.h"
 #include "app/TEinstellungsdialog.h"
 #include "app/TBildknopf.h"
@@ -24,23 +27,10 @@
 #include "data/Satzdatei.h"
 #include "entries/TMeldeDialog.h"
 #include "export/TTransferDialog.h"
+#include "shipping/TVersandadresse.h"
 #include "officials/TKampfrichterDlg.h"
 #include "Vereinsfelder.h"
 #include "Wettkampfbeschreibung.h"
-
-// The main screen with every long-lived window, as the program builds it.
-struct Programmfenster {
-  THauptbildschirm haupt;
-  THinweisTrans hinweis{&haupt};
-  TAboutBoxTrans about{&haupt};
-  TTransferDialog transfer{haupt.Wettkampf(), &haupt};
-  TmeldenderVerein verein{haupt.Wettkampf(), &haupt};
-  TTitelbildschirm titel;
-  explicit Programmfenster(const QString& ordner) : haupt(ordner) {
-    haupt.SetzeFenster(
-        {.Hinweis = &hinweis, .About = &about, .Transfer = &transfer, .Verein = &verein, .Titel = &titel});
-  }
-};
 
 class TestVerdrahtung : public Oberflaechentest {
   Q_OBJECT
@@ -57,23 +47,23 @@ class TestVerdrahtung : public Oberflaechentest {
   void ErsterStartFuehrtDurchDenVereinsdialog() {
     QTemporaryDir ordner;
     Programmfenster p(Demo(ordner, "demo.json"));
-    QVERIFY(p.haupt.FormActivate());
+    QVERIFY(p.Haupt.FormActivate());
     Dialogwaechter<TmeldenderVerein> verein([](TmeldenderVerein& d) {
       FuelleGueltigenVerein(d);
       d.SetzeSchalterOK();
       d.SchalterOK->click();
     });
-    p.haupt.DeutschClick();
+    p.Haupt.DeutschClick();
     QVERIFY(verein.gesehen);
-    QCOMPARE(SatzAnzahl<TVerein>(p.haupt.Wettkampf().Pfade().Verein), qint64(2));
-    QCOMPARE(LeseSatz<TVerein>(p.haupt.Wettkampf().Pfade().Verein, 1).Vereinsname, QStringLiteral("SV Poseidon"));
-    for (QWidget* w : {p.haupt.PanelMeldungen, p.haupt.PanelStaffel, p.haupt.PanelKari})
+    QCOMPARE(SatzAnzahl<TVerein>(p.Haupt.Wettkampf().Pfade().Verein), qint64(2));
+    QCOMPARE(LeseSatz<TVerein>(p.Haupt.Wettkampf().Pfade().Verein, 1).Vereinsname, QStringLiteral("SV Poseidon"));
+    for (QWidget* w : {p.Haupt.PanelMeldungen, p.Haupt.PanelStaffel, p.Haupt.PanelKari})
       QVERIFY2(!w->isHidden(), qPrintable(w->objectName()));
-    QVERIFY(p.haupt.PanelTransfer->isHidden());
+    QVERIFY(p.Haupt.PanelTransfer->isHidden());
 
     // a later flag click does not open it again
     Dialogwaechter<TmeldenderVerein> nochmal([](TmeldenderVerein& d) { d.reject(); });
-    p.haupt.EnglischClick();
+    p.Haupt.EnglischClick();
     QTest::qWait(50);
     QVERIFY(!nochmal.gesehen);
   }
@@ -82,24 +72,24 @@ class TestVerdrahtung : public Oberflaechentest {
   void KnoepfeOeffnenIhreDialoge() {
     QTemporaryDir ordner;
     Programmfenster p(Demo(ordner, "demo-mit-meldungen.json"));
-    QVERIFY(p.haupt.FormActivate());
-    p.haupt.EnglischClick();
-    QVERIFY(!p.haupt.PanelTransfer->isHidden());
+    QVERIFY(p.Haupt.FormActivate());
+    p.Haupt.EnglischClick();
+    QVERIFY(!p.Haupt.PanelTransfer->isHidden());
 
     QString abbruch;
     Dialogwaechter<TTransferDialog> transfer([&abbruch](TTransferDialog& d) {
       abbruch = d.SchalterAbbruch->text();
       d.SchalterAbbruch->click();
     });
-    QTest::mouseClick(p.haupt.PanelTransfer->Bild, Qt::LeftButton);
+    QTest::mouseClick(p.Haupt.PanelTransfer->Bild, Qt::LeftButton);
     QVERIFY(transfer.gesehen);
     QCOMPARE(abbruch, QStringLiteral("Cancel"));
 
     Dialogwaechter<TKampfrichterDlg> kari([](TKampfrichterDlg& d) { d.reject(); });
-    QTest::mouseClick(p.haupt.PanelKari->Bild, Qt::LeftButton);
+    QTest::mouseClick(p.Haupt.PanelKari->Bild, Qt::LeftButton);
     QVERIFY(kari.gesehen);
 
-    for (TBildknopf* knopf : {p.haupt.PanelMeldungen, p.haupt.PanelStaffel}) {
+    for (TBildknopf* knopf : {p.Haupt.PanelMeldungen, p.Haupt.PanelStaffel}) {
       QString titel;
       Dialogwaechter<TMeldeDialog> melden([&titel](TMeldeDialog& d) {
         titel = d.windowTitle();
@@ -107,7 +97,7 @@ class TestVerdrahtung : public Oberflaechentest {
       });
       QTest::mouseClick(knopf->Bild, Qt::LeftButton);
       QVERIFY(melden.gesehen);
-      QCOMPARE(titel, knopf == p.haupt.PanelMeldungen ? QStringLiteral("Entering for individual events")
+      QCOMPARE(titel, knopf == p.Haupt.PanelMeldungen ? QStringLiteral("Entering for individual events")
                                                       : QStringLiteral("Entering for relay-events"));
     }
 
@@ -116,17 +106,55 @@ class TestVerdrahtung : public Oberflaechentest {
       verein = d.Vereinsname->text();
       d.reject();
     });
-    QTest::mouseClick(p.haupt.PanelVerein->Bild, Qt::LeftButton);
+    QTest::mouseClick(p.Haupt.PanelVerein->Bild, Qt::LeftButton);
     QVERIFY(vereinsdialog.gesehen);
     QCOMPARE(verein, QStringLiteral("SG Neptun Düsseldorf"));
+  }
+
+  // The transfer dialog's OK hands the new archive and the organiser's address to the
+  // shipping dialog the program made at start, over the main screen; when "later" has
+  // closed it, the transfer dialog is done too.
+  void TransferUebergibtDemVersand() {
+    qputenv("QEL_VERSAND_WARTEN_MS", "0");
+    QTemporaryDir ordner;
+    Programmfenster p(Demo(ordner, "demo-mit-meldungen.json"));
+    QVERIFY(p.Haupt.FormActivate());
+    p.Haupt.EnglischClick();
+    QString empfaenger, archiv;
+    QWidget* eltern = nullptr;
+    bool transferOffen = true;
+    Dialogwaechter<TVersandadresse> versand([&](TVersandadresse& d) {
+      empfaenger = d.eMail->toPlainText();
+      archiv = d.eAttach->text();
+      eltern = d.parentWidget();
+      QVERIFY(QTest::qWaitFor([&d] { return d.Panel1->isVisible(); }));
+      m_Hinweise.Antworten({ErgebnisOK});  // the note where the archive stays
+      d.eMailSpaeter->click();
+    });
+    Dialogwaechter<TTransferDialog> transfer([&](TTransferDialog& d) {
+      for (QCheckBox* c : d.CheckVersicherung) c->setChecked(true);
+      QTest::mouseClick(d.SchalterOK, Qt::LeftButton);
+      transferOffen = d.isVisible();
+    });
+    QTest::mouseClick(p.Haupt.PanelTransfer->Bild, Qt::LeftButton);
+    QVERIFY(transfer.gesehen);
+    QVERIFY(versand.gesehen);
+    QCOMPARE(eltern, &p.Haupt);
+    QCOMPARE(empfaenger, LeseSatz<TVerein>(p.Haupt.Wettkampf().Pfade().Verein, 0).eMail);
+    QVERIFY2(QFileInfo(archiv).isFile() && archiv.startsWith(p.Haupt.Wettkampf().Pfade().Export) && archiv.endsWith(".Zip"),
+             qPrintable(archiv));
+    QVERIFY(!transferOffen);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QVERIFY(m_Hinweise.Verlauf().first().text.contains(archiv));
+    qunsetenv("QEL_VERSAND_WARTEN_MS");
   }
 
   // F1 in a dialog opens the topic of its own help button.
   void F1OeffnetDasThemaDesHilfeknopfs() {
     QTemporaryDir ordner;
     Programmfenster p(Demo(ordner, "demo-mit-meldungen.json"));
-    QVERIFY(p.haupt.FormActivate());
-    p.haupt.DeutschClick();
+    QVERIFY(p.Haupt.FormActivate());
+    p.Haupt.DeutschClick();
     QMap<QString, QStringList> themen;  // per dialog: the topic of F1, then of the help button
     const auto pruefe = [this, &themen](QDialog& d, QAbstractButton* knopf) {
       QApplication::setActiveWindow(&d);
@@ -138,15 +166,15 @@ class TestVerdrahtung : public Oberflaechentest {
       d.reject();
     };
     Dialogwaechter<TTransferDialog> transfer([&](TTransferDialog& d) { pruefe(d, d.SchalterHilfe); });
-    QTest::mouseClick(p.haupt.PanelTransfer->Bild, Qt::LeftButton);
+    QTest::mouseClick(p.Haupt.PanelTransfer->Bild, Qt::LeftButton);
     Dialogwaechter<TKampfrichterDlg> kari([&](TKampfrichterDlg& d) { pruefe(d, d.HelpBtn); });
-    QTest::mouseClick(p.haupt.PanelKari->Bild, Qt::LeftButton);
+    QTest::mouseClick(p.Haupt.PanelKari->Bild, Qt::LeftButton);
     Dialogwaechter<TmeldenderVerein> verein([&](TmeldenderVerein& d) { pruefe(d, d.SchalterHilfe); });
-    QTest::mouseClick(p.haupt.PanelVerein->Bild, Qt::LeftButton);
+    QTest::mouseClick(p.Haupt.PanelVerein->Bild, Qt::LeftButton);
     Dialogwaechter<TMeldeDialog> staffel([&](TMeldeDialog& d) { pruefe(d, d.SchalterHilfe); });
-    QTest::mouseClick(p.haupt.PanelStaffel->Bild, Qt::LeftButton);
+    QTest::mouseClick(p.Haupt.PanelStaffel->Bild, Qt::LeftButton);
     Dialogwaechter<TAboutBoxTrans> about([&](TAboutBoxTrans& d) { pruefe(d, d.SchalterHilfe); });
-    QTest::mouseClick(p.haupt.PanelInfo->Bild, Qt::LeftButton);
+    QTest::mouseClick(p.Haupt.PanelInfo->Bild, Qt::LeftButton);
 
     QCOMPARE(themen.value("TTransferDialog"), (QStringList{"Transfer_Dialog", "Transfer_Dialog"}));
     QCOMPARE(themen.value("KampfrichterDlg"), (QStringList{"Kampfrichter", "Kampfrichter"}));
@@ -159,9 +187,9 @@ class TestVerdrahtung : public Oberflaechentest {
   void DialogeOeffnenMittigUeberIhremFenster() {
     QTemporaryDir ordner;
     Programmfenster p(Demo(ordner, "demo-mit-meldungen.json"));
-    p.haupt.ZeigeMaximiert();
-    QVERIFY(p.haupt.FormActivate());
-    p.haupt.DeutschClick();
+    p.Haupt.ZeigeMaximiert();
+    QVERIFY(p.Haupt.FormActivate());
+    p.Haupt.DeutschClick();
     QMap<QString, QPoint> versatz;  // dialog centre less the centre of its parent window
     const auto miss = [&versatz](QWidget& d) {
       versatz[d.objectName()] = d.frameGeometry().center() - d.parentWidget()->window()->frameGeometry().center();
@@ -171,20 +199,20 @@ class TestVerdrahtung : public Oberflaechentest {
       d.reject();
     };
     Dialogwaechter<TTransferDialog> transfer(schliesse);
-    QTest::mouseClick(p.haupt.PanelTransfer->Bild, Qt::LeftButton);
+    QTest::mouseClick(p.Haupt.PanelTransfer->Bild, Qt::LeftButton);
     Dialogwaechter<TKampfrichterDlg> kari(schliesse);
-    QTest::mouseClick(p.haupt.PanelKari->Bild, Qt::LeftButton);
+    QTest::mouseClick(p.Haupt.PanelKari->Bild, Qt::LeftButton);
     Dialogwaechter<TmeldenderVerein> verein(schliesse);
-    QTest::mouseClick(p.haupt.PanelVerein->Bild, Qt::LeftButton);
+    QTest::mouseClick(p.Haupt.PanelVerein->Bild, Qt::LeftButton);
     Dialogwaechter<TMeldeDialog> melden(schliesse);
-    QTest::mouseClick(p.haupt.PanelMeldungen->Bild, Qt::LeftButton);
+    QTest::mouseClick(p.Haupt.PanelMeldungen->Bild, Qt::LeftButton);
     Dialogwaechter<TAboutBoxTrans> about([&](TAboutBoxTrans& d) {
       miss(d);
       Dialogwaechter<TEinstellungsdialog> optionen(schliesse);
       d.SchalterEinstellungen->click();
       d.reject();
     });
-    QTest::mouseClick(p.haupt.PanelInfo->Bild, Qt::LeftButton);
+    QTest::mouseClick(p.Haupt.PanelInfo->Bild, Qt::LeftButton);
 
     QCOMPARE(versatz.keys(), (QStringList{"AboutBoxTrans", "Einstellungsdialog", "KampfrichterDlg", "MeldeDialog",
                                           "TTransferDialog", "TmeldenderVerein"}));

@@ -40,7 +40,7 @@ class TestAusschreibungCli : public QObject {
                                          " enthält schon Wettkampfdateien; nichts wurde geschrieben"});
     QCOMPARE(LeseBytes(Ordner() + "/WkTitel.Dat"), vorher);
     // The new folder is a competition folder: the check finds no club yet, and says so.
-    QCOMPARE(Starte(Cli(), {"check", Ordner()}, &aus, &fehler), 2);
+    QCOMPARE(Starte(Cli(), {"check", Ordner()}, &aus, &fehler), 3);  // errors
   }
 
   // Errors: every one on stderr with its line, nothing written, exit 1.
@@ -83,7 +83,7 @@ class TestAusschreibungCli : public QObject {
 
   void hilfe() {
     QByteArray aus;
-    QCOMPARE(Starte(Cli(), {"import-meet", "--help"}, &aus), 0);
+    QCOMPARE(Starte(Cli(), {"import-meet", "--help", "--language", "E"}, &aus), 0);
     QVERIFY(aus.startsWith("Usage:\n  qel-transfer-cli import-meet DEFINITION FOLDER"));
     QCOMPARE(Starte(Cli(), {"--help"}, &aus), 0);
     QVERIFY(aus.contains("qel-transfer-cli import-meet DEFINITION FOLDER [--language D|E|F]"));

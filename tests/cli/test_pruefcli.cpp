@@ -58,7 +58,7 @@ class TestPruefCli : public QObject {
     QVERIFY(fehler.isEmpty());
 
     KeinVerein();
-    QCOMPARE(Starte(Cli(), {"check", Ordner()}, &aus, &fehler), 2);
+    QCOMPARE(Starte(Cli(), {"check", Ordner()}, &aus, &fehler), 3);
     QCOMPARE(Zeilen(aus).size(), 2);
     QVERIFY(Zeilen(aus).contains(QStringLiteral("Fehler: m_Verein.dat: Es sind noch keine Vereinsdaten gespeichert. "
                                                 "Bitte im Dialog „meldender Verein“ eingeben.")));

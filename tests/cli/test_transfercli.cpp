@@ -296,15 +296,50 @@ class TestTransferCli : public QObject {
     QByteArray aus, err;
     QCOMPARE(Starte(Cli(), argumente, &aus, &err), code);
     QVERIFY2(err.endsWith(fehler), err.constData());
-    QCOMPARE(aus.startsWith("Usage:"), code == 0);
+    QCOMPARE(aus.startsWith("Aufruf:"), code == 0);
     QVERIFY(!QFileInfo::exists(Ordner() + "/Export"));
   }
 
+  // Every help in the language asked for (German by default); the general one names each
+  // command's own help, each command's its exit statuses.
+  void Hilfe_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QByteArray>("anfang");
+    QTest::addColumn<QByteArrayList>("teile");
+    const QByteArrayList allgemein{"export FOLDER", "--declarations-confirmed", "--copies", "--no-print",
+                                   "check --help", "import-swimmers --help", "import-meet --help"};
+    QTest::newRow("allgemein") << QStringList{"--help"} << QByteArray("Aufruf:\n") << (allgemein + QByteArrayList{"Rückgabewert: 0 Erfolg"});
+    QTest::newRow("allgemein E") << QStringList{"--help", "--language", "E"} << QByteArray("Usage:\n")
+                                 << (allgemein + QByteArrayList{"Exit status: 0 success"});
+    QTest::newRow("allgemein F") << QStringList{"--language", "F", "--help"} << QByteArray("Utilisation :\n")
+                                 << (allgemein + QByteArrayList{"Code de sortie : 0 succès"});
+    QTest::newRow("check D") << QStringList{"check", "--help"} << QByteArray("Aufruf:\n  qel-transfer-cli check")
+                             << QByteArrayList{"0 kein Befund, 1 nur Warnungen, 2 falscher Aufruf, 3 Fehler."};
+    QTest::newRow("check E") << QStringList{"check", "--help", "--language", "E"}
+                             << QByteArray("Usage:\n  qel-transfer-cli check")
+                             << QByteArrayList{"0 no finding, 1 warnings only, 2 wrong usage, 3 errors."};
+    QTest::newRow("check F") << QStringList{"check", "-h", "--language", "F"}
+                             << QByteArray("Utilisation :\n  qel-transfer-cli check")
+                             << QByteArrayList{"0 aucun constat, 1 seulement des avertissements, 2 mauvais usage, 3 erreurs."};
+    QTest::newRow("import-swimmers F") << QStringList{"import-swimmers", "--help", "--language", "F"}
+                                       << QByteArray("Utilisation :\n  qel-transfer-cli import-swimmers")
+                                       << QByteArrayList{"Code de sortie : 0 rien de refusé"};
+    QTest::newRow("import-meet E") << QStringList{"import-meet", "--help", "--language", "E"}
+                                   << QByteArray("Usage:\n  qel-transfer-cli import-meet")
+                                   << QByteArrayList{"Exit status: 0 done"};
+    QTest::newRow("import-meet D") << QStringList{"import-meet", "--help"}
+                                   << QByteArray("Aufruf:\n  qel-transfer-cli import-meet")
+                                   << QByteArrayList{"Rückgabewert: 0 fertig"};
+  }
   void Hilfe() {
-    QByteArray aus;
-    QCOMPARE(Starte(Cli(), {"--help"}, &aus), 0);
-    for (const char* teil : {"export FOLDER", "--declarations-confirmed", "--language", "--copies", "--no-print"})
-      QVERIFY(aus.contains(teil));
+    QFETCH(QStringList, argumente);
+    QFETCH(QByteArray, anfang);
+    QFETCH(QByteArrayList, teile);
+    QByteArray aus, fehler;
+    QCOMPARE(Starte(Cli(), argumente, &aus, &fehler), 0);
+    QVERIFY(fehler.isEmpty());
+    QVERIFY2(aus.startsWith(anfang), aus.left(80).constData());
+    for (const QByteArray& teil : teile) QVERIFY2(aus.contains(teil), teil.constData());
   }
 
   // Both programs print the version of the entry file's header, the desktop one without a screen.

@@ -224,9 +224,8 @@ class TestMeldenderVerein : public Oberflaechentest {
       const HinweisNaht::Meldung& m = m_Hinweise.Verlauf().first();
       QCOMPARE(m.text, QStringLiteral("Please enter the phone-number\nin international way of writing !\n\n"
                                       "i.e.:    +44 171 1234567\n( +44 for UK, 171 for London )"));
-      QCOMPARE(m.art, 'E');
-      QCOMPARE(m.anzahl, 1);
-      QCOMPARE(m.knoepfe[0], int(KnopfOK));
+      QCOMPARE(m.art, Hinweisart::Fehler);
+      QCOMPARE(m.knoepfe, QList<Knopf>{KnopfOK});
       QCOMPARE(d.focusWidget(), f);
     }
   }
@@ -319,7 +318,7 @@ class TestMeldenderVerein : public Oberflaechentest {
     Waehle(d, 19);
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     QCOMPARE(m_Hinweise.Verlauf().first().text, QStringLiteral("Ne peut pas être choisi !"));
-    QCOMPARE(m_Hinweise.Verlauf().first().art, 'E');
+    QCOMPARE(m_Hinweise.Verlauf().first().art, Hinweisart::Fehler);
     QCOMPARE(d.focusWidget(), d.Verband);
     QVERIFY(!d.SchalterOK->isEnabled());
   }
@@ -387,7 +386,7 @@ class TestMeldenderVerein : public Oberflaechentest {
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     QCOMPARE(m_Hinweise.Verlauf().first().text,
              QStringLiteral("Please, select the concerning German national swimming Federation !\n(   DSV - ???   )"));
-    QCOMPARE(m_Hinweise.Verlauf().first().art, 'I');
+    QCOMPARE(m_Hinweise.Verlauf().first().art, Hinweisart::Information);
     QVERIFY(d.EditID->isEnabled());
   }
 

@@ -34,6 +34,14 @@ class TestHinweis : public QObject {
     uhr->start(5);
   }
 
+  // The buttons of a row (0 = none) as a message's list.
+  static QList<Knopf> Knoepfe(const QList<int>& arten) {
+    QList<Knopf> k;
+    for (int a : arten)
+      if (a) k << Knopf(a);
+    return k;
+  }
+
   int LeereZeilenOben() const {
     const QString t = m_Dialog->Textfeld->toPlainText();
     int n = 0;
@@ -68,11 +76,12 @@ class TestHinweis : public QObject {
           if (auto* d = qobject_cast<THinweisTrans*>(w); d && d != m_Dialog && d->isVisible()) d->Schalter2->click();
       });
       antwort.start(5);
-      innen = ZeigeHinweis(QStringLiteral("innen"), 1, 1, KnopfOK, 0, 0, 'E');
+      innen = ZeigeHinweis({QStringLiteral("innen"), {KnopfOK}, KnopfOK, Hinweisart::Fehler});
       antwort.stop();
       m_Dialog->Schalter3->click();
     });
-    QCOMPARE(m_Dialog->Zeige(QStringLiteral("außen"), 2, 1, KnopfJa, KnopfNein, 0, 'C'), int(ErgebnisNein));
+    QCOMPARE(m_Dialog->Zeige({QStringLiteral("außen"), {KnopfJa, KnopfNein}, KnopfJa, Hinweisart::Frage}),
+             int(ErgebnisNein));
     QCOMPARE(innen, int(ErgebnisOK));
   }
 
@@ -94,40 +103,40 @@ class TestHinweis : public QObject {
     QFETCH(QString, text);
     QFETCH(int, leer);
     QFETCH(bool, rollbalken);
-    m_Dialog->Vorbereiten(text, 1, 1, KnopfOK, 0, 0, 'I');
+    m_Dialog->Vorbereiten({text, {KnopfOK}, KnopfOK, Hinweisart::Information});
     QCOMPARE(LeereZeilenOben(), leer);
     QCOMPARE(m_Dialog->Textfeld->verticalScrollBarPolicy(),
              rollbalken ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   }
 
   void TextEndetMitLeererZeile() {
-    m_Dialog->Vorbereiten(QStringLiteral("Eins\n"), 1, 1, KnopfOK, 0, 0, 'I');
+    m_Dialog->Vorbereiten({QStringLiteral("Eins\n"), {KnopfOK}, KnopfOK, Hinweisart::Information});
     QCOMPARE(m_Dialog->Textfeld->toPlainText(), QStringLiteral("\n\nEins\n"));
   }
 
   void KnoepfeNachAnzahl_data() {
-    QTest::addColumn<int>("anzahl");
-    QTest::addColumn<int>("vorgabe");
     QTest::addColumn<QList<int>>("knoepfe");
+    QTest::addColumn<int>("vorgabe");
     QTest::addColumn<QList<int>>("arten");  // on Schalter1..3, 0 = hidden
     QTest::addColumn<int>("vorgabePosition");
-    QTest::newRow("ein OK") << 1 << 1 << QList<int>{KnopfOK, 0, 0} << QList<int>{0, KnopfOK, 0} << 2;
-    QTest::newRow("ein OK, Vorgabe 3") << 1 << 3 << QList<int>{KnopfOK, 0, 0} << QList<int>{0, KnopfOK, 0} << 2;
-    QTest::newRow("ja nein") << 2 << 1 << QList<int>{KnopfJa, KnopfNein, 0} << QList<int>{KnopfJa, 0, KnopfNein} << 1;
-    QTest::newRow("ja nein, rechts") << 2 << 2 << QList<int>{KnopfJa, KnopfNein, 0} << QList<int>{KnopfJa, 0, KnopfNein}
-                                     << 3;
-    QTest::newRow("drei, Mitte") << 3 << 2 << QList<int>{KnopfJa, KnopfNein, KnopfAbbruch}
+    QTest::newRow("ein OK") << QList<int>{KnopfOK} << int(KnopfOK) << QList<int>{0, KnopfOK, 0} << 2;
+    QTest::newRow("ein OK, fremde Vorgabe") << QList<int>{KnopfOK} << int(KnopfNein) << QList<int>{0, KnopfOK, 0} << 2;
+    QTest::newRow("ja nein") << QList<int>{KnopfJa, KnopfNein} << int(KnopfJa) << QList<int>{KnopfJa, 0, KnopfNein}
+                             << 1;
+    QTest::newRow("ja nein, rechts") << QList<int>{KnopfJa, KnopfNein} << int(KnopfNein)
+                                     << QList<int>{KnopfJa, 0, KnopfNein} << 3;
+    QTest::newRow("drei, Mitte") << QList<int>{KnopfJa, KnopfNein, KnopfAbbruch} << int(KnopfNein)
                                  << QList<int>{KnopfJa, KnopfNein, KnopfAbbruch} << 2;
-    QTest::newRow("drei, rechts") << 3 << 3 << QList<int>{KnopfJa, KnopfNein, KnopfAbbruch}
+    QTest::newRow("drei, rechts") << QList<int>{KnopfJa, KnopfNein, KnopfAbbruch} << int(KnopfAbbruch)
                                   << QList<int>{KnopfJa, KnopfNein, KnopfAbbruch} << 3;
   }
   void KnoepfeNachAnzahl() {
-    QFETCH(int, anzahl);
-    QFETCH(int, vorgabe);
     QFETCH(QList<int>, knoepfe);
+    QFETCH(int, vorgabe);
     QFETCH(QList<int>, arten);
     QFETCH(int, vorgabePosition);
-    m_Dialog->Vorbereiten(QStringLiteral("Frage?"), anzahl, vorgabe, knoepfe[0], knoepfe[1], knoepfe[2], 'C');
+    const Hinweis frage{QStringLiteral("Frage?"), Knoepfe(knoepfe), Knopf(vorgabe), Hinweisart::Frage};
+    m_Dialog->Vorbereiten(frage);
     QPushButton* schalter[] = {m_Dialog->Schalter1, m_Dialog->Schalter2, m_Dialog->Schalter3};
     for (int p = 0; p < 3; ++p) {
       QCOMPARE(m_Dialog->Knopfart(p + 1), arten[p]);
@@ -141,7 +150,7 @@ class TestHinweis : public QObject {
       if (fokus) QTest::keyClick(fokus, Qt::Key_Space);
       if (m_Dialog->isVisible()) m_Dialog->done(-1);
     });
-    const int ergebnis = m_Dialog->Zeige(QStringLiteral("Frage?"), anzahl, vorgabe, knoepfe[0], knoepfe[1], knoepfe[2], 'C');
+    const int ergebnis = m_Dialog->Zeige(frage);
     QCOMPARE(fokus, static_cast<QWidget*>(schalter[vorgabePosition - 1]));
     QCOMPARE(ergebnis, ErgebnisVon(arten[vorgabePosition - 1]));
   }
@@ -149,7 +158,7 @@ class TestHinweis : public QObject {
   // Return presses the button that has the focus: the default only starts with it.
   void ReturnDruecktDenKnopfMitFokus_data() {
     QTest::addColumn<int>("anzahl");
-    QTest::addColumn<int>("vorgabe");
+    QTest::addColumn<int>("vorgabe");  // Yes, No, Cancel
     QTest::addColumn<QList<int>>("tasten");
     QTest::addColumn<int>("ergebnis");
     const int tab = Qt::Key_Tab, zurueck = Qt::Key_Backtab, enter = Qt::Key_Enter;
@@ -175,48 +184,55 @@ class TestHinweis : public QObject {
       for (int taste : tasten) QTest::keyClick(m_Dialog->windowHandle(), Qt::Key(taste));
       if (m_Dialog->isVisible()) m_Dialog->done(-1);
     });
-    QCOMPARE(m_Dialog->Zeige(QStringLiteral("Löschen?"), anzahl, vorgabe, KnopfJa, KnopfNein, KnopfAbbruch, 'C'),
-             ergebnis);
+    const QList<Knopf> knoepfe = QList<Knopf>{KnopfJa, KnopfNein, KnopfAbbruch}.first(anzahl);
+    QCOMPARE(m_Dialog->Zeige({QStringLiteral("Löschen?"), knoepfe, knoepfe[vorgabe - 1], Hinweisart::Frage}), ergebnis);
   }
 
   void FranzoesischeBeschriftungNachPosition() {
     Programm::Sprache = 'F';
-    m_Dialog->Vorbereiten(QStringLiteral("?"), 3, 1, KnopfAbbrechen, KnopfAbbrechen, KnopfNein, 'W');
+    m_Dialog->Vorbereiten(
+        {QStringLiteral("?"), {KnopfAbbrechen, KnopfAbbrechen, KnopfNein}, KnopfNein, Hinweisart::Warnung});
     QCOMPARE(m_Dialog->Schalter1->text(), QStringLiteral("arrêter"));
     QCOMPARE(m_Dialog->Schalter2->text(), QStringLiteral("arréter"));
     QCOMPARE(m_Dialog->Schalter3->text(), QStringLiteral("non"));
-    m_Dialog->Vorbereiten(QStringLiteral("?"), 3, 1, KnopfIgnorieren, KnopfNein, KnopfIgnorieren, 'W');
+    m_Dialog->Vorbereiten(
+        {QStringLiteral("?"), {KnopfIgnorieren, KnopfNein, KnopfIgnorieren}, KnopfNein, Hinweisart::Warnung});
     QCOMPARE(m_Dialog->Schalter1->text(), QStringLiteral("ignorer??"));
     QCOMPARE(m_Dialog->Schalter2->text(), QStringLiteral("non"));
     QCOMPARE(m_Dialog->Schalter3->text(), QStringLiteral("négliger"));
-    m_Dialog->Vorbereiten(QStringLiteral("?"), 2, 1, KnopfNein, KnopfAbbruch, 0, 'W');
+    m_Dialog->Vorbereiten({QStringLiteral("?"), {KnopfNein, KnopfAbbruch}, KnopfNein, Hinweisart::Warnung});
     QCOMPARE(m_Dialog->Schalter1->text(), QStringLiteral("non"));
     QCOMPARE(m_Dialog->Schalter3->text(), QStringLiteral("annuler"));
   }
 
   void Arten_data() {
     QTest::addColumn<char>("sprache");
-    QTest::addColumn<char>("art");
+    QTest::addColumn<int>("art");  // Hinweisart
     QTest::addColumn<QString>("titel");
     QTest::addColumn<QString>("bild");
     QTest::addColumn<QColor>("farbe");
     const QColor frage(51, 204, 102);
-    QTest::newRow("D Frage") << 'D' << 'C' << "Frage" << "Fragezeichen" << frage;
-    QTest::newRow("F Fehler") << 'F' << 'E' << "Faute" << "Hand" << QColor(Qt::red);
-    QTest::newRow("E Warnung") << 'E' << 'W' << "Warning" << "Ausrufezeichen" << QColor(Qt::yellow);
-    QTest::newRow("F Warnung") << 'F' << 'W' << "Avertissement" << "Ausrufezeichen" << QColor(Qt::yellow);
+    QTest::newRow("D Frage") << 'D' << int(Hinweisart::Frage) << "Frage"
+                             << "Fragezeichen" << frage;
+    QTest::newRow("F Fehler") << 'F' << int(Hinweisart::Fehler) << "Faute"
+                              << "Hand" << QColor(Qt::red);
+    QTest::newRow("E Warnung") << 'E' << int(Hinweisart::Warnung) << "Warning"
+                               << "Ausrufezeichen" << QColor(Qt::yellow);
+    QTest::newRow("F Warnung") << 'F' << int(Hinweisart::Warnung) << "Avertissement"
+                               << "Ausrufezeichen" << QColor(Qt::yellow);
     for (char s : {'D', 'E', 'F'})
       QTest::newRow(qPrintable(QStringLiteral("%1 Information").arg(s)))
-          << s << 'I' << "Information" << "Auskunft" << QColor(Qt::blue);
+          << s << int(Hinweisart::Information) << "Information"
+          << "Auskunft" << QColor(Qt::blue);
   }
   void Arten() {
     QFETCH(char, sprache);
-    QFETCH(char, art);
+    QFETCH(int, art);
     QFETCH(QString, titel);
     QFETCH(QString, bild);
     QFETCH(QColor, farbe);
     Programm::Sprache = sprache;
-    m_Dialog->Vorbereiten(QStringLiteral("x"), 1, 1, KnopfOK, 0, 0, art);
+    m_Dialog->Vorbereiten({QStringLiteral("x"), {KnopfOK}, KnopfOK, Hinweisart(art)});
     QCOMPARE(m_Dialog->windowTitle(), titel);
     for (QLabel* l : {m_Dialog->Hand, m_Dialog->Auskunft, m_Dialog->Fragezeichen, m_Dialog->Ausrufezeichen})
       QCOMPARE(l->isHidden(), l->objectName() != bild);
@@ -237,7 +253,6 @@ class TestHinweis : public QObject {
     QFETCH(int, knopf2);
     QFETCH(int, knopf3);
     QFETCH(int, ergebnis);
-    const int anzahl = knopf3 ? 3 : 2;
     bool hilfeBliebOffen = true;
     WennSichtbar([&] {
       QTest::keyClick(m_Dialog, Qt::Key_Escape);
@@ -248,7 +263,8 @@ class TestHinweis : public QObject {
         m_Dialog->Schalter1->click();
       }
     });
-    const int erhalten = m_Dialog->Zeige(QStringLiteral("?"), anzahl, 1, knopf1, knopf2, knopf3, 'C');
+    const int erhalten =
+        m_Dialog->Zeige({QStringLiteral("?"), Knoepfe({knopf1, knopf2, knopf3}), Knopf(knopf1), Hinweisart::Frage});
     QCOMPARE(erhalten, ergebnis ? ergebnis : int(ErgebnisOK));
     QVERIFY(hilfeBliebOffen);
   }
@@ -256,8 +272,8 @@ class TestHinweis : public QObject {
   void TestnahtZeichnetAufUndAntwortet() {
     HinweisNaht hinweise(HinweisFehlschlag);
     hinweise.Antworten({ErgebnisNein, ErgebnisJa});
-    QCOMPARE(ZeigeHinweis(QStringLiteral("Speichern?"), 2, 1, KnopfJa, KnopfNein, 0, 'C'), int(ErgebnisNein));
-    QCOMPARE(ZeigeHinweis(QStringLiteral("Noch einmal?"), 2, 1, KnopfJa, KnopfNein, 0, 'C'), int(ErgebnisJa));
+    QVERIFY(!FrageJa(QStringLiteral("Speichern?")));
+    QCOMPARE(Frage(QStringLiteral("Noch einmal?"), {KnopfJa, KnopfNein, KnopfAbbruch}, KnopfJa), int(ErgebnisJa));
     QCOMPARE(hinweise.Verlauf().size(), 2);
     QCOMPARE(hinweise.Verlauf().at(0).text, QStringLiteral("Speichern?"));
     QVERIFY(!m_Dialog->isVisible());
@@ -269,20 +285,25 @@ class TestHinweis : public QObject {
       HinweisNaht naht([&](const QString& grund) { gruende << grund; });
       naht.Antworten({ErgebnisJa});
       // an answer the message has no button for is passed on, and reported
-      QCOMPARE(ZeigeHinweis(QStringLiteral("Gespeichert."), 1, 1, KnopfOK, 0, 0, 'I'), int(ErgebnisJa));
+      QCOMPARE(ZeigeHinweis({QStringLiteral("Gespeichert."), {KnopfOK}, KnopfOK, Hinweisart::Information}),
+               int(ErgebnisJa));
       // no answer left: the default button, and reported
-      QCOMPARE(ZeigeHinweis(QStringLiteral("Löschen?"), 2, 2, KnopfJa, KnopfNein, 0, 'C'), int(ErgebnisNein));
+      QVERIFY(!FrageJa(QStringLiteral("Löschen?"), KnopfNein));
+      // a default that is none of its buttons: reported
+      naht.Antworten({ErgebnisJa});
+      ZeigeHinweis({QStringLiteral("Vorgabe?"), {KnopfJa, KnopfNein}, KnopfOK, Hinweisart::Frage});
       {
         HinweisNaht innen;  // lenient, answers while it lives
-        QCOMPARE(ZeigeHinweis(QStringLiteral("Innen"), 1, 1, KnopfOK, 0, 0, 'W'), int(ErgebnisOK));
+        ZeigeWarnung(QStringLiteral("Innen"));
         QCOMPARE(innen.Verlauf().size(), 1);
       }
       QCOMPARE(HinweisNaht::Aktive(), &naht);
-      QCOMPARE(naht.Verlauf().size(), 2);
+      QCOMPARE(naht.Verlauf().size(), 3);
     }
     QCOMPARE(HinweisNaht::Aktive(), static_cast<HinweisNaht*>(nullptr));
     QCOMPARE(gruende, (QStringList{QStringLiteral("answer 6 is no button of message 'Gespeichert.' (I)"),
-                                   QStringLiteral("unanswered message 'Löschen?' (C)")}));
+                                   QStringLiteral("unanswered message 'Löschen?' (C)"),
+                                   QStringLiteral("default 1 is no button of message 'Vorgabe?' (C)")}));
   }
 
   void SyntaxfehlerZeigtMeldungUndHilfe() {
@@ -294,10 +315,8 @@ class TestHinweis : public QObject {
     QCOMPARE(hinweise.Verlauf().size(), 1);
     const HinweisNaht::Meldung& m = hinweise.Verlauf().first();
     QVERIFY(m.text.startsWith(QStringLiteral("Syntax-Error !")));
-    QCOMPARE(m.anzahl, 2);
-    QCOMPARE(m.knoepfe[0], int(KnopfOK));
-    QCOMPARE(m.knoepfe[1], int(KnopfHilfe));
-    QCOMPARE(m.art, 'E');
+    QCOMPARE(m.knoepfe, (QList<Knopf>{KnopfOK, KnopfHilfe}));
+    QCOMPARE(m.art, Hinweisart::Fehler);
     QCOMPARE(hilfe.LetztesThema(), QStringLiteral("Zeiteingabe"));
   }
 };

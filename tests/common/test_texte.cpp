@@ -4,6 +4,7 @@
 #include "Testumgebung.h"
 
 #include "common/Cp1252.h"
+#include "common/Sprache.h"
 #include "common/Texthilfen.h"
 #include "common/Zeichenregel.h"
 
@@ -87,6 +88,27 @@ class TestTexte : public QObject {
     QFETCH(QString, text);
     QFETCH(QString, ergebnis);
     QCOMPARE(EntferneLeerzeichen(text), ergebnis);
+  }
+
+  // The three wordings chosen by the language; English before one is chosen and for any other letter.
+  void sprachtext_data() {
+    QTest::addColumn<char>("sprache");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("D") << 'D' << "3 Einträge";
+    QTest::newRow("E") << 'E' << "3 entries";
+    QTest::newRow("F") << 'F' << "3 inscriptions à régler";
+    QTest::newRow("keine gewählt") << char(0) << "3 entries";
+    QTest::newRow("fremd") << 'X' << "3 entries";
+  }
+  void sprachtext() {
+    QFETCH(char, sprache);
+    const Sprachtext t = Sprachtext::Aus("%1 Einträge", "%1 entries", "%1 inscriptions à régler", 3);
+    QTEST(t.In(sprache), "text");
+    const char vorher = Programm::Sprache;
+    Programm::Sprache = sprache;
+    QTEST(t.Text(), "text");
+    QTEST(NachSprache("3 Einträge", "3 entries", "3 inscriptions à régler"), "text");
+    Programm::Sprache = vorher;
   }
 
   void wandleZeichensatzLaesstTextStehen() {

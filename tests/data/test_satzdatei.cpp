@@ -117,7 +117,8 @@ class TestSatzdatei : public QObject {
     ErwarteFehler([&] { LeseMeldegeld(p, 2); }, p, DateiFehler::Operation::Lesen);
   }
 
-  // The common reasons in the chosen language's plain words; others as the system says them.
+  // The common reasons in the chosen language's plain words; others as the system says them
+  // in English and by their number in German and French, so that no German message ends in English.
   void gruende_data() {
     QTest::addColumn<int>("fehlernummer");
     QTest::addColumn<int>("vorgang");
@@ -137,7 +138,10 @@ class TestSatzdatei : public QObject {
     QTest::newRow("not there") << ENOENT << oeffnen << "Die Datei ist nicht vorhanden.";
     QTest::newRow("folder not there") << ENOENT << schreiben << "Ihr Ordner ist nicht vorhanden.";
     QTest::newRow("a folder") << EISDIR << oeffnen << "An ihrer Stelle steht ein Ordner.";
-    QTest::newRow("other") << ETIMEDOUT << oeffnen << "Systemtext";
+    QTest::newRow("part of the path no folder") << ENOTDIR << oeffnen << "Ein Teil ihres Pfades ist kein Ordner.";
+    QTest::newRow("in use") << ETXTBSY << schreiben << "Sie ist gerade von einem anderen Programm belegt.";
+    QTest::newRow("other") << ETIMEDOUT << oeffnen
+                           << QStringLiteral("Das Betriebssystem meldet den Fehler Nr. %1.").arg(ETIMEDOUT);
   }
   void gruende() {
     QFETCH(int, fehlernummer);
@@ -146,7 +150,8 @@ class TestSatzdatei : public QObject {
     const DateiFehler::Grundtext g =
         DateiFehler::Systemgrund(fehlernummer, QStringLiteral("Systemtext"), DateiFehler::Operation(vorgang));
     QCOMPARE(g.D, deutsch);
-    QVERIFY(g.E != g.D || deutsch == "Systemtext");
+    QVERIFY(g.E != g.D);
+    QVERIFY(g.F != g.D && g.F != g.E);
   }
 
   // Where the fault lies: a missing folder names the file to be made (not its

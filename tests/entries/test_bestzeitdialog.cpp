@@ -117,7 +117,7 @@ class TestBestzeitdialog : public Oberflaechentest {
     QCOMPARE(m_Hinweise.Verlauf().size(), 2);
     QCOMPARE(m_Hinweise.Verlauf()[1].text,
              QString("Typed entry times that differ from the best times: 1\n\nReplace these too ?"));
-    QCOMPARE(m_Hinweise.Verlauf()[1].vorgabe, 2);  // No is the default
+    QCOMPARE(m_Hinweise.Verlauf()[1].vorgabe, KnopfNein);
     QCOMPARE(d->MaskEdit[0]->text(), QString(" 0:38,62"));
     QCOMPARE(Satzzeiten(*d), QStringList({" 0:38,62", " 3:30,00", " 0:00,00"}));
 
@@ -159,7 +159,7 @@ class TestBestzeitdialog : public Oberflaechentest {
     m_Hinweise.Antworten({ErgebnisOK});
     Druecke(*d, "SchalterErgebnisse");
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
-    QCOMPARE(m_Hinweise.Verlauf()[0].art, 'E');
+    QCOMPARE(m_Hinweise.Verlauf()[0].art, Hinweisart::Fehler);
     QVERIFY2(m_Hinweise.Verlauf()[0].text.contains("no result list"), qPrintable(m_Hinweise.Verlauf()[0].text));
     QVERIFY(!QFile::exists(Speicher()));
   }

@@ -204,7 +204,7 @@ class TestMeldeDialog : public Oberflaechentest {
       QVERIFY(Sichtbar(d->ScrollBox1));
     } else {
       QCOMPARE(Texte(m_Hinweise), QStringList{Jahrestext()});
-      QCOMPARE(m_Hinweise.Verlauf().first().art, 'E');
+      QCOMPARE(m_Hinweise.Verlauf().first().art, Hinweisart::Fehler);
       QCOMPARE(QApplication::focusWidget(), d->Jahrgang);
     }
   }
@@ -386,7 +386,7 @@ class TestMeldeDialog : public Oberflaechentest {
     m_Hinweise.Antworten({ErgebnisOK});
     auto d = Oeffne(o.wettkampf, false);
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
-    QCOMPARE(m_Hinweise.Verlauf().first().art, 'W');
+    QCOMPARE(m_Hinweise.Verlauf().first().art, Hinweisart::Warnung);
     QVERIFY(Texte(m_Hinweise).first().contains(lang));
     Waehle(*d, 1);
     QCOMPARE(d->Altersklasse->currentText(), lang);
@@ -461,7 +461,7 @@ class TestMeldeDialog : public Oberflaechentest {
     d->Scalieren();
     d->show();
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
-    QCOMPARE(m_Hinweise.Verlauf().first().art, 'E');
+    QCOMPARE(m_Hinweise.Verlauf().first().art, Hinweisart::Fehler);
     QVERIFY2(Texte(m_Hinweise).first().contains(QLatin1String(datei)), qPrintable(Texte(m_Hinweise).first()));
     QTRY_VERIFY(d->isHidden());
     QVERIFY(f.open(QIODevice::ReadOnly));

@@ -303,7 +303,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     const HinweisNaht::Meldung& frage = m_Hinweise.Verlauf().first();
     QCOMPARE(frage.text, T("Datensatz wurde geändert.\n\nDatensatz speichern ?"));
-    QCOMPARE(frage.knoepfe[frage.vorgabe - 1], int(KnopfJa));
+    QCOMPARE(frage.vorgabe, KnopfJa);
     QVERIFY(!d.isVisible());
     const Einzelmeldedatei datei(m_Wettkampf.Pfade().EMeldung);
     QCOMPARE(datei.Anzahl(), 2);
@@ -496,7 +496,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     const HinweisNaht::Meldung& frage = m_Hinweise.Verlauf().first();
     QVERIFY(frage.text.contains(T("EMeldung.Dat")));
     QVERIFY(frage.text.endsWith(T("Ohne Speichern weitermachen ?")));
-    QCOMPARE(frage.vorgabe, 2);
+    QCOMPARE(frage.vorgabe, KnopfNein);
     QVERIFY(d.isVisible());
     QCOMPARE(d.AktiverSatz, 1);
     QCOMPARE(d.ComboWk[1]->currentText(), T("   3"));
@@ -555,7 +555,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     m_Hinweise.Antworten({ErgebnisJa});
     d.SchalterLoeschen->click();
     QCOMPARE(m_Hinweise.Verlauf().last().text, T("Soll dieser Name mit allen Meldungen gelöscht werden ?"));
-    QCOMPARE(m_Hinweise.Verlauf().last().vorgabe, 2);  // No: a reflex Enter deletes nobody
+    QCOMPARE(m_Hinweise.Verlauf().last().vorgabe, KnopfNein);  // No: a reflex Enter deletes nobody
     QCOMPARE(Einzelmeldedatei(m_Wettkampf.Pfade().EMeldung).Lese(2).Satznummer, -1);
     NeuerSchwimmer(d, "Neu", "Nils");
     m_Hinweise.Antworten({ErgebnisJa});

@@ -16,7 +16,7 @@ class TestMeldungsfragen : public Oberflaechentest {
     QTest::addColumn<int>("frage");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QList<int>>("knoepfe");
-    QTest::addColumn<int>("vorgabe");
+    QTest::addColumn<int>("vorgabe");  // position 1..3 of the default
     QTest::addColumn<char>("art");
     const QList<int> jaNein{KnopfJa, KnopfNein, 0};
     QTest::newRow("speichern D") << 'D' << int(Meldungsfrage::Speichern)
@@ -51,10 +51,13 @@ class TestMeldungsfragen : public Oberflaechentest {
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     const HinweisNaht::Meldung& m = m_Hinweise.Verlauf().first();
     QTEST(m.text, "text");
-    QCOMPARE(QList<int>(std::begin(m.knoepfe), std::end(m.knoepfe)), knoepfe);
-    QCOMPARE(m.anzahl, int(knoepfe.size() - knoepfe.count(0)));
-    QTEST(m.vorgabe, "vorgabe");
-    QTEST(m.art, "art");
+    QList<int> gezeigt(m.knoepfe.begin(), m.knoepfe.end());
+    gezeigt.resize(3);
+    QCOMPARE(gezeigt, knoepfe);
+    QTEST(int(m.knoepfe.indexOf(m.vorgabe)) + 1, "vorgabe");
+    const QMap<char, Hinweisart> arten{{'C', Hinweisart::Frage}, {'E', Hinweisart::Fehler}, {'W', Hinweisart::Warnung}};
+    QFETCH(char, art);
+    QCOMPARE(m.art, arten.value(art));
   }
 
   void zeitMitStunden() {

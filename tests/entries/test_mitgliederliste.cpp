@@ -71,6 +71,10 @@ class TestMitgliederliste : public QObject {
         << QStringList{"A|a||2000|M@2",  "B|b||2000|W@3",  "C|c||2000|W@4",  "D|d||2000|M@5",
                        "E|e||2000|W@6",  "F|f||2000|W@7",  "G|g||2000|M@8",  "H|h||2000|W@9",
                        "I|i||2000|M@10", "J|j||2000|W@11", "K|k||2000|M@12", "L|l||2000|W@13"};
+    QTest::newRow("Geburtsdaten statt Jahrgang")
+        << QByteArray("Name;Vorname;Geburtsdatum;Geschlecht\n"
+                      "A;a;12.03.2011;M\nB;b;2011-03-12;W\nC;c;1.2.2009;W\nD;d; 31.12.2000 ;M\nE;e;2012-1-5;M\n")
+        << QStringList{"A|a||2011|M@2", "B|b||2011|W@3", "C|c||2009|W@4", "D|d||2000|M@5", "E|e||2012|M@6"};
     QTest::newRow("Leerzeilen, Leerzeichen, letzte Zeile ohne Umbruch")
         << QByteArray("Name;Vorname;Jahrgang;Geschlecht\n\n ;;;\n  Meier ; Anna ; 2008 ;W")
         << QStringList{"Meier|Anna||2008|W@4"};
@@ -93,6 +97,9 @@ class TestMitgliederliste : public QObject {
     auto zeile = [](Grund g) { return int(g); };
     QTest::newRow("Jahrgang zweistellig") << QByteArray("Ott;Max;;08;M") << zeile(Grund::JahrgangUngueltig);
     QTest::newRow("Jahrgang mit Buchstaben") << QByteArray("Ott;Max;;20o8;M") << zeile(Grund::JahrgangUngueltig);
+    QTest::newRow("Geburtsdatum, das es nicht gibt") << QByteArray("Ott;Max;;30.02.2011;M") << zeile(Grund::JahrgangUngueltig);
+    QTest::newRow("Geburtsdatum ohne Jahrhundert") << QByteArray("Ott;Max;;12.03.11;M") << zeile(Grund::JahrgangUngueltig);
+    QTest::newRow("Geburtsdatum nach diesem Jahr") << QByteArray("Ott;Max;;01.01.2027;M") << zeile(Grund::JahrgangUngueltig);
     QTest::newRow("Jahrgang vor 1900") << QByteArray("Ott;Max;;1899;M") << zeile(Grund::JahrgangUngueltig);
     QTest::newRow("Jahrgang nach diesem Jahr") << QByteArray("Ott;Max;;2027;M") << zeile(Grund::JahrgangUngueltig);
     QTest::newRow("Geschlecht X") << QByteArray("Ott;Max;;2008;X") << zeile(Grund::GeschlechtUnbekannt);

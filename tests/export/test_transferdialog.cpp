@@ -255,7 +255,7 @@ class TestTransferDialog : public Oberflaechentest {
     m_Hinweise.Antworten({ErgebnisOK});  // the printout
     QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
-    QCOMPARE(m_Hinweise.Verlauf()[0].art, 'E');
+    QCOMPARE(m_Hinweise.Verlauf()[0].art, Hinweisart::Fehler);
     QVERIFY(m_Hinweise.Verlauf()[0].text.contains(PdfDatei(Export(), MeldebogenTitel(1, 1))));
     QCOMPARE(m_Versand.size(), 1);
     QCOMPARE(Starte("unzip", {"-tq", Export() + "/" + Name + ".Zip"}), 0);
@@ -275,7 +275,7 @@ class TestTransferDialog : public Oberflaechentest {
     QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     const HinweisNaht::Meldung& m = m_Hinweise.Verlauf()[0];
-    QCOMPARE(m.art, 'E');
+    QCOMPARE(m.art, Hinweisart::Fehler);
     QVERIFY(m.text.contains(Name + ".Zip"));
     QVERIFY(m.text.contains("Ordner Export"));
     QVERIFY(m_Versand.isEmpty());
@@ -331,7 +331,7 @@ class TestTransferDialog : public Oberflaechentest {
     QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     const HinweisNaht::Meldung& frage = m_Hinweise.Verlauf()[0];
-    QCOMPARE(frage.art, 'W');
+    QCOMPARE(frage.art, Hinweisart::Warnung);
     // the question above the findings, which may scroll
     QVERIFY(frage.text.startsWith("Prüfung: 0 Fehler, 1 Hinweis\n\nSollen die Meldungen trotzdem erstellt werden ?\n\n"
                                   "Hinweis: Kampfrichter 1: Der Kampfrichter hat keine Gruppe."));
@@ -397,7 +397,7 @@ class TestTransferDialog : public Oberflaechentest {
     m_Dlg->show();
     QVERIFY(!m_Dlg->isVisible());
     QCOMPARE(m_Hinweise.Verlauf().size(), 2 * meldungen);
-    for (const HinweisNaht::Meldung& m : m_Hinweise.Verlauf()) QCOMPARE(m.art, 'E');
+    for (const HinweisNaht::Meldung& m : m_Hinweise.Verlauf()) QCOMPARE(m.art, Hinweisart::Fehler);
     if (bemerkungenKaputt) QVERIFY(m_Hinweise.Verlauf()[0].text.contains("Bemerk.Dat"));
     QVERIFY(!m_Hinweise.Verlauf()[meldungen - 1].text.contains("Bemerk.Dat"));
   }

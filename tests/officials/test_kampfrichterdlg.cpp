@@ -203,7 +203,7 @@ class TestKampfrichterDlg : public Oberflaechentest {
       QCOMPARE(o.Kari(), PlatzhalterBytes() + Satzbytes(gespeichert, 1, {2}));
     } else {
       QCOMPARE(Texte(m_Hinweise), (QStringList{kFrage, fehler}));
-      QCOMPARE(m_Hinweise.Verlauf().last().art, 'E');
+      QCOMPARE(m_Hinweise.Verlauf().last().art, Hinweisart::Fehler);
       QCOMPARE(o.Kari(), PlatzhalterBytes());
     }
   }
@@ -284,7 +284,7 @@ class TestKampfrichterDlg : public Oberflaechentest {
     QTest::mouseClick(d->SchalterLoeschen, Qt::LeftButton);
 
     QCOMPARE(Texte(m_Hinweise), QStringList{"Soll dieser Kampfrichter gelöscht werden ?"});
-    QCOMPARE(m_Hinweise.Verlauf().first().vorgabe, 2);  // No: a reflex Enter deletes nobody
+    QCOMPARE(m_Hinweise.Verlauf().first().vorgabe, KnopfNein);  // No: a reflex Enter deletes nobody
     QByteArray erwartet = PlatzhalterBytes();
     for (const QString& n : bleiben) erwartet += Satzbytes(n.toLatin1(), 1, {1});
     QCOMPARE(o.Kari(), erwartet);

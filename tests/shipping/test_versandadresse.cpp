@@ -137,7 +137,7 @@ class TestVersandadresse : public Oberflaechentest {
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     QCOMPARE(m_Hinweise.Verlauf()[0].text,
              "Die eMail wird jetzt verschickt.\n\nEine Kopie dieser eMail geht an:\n" + Club);
-    QCOMPARE(m_Hinweise.Verlauf()[0].art, 'C');
+    QCOMPARE(m_Hinweise.Verlauf()[0].art, Hinweisart::Frage);
     QCOMPARE(m_Gefragt, QStringList{"musterstadt@" + server.Adresse()});
     QCOMPARE(m_Dlg->AnzahlGesendet, 2);
     QCOMPARE(m_Dlg->AnzahlFehler, 0);

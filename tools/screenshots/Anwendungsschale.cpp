@@ -26,10 +26,10 @@ THauptbildschirm* Hauptbildschirm() {
   return haupt;
 }
 
-QWidget* Meldung(const char* text, int anzahl, int k1, int k2, int k3, char art) {
+QWidget* Meldung(const char* text, const QList<Knopf>& knoepfe, Hinweisart art) {
   auto* dialog = new THinweisTrans;
   dialog->Scalieren();
-  dialog->Vorbereiten(QString::fromUtf8(text), anzahl, 1, k1, k2, k3, art);
+  dialog->Vorbereiten({QString::fromUtf8(text), knoepfe, knoepfe.first(), art});
   return dialog;
 }
 
@@ -60,12 +60,15 @@ const Aufnahme einstellungen("einstellungen", [] {
   return dialog;
 });
 const Aufnahme frage("hinweis-frage", [] {
-  return Meldung("Sollen die Angaben gespeichert werden?", 3, KnopfJa, KnopfNein, KnopfAbbruch, 'C');
+  return Meldung("Sollen die Angaben gespeichert werden?", {KnopfJa, KnopfNein, KnopfAbbruch}, Hinweisart::Frage);
 });
-const Aufnahme fehler("hinweis-fehler", [] { return Meldung("Syntax-Error !\n\n\" 1:26,00\"", 2, KnopfOK, KnopfHilfe, 0, 'E'); });
-const Aufnahme auskunft("hinweis-information", [] { return Meldung("Information", 1, KnopfOK, 0, 0, 'I'); });
+const Aufnahme fehler("hinweis-fehler", [] {
+  return Meldung("Syntax-Error !\n\n\" 1:26,00\"", {KnopfOK, KnopfHilfe}, Hinweisart::Fehler);
+});
+const Aufnahme auskunft("hinweis-information",
+                        [] { return Meldung("Information", {KnopfOK}, Hinweisart::Information); });
 const Aufnahme warnung("hinweis-warnung", [] {
-  return Meldung("1\n2\n3\n4\n5\n6\n7\n8\n9", 3, KnopfAbbrechen, KnopfWiederholen, KnopfIgnorieren, 'W');
+  return Meldung("1\n2\n3\n4\n5\n6\n7\n8\n9", {KnopfAbbrechen, KnopfWiederholen, KnopfIgnorieren}, Hinweisart::Warnung);
 });
 const Aufnahme hilfe("hilfe", []() -> QWidget* {
   ZeigeHilfe(QStringLiteral("Einzelmeldungen"));
