@@ -23,7 +23,36 @@ namespace {
 
 enum Ausgang { AlleGefuellt = 0, Luecken = 1, Fehler = 2 };
 
-const char* const Hilfe = R"(Usage:
+const Sprachtext Hilfe{
+    R"(Aufruf:
+  qel-transfer-cli best-times FOLDER [--from-results FILE ...] [--overwrite] [--dry-run] [--language D|E|F]
+
+Liest die Ergebnislisten FILE (die "Wettkampfergebnisliste" des DSV, Format 7 oder 8)
+in die Bestzeiten des Vereins ein und füllt dann jede leere Meldezeit der Schwimmer
+im Wettkampfordner FOLDER mit der Bestzeit des Schwimmers über Strecke, Lage und
+Ausübung des Wettkampfs. Der Verein ist der meldende Verein von FOLDER: ein Ergebnis
+gehört ihm nach der Vereinsnummer, sonst nach dem Namen. Ein Ergebnis gehört einem
+Schwimmer nach der DSV-ID (das Feld ID der Meldung), sonst nach Familienname, Vorname
+und Jahrgang; ein solcher Treffer heißt "nach Name". Eine Zeit in der Bahnlänge der
+Ausschreibung von FOLDER geht vor; eine Zeit einer anderen Bahn (oder wo die Bahnlänge
+von FOLDER unbekannt ist) wird gekennzeichnet. Disqualifikationen, Abmeldungen und
+nicht angetretene Starts sind keine Zeiten; eine zweimal gelesene Liste fügt nichts hinzu.
+
+Die Bestzeiten stehen in Bestzeiten.txt im Datenordner von QEL-Transfer
+($XDG_DATA_HOME/QEL-Transfer, sonst ~/.local/share/QEL-Transfer).
+
+Eine Zeile je belegter Meldezeile: gefüllt, ersetzt (alt und neu), behalten oder keine Bestzeit.
+
+Optionen:
+  --from-results FILE  zuerst diese Ergebnisliste lesen (mehrfach möglich)
+  --overwrite          auch eingegebene Meldezeiten durch die Bestzeit ersetzen
+  --dry-run            dasselbe ausgeben und nichts schreiben
+  --language D|E|F     Sprache der Zeilen, Meldungen und dieser Hilfe (Vorgabe D)
+
+Rückgabewert: 0 jede belegte Meldezeile hat eine Zeit, 1 manche leere Zeit ließ sich nicht
+füllen, 2 falscher Aufruf oder ein Dateifehler (dann wird nichts geschrieben).
+)",
+    R"(Usage:
   qel-transfer-cli best-times FOLDER [--from-results FILE ...] [--overwrite] [--dry-run] [--language D|E|F]
 
 Reads the result lists FILE (the federation's "Wettkampfergebnisliste", format 7
@@ -46,11 +75,40 @@ Options:
   --from-results FILE  a result list to read first (may be given several times)
   --overwrite          also replace typed entry times by the best time
   --dry-run            print the same and write nothing
-  --language D|E|F     language of the lines and messages (default D)
+  --language D|E|F     language of the lines, messages and this help (default D)
 
 Exit status: 0 every used slot has a time, 1 some empty times could not be filled,
 2 wrong usage or a file error (then nothing is written).
-)";
+)",
+    R"(Utilisation :
+  qel-transfer-cli best-times FOLDER [--from-results FILE ...] [--overwrite] [--dry-run] [--language D|E|F]
+
+Lit les listes de résultats FILE (la "Wettkampfergebnisliste" de la fédération, format 7
+ou 8) dans les meilleurs temps du club, puis remplit chaque temps d'engagement vide des
+nageurs du dossier FOLDER par le meilleur temps du nageur sur la distance, la nage et la
+forme de l'épreuve. Le club est le club inscrivant de FOLDER : un résultat lui appartient
+par son numéro de club, sinon par son nom. Un résultat appartient à un nageur par
+l'identifiant DSV (le champ ID de l'inscription), sinon par nom, prénom et année ; un tel
+résultat est marqué "par le nom". Un temps dans la longueur de bassin de la définition de
+FOLDER passe d'abord ; un temps d'un autre bassin (ou quand celle de FOLDER est inconnue)
+est marqué. Disqualifications, forfaits et absences ne sont pas des temps ; une liste lue
+deux fois n'ajoute rien.
+
+Les meilleurs temps sont dans Bestzeiten.txt du dossier de données de QEL-Transfer
+($XDG_DATA_HOME/QEL-Transfer, sinon ~/.local/share/QEL-Transfer).
+
+Une ligne par ligne d'inscription utilisée : rempli, remplacé (ancien et nouveau), gardé
+ou pas de meilleur temps.
+
+Options :
+  --from-results FILE  lire d'abord cette liste de résultats (plusieurs fois possible)
+  --overwrite          remplacer aussi les temps saisis par le meilleur temps
+  --dry-run            afficher la même chose sans rien écrire
+  --language D|E|F     langue des lignes, des messages et de cette aide (D par défaut)
+
+Code de sortie : 0 chaque ligne utilisée a un temps, 1 certains temps vides n'ont pas pu être
+remplis, 2 mauvaise utilisation ou erreur de fichier (rien n'est alors écrit).
+)"};
 
 int Falsch(const QString& text) {
   QTextStream(stderr) << "qel-transfer-cli best-times: " << text << Qt::endl;
@@ -137,7 +195,7 @@ int Bestzeitbefehl(const QStringList& argumente, int argc, char** argv) {
   bool hilfe = false;
   if (const auto fehler = LeseAufruf(argumente, a, hilfe)) return Falsch(*fehler);
   if (hilfe) {
-    QTextStream(stdout) << Hilfe;
+    QTextStream(stdout) << Hilfe.In(a.Sprache);
     return AlleGefuellt;
   }
   const char s = a.Sprache;
