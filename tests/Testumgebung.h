@@ -11,6 +11,7 @@ class Testumgebung {
  public:
   Testumgebung() {
     qputenv("XDG_CONFIG_HOME", m_Einstellungen.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", m_Einstellungen.filePath(QStringLiteral("daten")).toLocal8Bit());  // the best times
     qputenv("QEL_SPLASH_MS", "0");
     const QString datei = QSettings(QStringLiteral("QEL-Transfer"), QStringLiteral("QEL-Transfer")).fileName();
     if (!datei.startsWith(m_Einstellungen.path() + QLatin1Char('/')))

@@ -17,6 +17,7 @@
 
 #include "cli/Ausschreibungsbefehl.h"
 #include "cli/Befehlszeile.h"
+#include "cli/Bestzeitbefehl.h"
 #include "cli/Listenoptionen.h"
 #include "cli/Pruefbefehl.h"
 #include "common/Sprache.h"
@@ -47,11 +48,12 @@ const Sprachtext Hilfe{
   qel-transfer-cli check FOLDER [--language D|E|F]
   qel-transfer-cli import-swimmers FOLDER (--from-folder DIR | --from-csv FILE) [--dry-run]
   qel-transfer-cli import-meet DEFINITION FOLDER [--language D|E|F]
+  qel-transfer-cli best-times FOLDER [--from-results FILE ...] [--overwrite] [--dry-run] [--language D|E|F]
   qel-transfer-cli --help [--language D|E|F]
   qel-transfer-cli --version
 
 Jeder Befehl erklärt sich selbst: qel-transfer-cli check --help, import-swimmers --help,
-import-meet --help (jeweils mit --language D|E|F).
+import-meet --help, best-times --help (jeweils mit --language D|E|F).
 
 Erstellt die Meldedokumente des Wettkampfordners FOLDER genau so wie OK im
 Transfer-Dialog: die DSV-Meldedatei oder die Vereinsmeldeliste im Format 7 oder 8
@@ -116,11 +118,12 @@ wurde erstellt, aber ein Druck ist misslungen.
   qel-transfer-cli check FOLDER [--language D|E|F]
   qel-transfer-cli import-swimmers FOLDER (--from-folder DIR | --from-csv FILE) [--dry-run]
   qel-transfer-cli import-meet DEFINITION FOLDER [--language D|E|F]
+  qel-transfer-cli best-times FOLDER [--from-results FILE ...] [--overwrite] [--dry-run] [--language D|E|F]
   qel-transfer-cli --help [--language D|E|F]
   qel-transfer-cli --version
 
 Each command explains itself: qel-transfer-cli check --help, import-swimmers --help,
-import-meet --help (each with --language D|E|F).
+import-meet --help, best-times --help (each with --language D|E|F).
 
 Creates the entry documents of the competition folder FOLDER exactly as the
 transfer dialog's OK does: the DSV entry file or the club entry list of
@@ -186,11 +189,12 @@ printout failed.
   qel-transfer-cli check FOLDER [--language D|E|F]
   qel-transfer-cli import-swimmers FOLDER (--from-folder DIR | --from-csv FILE) [--dry-run]
   qel-transfer-cli import-meet DEFINITION FOLDER [--language D|E|F]
+  qel-transfer-cli best-times FOLDER [--from-results FILE ...] [--overwrite] [--dry-run] [--language D|E|F]
   qel-transfer-cli --help [--language D|E|F]
   qel-transfer-cli --version
 
 Chaque commande a sa propre aide : qel-transfer-cli check --help, import-swimmers --help,
-import-meet --help (chacune avec --language D|E|F).
+import-meet --help, best-times --help (chacune avec --language D|E|F).
 
 Crée les documents d'inscription du dossier de compétition FOLDER exactement comme OK
 dans le dialogue de transfert : le fichier d'inscription DSV ou la liste d'inscriptions du
@@ -474,7 +478,9 @@ int Exportiere(Aufruf& a) {
 // Only printing needs the GUI layer: the check, the import and a run with
 // --no-print (before a "--") load none of it.
 bool Druckt(int argc, char** argv) {
-  if (argc > 1 && (std::strcmp(argv[1], "check") == 0 || std::strcmp(argv[1], "import-swimmers") == 0)) return false;
+  if (argc > 1 && (std::strcmp(argv[1], "check") == 0 || std::strcmp(argv[1], "import-swimmers") == 0 ||
+                   std::strcmp(argv[1], "best-times") == 0))
+    return false;
   for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
     if (std::strcmp(argv[i], "--no-print") == 0) return false;
   return true;
@@ -495,6 +501,7 @@ int main(int argc, char** argv) {
   if (argumente.value(1) == QLatin1String("import-swimmers")) return SchwimmerImport(argumente.mid(2), argc, argv);
   if (argumente.value(1) == QLatin1String("check")) return PruefeOrdner(argumente.mid(2), argc, argv);
   if (argumente.value(1) == QLatin1String("import-meet")) return ImportiereAusschreibung(argumente.mid(2));
+  if (argumente.value(1) == QLatin1String("best-times")) return Bestzeitbefehl(argumente.mid(2), argc, argv);
   Aufruf aufruf;
   if (const auto fehler = LeseAufruf(argumente, argc, argv, aufruf)) return Melde(*fehler, Aufruffehler);
   if (aufruf.Hilfe) {

@@ -40,6 +40,7 @@
 #include "data/Wettkampfdaten.h"
 #include "entries/Auswahlmodell.h"
 #include "entries/Auswahlzeilen.h"
+#include "entries/Bestzeitbindung.h"
 #include "entries/Meldeangaben.h"
 #include "entries/Meldemodus.h"
 #include "entries/Meldungsfragen.h"
@@ -182,6 +183,13 @@ TMeldeDialog::TMeldeDialog(const Wettkampfordner& ordner, QWidget* parent) : QDi
   HilfeAufF1(this, SchalterHilfe);
   connect(SchalterUebernehmen, &QPushButton::clicked, this, &TMeldeDialog::SchalterUebernehmenClick);
   connect(SchalterEnde, &QPushButton::clicked, this, &QWidget::close);
+  m_Bestzeiten = new Bestzeitbindung(
+      this, {Familienname, Vorname, Jahrgang, WkPass, ComboWk, MaskEdit, ScrollBox1, GruppeAktiver}, m_Wettkampfordner,
+      [this](int k, const QString& zeit) {
+        MaskEdit[k - 1]->setText(zeit);
+        SetzeSlotZeit(Meldungen(), k, zeit, m_Wettkampfordner.MitStunden());
+      },
+      [this] { return Einzelmodus; });
 }
 
 TMeldeDialog::~TMeldeDialog() = default;
@@ -227,6 +235,7 @@ void TMeldeDialog::SetzeSprache() {
                      .arg(jahr);
   TextMeldungGeloescht = NachSprache("Eine fehlerhafte Meldung wird gelöscht.", "A wrong entry will be deleted.",
                                      "Une inscription fausse sera annuete.");
+  m_Bestzeiten->SetzeSprache();
 }
 
 void TMeldeDialog::NutzeFreieHoehe() {

@@ -13,6 +13,7 @@
 #include "entries/Namenswahl.h"
 #include "entries/Wettkampfeignung.h"
 
+class Bestzeitbindung;
 class DateiFehler;
 class QComboBox;
 class QFrame;
@@ -38,6 +39,8 @@ class TMeldeDialog : public QDialog {
  public:
   explicit TMeldeDialog(const Wettkampfordner& ordner, QWidget* parent = nullptr);
   ~TMeldeDialog() override;
+  // The entries of the record on screen, as the next save writes them.
+  TMeldungen& Meldungen();
 
   // How a save attempt ended, as the chooser, OK and closing use it.
   using Speicherergebnis = ::Speicherergebnis;
@@ -149,7 +152,6 @@ class TMeldeDialog : public QDialog {
   Meldemodus& Modus();
   const Wettkampfordner& m_Wettkampfordner;
   Meldender Person() const;
-  TMeldungen& Meldungen();
   // The chooser's line `gewaehlt` on screen, after the record before it was saved.
   void WechsleZu(const QString& gewaehlt);
   // A file error while the record on screen was being built: it is dropped unsaved
@@ -183,4 +185,5 @@ class TMeldeDialog : public QDialog {
   QObject* m_MausGeprueft = nullptr;   // the field a mouse press has just checked
   bool m_Skaliert = false;
   bool m_Aktiviert = false;
+  Bestzeitbindung* m_Bestzeiten;  // proposals beside the slots, individual mode
 };

@@ -18,6 +18,7 @@
 #include "entries/Personenangaben.h"
 #include "entries/Wettkampfeignung.h"
 #include "export/Ausschreibungspruefung.h"
+#include "export/Bestzeitpruefung.h"
 #include "export/DsvDatei.h"
 #include "export/Listenpruefung.h"
 #include "output/Listenangaben.h"
@@ -512,7 +513,8 @@ class Pruefer {
 QList<Befund> PruefeWettkampf(const QString& ordner, char sprache, int listen) {
   if (listen == 0) listen = GewaehlteListen(ordner);
   return Pruefer(ordner, sprache, listen).Ergebnis() + PruefeAusschreibung(ordner, sprache) +
-         PruefeListen(ordner, sprache, listen);
+         PruefeListen(ordner, sprache, listen) +
+         PruefeBestzeiten(ordner, sprache);
 }
 
 qsizetype AnzahlFehler(const QList<Befund>& befunde) {

@@ -667,9 +667,15 @@ class TestMeldeDialog : public Oberflaechentest {
     }
     QCOMPARE(ist, reihe);
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
-    // from the last slot on to the buttons
+    // from the last slot on to the buttons, in individual mode first the two of the best times
     d->ComboWk[19]->setFocus();
     QTest::keyClick(d->ComboWk[19], Qt::Key_Tab);
+    if (einzel) {
+      for (const char* name : {"SchalterBestzeiten", "SchalterErgebnisse"}) {
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString(name));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      }
+    }
     QCOMPARE(QApplication::focusWidget(), d->SchalterOK);
     // after End the import button beside the chooser, then the chooser
     d->SchalterEnde->setFocus();

@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
   HinweisNaht hinweise;  // a message takes its default button
   QTemporaryDir einstellungen;
   BeispielEinstellungen(einstellungen.path());
+  qputenv("XDG_DATA_HOME", einstellungen.filePath(QStringLiteral("daten")).toLocal8Bit());  // the best times
   const QRect bildschirm = QGuiApplication::primaryScreen()->geometry();
   BerechneSkalierung(bildschirm.width(), bildschirm.height(), Programm::SkalierZaehler, Programm::SkalierNenner);
   Aufnahme::Demo().Oeffne(QDir(argumente.at(1)).absolutePath());

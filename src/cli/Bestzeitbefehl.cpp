@@ -1,0 +1,262 @@
+// qel-transfer-cli best-times: result lists into the club's best-time store, and the
+// competition folder's empty entry times from it.
+#include "cli/Bestzeitbefehl.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include "cli/Befehlszeile.h"
+#include "cli/Sperruebernahme.h"
+#include "common/Pfadbruecke.h"
+#include "common/Sprache.h"
+#include "common/Texthilfen.h"
+#include "data/DateiFehler.h"
+#include "data/Dateipfade.h"
+#include "data/Meldedateien.h"
+#include "data/Ordnersperre.h"
+#include "data/Satzdatei.h"
+#include "dsv/Bestzeitvorschlag.h"
+#include "dsv/DsvListe.h"
+
+namespace {
+
+enum Ausgang { AlleGefuellt = 0, Luecken = 1, Fehler = 2 };
+
+const Sprachtext Hilfe{
+    R"(Aufruf:
+  qel-transfer-cli best-times FOLDER [--from-results FILE ...] [--overwrite] [--dry-run] [--language D|E|F]
+
+Liest die Ergebnislisten FILE (die "Wettkampfergebnisliste" des DSV, Format 7 oder 8)
+in die Bestzeiten des Vereins ein und füllt dann jede leere Meldezeit der Schwimmer
+im Wettkampfordner FOLDER mit der Bestzeit des Schwimmers über Strecke, Lage und
+Ausübung des Wettkampfs. Der Verein ist der meldende Verein von FOLDER: ein Ergebnis
+gehört ihm nach der Vereinsnummer, sonst nach dem Namen. Ein Ergebnis gehört einem
+Schwimmer nach der DSV-ID (das Feld ID der Meldung), sonst nach Familienname, Vorname
+und Jahrgang; ein solcher Treffer heißt "nach Name". Eine Zeit in der Bahnlänge der
+Ausschreibung von FOLDER geht vor; eine Zeit einer anderen Bahn (oder wo die Bahnlänge
+von FOLDER unbekannt ist) wird gekennzeichnet. Disqualifikationen, Abmeldungen und
+nicht angetretene Starts sind keine Zeiten; eine zweimal gelesene Liste fügt nichts hinzu.
+
+Die Bestzeiten stehen in Bestzeiten.txt im Datenordner von QEL-Transfer
+($XDG_DATA_HOME/QEL-Transfer, sonst ~/.local/share/QEL-Transfer).
+
+Eine Zeile je belegter Meldezeile: gefüllt, ersetzt (alt und neu), behalten oder keine Bestzeit.
+
+Optionen:
+  --from-results FILE  zuerst diese Ergebnisliste lesen (mehrfach möglich)
+  --overwrite          auch eingegebene Meldezeiten durch die Bestzeit ersetzen
+  --dry-run            dasselbe ausgeben und nichts schreiben
+  --language D|E|F     Sprache der Zeilen, Meldungen und dieser Hilfe (Vorgabe D)
+
+Rückgabewert: 0 jede belegte Meldezeile hat eine Zeit, 1 manche leere Zeit ließ sich nicht
+füllen, 2 falscher Aufruf oder ein Dateifehler (dann wird nichts geschrieben).
+)",
+    R"(Usage:
+  qel-transfer-cli best-times FOLDER [--from-results FILE ...] [--overwrite] [--dry-run] [--language D|E|F]
+
+Reads the result lists FILE (the federation's "Wettkampfergebnisliste", format 7
+or 8) into the club's best-time store, then fills every empty entry time of the
+swimmers in the competition folder FOLDER with the swimmer's best time over the
+event's distance, stroke and form. The club is the entering club of FOLDER: a
+result is the club's by its club number, else by its name. A result belongs to a
+swimmer by DSV-ID (the entry's ID field), else by family name, first name and year
+of birth; such a match is marked "by name". A time in the pool length of FOLDER's
+meet definition comes first; a time from another pool (or where FOLDER's pool
+length is unknown) is marked. Disqualified, withdrawn and not-started results
+are no times; a list read again adds nothing.
+
+The store is Bestzeiten.txt in the user's data folder of QEL-Transfer
+($XDG_DATA_HOME/QEL-Transfer, ~/.local/share/QEL-Transfer by default).
+
+One line per used entry slot: filled, replaced (old and new), kept, or no best time.
+
+Options:
+  --from-results FILE  a result list to read first (may be given several times)
+  --overwrite          also replace typed entry times by the best time
+  --dry-run            print the same and write nothing
+  --language D|E|F     language of the lines, messages and this help (default D)
+
+Exit status: 0 every used slot has a time, 1 some empty times could not be filled,
+2 wrong usage or a file error (then nothing is written).
+)",
+    R"(Utilisation :
+  qel-transfer-cli best-times FOLDER [--from-results FILE ...] [--overwrite] [--dry-run] [--language D|E|F]
+
+Lit les listes de résultats FILE (la "Wettkampfergebnisliste" de la fédération, format 7
+ou 8) dans les meilleurs temps du club, puis remplit chaque temps d'engagement vide des
+nageurs du dossier FOLDER par le meilleur temps du nageur sur la distance, la nage et la
+forme de l'épreuve. Le club est le club inscrivant de FOLDER : un résultat lui appartient
+par son numéro de club, sinon par son nom. Un résultat appartient à un nageur par
+l'identifiant DSV (le champ ID de l'inscription), sinon par nom, prénom et année ; un tel
+résultat est marqué "par le nom". Un temps dans la longueur de bassin de la définition de
+FOLDER passe d'abord ; un temps d'un autre bassin (ou quand celle de FOLDER est inconnue)
+est marqué. Disqualifications, forfaits et absences ne sont pas des temps ; une liste lue
+deux fois n'ajoute rien.
+
+Les meilleurs temps sont dans Bestzeiten.txt du dossier de données de QEL-Transfer
+($XDG_DATA_HOME/QEL-Transfer, sinon ~/.local/share/QEL-Transfer).
+
+Une ligne par ligne d'inscription utilisée : rempli, remplacé (ancien et nouveau), gardé
+ou pas de meilleur temps.
+
+Options :
+  --from-results FILE  lire d'abord cette liste de résultats (plusieurs fois possible)
+  --overwrite          remplacer aussi les temps saisis par le meilleur temps
+  --dry-run            afficher la même chose sans rien écrire
+  --language D|E|F     langue des lignes, des messages et de cette aide (D par défaut)
+
+Code de sortie : 0 chaque ligne utilisée a un temps, 1 certains temps vides n'ont pas pu être
+remplis, 2 mauvaise utilisation ou erreur de fichier (rien n'est alors écrit).
+)"};
+
+int Falsch(const QString& text) {
+  QTextStream(stderr) << "qel-transfer-cli best-times: " << text << Qt::endl;
+  return Fehler;
+}
+
+QString EineZeile(QString text) {
+  return text.replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
+}
+
+struct Aufruf {
+  QString Ordner;
+  QStringList Listen;
+  bool Ueberschreiben = false, Probe = false;
+  char Sprache = 'D';
+};
+
+std::optional<QString> LeseAufruf(const QStringList& argumente, Aufruf& a, bool& hilfe) {
+  QCommandLineParser parser;
+  const QCommandLineOption hilfeOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+  const QCommandLineOption listen(QStringLiteral("from-results"), QString(), QStringLiteral("FILE"));
+  const QCommandLineOption ueberschreiben(QStringLiteral("overwrite"));
+  const QCommandLineOption probe(QStringLiteral("dry-run"));
+  const QCommandLineOption sprache(QStringLiteral("language"), QString(), QStringLiteral("D|E|F"));
+  parser.addOptions({hilfeOption, listen, ueberschreiben, probe, sprache});
+  const QStringList zeile = QStringList{QStringLiteral("best-times")} + argumente;
+  const bool gelesen = LeseBefehlszeile(parser, zeile);
+  const QString wort = parser.value(sprache);
+  const bool spracheGut = wort == QLatin1String("D") || wort == QLatin1String("E") || wort == QLatin1String("F");
+  if (spracheGut) a.Sprache = wort[0].toLatin1();
+  const char s = a.Sprache;
+  hilfe = parser.isSet(hilfeOption);
+  if (hilfe) return std::nullopt;
+  const QString siehe = NachSprache(s, " (siehe --help)", " (see --help)", " (voir --help)");
+  if (const auto fehler = Optionsfehler(parser, zeile, gelesen, s)) return *fehler + siehe;
+  if (parser.isSet(sprache) && !spracheGut)
+    return NachSprache(s, "--language muss D, E oder F sein, nicht \"%1\"", "--language must be D, E or F, not \"%1\"",
+                       "--language doit être D, E ou F, pas « %1 »")
+        .arg(wort);
+  const QStringList positionen = parser.positionalArguments();
+  if (positionen.size() != 1)
+    return NachSprache(s, "best-times braucht genau einen Wettkampfordner FOLDER",
+                       "best-times needs exactly one competition FOLDER",
+                       "best-times demande exactement un dossier de compétition FOLDER") +
+           siehe;
+  a.Ordner = positionen[0];
+  a.Listen = parser.values(listen);
+  a.Ueberschreiben = parser.isSet(ueberschreiben);
+  a.Probe = parser.isSet(probe);
+  return std::nullopt;
+}
+
+QString Zeilentext(const TEinzelmeldung& s, const TWettkampf& w, const Slotfuellung& f, bool mitStunden, char sp) {
+  const QString wer = QStringLiteral("%1, %2 (%3)").arg(EntferneLeerzeichen(s.Familienname),
+                                                        Schwimmerkennung::Von(s).Vorname, s.Jahrgang);
+  const QString was = NachSprache(sp, "Wk %1 %2", "event %1 %2", "épreuve %1 %2")
+                          .arg(EntferneLeerzeichen(w.WkNr),
+                               EntferneLeerzeichen(sp == 'D' ? w.BezeichnungD : sp == 'F' ? w.BezeichnungF : w.BezeichnungE));
+  const QString beste = f.Vorschlag ? Vorschlagstext(*f.Vorschlag, mitStunden, sp) : QString();
+  QString text;
+  switch (f.Ausgang) {
+    case Slotfuellung::Art::Gefuellt:
+      text = NachSprache(sp, "gefüllt: %1", "filled: %1", "rempli : %1").arg(beste);
+      break;
+    case Slotfuellung::Art::Ersetzt:
+      text = NachSprache(sp, "ersetzt: %1 durch %2", "replaced: %1 by %2", "remplacé : %1 par %2")
+                 .arg(f.Alt.trimmed(), beste);
+      break;
+    case Slotfuellung::Art::Behalten:
+      text = NachSprache(sp, "behalten: %1", "kept: %1", "gardé : %1").arg(f.Alt.trimmed());
+      if (!beste.isEmpty()) text += NachSprache(sp, " (Bestzeit %1)", " (best time %1)", " (meilleur temps %1)").arg(beste);
+      break;
+    case Slotfuellung::Art::Ohne:
+      text = NachSprache(sp, "keine Bestzeit", "no best time", "pas de meilleur temps");
+      break;
+  }
+  return wer + QStringLiteral(", ") + was + QStringLiteral(": ") + text;
+}
+
+}  // namespace
+
+int Bestzeitbefehl(const QStringList& argumente, int argc, char** argv) {
+  Aufruf a;
+  bool hilfe = false;
+  if (const auto fehler = LeseAufruf(argumente, a, hilfe)) return Falsch(*fehler);
+  if (hilfe) {
+    QTextStream(stdout) << Hilfe.In(a.Sprache);
+    return AlleGefuellt;
+  }
+  const char s = a.Sprache;
+  const Pfadbruecke ordner(Argumentbytes(a.Ordner, argc, argv));
+  if (!QFileInfo(ordner.Pfad()).isDir())
+    return Falsch(NachSprache(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist", "le dossier %1 n'existe pas")
+                      .arg(ordner.Anzeige()));
+  const Dateipfade pfade = Dateipfade::Binde(ordner.Pfad());
+  MeldeSperruebernahmen(s);
+  const Ordnersperre sperre(ordner.Pfad());
+  if (sperre.Zustand() == Ordnersperre::Stand::Belegt)
+    return Falsch(EineZeile(OrdnerBelegt(ordner.Pfad()).Meldung(s)));
+
+  const QString speicherpfad = Bestzeitenspeicher::Standardpfad();
+  QTextStream aus(stdout);
+  int luecken = 0;
+  try {
+    Bestzeitenspeicher speicher = Bestzeitenspeicher::Lade(speicherpfad);
+    const TVerein verein = LeseSatz<TVerein>(pfade.Verein, 1);
+    for (const QString& datei : a.Listen) {
+      const Pfadbruecke liste(Argumentbytes(datei, argc, argv));
+      DsvListe dsv = DsvListe::LeseDatei(liste.Pfad());
+      const QList<Einzelergebnis> ergebnisse = LeseErgebnisse(dsv);
+      for (const DsvBefund& b : dsv.Befunde())
+        QTextStream(stderr) << "qel-transfer-cli best-times: " << liste.Anzeige() << ": " << b.Text(s) << Qt::endl;
+      if (dsv.HatFehler())
+        return Falsch(NachSprache(s, "%1 lässt sich nicht lesen; nichts geschrieben", "%1 cannot be read; nothing written",
+                                  "%1 ne peut pas être lu ; rien écrit")
+                          .arg(liste.Anzeige()));
+      const int neu = speicher.NimmAuf(ergebnisse, verein);
+      aus << NachSprache(s, "%1: %2 neue Ergebnisse des Vereins", "%1: %2 new results of the club",
+                         "%1 : %2 nouveaux résultats du club")
+                 .arg(liste.Anzeige())
+                 .arg(neu)
+          << '\n';
+    }
+    const bool mitStunden = LeseSatz<TVeranstaltung>(pfade.Veranstaltung, 0).ZeitMitStunden;
+    const QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(pfade.Wettkampf);
+    const QString bahn = BahnlaengeDesOrdners(ordner.Pfad());
+    QList<TEinzelmeldung> alle = LeseAlleSaetzeFallsDa<TEinzelmeldung>(pfade.EMeldung);
+    bool geaendert = false;
+    for (qsizetype i = 1; i < alle.size(); ++i) {
+      if (IstVorlagekopie(alle[i])) continue;
+      for (const Slotfuellung& f : FuelleMeldezeiten(alle[i], wettkaempfe, speicher, bahn, mitStunden, a.Ueberschreiben)) {
+        aus << Zeilentext(alle[i], wettkaempfe[alle[i].Meldungen[f.Slot].WkIndex], f, mitStunden, s) << '\n';
+        luecken += f.Ausgang == Slotfuellung::Art::Ohne;
+        geaendert = geaendert || f.Ausgang == Slotfuellung::Art::Gefuellt || f.Ausgang == Slotfuellung::Art::Ersetzt;
+      }
+    }
+    if (a.Probe) {
+      aus << NachSprache(s, "Probelauf: nichts geschrieben", "dry run: nothing written", "essai : rien écrit") << '\n';
+    } else {
+      // The store first: a store with the new results and the entries untouched is a
+      // state the next run mends; never entries filled from results that were not kept.
+      if (!a.Listen.isEmpty()) speicher.Speichere(speicherpfad);
+      if (geaendert) ErsetzeDatei(pfade.EMeldung, pfade.EMeldungTmp, alle);
+    }
+  } catch (const DateiFehler& f) {
+    aus.flush();
+    return Falsch(EineZeile(f.Meldung(s)));
+  }
+  aus.flush();
+  return luecken > 0 ? Luecken : AlleGefuellt;
+}

@@ -1,0 +1,177 @@
+#include "dsv/Bestzeiten.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+#include <QStandardPaths>
+
+#include "data/DateiFehler.h"
+
+namespace {
+
+using Grund = DateiFehler::Grundtext;
+
+constexpr char Kopfzeile[] = "QEL-Transfer Bestzeiten 1";
+constexpr int AnzahlFelder = 16;
+
+// A text field of the file: the separators cannot be in it.
+QString Feld(QString text) {
+  text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return text.remove(QLatin1Char('\r'));
+}
+
+QString Zeile(const Einzelergebnis& e) {
+  return QStringList{QString::number(e.DsvId),
+                     Feld(e.Familienname),
+                     Feld(e.Vorname),
+                     QString::number(e.Jahrgang),
+                     QString(e.Geschlecht),
+                     QString::number(e.Lauf.Meter),
+                     QString(e.Lauf.Technik),
+                     Feld(e.Lauf.Ausuebung),
+                     Feld(e.Bahn),
+                     e.Datum.toString(QStringLiteral("dd.MM.yyyy")),
+                     HundertstelAlsDsvZeit(e.Hundertstel),
+                     Feld(e.Veranstaltung),
+                     Feld(e.Ort),
+                     QString::number(e.Wettkampf),
+                     QString(e.Art),
+                     Feld(e.Verein) + QLatin1Char('\t') + QString::number(e.Vereinsnummer)}
+      .join(QLatin1Char('\t'));
+}
+
+std::optional<Einzelergebnis> AusZeile(const QString& zeile) {
+  const QStringList f = zeile.split(QLatin1Char('\t'));
+  if (f.size() != AnzahlFelder + 1) return std::nullopt;
+  Einzelergebnis e;
+  bool gut = true, zahl = false;
+  auto Zahl = [&](const QString& t) {
+    const int n = t.toInt(&zahl);
+    gut = gut && zahl;
+    return n;
+  };
+  auto Zeichen = [](const QString& t) { return t.isEmpty() ? QChar() : t.at(0); };
+  e.DsvId = f[0].toUInt(&zahl);
+  gut = zahl;
+  e.Familienname = f[1];
+  e.Vorname = f[2];
+  e.Jahrgang = Zahl(f[3]);
+  e.Geschlecht = Zeichen(f[4]);
+  e.Lauf.Meter = Zahl(f[5]);
+  e.Lauf.Technik = f[6].isEmpty() ? QLatin1Char('X') : f[6].at(0);
+  e.Lauf.Ausuebung = f[7];
+  e.Bahn = f[8];
+  e.Datum = QDate::fromString(f[9], QStringLiteral("dd.MM.yyyy"));
+  e.Hundertstel = DsvZeitInHundertstel(f[10]);
+  e.Veranstaltung = f[11];
+  e.Ort = f[12];
+  e.Wettkampf = Zahl(f[13]);
+  e.Art = Zeichen(f[14]);
+  e.Verein = f[15];
+  e.Vereinsnummer = Zahl(f[16]);
+  if (!gut || e.Hundertstel <= 0) return std::nullopt;
+  return e;
+}
+
+bool GleicherName(const QString& a, const QString& b) {
+  return QString::compare(a.simplified(), b.simplified(), Qt::CaseInsensitive) == 0;
+}
+
+bool UnserVerein(const Einzelergebnis& e, const TVerein& verein) {
+  const int nummer = verein.VereinsID.trimmed().toInt();
+  if (nummer > 0 && e.Vereinsnummer > 0) return nummer == e.Vereinsnummer;
+  return !verein.Vereinsname.trimmed().isEmpty() && GleicherName(e.Verein, verein.Vereinsname);
+}
+
+}  // namespace
+
+Schwimmerkennung Schwimmerkennung::Von(const TEinzelmeldung& s) {
+  Schwimmerkennung k;
+  k.DsvId = s.WkPass.trimmed().toUInt();
+  k.Familienname = s.Familienname.trimmed();
+  k.Vorname = s.Vorname.mid(s.Vorname.lastIndexOf(QLatin1Char('#')) + 1).trimmed();
+  k.Jahrgang = s.Jahrgang.trimmed().toInt();
+  return k;
+}
+
+QString Bestzeitenspeicher::Standardpfad() {
+  // The desktop program sets only its application name, so its AppDataLocation is this.
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+         QStringLiteral("/QEL-Transfer/Bestzeiten.txt");
+}
+
+Bestzeitenspeicher Bestzeitenspeicher::Lade(const QString& pfad) {
+  Bestzeitenspeicher s;
+  QFile datei(pfad);
+  if (!datei.exists()) return s;
+  if (!datei.open(QIODevice::ReadOnly))
+    throw DateiFehler(pfad, DateiFehler::Operation::Oeffnen, DateiFehler::GrundVon(datei, DateiFehler::Operation::Oeffnen));
+  const QStringList zeilen = QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n'));
+  if (datei.error() != QFileDevice::NoError)
+    throw DateiFehler(pfad, DateiFehler::Operation::Lesen, DateiFehler::GrundVon(datei, DateiFehler::Operation::Lesen));
+  if (zeilen.value(0).trimmed() != QLatin1String(Kopfzeile))
+    throw DateiFehler(pfad, DateiFehler::Operation::Beschaedigt,
+                      Grund::Aus("Die Datei ist kein Bestzeitenspeicher dieses Programms.",
+                                 "The file is no best-time store of this program.",
+                                 "Le fichier n'est pas un registre des meilleurs temps de ce programme."));
+  for (qsizetype i = 1; i < zeilen.size(); ++i) {
+    if (zeilen[i].trimmed().isEmpty()) continue;
+    const std::optional<Einzelergebnis> e = AusZeile(zeilen[i]);
+    if (!e)
+      throw DateiFehler(pfad, DateiFehler::Operation::Beschaedigt,
+                        Grund::Aus("Zeile %1 lässt sich nicht lesen.", "Line %1 cannot be read.",
+                                   "La ligne %1 ne peut pas être lue.", i + 1));
+    s.m_Ergebnisse.append(*e);
+  }
+  return s;
+}
+
+void Bestzeitenspeicher::Speichere(const QString& pfad) const {
+  const QString ordner = QFileInfo(pfad).absolutePath();
+  if (!QDir().mkpath(ordner))
+    throw DateiFehler::Ordner(ordner, DateiFehler::Operation::Erzeugen,
+                              Grund::Aus("Der Ordner lässt sich nicht anlegen.", "The folder cannot be created.",
+                                         "Le dossier ne peut pas être créé."));
+  QByteArray text = QByteArray(Kopfzeile) + '\n';
+  for (const Einzelergebnis& e : m_Ergebnisse) text += Zeile(e).toUtf8() + '\n';
+  QSaveFile datei(pfad);
+  if (!datei.open(QIODevice::WriteOnly) || datei.write(text) != text.size() || !datei.commit())
+    throw DateiFehler(pfad, DateiFehler::Operation::Schreiben, DateiFehler::GrundVon(datei, DateiFehler::Operation::Schreiben));
+}
+
+int Bestzeitenspeicher::NimmAuf(const QList<Einzelergebnis>& ergebnisse, const TVerein& verein) {
+  QSet<QString> da;
+  for (const Einzelergebnis& e : m_Ergebnisse) da.insert(Zeile(e));
+  int neu = 0;
+  for (const Einzelergebnis& e : ergebnisse) {
+    if (!UnserVerein(e, verein)) continue;
+    const QString z = Zeile(e);
+    if (da.contains(z)) continue;
+    da.insert(z);
+    m_Ergebnisse.append(e);
+    ++neu;
+  }
+  return neu;
+}
+
+std::optional<Bestzeitvorschlag> Bestzeitenspeicher::Bestes(const Schwimmerkennung& s, const Strecke& lauf,
+                                                            const QString& bahn) const {
+  std::optional<Bestzeitvorschlag> bestes;
+  for (const Einzelergebnis& e : m_Ergebnisse) {
+    if (e.Lauf.Meter != lauf.Meter || e.Lauf.Technik != lauf.Technik || e.Lauf.Ausuebung != lauf.Ausuebung) continue;
+    const bool perId = s.DsvId != 0 && e.DsvId != 0;
+    if (perId ? s.DsvId != e.DsvId
+              : !(e.Jahrgang == s.Jahrgang && GleicherName(e.Familienname, s.Familienname) &&
+                  GleicherName(e.Vorname, s.Vorname)))
+      continue;
+    const bool andereBahn = bahn.isEmpty() || e.Bahn != bahn;
+    // The pool asked for before any other; within it the fastest.
+    if (bestes && (bestes->AndereBahn < andereBahn ||
+                   (bestes->AndereBahn == andereBahn && bestes->Zeit.Hundertstel <= e.Hundertstel)))
+      continue;
+    bestes = Bestzeitvorschlag{e, !perId, andereBahn};
+  }
+  return bestes;
+}

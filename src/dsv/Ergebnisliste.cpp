@@ -1,0 +1,114 @@
+#include "dsv/Ergebnisliste.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+using Grund = DsvBefund::Grundtext;
+
+// PNERGEBNIS, counted from 1 after the colon.
+enum Feld {
+  WkNr = 1, WkArt = 2, Nichtwertung = 5, Name = 6, DsvIdFeld = 7, VeranstaltungsId = 8, GeschlechtFeld = 9,
+  JahrgangFeld = 10, VereinFeld = 12, Vereinskennzahl = 13, Endzeit = 14
+};
+
+struct Lauf {
+  Strecke Art;
+  int Abschnitt = 0;
+};
+
+QString Laufschluessel(const QString& nummer, const QString& art) {
+  return QString::number(nummer.toInt()) + QLatin1Char(' ') + art.toUpper();
+}
+
+}  // namespace
+
+qint64 DsvZeitInHundertstel(const QString& zeit) {
+  static const QRegularExpression form(QStringLiteral("^(?:([0-9]{1,2}):)?([0-9]{1,2}):([0-9]{2}),([0-9]{2})$"));
+  const QRegularExpressionMatch m = form.match(zeit.trimmed());
+  if (!m.hasMatch() || m.captured(3).toInt() > 59) return -1;
+  return ((m.captured(1).toLongLong() * 60 + m.captured(2).toLongLong()) * 60 + m.captured(3).toLongLong()) * 100 +
+         m.captured(4).toLongLong();
+}
+
+QString HundertstelAlsDsvZeit(qint64 h) {
+  return QStringLiteral("%1:%2:%3,%4")
+      .arg(h / 360000, 2, 10, QLatin1Char('0'))
+      .arg(h / 6000 % 60, 2, 10, QLatin1Char('0'))
+      .arg(h / 100 % 60, 2, 10, QLatin1Char('0'))
+      .arg(h % 100, 2, 10, QLatin1Char('0'));
+}
+
+QList<Einzelergebnis> LeseErgebnisse(DsvListe& liste) {
+  if (!liste.IstListart(u"Wettkampfergebnisliste")) {
+    liste.Melde(0, DsvBefund::Art::Fehler,
+                Grund::Aus("Die Datei ist keine Wettkampfergebnisliste, sondern: %1.",
+                           "The file is no result list (Wettkampfergebnisliste) but: %1.",
+                           "Le fichier n'est pas une liste de résultats (Wettkampfergebnisliste) mais : %1.",
+                           liste.Listart().isEmpty() ? QStringLiteral("?") : liste.Listart()));
+    return {};
+  }
+  const DsvElement* veranstaltung = liste.Erstes(u"VERANSTALTUNG");
+  if (!veranstaltung) {
+    liste.Melde(0, DsvBefund::Art::Fehler,
+                Grund::Aus("Die Ergebnisliste nennt keine VERANSTALTUNG (Name, Ort, Bahnlänge).",
+                           "The result list names no VERANSTALTUNG (name, place, pool length).",
+                           "La liste de résultats ne nomme aucune VERANSTALTUNG (nom, lieu, longueur du bassin)."));
+    return {};
+  }
+  QHash<int, QDate> abschnitte;
+  for (const DsvElement& e : liste.Elemente(u"ABSCHNITT"))
+    abschnitte.insert(e.Attribut(1).toInt(), QDate::fromString(e.Attribut(2), QStringLiteral("dd.MM.yyyy")));
+  QHash<QString, Lauf> laeufe;  // "nummer art"
+  for (const DsvElement& e : liste.Elemente(u"WETTKAMPF")) {
+    Lauf l;
+    l.Art.Starter = qMax(1, e.Attribut(4).toInt());
+    l.Art.Meter = e.Attribut(5).toInt();
+    l.Art.Technik = e.Attribut(6).isEmpty() ? QLatin1Char('X') : e.Attribut(6).at(0).toUpper();
+    l.Art.Ausuebung = e.Attribut(7).toUpper();
+    l.Abschnitt = e.Attribut(3).toInt();
+    laeufe.insert(Laufschluessel(e.Attribut(1), e.Attribut(2)), l);
+  }
+
+  QList<Einzelergebnis> ergebnisse;
+  QSet<QString> gesehen;  // one swim under several classes
+  for (const DsvElement& e : liste.Elemente(u"PNERGEBNIS")) {
+    if (!e.Attribut(Nichtwertung).isEmpty()) continue;
+    const qint64 zeit = DsvZeitInHundertstel(e.Attribut(Endzeit));
+    const QString schluessel = Laufschluessel(e.Attribut(WkNr), e.Attribut(WkArt));
+    const auto lauf = laeufe.constFind(schluessel);
+    const QString name = e.Attribut(Name);
+    const qsizetype komma = name.indexOf(QLatin1Char(','));
+    if (zeit < 0 || lauf == laeufe.constEnd() || komma < 0) {
+      if (zeit != 0)
+        liste.Melde(e.Zeile, DsvBefund::Art::Warnung,
+                    Grund::Aus("Dieses Ergebnis lässt sich nicht lesen (Name, Wettkampf oder Zeit) und wird übergangen.",
+                               "This result cannot be read (name, event or time) and is skipped.",
+                               "Ce résultat ne peut pas être lu (nom, épreuve ou temps) et est ignoré."));
+      continue;
+    }
+    if (zeit == 0 || lauf->Art.Starter > 1) continue;
+    const QString schwimm = schluessel + QLatin1Char(' ') + e.Attribut(VeranstaltungsId) + QLatin1Char(' ') + name;
+    if (gesehen.contains(schwimm)) continue;
+    gesehen.insert(schwimm);
+    Einzelergebnis r;
+    r.Familienname = name.left(komma).trimmed();
+    r.Vorname = name.mid(komma + 1).trimmed();
+    r.DsvId = e.Attribut(DsvIdFeld).toUInt();
+    r.Jahrgang = e.Attribut(JahrgangFeld).toInt();
+    r.Geschlecht = e.Attribut(GeschlechtFeld).isEmpty() ? QChar() : e.Attribut(GeschlechtFeld).at(0).toUpper();
+    r.Verein = e.Attribut(VereinFeld);
+    r.Vereinsnummer = e.Attribut(Vereinskennzahl).toInt();
+    r.Lauf = lauf->Art;
+    r.Bahn = veranstaltung->Attribut(3).toUpper();
+    r.Datum = abschnitte.value(lauf->Abschnitt);
+    r.Veranstaltung = veranstaltung->Attribut(1);
+    r.Ort = veranstaltung->Attribut(2);
+    r.Wettkampf = e.Attribut(WkNr).toInt();
+    r.Art = e.Attribut(WkArt).isEmpty() ? QChar() : e.Attribut(WkArt).at(0).toUpper();
+    r.Hundertstel = zeit;
+    ergebnisse.append(r);
+  }
+  return ergebnisse;
+}

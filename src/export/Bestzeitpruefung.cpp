@@ -1,0 +1,61 @@
+#include "export/Bestzeitpruefung.h"
+
+#include <QFileInfo>
+
+#include "common/Sprache.h"
+#include "common/Texthilfen.h"
+#include "common/Zeiten.h"
+#include "data/Dateipfade.h"
+#include "data/Meldedateien.h"
+#include "data/Wettkampfordner.h"
+#include "data/Satzdatei.h"
+#include "dsv/Bestzeitvorschlag.h"
+#include "export/Meldungsnamen.h"
+
+namespace {
+
+// Zeittext in hundredths; 0 for the zero time or text that is no time.
+qint64 Hundertstel(QString zeit) {
+  zeit = zeit.trimmed();
+  if (zeit.count(QLatin1Char(':')) == 1) zeit.prepend(QStringLiteral("0:"));
+  return qMax<qint64>(0, DsvZeitInHundertstel(zeit));
+}
+
+}  // namespace
+
+QList<Befund> PruefeBestzeiten(const QString& ordner, char sprache, const QString& speicherpfad) {
+  QList<Befund> befunde;
+  try {
+    const Bestzeitenspeicher speicher = Bestzeitenspeicher::Lade(speicherpfad);
+    if (speicher.Ergebnisse().isEmpty()) return befunde;
+    const Dateipfade pfade = Dateipfade::Binde(ordner);
+    const QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(pfade.Wettkampf);
+    const bool mitStunden = LeseSatz<TVeranstaltung>(pfade.Veranstaltung, 0).ZeitMitStunden;
+    const QList<TEinzelmeldung> schwimmer = LeseAlleSaetzeFallsDa<TEinzelmeldung>(pfade.EMeldung);
+    const QString bahn = BahnlaengeDesOrdners(ordner);
+    for (qsizetype i = 1; i < schwimmer.size(); ++i) {
+      const TEinzelmeldung& s = schwimmer[i];
+      if (IstVorlagekopie(s)) continue;
+      for (const TMeldung& slot : s.Meldungen) {
+        if (slot.WkIndex <= 0 || slot.WkIndex >= wettkaempfe.size()) continue;  // the main check tells these
+        const qint64 zeit = Hundertstel(ZeitAusSatz(slot.Meldezeit, mitStunden));
+        const TWettkampf& w = wettkaempfe[slot.WkIndex];
+        const auto v = zeit > 0 ? SchlageVor(speicher, Schwimmerkennung::Von(s), w, bahn) : std::nullopt;
+        if (!v || zeit * 10 >= v->Zeit.Hundertstel * 9) continue;
+        befunde.append({Befund::Art::Warnung, QString::fromLatin1(Wettkampfordner::Datei::EMeldung), i, SchwimmerName(s),
+                        NachSprache(sprache, "Wettkampf %1: die Meldezeit %2 ist mehr als 10 % schneller als die Bestzeit %3. Bitte die Meldezeit prüfen.",
+                                    "Event %1: the entry time %2 is more than 10 % faster than the best time %3. Please check the entry time.",
+                                    "Épreuve %1 : le temps d'engagement %2 est plus de 10 % plus rapide que le meilleur temps %3. Veuillez vérifier le temps d'engagement.")
+                            .arg(EntferneLeerzeichen(w.WkNr), EntferneLeerzeichen(ZeitAusSatz(slot.Meldezeit, mitStunden)),
+                                 Vorschlagstext(*v, mitStunden, sprache))});
+      }
+    }
+  } catch (const DateiFehler& f) {
+    befunde.append({Befund::Art::Warnung, QFileInfo(speicherpfad).fileName(), -1, speicherpfad,
+                    NachSprache(sprache, "Die Bestzeiten lassen sich nicht lesen, die Meldezeiten werden nicht mit ihnen verglichen: %1",
+                                "The best times cannot be read, so the entry times are not compared with them: %1",
+                                "Les meilleurs temps ne peuvent pas être lus, les temps d'engagement ne leur sont pas comparés : %1")
+                        .arg(f.Grund(sprache))});
+  }
+  return befunde;
+}
