@@ -80,7 +80,7 @@ class TestAusschreibungsimport : public QObject {
     QTest::newRow("standard's example") << "sh-real-gh-dsvparser-definition.dsv7" << -1
                                         << QStringList{"E line 25: WERTUNG: WETTKAMPF 5 F points nowhere: the file has no such element."};
     QTest::newRow("standard's example, transcribed")
-        << "bc-spec-example-Wettkampfdefinitionsliste.dsv7" << -1
+        << "bc-standardbeispiel-Wettkampfdefinitionsliste.dsv7" << -1
         << QStringList{"E line 25: WERTUNG: WETTKAMPF 5 F points nowhere: the file has no such element."};
     QTest::newRow("format 8 additions")
         << "sh-synth-delta-wettkampfdefinitionsliste-dsv8.dsv8" << 2

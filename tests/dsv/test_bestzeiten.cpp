@@ -111,7 +111,7 @@ class BestzeitenTest : public QObject {
     QTest::newRow("real 7, two withdrawn") << "sh-real-dsc-2026-07-01-Dresden-Pr.dsv7" << 28 << "Thiele, Lina"
                                            << "436195 2016 W Dresdner SC 1898 3332 50 S GL 50 01.07.2026 \"Letzte Chance\" 3 E 3862";
     QTest::newRow("standard 8, each swim under two classes")
-        << "sr-spec8-example-meeting.dsv8" << 3 << "Keller, Simone"
+        << "sr-standardbeispiel8-meeting.dsv8" << 3 << "Keller, Simone"
         << "123456 1990 W SV Hansa Adorf 1234 100 F GL 25 09.03.2002 EDV-Testwettkampf des SV NRW 1 V 6082";
     QTest::newRow("synthetic 8, relay left out") << "sh-synth-ergebnis-dsv8.dsv8" << 1 << "Muster, Alex"
                                                  << "100030 1999 D SV Musterstadt 1234 100 L GL 16 15.03.2026 Synthetischer Wettkampf 1 E 6400";

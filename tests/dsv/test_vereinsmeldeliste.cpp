@@ -35,7 +35,7 @@ class TestVereinsmeldeliste : public QObject {
                              "sh-synth-delta-vereinsmeldeliste-dsv7.dsv7", "nk-entries.dsv8"})
       QTest::newRow(name) << QString::fromLatin1(name) << false << false;
     QTest::newRow("format 8 as 7") << "sh-synth-delta-vereinsmeldeliste-verstoss.dsv7" << false << true;
-    QTest::newRow("the standard's slips") << "bc-spec-example-Vereinsmeldeliste.dsv7" << true << true;
+    QTest::newRow("the standard's slips") << "bc-standardbeispiel-Vereinsmeldeliste.dsv7" << true << true;
   }
   void Proben() {
     QFETCH(QString, datei);
