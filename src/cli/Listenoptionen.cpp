@@ -70,8 +70,7 @@ QStringList BereiteListenVor(const QString& ordner, Listenoptionen& o, char s) {
   }
   if (!(o.Listen & (Listen::Dsv7 | Listen::Dsv8))) return {};
   const Listengrundlage g = Listengrundlage::Lies(ordner);
-  if (g.Definition) return {};
-  const Fehlangaben f = g.Fehlend(AbschnitteAus(LeseAlleSaetze<TWettkampf>(Dateipfade::Binde(ordner).Wettkampf)));
+  const Fehlangaben f = g.Fehlend(g.Abschnitte(LeseAlleSaetze<TWettkampf>(Dateipfade::Binde(ordner).Wettkampf)));
   QStringList zeilen;
   if (f.Bahnlaenge)
     zeilen << NachSprache(s, "die Bahnlänge fehlt: --pool-length 16|20|25|33|50|FW|X",

@@ -92,8 +92,8 @@ class Schreiber {
   }
 
   void PruefeAngaben() const {
-    const Fehlangaben f = m_Grundlage.Fehlend(AbschnitteAus(m_Wettkaempfe));
-    if (m_Definition || f.Keine()) return;
+    const Fehlangaben f = m_Grundlage.Fehlend(m_Grundlage.Abschnitte(m_Wettkaempfe));
+    if (f.Keine()) return;
     QStringList was;
     if (f.Bahnlaenge) was << QStringLiteral("Bahnlänge");
     if (f.Zeitmessung) was << QStringLiteral("Zeitmessung");
@@ -109,7 +109,8 @@ class Schreiber {
   void SchreibeAbschnitte() {
     if (m_Definition) {
       for (const Wettkampfdefinition::Abschnitt& s : m_Definition->Abschnitte)
-        Element(u"ABSCHNITT", {QString::number(s.Nummer), s.Datum.toString(QStringLiteral("dd.MM.yyyy")), s.Anfangszeit,
+        Element(u"ABSCHNITT", {QString::number(s.Nummer), s.Datum.toString(QStringLiteral("dd.MM.yyyy")),
+                               m_Grundlage.Angaben.Anfangszeiten.value(s.Nummer),
                                s.Relativ ? QStringLiteral("J") : QStringLiteral("N")});
       return;
     }
@@ -130,11 +131,17 @@ class Schreiber {
 
   void SchreibeWettkaempfe() {
     if (m_Definition) {
-      for (const Wettkampfdefinition::Wettkampf& w : m_Definition->Wettkaempfe)
+      // Swim-offs are arranged at the meet and no club list names them; a qualifying
+      // event is named only where the list has it.
+      for (const Wettkampfdefinition::Wettkampf& w : m_Definition->Wettkaempfe) {
+        if (w.IstStechen()) continue;
+        const auto* quali = w.QualiNummer > 0 ? m_Definition->Suche(w.QualiNummer, w.QualiArt) : nullptr;
+        const bool mitQuali = quali && !quali->IstStechen();
         Element(u"WETTKAMPF",
                 {QString::number(w.Nummer), QString(w.Art), QString::number(w.Abschnitt), QString::number(w.Starter),
                  QString::number(w.Meter), QString(w.Technik), Ausuebung(w.Ausuebung), Geschlecht(w.Geschlecht),
-                 w.QualiNummer > 0 ? QString::number(w.QualiNummer) : QString(), w.QualiNummer > 0 ? QString(w.QualiArt) : QString()});
+                 mitQuali ? QString::number(w.QualiNummer) : QString(), mitQuali ? QString(w.QualiArt) : QString()});
+      }
       return;
     }
     for (qsizetype i = 1; i < m_Wettkaempfe.size(); ++i) {

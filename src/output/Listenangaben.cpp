@@ -133,14 +133,30 @@ Listengrundlage Listengrundlage::Lies(const QString& ordner) {
   g.Angaben = Listenangaben::Lies(ordner);
   g.Definition = KopieDerAusschreibung(ordner);
   if (g.Definition) {
+    // A value the standard does not allow is asked for as where there is no definition.
     const Wettkampfdefinition& d = *g.Definition;
-    g.Angaben.Bahnlaenge = d.Bahnlaenge;
-    g.Angaben.Zeitmessung = d.Zeitmessung.toUpper();
+    if (g.GibtBahnlaenge()) g.Angaben.Bahnlaenge = d.Bahnlaenge;
+    if (g.GibtZeitmessung()) g.Angaben.Zeitmessung = d.Zeitmessung.toUpper();
     g.Angaben.Lastschrift = d.Lastschrift;
-    g.Angaben.Anfangszeiten.clear();
-    for (const Wettkampfdefinition::Abschnitt& a : d.Abschnitte) g.Angaben.Anfangszeiten.insert(a.Nummer, a.Anfangszeit);
+    for (const Wettkampfdefinition::Abschnitt& a : d.Abschnitte)
+      if (g.GibtAnfangszeit(a.Nummer)) g.Angaben.Anfangszeiten.insert(a.Nummer, a.Anfangszeit);
   }
   return g;
+}
+
+bool Listengrundlage::GibtBahnlaenge() const { return Definition && IstBahnlaenge(Definition->Bahnlaenge); }
+bool Listengrundlage::GibtZeitmessung() const { return Definition && IstZeitmessung(Definition->Zeitmessung.toUpper()); }
+bool Listengrundlage::GibtAnfangszeit(int abschnitt) const {
+  const Wettkampfdefinition::Abschnitt* a = Definition ? Definition->SucheAbschnitt(abschnitt) : nullptr;
+  return a && IstUhrzeit(a->Anfangszeit);
+}
+
+QList<Listenabschnitt> Listengrundlage::Abschnitte(const QList<TWettkampf>& wettkaempfe) const {
+  if (!Definition) return AbschnitteAus(wettkaempfe);
+  QList<Listenabschnitt> abschnitte;
+  for (const Wettkampfdefinition::Abschnitt& a : Definition->Abschnitte)
+    abschnitte.append({a.Nummer, a.Datum.toString(QStringLiteral("dd.MM.yyyy"))});
+  return abschnitte;
 }
 
 Fehlangaben Listengrundlage::Fehlend(const QList<Listenabschnitt>& abschnitte) const {

@@ -66,10 +66,17 @@ struct Fehlangaben {
 // definition where the folder was made from one, otherwise the stored facts.
 struct Listengrundlage {
   std::optional<Wettkampfdefinition> Definition;  // readable and without error
-  Listenangaben Angaben;  // the definition's facts where it has them, the stored ones else
+  // The definition's facts where it gives them in the form the list takes, the stored ones else.
+  Listenangaben Angaben;
 
   static Listengrundlage Lies(const QString& ordner);
+  // The sections a list names: the definition's, else those of the events `wettkaempfe` (WkTitel.Dat).
+  QList<Listenabschnitt> Abschnitte(const QList<TWettkampf>& wettkaempfe) const;
   Fehlangaben Fehlend(const QList<Listenabschnitt>& abschnitte) const;
+  // Whether the definition gives the pool length, the timing, a section's start time itself.
+  bool GibtBahnlaenge() const;
+  bool GibtZeitmessung() const;
+  bool GibtAnfangszeit(int abschnitt) const;
 };
 
 // The lists of a folder's own format: the kept definition's format, else format 5.
