@@ -79,6 +79,20 @@ const QByteArray Definition =
     "MELDEGELD:Staffelmeldegeld;8,00;;\r\n"
     "DATEIENDE\r\n";
 
+// A folder made from the meet definition `definition`, with the entering club and no entries.
+Exportdaten AusDefinition(const QString& ordner, const QByteArray& definition) {
+  const Ausschreibungsimport import = Ausschreibungsimport::AusListe(DsvListe::AusBytes(definition));
+  if (import.HatFehler() || !import.Schreibe(ordner)) return {};
+  const Dateipfade p = Dateipfade::Binde(ordner);
+  ErsetzeDatei(p.Verein, p.Verein + ".tmp",
+               QList<TVerein>{LeseSatz<TVerein>(p.Verein, 0),
+                              Verein(QStringLiteral("SC Köln 1900"), QStringLiteral("#15"), QStringLiteral("1234"))});
+  Exportdaten d;
+  d.Pfade = p;
+  d.Exportordner = ordner;
+  return d;
+}
+
 }  // namespace
 
 class TestDsvMeldeliste : public QObject {
@@ -254,6 +268,65 @@ class TestDsvMeldeliste : public QObject {
              }));
     QCOMPARE(DsvMeldelistenName(d, g, format),
              QStringLiteral("2030-03-16-Koeln-SCKoeln1900-Me.DSV%1").arg(format));
+  }
+
+  // Swim-offs are arranged at the meet: no list names them. A qualifying event is named
+  // only where the list has it.
+  void AusAusschreibungRunden() {
+    QTemporaryDir dir;
+    QByteArray definition = Definition;
+    definition.replace("WERTUNG:1;E;1;",
+                       "WETTKAMPF:4;V;2;1;50;B;GL;M;SW;;;\r\n"
+                       "WETTKAMPF:4;F;2;1;50;B;GL;M;SW;4;V;\r\n"
+                       "WETTKAMPF:5;N;2;1;50;B;GL;M;SW;4;V;\r\n"
+                       "WETTKAMPF:6;F;2;1;50;B;GL;M;SW;4;Z;\r\n"
+                       "WETTKAMPF:7;F;2;1;50;B;GL;M;SW;5;N;\r\n"
+                       "WERTUNG:1;E;1;");
+    const Exportdaten d = AusDefinition(dir.path(), definition);
+    QVERIFY(!d.Pfade.Verein.isEmpty());
+    const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, Listengrundlage::Lies(dir.path()), 8));
+    QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
+    QStringList wettkaempfe;
+    for (const DsvElement& e : liste.Elemente(u"WETTKAMPF")) wettkaempfe << e.Attribute.join(QLatin1Char(';'));
+    QCOMPARE(wettkaempfe, (QStringList{"1;E;1;1;100;F;GL;W;;", "2;E;1;1;50;S;KB;D;;", "3;E;2;4;50;L;GL;X;;",
+                                       "4;V;2;1;50;B;GL;M;;", "4;F;2;1;50;B;GL;M;4;V", "6;F;2;1;50;B;GL;M;;",
+                                       "7;F;2;1;50;B;GL;M;;"}));
+  }
+
+  // A definition whose timing or section start the standard does not allow: the check
+  // names what is missing, the facts are asked as without a definition, and the list
+  // is made with what was told.
+  void AusschreibungOhneGueltigeAngaben() {
+    QTemporaryDir dir;
+    QByteArray definition = Definition;
+    definition.replace("50;AUTOMATISCH;", "50;SONNENUHR;").replace("ABSCHNITT:2;16.03.2030;;;00:45;J;", "ABSCHNITT:2;16.03.2030;;;25:99;J;");
+    const Exportdaten d = AusDefinition(dir.path(), definition);
+    QVERIFY(!d.Pfade.Verein.isEmpty());
+    const Listengrundlage g = Listengrundlage::Lies(dir.path());
+    QVERIFY(g.Definition.has_value());
+    const Fehlangaben f = g.Fehlend(g.Abschnitte(LeseAlleSaetze<TWettkampf>(d.Pfade.Wettkampf)));
+    QVERIFY(!f.Bahnlaenge);
+    QVERIFY(f.Zeitmessung);
+    QCOMPARE(f.Abschnitte, QList<int>{2});
+    QVERIFY_THROWS_EXCEPTION(DateiFehler, BildeDsvMeldeliste(d, g, 8));
+    const QList<Befund> befunde = PruefeListen(dir.path(), 'E', Listen::Dsv8);
+    QCOMPARE(befunde.size(), 2);  // and the contact's name without its comma
+    QCOMPARE(befunde[0].art, Befund::Art::Warnung);
+    QCOMPARE(befunde[0].Datei, QStringLiteral("Ausschreibung.dsv8"));
+    QCOMPARE(befunde[0].Text, QStringLiteral("The meet definition does not give in the standard's form: the timing (--timing), "
+                                             "the start time of section 2 (--section-start 2=HH:MM). The entry list in the "
+                                             "federation's format asks for it before it is made."));
+    // Told as the transfer dialog and the command line keep it; the definition's own pool length holds.
+    Listenangaben a;
+    a.Bahnlaenge = QStringLiteral("25");
+    a.Zeitmessung = QStringLiteral("HANDZEIT");
+    a.Anfangszeiten = {{1, QStringLiteral("07:00")}, {2, QStringLiteral("10:15")}};
+    a.Schreibe(dir.path());
+    QCOMPARE(PruefeListen(dir.path(), 'E', Listen::Dsv8).size(), 1);
+    const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, Listengrundlage::Lies(dir.path()), 8));
+    QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
+    QCOMPARE(Zeilen(liste).mid(1, 3), (QStringList{"VERANSTALTUNG:Frühjahrsmeeting Köln;Köln;50;HANDZEIT",
+                                                   "ABSCHNITT:1;15.03.2030;09:00;N", "ABSCHNITT:2;16.03.2030;10:15;J"}));
   }
 
   // What no value may hold: the ";" that ends it, a comment's "(*" and "*)", a line break;
