@@ -43,6 +43,7 @@ const Sprachtext Hilfe{
     R"(Aufruf:
   qel-transfer-cli export FOLDER --declarations-confirmed [--language D|E|F] [--copies N] [--no-print]
                    [--dsv 5|7|8|all] [--pool-length L] [--timing T] [--section-start N=HH:MM]...
+                   [--direct-debit yes|no]
                    [--send [--smtp-server HOST[:PORT]] [--smtp-security starttls|tls|plain]
                            [--smtp-login NAME] [--password-stdin]]
   qel-transfer-cli check FOLDER [--language D|E|F]
@@ -87,6 +88,8 @@ Optionen:
                             dieses Pakets: die Bahnlänge, 16, 20, 25, 33, 50, FW oder X
   --timing T                ... die Zeitmessung, HANDZEIT, AUTOMATISCH oder HALBAUTOMATISCH
   --section-start N=HH:MM   ... die Anfangszeit von Abschnitt N (für jeden Abschnitt wiederholt);
+  --direct-debit yes|no     für eine Liste im Format 8, wenn die Ausschreibung Lastschrift anbietet:
+                            ob der Verein dem Einzug des Meldegelds zustimmt (Vorgabe: no);
                             diese Angaben bleiben in FOLDER/QEL-Meldeliste.ini, wie der
                             Transfer-Dialog sie behält, und müssen nur einmal gegeben werden
   --send                    danach das Archiv per E-Mail an die Adresse des Veranstalters
@@ -113,6 +116,7 @@ wurde erstellt, aber ein Druck ist misslungen.
     R"(Usage:
   qel-transfer-cli export FOLDER --declarations-confirmed [--language D|E|F] [--copies N] [--no-print]
                    [--dsv 5|7|8|all] [--pool-length L] [--timing T] [--section-start N=HH:MM]...
+                   [--direct-debit yes|no]
                    [--send [--smtp-server HOST[:PORT]] [--smtp-security starttls|tls|plain]
                            [--smtp-login NAME] [--password-stdin]]
   qel-transfer-cli check FOLDER [--language D|E|F]
@@ -158,6 +162,8 @@ Options:
                             organiser: the pool length, 16, 20, 25, 33, 50, FW or X
   --timing T                ... the timing, HANDZEIT, AUTOMATISCH or HALBAUTOMATISCH
   --section-start N=HH:MM   ... the start time of section N (repeated for each section);
+  --direct-debit yes|no     for a list of format 8 where the meet offers direct debit: whether
+                            the club agrees to the fees being collected so (default: no);
                             these facts are kept in FOLDER/QEL-Meldeliste.ini, as the
                             transfer dialog keeps them, and need be given only once
   --send                    then send the archive by e-mail to the organiser's address
@@ -184,6 +190,7 @@ printout failed.
     R"(Utilisation :
   qel-transfer-cli export FOLDER --declarations-confirmed [--language D|E|F] [--copies N] [--no-print]
                    [--dsv 5|7|8|all] [--pool-length L] [--timing T] [--section-start N=HH:MM]...
+                   [--direct-debit yes|no]
                    [--send [--smtp-server HOST[:PORT]] [--smtp-security starttls|tls|plain]
                            [--smtp-login NAME] [--password-stdin]]
   qel-transfer-cli check FOLDER [--language D|E|F]
@@ -229,6 +236,8 @@ Options :
                             paquet : la longueur du bassin, 16, 20, 25, 33, 50, FW ou X
   --timing T                ... le chronométrage, HANDZEIT, AUTOMATISCH ou HALBAUTOMATISCH
   --section-start N=HH:MM   ... l'heure de début de la partie N (répété pour chaque partie) ;
+  --direct-debit yes|no     pour une liste au format 8 quand la définition offre le prélèvement :
+                            si le club accepte que les droits soient prélevés (défaut : no) ;
                             ces indications restent dans FOLDER/QEL-Meldeliste.ini, comme le
                             dialogue de transfert les garde, et ne sont à donner qu'une fois
   --send                    envoyer ensuite l'archive par e-mail à l'adresse de l'organisateur

@@ -67,9 +67,7 @@ class Schreiber {
     PruefeAngaben();
     Element(u"FORMAT", {QStringLiteral("Vereinsmeldeliste"), QString::number(m_Format)});
     const TVerein verein = LeseSatz<TVerein>(p.Verein, 1);
-    QString kontakt = Wert(Einstellungen::HerstellerEMail());
-    if (kontakt.isEmpty()) kontakt = Wert(verein.eMail);
-    Element(u"ERZEUGER", {QStringLiteral("QEL-Transfer"), QLatin1String(QelVersionstext), kontakt});
+    Element(u"ERZEUGER", {QStringLiteral("QEL-Transfer"), QLatin1String(QelVersionstext), Wert(Einstellungen::ErzeugerKontakt())});
     const Listenangaben& a = m_Grundlage.Angaben;
     const QString bezeichnung = m_Definition ? m_Definition->Bezeichnung : m_Kopf.Bezeichnung;
     const QString ort = m_Definition ? m_Definition->Ort : m_Kopf.Veranstaltungsort;
@@ -157,12 +155,13 @@ class Schreiber {
   void SchreibeVerein(const TVerein& v) {
     const QString id = Wert(v.VereinsID);
     const bool verband = v.Verband.startsWith(QLatin1Char('#'));
+    // The contact's country is the club's nation code too: the list takes three letters, not a word.
+    const QString nation = verband ? QStringLiteral("GER") : Wert(v.Verband);
     QStringList werte{Wert(v.Vereinsname), IstZahl(id) ? id : QStringLiteral("0"),
-                      verband ? QString::number(v.Verband.mid(1, 2).toInt() + 1) : QStringLiteral("0"),
-                      verband ? QStringLiteral("GER") : Wert(v.Verband)};
+                      verband ? QString::number(v.Verband.mid(1, 2).toInt() + 1) : QStringLiteral("0"), nation};
     if (m_Format >= 8) werte << (m_Grundlage.Angaben.Lastschrift ? QStringLiteral("J") : QStringLiteral("N"));
     Element(u"VEREIN", werte);
-    Element(u"ANSPRECHPARTNER", {Wert(v.Ansprechpartner), Wert(v.Strasse), Wert(v.PLZ), Wert(v.Ort), Wert(v.Land),
+    Element(u"ANSPRECHPARTNER", {Wert(v.Ansprechpartner), Wert(v.Strasse), Wert(v.PLZ), Wert(v.Ort), nation,
                                  Wert(v.Telefon), Wert(v.Fax), Wert(v.eMail)});
   }
 

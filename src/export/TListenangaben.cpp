@@ -145,7 +145,10 @@ void TListenangaben::SchalterOKClick() {
   a.Bahnlaenge = ComboBahnlaenge->currentData().toString();
   a.Zeitmessung = ComboZeitmessung->currentData().toString();
   for (qsizetype i = 0; i < m_Abschnitte.size(); ++i) a.Anfangszeiten.insert(m_Abschnitte[i].Nummer, EditAbschnitt[i]->text());
-  if (m_MitLastschrift) a.Lastschrift = CheckLastschrift->isChecked();
+  if (m_MitLastschrift) {
+    a.Lastschrift = CheckLastschrift->isChecked();
+    a.LastschriftGesagt = true;
+  }
   for (qsizetype i = 0; i < m_Klassen.size(); ++i) a.Klassen.insert(m_Klassen[i], Klassentext(i));
   try {
     a.Schreibe(m_Ordner);

@@ -73,7 +73,10 @@ Listenangaben Listenangaben::Lies(const QString& ordner) {
     const QString schluessel = zeile.left(gleich).trimmed(), wert = zeile.mid(gleich + 1).trimmed();
     if (schluessel == QLatin1String("Bahnlaenge") && IstBahnlaenge(wert)) a.Bahnlaenge = wert;
     if (schluessel == QLatin1String("Zeitmessung") && IstZeitmessung(wert)) a.Zeitmessung = wert;
-    if (schluessel == QLatin1String("Lastschrift")) a.Lastschrift = wert == QLatin1String("J");
+    if (schluessel == QLatin1String("Lastschrift") && (wert == QLatin1String("J") || wert == QLatin1String("N"))) {
+      a.Lastschrift = wert == QLatin1String("J");
+      a.LastschriftGesagt = true;
+    }
     if (schluessel == QLatin1String("Listen")) a.Gewaehlt = ListenAusText(wert);
     if (schluessel == QLatin1String("Klasse")) {
       // "name;JG;2008;2010": the name is all before the last three values
@@ -91,8 +94,9 @@ Listenangaben Listenangaben::Lies(const QString& ordner) {
 
 void Listenangaben::Schreibe(const QString& ordner) const {
   QString text = QStringLiteral("Listen=") + ListenAlsText(Gewaehlt) + QStringLiteral("\nBahnlaenge=") + Bahnlaenge +
-                 QStringLiteral("\nZeitmessung=") + Zeitmessung + QStringLiteral("\nLastschrift=") +
-                 (Lastschrift ? QStringLiteral("J") : QStringLiteral("N")) + QLatin1Char('\n');
+                 QStringLiteral("\nZeitmessung=") + Zeitmessung + QLatin1Char('\n');
+  // Only an answer is kept: a question not yet answered is asked.
+  if (LastschriftGesagt) text += QStringLiteral("Lastschrift=") + (Lastschrift ? QStringLiteral("J") : QStringLiteral("N")) + QLatin1Char('\n');
   for (auto it = Anfangszeiten.cbegin(); it != Anfangszeiten.cend(); ++it)
     text += QStringLiteral("Abschnitt%1=%2\n").arg(it.key()).arg(it.value());
   for (auto it = Klassen.cbegin(); it != Klassen.cend(); ++it)
@@ -137,7 +141,7 @@ Listengrundlage Listengrundlage::Lies(const QString& ordner) {
     const Wettkampfdefinition& d = *g.Definition;
     if (g.GibtBahnlaenge()) g.Angaben.Bahnlaenge = d.Bahnlaenge;
     if (g.GibtZeitmessung()) g.Angaben.Zeitmessung = d.Zeitmessung.toUpper();
-    g.Angaben.Lastschrift = d.Lastschrift;
+    g.Angaben.Lastschrift = g.Angaben.Lastschrift && d.Lastschrift;  // the club's yes, where the meet offers it
     for (const Wettkampfdefinition::Abschnitt& a : d.Abschnitte)
       if (g.GibtAnfangszeit(a.Nummer)) g.Angaben.Anfangszeiten.insert(a.Nummer, a.Anfangszeit);
   }

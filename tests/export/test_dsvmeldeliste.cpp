@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "common/Einstellungen.h"
+#include "common/Erzeuger.h"
 #include "common/Version.h"
 #include "data/Organisatordateien.h"
 #include "dsv/Ausschreibungsimport.h"
@@ -51,6 +52,7 @@ void SpeichereAngaben(const QString& ordner) {
   a.Zeitmessung = QStringLiteral("HANDZEIT");
   a.Anfangszeiten = {{1, QStringLiteral("09:00")}, {2, QStringLiteral("14:30")}};
   a.Lastschrift = true;
+  a.LastschriftGesagt = true;
   a.Schreibe(ordner);
 }
 
@@ -121,7 +123,7 @@ class TestDsvMeldeliste : public QObject {
     QCOMPARE(liste.Format(), 8);
     QCOMPARE(Zeilen(liste),
              (QStringList{
-                 "ERZEUGER:QEL-Transfer;" + QString::fromLatin1(QelVersionstext) + ";info@sv-musterstadt.de",
+                 "ERZEUGER:QEL-Transfer;" + QString::fromLatin1(QelVersionstext) + ";" + QString::fromUtf8(QelErzeugerKontakt),
                  "VERANSTALTUNG:Pokalschwimmen 2007;Musterstadt;25;HANDZEIT",
                  "ABSCHNITT:1;12.05.2007;09:00;N",
                  "ABSCHNITT:2;13.05.2007;14:30;N",
@@ -129,7 +131,7 @@ class TestDsvMeldeliste : public QObject {
                  "WETTKAMPF:5;E;1;4;100;F;GL;M;;",
                  "WETTKAMPF:12;E;2;4;50;L;GL;X;;",
                  "VEREIN:SV Musterstadt;4711;18;GER;J",
-                 "ANSPRECHPARTNER:Erika Muster;Hauptstraße 1;12345;Musterstadt;Deutschland;0123 4567;0123 4568;info@sv-musterstadt.de",
+                 "ANSPRECHPARTNER:Erika Muster;Hauptstraße 1;12345;Musterstadt;GER;0123 4567;0123 4568;info@sv-musterstadt.de",
                  "KARIMELDUNG:1;Muster, Erika;WKR;",
                  "KARIMELDUNG:2;Hans Weiß;SCH;",
                  "KARIABSCHNITT:1;1;",
@@ -164,7 +166,7 @@ class TestDsvMeldeliste : public QObject {
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
     QCOMPARE(liste.Erstes(u"VEREIN")->Attribute, (QStringList{"SG Neptun Düsseldorf", "2345", "17", "GER", "J"}));
     QCOMPARE(liste.Erstes(u"ANSPRECHPARTNER")->Attribute,
-             (QStringList{"Käthe Schüßler", "Am Wehrhahn 12", "40211", "Düsseldorf", "Deutschland", "+49 211 5551234", "",
+             (QStringList{"Käthe Schüßler", "Am Wehrhahn 12", "40211", "Düsseldorf", "GER", "+49 211 5551234", "",
                           "meldewart@sg-neptun.example"}));
     QStringList kari;
     for (const DsvElement& e : liste.Elemente(u"KARIMELDUNG") + liste.Elemente(u"KARIABSCHNITT"))
@@ -185,9 +187,12 @@ class TestDsvMeldeliste : public QObject {
     QCOMPARE(DsvMeldelistenName(d, g, 8), QStringLiteral("2027-04-18-Koeln-SGNeptunDuesseld-Me.DSV8"));
   }
 
-  // The maker's e-mail of the installation's settings names the program's contact when it is set.
+  // The maker's e-mail of the installation's settings names the program's contact when it is
+  // set, else the one the package sets: never the club's.
   void ErzeugerKontakt() {
     Beispiel b;
+    QVERIFY(!QByteArray(QelErzeugerKontakt).isEmpty());
+    QCOMPARE(Gelesen(b.Liste(8)).Erstes(u"ERZEUGER")->Attribut(3), QString::fromUtf8(QelErzeugerKontakt));
     Einstellungen::SetzeHerstellerEMail(QStringLiteral("support@qel.example"));
     const DsvListe liste = Gelesen(b.Liste(8));
     Einstellungen::SetzeHerstellerEMail(QString());
@@ -220,14 +225,18 @@ class TestDsvMeldeliste : public QObject {
     QTest::addColumn<QString>("kraul");
     QTest::addColumn<QString>("divers");
     QTest::addColumn<QString>("verein");
-    QTest::newRow("8") << 8 << "KB" << "D" << "VEREIN:SC Köln 1900;1234;16;GER;J";
-    QTest::newRow("7") << 7 << "BE" << "X" << "VEREIN:SC Köln 1900;1234;16;GER";
+    QTest::addColumn<QString>("gesagt");  // the club's answer to direct debit; empty: none
+    QTest::newRow("8") << 8 << "KB" << "D" << "VEREIN:SC Köln 1900;1234;16;GER;N" << "";
+    QTest::newRow("8, the club agrees") << 8 << "KB" << "D" << "VEREIN:SC Köln 1900;1234;16;GER;J" << "J";
+    QTest::newRow("8, the club declines") << 8 << "KB" << "D" << "VEREIN:SC Köln 1900;1234;16;GER;N" << "N";
+    QTest::newRow("7") << 7 << "BE" << "X" << "VEREIN:SC Köln 1900;1234;16;GER" << "J";
   }
   void AusAusschreibung() {
     QFETCH(int, format);
     QFETCH(QString, kraul);
     QFETCH(QString, divers);
     QFETCH(QString, verein);
+    QFETCH(QString, gesagt);
     QTemporaryDir dir;
     const Ausschreibungsimport import = Ausschreibungsimport::AusListe(DsvListe::AusBytes(Definition));
     QVERIFY(!import.HatFehler());
@@ -246,6 +255,7 @@ class TestDsvMeldeliste : public QObject {
     Exportdaten d;
     d.Pfade = p;
     d.Exportordner = dir.path();
+    if (!gesagt.isEmpty()) SchreibeBytes(dir.filePath(QString::fromLatin1(ListenangabenDatei)), "Lastschrift=" + gesagt.toUtf8() + "\n");
     const Listengrundlage g = Listengrundlage::Lies(dir.path());
     QVERIFY(g.Definition.has_value());
     const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, g, format));
@@ -259,7 +269,7 @@ class TestDsvMeldeliste : public QObject {
                  "WETTKAMPF:2;E;1;1;50;S;" + kraul + ";" + divers + ";;",
                  "WETTKAMPF:3;E;2;4;50;L;GL;X;;",
                  verein,
-                 "ANSPRECHPARTNER:Erika Muster;Hauptstraße 1;12345;Musterstadt;Deutschland;0123 4567;0123 4568;info@sv-musterstadt.de",
+                 "ANSPRECHPARTNER:Erika Muster;Hauptstraße 1;12345;Musterstadt;GER;0123 4567;0123 4568;info@sv-musterstadt.de",
                  "PNMELDUNG:Yilmaz, Deniz;234567;1;W;2011;;;;;",
                  "STARTPN:1;1;00:01:10,20",
                  "STARTPN:1;2;00:00:40,00",
@@ -291,6 +301,19 @@ class TestDsvMeldeliste : public QObject {
     QCOMPARE(wettkaempfe, (QStringList{"1;E;1;1;100;F;GL;W;;", "2;E;1;1;50;S;KB;D;;", "3;E;2;4;50;L;GL;X;;",
                                        "4;V;2;1;50;B;GL;M;;", "4;F;2;1;50;B;GL;M;4;V", "6;F;2;1;50;B;GL;M;;",
                                        "7;F;2;1;50;B;GL;M;;"}));
+  }
+
+  // The club's yes to direct debit goes only to a meet that offers it.
+  void LastschriftNurWoAngeboten() {
+    QTemporaryDir dir;
+    QByteArray definition = Definition;
+    definition.replace("LASTSCHRIFT:J;\r\n", "");
+    const Exportdaten d = AusDefinition(dir.path(), definition);
+    QVERIFY(!d.Pfade.Verein.isEmpty());
+    SchreibeBytes(dir.filePath(QString::fromLatin1(ListenangabenDatei)), "Lastschrift=J\n");
+    const Listengrundlage g = Listengrundlage::Lies(dir.path());
+    QVERIFY(!g.BietetLastschrift());
+    QCOMPARE(Gelesen(BildeDsvMeldeliste(d, g, 8)).Erstes(u"VEREIN")->Attribut(5), QStringLiteral("N"));
   }
 
   // A definition whose timing or section start the standard does not allow: the check
