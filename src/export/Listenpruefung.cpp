@@ -76,20 +76,19 @@ class Pruefer {
     const Fehlangaben f = m_Grundlage.Fehlend(m_Grundlage.Abschnitte(LeseAlleSaetze<TWettkampf>(m_Pfade.Wettkampf)));
     if (f.Keine()) return;
     QStringList was;
-    if (f.Bahnlaenge) was << T("die Bahnlänge (--pool-length)", "the pool length (--pool-length)", "la longueur du bassin (--pool-length)");
-    if (f.Zeitmessung) was << T("die Zeitmessung (--timing)", "the timing (--timing)", "le chronométrage (--timing)");
+    if (f.Bahnlaenge) was << T("die Bahnlänge", "the pool length", "la longueur du bassin");
+    if (f.Zeitmessung) was << T("die Zeitmessung", "the timing", "le chronométrage");
     for (int n : f.Abschnitte)
-      was << T("die Anfangszeit von Abschnitt %1 (--section-start %1=HH:MM)", "the start time of section %1 (--section-start %1=HH:MM)",
-               "l'heure de début de la partie %1 (--section-start %1=HH:MM)")
-                 .arg(n);
+      was << T("die Anfangszeit von Abschnitt %1", "the start time of section %1", "l'heure de début de la partie %1").arg(n);
     const QString kopie = QString::fromLatin1(EigeneListen(m_Ordner) == Listen::Dsv8 ? Wettkampfordner::Datei::AusschreibungDsv8
                                                                                           : Wettkampfordner::Datei::AusschreibungDsv7);
     Melde(Befund::Art::Warnung, kopie, -1, kopie,
-          T("Die Ausschreibung gibt nicht in der Form des Standards an: %1. Die Meldeliste im DSV-Format fragt danach, bevor "
-            "sie erstellt wird.",
+          T("Die Ausschreibung gibt nicht in der Form des Standards an: %1. Die Meldeliste im DSV-Format fragt vor dem "
+            "Erstellen nach dem Fehlenden.",
             "The meet definition does not give in the standard's form: %1. The entry list in the federation's format asks "
-            "for it before it is made.",
-            "La définition ne donne pas dans la forme du standard : %1. La liste au format DSV le demande avant d'être créée.")
+            "for what is missing before it is made.",
+            "La définition ne donne pas dans la forme du standard : %1. La liste au format DSV demande ce qui manque avant "
+            "d'être créée.")
               .arg(was.join(QStringLiteral(", "))));
   }
 

@@ -412,11 +412,8 @@ bool TTransferDialog::ListenangabenDa() {
   const QStringList klassen =
       g.Definition ? QStringList() : UnlesbareKlassen(m_Wettkampfordner.Pfade().SMeldung, m_Wettkampfordner.Pfade().Wettkampf, g.Definition);
   const bool ungefragt = std::any_of(klassen.cbegin(), klassen.cend(), [&g](const QString& k) { return !g.Angaben.Klassen.contains(k); });
-  const bool lastschrift = (listen & Listen::Dsv8) && g.BietetLastschrift();
-  // A meet that offers direct debit asks the club once; elsewhere the question comes with the other facts.
-  const bool lastschriftOffen = lastschrift && g.Definition && !g.Angaben.LastschriftGesagt;
-  if (g.Fehlend(abschnitte).Keine() && !ungefragt && !lastschriftOffen) return true;
-  TListenangaben frage(ordner, abschnitte, lastschrift, klassen, this);
+  if (g.Fehlend(abschnitte).Keine() && !ungefragt && !g.LastschriftOffen(listen)) return true;
+  TListenangaben frage(ordner, abschnitte, (listen & Listen::Dsv8) && g.BietetLastschrift(), klassen, this);
   return frage.exec() == QDialog::Accepted;
 }
 

@@ -77,6 +77,11 @@ struct Listengrundlage {
   // Whether the club is asked to agree to direct debit (format 8): where the kept
   // definition offers it, and in a folder without one, whose organiser may.
   bool BietetLastschrift() const { return !Definition || Definition->Lastschrift; }
+  // Whether a run of the lists `listen` (Listen bits) must ask it first: a kept definition
+  // offers it and the club has not answered. Without one it is asked with the other facts.
+  bool LastschriftOffen(int listen) const {
+    return (listen & Listen::Dsv8) && Definition && Definition->Lastschrift && !Angaben.LastschriftGesagt;
+  }
   // Whether the definition gives the pool length, the timing, a section's start time itself.
   bool GibtBahnlaenge() const;
   bool GibtZeitmessung() const;

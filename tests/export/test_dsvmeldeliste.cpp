@@ -258,6 +258,8 @@ class TestDsvMeldeliste : public QObject {
     if (!gesagt.isEmpty()) SchreibeBytes(dir.filePath(QString::fromLatin1(ListenangabenDatei)), "Lastschrift=" + gesagt.toUtf8() + "\n");
     const Listengrundlage g = Listengrundlage::Lies(dir.path());
     QVERIFY(g.Definition.has_value());
+    // the meet offers direct debit: the run asks the club until it has answered
+    QCOMPARE(g.LastschriftOffen(format == 8 ? Listen::Dsv8 : Listen::Dsv7), format == 8 && gesagt.isEmpty());
     const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, g, format));
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
     QCOMPARE(Zeilen(liste).mid(1),
@@ -313,6 +315,7 @@ class TestDsvMeldeliste : public QObject {
     SchreibeBytes(dir.filePath(QString::fromLatin1(ListenangabenDatei)), "Lastschrift=J\n");
     const Listengrundlage g = Listengrundlage::Lies(dir.path());
     QVERIFY(!g.BietetLastschrift());
+    QVERIFY(!g.LastschriftOffen(Listen::Dsv8));
     QCOMPARE(Gelesen(BildeDsvMeldeliste(d, g, 8)).Erstes(u"VEREIN")->Attribut(5), QStringLiteral("N"));
   }
 
@@ -336,9 +339,9 @@ class TestDsvMeldeliste : public QObject {
     QCOMPARE(befunde.size(), 2);  // and the contact's name without its comma
     QCOMPARE(befunde[0].art, Befund::Art::Warnung);
     QCOMPARE(befunde[0].Datei, QStringLiteral("Ausschreibung.dsv8"));
-    QCOMPARE(befunde[0].Text, QStringLiteral("The meet definition does not give in the standard's form: the timing (--timing), "
-                                             "the start time of section 2 (--section-start 2=HH:MM). The entry list in the "
-                                             "federation's format asks for it before it is made."));
+    QCOMPARE(befunde[0].Text, QStringLiteral("The meet definition does not give in the standard's form: the timing, "
+                                             "the start time of section 2. The entry list in the "
+                                             "federation's format asks for what is missing before it is made."));
     // Told as the transfer dialog and the command line keep it; the definition's own pool length holds.
     Listenangaben a;
     a.Bahnlaenge = QStringLiteral("25");

@@ -178,14 +178,19 @@ class TestListenwahl : public Oberflaechentest {
         "FORMAT:Wettkampfdefinitionsliste;8;\r\nERZEUGER:Hand;1;hand@example.org;\r\n"
         "VERANSTALTUNG:Herbstpokal;Köln;50;SONNENUHR;\r\nVERANSTALTUNGSORT:Bad;;;Köln;GER;;;;\r\nAUSSCHREIBUNGIMNETZ:;\r\n"
         "VERANSTALTER:SV Köln;\r\nAUSRICHTER:SV Köln;Rhein, Lena;;;;;;;info@example.org;\r\n"
-        "MELDEADRESSE:Rhein, Lena;;;;;;;meldung@example.org;\r\nMELDESCHLUSS:01.09.2026;18:00;\r\n"
+        "MELDEADRESSE:Rhein, Lena;;;;;;;meldung@example.org;\r\nMELDESCHLUSS:01.09.2026;18:00;\r\nLASTSCHRIFT:J;\r\n"
         "ABSCHNITT:1;12.09.2026;;;09:30;N;\r\nABSCHNITT:2;13.09.2026;;;;N;\r\n"
         "WETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\r\nWETTKAMPF:2;E;2;;100;R;GL;W;SW;;;\r\n"
         "WERTUNG:1;E;1;JG;0;0;;offen;\r\nMELDEGELD:Einzelmeldegeld;4,00;;\r\nDATEIENDE\r\n"));
     QVERIFY(!import.HatFehler());
     QVERIFY(import.Schreibe(dir.path()));
     const Listengrundlage g = Listengrundlage::Lies(dir.path());
+    QVERIFY(g.BietetLastschrift() && g.LastschriftOffen(Listen::Dsv8));
     TListenangaben frage(dir.path(), g.Abschnitte(LeseAlleSaetze<TWettkampf>(Dateipfade::Binde(dir.path()).Wettkampf)), true);
+    frage.show();
+    auto* lastschrift = frage.findChild<QCheckBox*>("CheckLastschrift");
+    QVERIFY(lastschrift && lastschrift->isVisible());
+    QVERIFY(!lastschrift->isChecked());  // the meet offers it; the club has not agreed
     auto* bahn = frage.findChild<QComboBox*>("ComboBahnlaenge");
     auto* messung = frage.findChild<QComboBox*>("ComboZeitmessung");
     auto* erster = frage.findChild<QLineEdit*>("EditAbschnitt1");
@@ -206,6 +211,8 @@ class TestListenwahl : public Oberflaechentest {
     QVERIFY(danach.Fehlend(danach.Abschnitte(LeseAlleSaetze<TWettkampf>(Dateipfade::Binde(dir.path()).Wettkampf))).Keine());
     QCOMPARE(danach.Angaben.Zeitmessung, QStringLiteral("HANDZEIT"));
     QCOMPARE(danach.Angaben.Anfangszeiten, (QMap<int, QString>{{1, "09:30"}, {2, "10:15"}}));
+    QVERIFY(!danach.Angaben.Lastschrift);  // answered no: asked no more
+    QVERIFY(!danach.LastschriftOffen(Listen::Dsv8));
   }
 
   // Cancel in the facts dialog makes nothing and keeps the transfer dialog open.
