@@ -43,6 +43,24 @@ class TestAusschreibungCli : public QObject {
     QCOMPARE(Starte(Cli(), {"check", Ordner()}, &aus, &fehler), 3);  // errors
   }
 
+  // A flat fee: the summary says how it is charged.
+  void pauschale() {
+    const QString definition = m_Dir.path() + "/2026-09-13-Koeln-Wk.dsv7";
+    SchreibeBytes(definition,
+                  "FORMAT:Wettkampfdefinitionsliste;7;\r\nERZEUGER:Hand;1;hand@example.org;\r\n"
+                  "VERANSTALTUNG:Mannschaftspokal;Köln;25;AUTOMATISCH;\r\nVERANSTALTUNGSORT:Bad;;;Köln;GER;;;;\r\n"
+                  "AUSSCHREIBUNGIMNETZ:;\r\nVERANSTALTER:SV Köln;\r\nAUSRICHTER:SV Köln;Rhein, Lena;;;;;;;info@example.org;\r\n"
+                  "MELDEADRESSE:Rhein, Lena;;;;;;;meldung@example.org;\r\nMELDESCHLUSS:01.09.2026;18:00;\r\n"
+                  "ABSCHNITT:1;12.09.2026;;;09:00;N;\r\nWETTKAMPF:1;E;1;;100;F;GL;X;MS;;;\r\n"
+                  "WERTUNG:1;E;1;AK;20;0;;Masters;\r\nMELDEGELD:Meldegeldpauschale;145,00;;\r\n"
+                  "MELDEGELD:Wkmeldegeld;0,00;1;\r\nDATEIENDE\r\n");
+    QByteArray aus, fehler;
+    QCOMPARE(Starte(Cli(), {"import-meet", definition, Ordner(), "--language", "E"}, &aus, &fehler), 0);
+    QVERIFY2(fehler.isEmpty(), fehler.constData());
+    QCOMPARE(Zeilen(aus), QStringList{"Mannschaftspokal: events 1, warnings 0, flat fee (Meldegeldpauschale) 145,00 € per club "
+                                      "(once, not per entry), competition folder " + Ordner()});
+  }
+
   // Errors: every one on stderr with its line, nothing written, exit 1.
   void fehlerhaft() {
     QByteArray aus, fehler;
