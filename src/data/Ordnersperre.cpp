@@ -132,6 +132,11 @@ Ordnersperre::Uebernahme& Frage() {
   return frage;
 }
 
+Ordnersperre::Uebernommen& Nachricht() {
+  static Ordnersperre::Uebernommen meldung;
+  return meldung;
+}
+
 QString Schluessel(const QString& ordner) { return QDir::cleanPath(QFileInfo(ordner).absoluteFilePath()); }
 
 }  // namespace
@@ -183,6 +188,8 @@ QString Ordnersperre::Sperrdatei(const QString& ordner) {
 }
 
 void Ordnersperre::SetzeUebernahme(Uebernahme frage) { Frage() = std::move(frage); }
+
+void Ordnersperre::SetzeUebernahmeMeldung(Uebernommen meldung) { Nachricht() = std::move(meldung); }
 
 Ordnersperre::Halter Ordnersperre::LeseHalter(const QString& ordner) {
   Halter h;
@@ -236,8 +243,10 @@ Ordnersperre::Ordnersperre(const QString& ordner) : m_Schluessel(Schluessel(ordn
     m_Stand = Stand::Belegt;
     // Renewed or replaced while the user was asked, it is no longer the stale one.
     if (const auto grund = WarumVeraltet(alt);
-        grund && (!Frage() || Frage()(sperre, alt, *grund)) && Uebernimm(m_Schluessel, tmp, inhalt, alt))
+        grund && (!Frage() || Frage()(sperre, alt, *grund)) && Uebernimm(m_Schluessel, tmp, inhalt, alt)) {
       m_Stand = Stand::Gehalten;
+      if (Nachricht()) Nachricht()(sperre, alt, *grund);
+    }
   } else {
     m_Fehlernummer = fehlernummer;  // Unmoeglich
   }

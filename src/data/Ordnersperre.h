@@ -45,6 +45,9 @@ class Ordnersperre {
   // Without one a stale lock is taken over.
   using Uebernahme = std::function<bool(const QString& sperrdatei, const Halter&, Grund)>;
   static void SetzeUebernahme(Uebernahme frage);
+  // Told after a stale lock was taken over (not when another taker came first).
+  using Uebernommen = std::function<void(const QString& sperrdatei, const Halter&, Grund)>;
+  static void SetzeUebernahmeMeldung(Uebernommen meldung);
 
   explicit Ordnersperre(const QString& ordner);
   ~Ordnersperre();
