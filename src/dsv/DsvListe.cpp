@@ -37,14 +37,15 @@ QString DsvElement::Attribut(int position) const {
 }
 
 DsvListe DsvListe::LeseDatei(const QString& pfad) {
-  QFile datei(pfad);
-  if (!datei.open(QIODevice::ReadOnly))
-    throw DateiFehler(pfad, DateiFehler::Operation::Oeffnen, DateiFehler::GrundVon(datei, DateiFehler::Operation::Oeffnen));
-  // A device or a pipe has no end to wait for; a list is a file.
-  if (!QFileInfo(pfad).isFile())
+  // A device or a pipe has no end to wait for (a pipe not even to open); a list is a file.
+  const QFileInfo info(pfad);
+  if (info.exists() && !info.isFile())
     throw DateiFehler(pfad, DateiFehler::Operation::Lesen,
                       Grund::Aus("Sie ist keine gewöhnliche Datei.", "It is not a regular file.",
                                  "Ce n'est pas un fichier ordinaire."));
+  QFile datei(pfad);
+  if (!datei.open(QIODevice::ReadOnly))
+    throw DateiFehler(pfad, DateiFehler::Operation::Oeffnen, DateiFehler::GrundVon(datei, DateiFehler::Operation::Oeffnen));
   // The largest real lists are a few megabytes; read no more than the limit, packed or not.
   const QByteArray bytes = datei.read(MaxEntpackt + 1);
   if (datei.error() != QFileDevice::NoError)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Two `import-meet` runs at once into the same new folder, one of them with a slow
-# mkdir (strace delays it a random time): the folder a run reported must be there and
-# whole, and only one run may report it.
+# Two `import-meet` runs at once into the same new folder, with a slow mkdir (strace
+# delays it by 100 ms): the folder a run reported must be there and whole, and only
+# one run may report it.
 #   tools/fehlerlaeufe/ausschreibung-gleichzeitig.sh BIN COUNT
 # Prints "ausschreibung-gleichzeitig: runs=R kills=0 files-checked=C faults=F
 # both-succeeded=B" (F rounds in which a run reported success but the folder is gone or
@@ -13,11 +13,14 @@ laeufe=0 beide=0
 for ((runde = 1; runde <= anzahl; runde++)); do
   ziel=$arbeit/neu/wk
   rm -rf "$arbeit/neu"
-  # the mkdir of the folder itself (or of its building folder beside it) slowed by up to 15 ms
-  (strace -f -qq -o /dev/null -P "$ziel" -P "$(dirname "$ziel")" -e trace=mkdir,mkdirat \
-    -e inject=mkdir,mkdirat:delay_exit=$((RANDOM % 15000)) \
-    "$cli" import-meet "$arbeit/meet.dsv8" "$ziel" >/dev/null 2>"$arbeit/fehler.1"; echo $? >"$arbeit/code.1") &
-  ("$cli" import-meet "$arbeit/meet.dsv8" "$ziel" >/dev/null 2>"$arbeit/fehler.2"; echo $? >"$arbeit/code.2") &
+  # a slow mkdir of the folder (and of its building folder beside it), as on a slow file
+  # server, in both runs; the second starts up to 100 ms later
+  for i in 1 2; do
+    ((i == 2)) && sleep "$(printf '0.%03d' $((RANDOM % 100)))"
+    (strace -f -qq -o /dev/null -P "$ziel" -P "$(dirname "$ziel")" -e trace=mkdir,mkdirat \
+      -e inject=mkdir,mkdirat:delay_exit=100000 \
+      "$cli" import-meet "$arbeit/meet.dsv8" "$ziel" >/dev/null 2>"$arbeit/fehler.$i"; echo $? >"$arbeit/code.$i") &
+  done
   wait
   laeufe=$((laeufe + 2))
   befund= erfolge=0
