@@ -202,8 +202,13 @@ void LegeOrdnerAn(const QString& ordner) {
   if (QFileInfo(sauber).isDir()) return;
   const QString oben = QFileInfo(sauber).path();
   if (oben != sauber) LegeOrdnerAn(oben);
-  if (::mkdir(QFile::encodeName(sauber).constData(), 0777) != 0 && errno != EEXIST)
-    throw DateiFehler::Ordner(sauber, Op::Erzeugen, Systemgrund(errno, Op::Erzeugen));
+  if (::mkdir(QFile::encodeName(sauber).constData(), 0777) != 0) {
+    // EEXIST: made a moment ago by another process, or a file in the way
+    const int fehlernummer = errno;
+    if (fehlernummer != EEXIST || !QFileInfo(sauber).isDir())
+      throw DateiFehler::Ordner(sauber, Op::Erzeugen,
+                                Systemgrund(fehlernummer == EEXIST ? ENOTDIR : fehlernummer, Op::Erzeugen));
+  }
   SynchronisiereOrdner(oben);
 }
 

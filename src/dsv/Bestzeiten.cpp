@@ -1,6 +1,5 @@
 #include "dsv/Bestzeiten.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
