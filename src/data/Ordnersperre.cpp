@@ -57,8 +57,14 @@ int LegeAn(const QString& tmp, const QString& sperre, const QByteArray& inhalt) 
   return SchreibeDatei(sperre, inhalt, true);
 }
 
-// The half-made locks of processes of this computer that were killed while making one.
+// Where the takers of a stale lock queue.
+QByteArray Uebernahmemarke(const QString& sperre) { return Pfad(sperre + QStringLiteral(".takeover")); }
+
+// The half-made locks of processes of this computer that were killed while making one,
+// and the takeover marker of a taker killed while it held it: with a fresh lock in
+// place no taker can win, so none needs it.
 void EntferneReste(const QString& sperre) {
+  ::unlink(Uebernahmemarke(sperre).constData());
   const QFileInfo info(sperre);
   const QDir ordner = info.dir();
   const QString hier = QSysInfo::machineHostName();
@@ -99,7 +105,7 @@ bool GleicheSperre(const Ordnersperre::Halter& a, const Ordnersperre::Halter& b)
 // with the last holder; one that finds its marker removed opens the new one.
 bool Uebernimm(const QString& ordner, const QString& tmp, const QByteArray& inhalt, const Ordnersperre::Halter& alt) {
   const QString sperre = Ordnersperre::Sperrdatei(ordner);
-  const QByteArray marke = Pfad(sperre + QStringLiteral(".takeover"));
+  const QByteArray marke = Uebernahmemarke(sperre);
   for (int versuch = 0; versuch < 100; ++versuch) {
     const int fd = ::open(marke.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) return false;

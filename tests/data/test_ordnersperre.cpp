@@ -12,6 +12,8 @@
 
 #include "Testumgebung.h"
 
+#include "Testhilfen.h"
+
 #include "data/DateiFehler.h"
 #include "data/Ordnersperre.h"
 
@@ -182,6 +184,25 @@ class TestOrdnersperre : public QObject {
     QCOMPARE(sperre.Zustand(), Ordnersperre::Stand::Belegt);
     QCOMPARE(QDir(m_Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{".qel-transfer.lock"});
+  }
+
+  // The takeover marker of a taker killed while it held it blocks no one: the next
+  // takeover, or the next holder, clears it.
+  void MarkeEinesGetoeteten_data() {
+    QTest::addColumn<bool>("veraltet");  // a stale lock is there, else none
+    QTest::newRow("with a stale lock") << true;
+    QTest::newRow("with no lock") << false;
+  }
+  void MarkeEinesGetoeteten() {
+    QFETCH(bool, veraltet);
+    if (veraltet) LegeFremdeAn("4242\nqel-transfer\nanderer-rechner\n", 360);
+    SchreibeBytes(Sperre() + ".takeover", "");
+    {
+      const Ordnersperre sperre(m_Dir.path());
+      QCOMPARE(sperre.Zustand(), Ordnersperre::Stand::Gehalten);
+      QCOMPARE(QDir(m_Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+               QStringList{".qel-transfer.lock"});
+    }
   }
 
   // Where no lock can be made the folder is refused with the reason, never worked in
