@@ -275,8 +275,8 @@ bool THauptbildschirm::PruefeOrdner(QString& ordner) {
     return g != Ordnersperre::Grund::NichtErneuert || WarnungJa(UebernahmeFrage(datei, h, 'E'), KnopfNein);
   });
   m_Sperre = std::make_unique<Ordnersperre>(ordner);
-  if (m_Sperre->Zustand() == Ordnersperre::Stand::Belegt) {
-    Abbruch(OrdnerBelegt(ordner).Meldung(Systemsprache()));
+  if (m_Sperre->Zustand() != Ordnersperre::Stand::Gehalten) {
+    Abbruch(OrdnerBelegt(ordner, *m_Sperre).Meldung(Systemsprache()));
     return false;
   }
   if (!Start::SchriftGenuegt(QFontInfo(QFont(QStringLiteral("Arial"))).family())) {

@@ -22,6 +22,18 @@ QString Laufschluessel(const QString& nummer, const QString& art) {
   return QString::number(nummer.toInt()) + QLatin1Char(' ') + art.toUpper();
 }
 
+// A one-character field holds one character, or none: a character outside the basic
+// plane is two UTF-16 units, and its first alone would be a different value on every read.
+bool EinZeichen(const QString& feld) { return feld.isEmpty() || !feld.at(0).isSurrogate(); }
+
+void MeldeZeichen(DsvListe& liste, const DsvElement& e, const QString& feld) {
+  liste.Melde(e.Zeile, DsvBefund::Art::Warnung,
+              Grund::Aus("Das Feld aus einem Zeichen hält \"%1\", das es nicht fassen kann; die Zeile wird übergangen.",
+                         "The one-character field holds \"%1\", which it cannot take; the line is skipped.",
+                         "Le champ d'un caractère contient « %1 », qu'il ne peut pas prendre ; la ligne est ignorée.",
+                         feld));
+}
+
 }  // namespace
 
 qint64 DsvZeitInHundertstel(const QString& zeit) {
@@ -62,6 +74,10 @@ QList<Einzelergebnis> LeseErgebnisse(DsvListe& liste) {
     abschnitte.insert(e.Attribut(1).toInt(), QDate::fromString(e.Attribut(2), QStringLiteral("dd.MM.yyyy")));
   QHash<QString, Lauf> laeufe;  // "nummer art"
   for (const DsvElement& e : liste.Elemente(u"WETTKAMPF")) {
+    if (!EinZeichen(e.Attribut(2)) || !EinZeichen(e.Attribut(6))) {
+      MeldeZeichen(liste, e, EinZeichen(e.Attribut(2)) ? e.Attribut(6) : e.Attribut(2));
+      continue;
+    }
     Lauf l;
     l.Art.Starter = qMax(1, e.Attribut(4).toInt());
     l.Art.Meter = e.Attribut(5).toInt();
@@ -89,6 +105,10 @@ QList<Einzelergebnis> LeseErgebnisse(DsvListe& liste) {
       continue;
     }
     if (zeit == 0 || lauf->Art.Starter > 1) continue;
+    if (!EinZeichen(e.Attribut(GeschlechtFeld)) || !EinZeichen(e.Attribut(WkArt))) {
+      MeldeZeichen(liste, e, EinZeichen(e.Attribut(WkArt)) ? e.Attribut(GeschlechtFeld) : e.Attribut(WkArt));
+      continue;
+    }
     const QString schwimm = schluessel + QLatin1Char(' ') + e.Attribut(VeranstaltungsId) + QLatin1Char(' ') + name;
     if (gesehen.contains(schwimm)) continue;
     gesehen.insert(schwimm);

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QProcess>
+#include <QSysInfo>
 #include <QTest>
 
 #include "Testumgebung.h"
@@ -362,6 +364,10 @@ class TestAusschreibungsimport : public QObject {
     QTest::newRow("3000 m") << QByteArray("1;E;1;;3000;F;GL;W;SW;;;") << QByteArray("50") << true;
     QTest::newRow("4x400 m") << QByteArray("1;E;1;4;400;F;GL;W;SW;;;") << QByteArray("50") << true;
     QTest::newRow("open water") << QByteArray("1;E;1;;1000;F;GL;W;SW;;;") << QByteArray("FW") << true;
+    QTest::newRow("4x375 m, 1500 m in all") << QByteArray("1;E;1;4;375;F;GL;W;SW;;;") << QByteArray("50") << false;
+    QTest::newRow("4x376 m") << QByteArray("1;E;1;4;376;F;GL;W;SW;;;") << QByteArray("50") << true;
+    // a product past the range of int: compared without it
+    QTest::newRow("999999 x 999999 m") << QByteArray("1;E;1;999999;999999;F;GL;W;SW;;;") << QByteArray("50") << true;
   }
   void stunden() {
     QFETCH(QByteArray, wettkampf);
@@ -449,6 +455,32 @@ class TestAusschreibungsimport : public QObject {
     QCOMPARE(Ausschreibungsimport::Lies(Probe("sh-synth-lastschrift-dsv8.dsv8")).Schreibe(ordner.path()), geschrieben);
     if (!geschrieben) QCOMPARE(Ordnerinhalt(ordner.path()), vorher);
     else QCOMPARE(Ordnerinhalt(ordner.path()).size(), vorher.size() + 9);
+  }
+
+  // A new folder is built beside its place and renamed into it: what a killed build
+  // left there is cleared by the next try, a build of a process still running is not,
+  // and a failed build leaves nothing.
+  void bauordner_data() {
+    QTest::addColumn<bool>("lebt");
+    QTest::newRow("left by a killed run") << false;
+    QTest::newRow("of a running import") << true;
+  }
+  void bauordner() {
+    QFETCH(bool, lebt);
+    QTemporaryDir oben;
+    QProcess p;  // a process number that ran out; 1 always runs
+    p.start("true");
+    QVERIFY(p.waitForStarted());
+    const qint64 tot = p.processId();
+    p.waitForFinished();
+    const QString nummer = lebt ? QStringLiteral("1") : QString::number(tot);
+    const QString rest = oben.filePath(".wk.qel-neu-" + QSysInfo::machineHostName() + "-" + nummer);
+    QVERIFY(QDir().mkpath(rest));
+    SchreibeBytes(rest + "/Veranst.Tit", "halb");
+    QVERIFY(Ausschreibungsimport::Lies(Probe("sh-synth-lastschrift-dsv8.dsv8")).Schreibe(oben.filePath("wk")));
+    QCOMPARE(Ordnerinhalt(oben.filePath("wk")).size(), 9);
+    const QStringList erwartet = lebt ? QStringList{QFileInfo(rest).fileName(), "wk"} : QStringList{"wk"};
+    QCOMPARE(QDir(oben.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), erwartet);
   }
 
   // A folder that cannot be made leaves nothing behind.

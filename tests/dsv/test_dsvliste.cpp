@@ -1,7 +1,10 @@
 // The reader of the federation's lists: what it takes, and what it tells.
+#include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "Testumgebung.h"
 
@@ -224,6 +227,41 @@ class TestDsvListe : public QObject {
     QCOMPARE(Starte("zip", {"-q", "-j", ordner.filePath("x.DSV8z"), ordner.filePath("a.DSV8"), ordner.filePath("b.DSV8")}), 0);
     QCOMPARE(Befundtexte(DsvListe::LeseDatei(ordner.filePath("x.DSV8z"))),
              QStringList{"E The packed file (.DSV8z) holds 2 files instead of exactly one DSV file."});
+  }
+
+  // A list larger than any real one, or no regular file, is refused before it is read
+  // whole (a sparse file takes no room on the disk; a pipe would not even open).
+  void keine_liste_data() {
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<QString>("grund");
+    QTest::newRow("64 MB and a byte") << "gross" << "larger than 64 MB";
+    QTest::newRow("a folder") << "ordner" << "not a regular file";
+    QTest::newRow("a pipe") << "fifo" << "not a regular file";
+    QTest::newRow("a device") << "/dev/zero" << "not a regular file";
+  }
+  void keine_liste() {
+    QFETCH(QString, art);
+    QFETCH(QString, grund);
+    QTemporaryDir ordner;
+    QString pfad = ordner.filePath("liste.dsv7");
+    if (art == "gross") {
+      QFile f(pfad);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("FORMAT:Wettkampfdefinitionsliste;7;\r\n");
+      QVERIFY(f.resize(64 * 1024 * 1024 + 1));
+    } else if (art == "ordner") {
+      QVERIFY(QDir().mkpath(pfad));
+    } else if (art == "fifo") {
+      QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0644), 0);
+    } else {
+      pfad = art;
+    }
+    try {
+      DsvListe::LeseDatei(pfad);
+      QFAIL("read");
+    } catch (const DateiFehler& e) {
+      QVERIFY2(e.Meldung('E').contains(grund), qPrintable(e.Meldung('E')));
+    }
   }
 
   void datei_fehlt() {
