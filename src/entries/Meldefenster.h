@@ -2,7 +2,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "common/Hinweis.h"
+#include "common/Hinweissatz.h"
 #include "data/Saetze.h"
 #include "entries/Meldungssatz.h"
 
