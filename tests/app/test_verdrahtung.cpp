@@ -135,10 +135,7 @@ class TestVerdrahtung : public Oberflaechentest {
       Kind<QPushButton>(d, "eMailSpaeter")->click();
     });
     Dialogwaechter<TTransferDialog> transfer([&](TTransferDialog& d) {
-      for (int k = 0; k < 5; ++k) {
-        QCheckBox* c = Kind<QCheckBox>(d, "CheckVersicherung", k);
-        c->setChecked(true);
-      }
+      for (int k = 0; k < 5; ++k) Kind<QCheckBox>(d, "CheckVersicherung", k)->setChecked(true);
       QTest::mouseClick(Kind<QPushButton>(d, "SchalterOK"), Qt::LeftButton);
       transferOffen = d.isVisible();
     });

@@ -41,10 +41,7 @@ class TestListenwahl : public Oberflaechentest {
       QTest::keyClick(Kind<QComboBox>(*m_Dlg, "ComboListen"), Qt::Key_Up);
   }
   void Senden() {
-    for (int k = 0; k < 5; ++k) {
-      QCheckBox* c = Kind<QCheckBox>(*m_Dlg, "CheckVersicherung", k);
-      c->setChecked(true);
-    }
+    for (int k = 0; k < 5; ++k) Kind<QCheckBox>(*m_Dlg, "CheckVersicherung", k)->setChecked(true);
     m_Hinweise.Antworten({ErgebnisJa});  // the generated entries' warnings
     QTest::mouseClick(Kind<QPushButton>(*m_Dlg, "SchalterOK"), Qt::LeftButton);
   }
@@ -94,10 +91,7 @@ class TestListenwahl : public Oberflaechentest {
     QCOMPARE(GewaehlteListen(Ordner()), Listen::Dsv5 | Listen::Dsv8);
     QVERIFY2(Kind<QLabel>(*m_Dlg, "LabelPruefung")->text().contains("1 Fehler"),
              qPrintable(Kind<QLabel>(*m_Dlg, "LabelPruefung")->text()));
-    for (int k = 0; k < 5; ++k) {
-      QCheckBox* c = Kind<QCheckBox>(*m_Dlg, "CheckVersicherung", k);
-      c->setChecked(true);
-    }
+    for (int k = 0; k < 5; ++k) Kind<QCheckBox>(*m_Dlg, "CheckVersicherung", k)->setChecked(true);
     QVERIFY(!Kind<QPushButton>(*m_Dlg, "SchalterOK")->isEnabled());
     Waehle(0);
     QCOMPARE(GewaehlteListen(Ordner()), Listen::Dsv5);

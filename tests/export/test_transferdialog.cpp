@@ -51,10 +51,7 @@ class TestTransferDialog : public Oberflaechentest {
   QString Export() const { return Ordner() + "/Export"; }
 
   void AlleAnkreuzen(bool an = true) {
-    for (int k = 0; k < 5; ++k) {
-      QCheckBox* c = Kind<QCheckBox>(*m_Dlg, "CheckVersicherung", k);
-      c->setChecked(an);
-    }
+    for (int k = 0; k < 5; ++k) Kind<QCheckBox>(*m_Dlg, "CheckVersicherung", k)->setChecked(an);
   }
   QStringList Zusammenfassung() const { return Kind<QTextEdit>(*m_Dlg, "MemoAngaben")->toPlainText().split('\n'); }
   // The generated competition's first official loses his group: a warning of the check.

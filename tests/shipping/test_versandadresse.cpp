@@ -435,10 +435,7 @@ class TestVersandadresse : public Oberflaechentest {
     TTransferDialog transfer(m_Wettkampf);
     transfer.ZeigeVersand = [this](const Versandauftrag& v) { m_Dlg->Zeige(v.Empfaenger, v.Archiv, v.Hinweis); };
     transfer.show();
-    for (int k = 0; k < 5; ++k) {
-      QCheckBox* c = Kind<QCheckBox>(transfer, "CheckVersicherung", k);
-      c->setChecked(true);
-    }
+    for (int k = 0; k < 5; ++k) Kind<QCheckBox>(transfer, "CheckVersicherung", k)->setChecked(true);
     QString hinweis;
     Wenn([this] { return Kind<QFrame>(*m_Dlg, "Panel1")->isVisible(); },
          [&] {
