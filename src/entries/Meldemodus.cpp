@@ -56,7 +56,8 @@ class Einzelmodus final : public Meldemodus {
   Speicherergebnis Speichere(Satzanzeige anzeige, const Slotwettkaempfe& listen) override {
     const Wettkampfordner& ordner = d.Ordner();
     TEinzelmeldung satz = BaueEinzelsatz(d.Schwimmersatz(), d.Schwimmerangaben(), listen, ordner.MitStunden());
-    return SpeichereEinzelmeldung(Einzelmeldedatei(ordner.Pfade().EMeldung), satz, anzeige, Meldungsfragen(ordner.MitStunden()));
+    return SpeichereEinzelmeldung(Einzelmeldedatei(ordner.Pfade().EMeldung), satz, anzeige,
+                                  Meldungsfragen(ordner.MitStunden()));
   }
 
   bool Loesche() override {
@@ -92,10 +93,10 @@ class Staffelmodus final : public Meldemodus {
     d.SetzeAltersklassen(klassen);
     if (const QStringList lang = ZuLangeAltersklassen(klassen); !lang.isEmpty())
       d.Melde(NachSprache("Diese Altersklassen sind länger als 20 Zeichen; eine Mannschaft behält nur die ersten 20:\n\n",
-                        "These age classes are longer than 20 characters; a team keeps only the first 20:\n\n",
-                        "Ces classes d'âge ont plus de 20 caractères ; une équipe n'en garde que les 20 premiers :\n\n") +
-                lang.join(QLatin1Char('\n')),
-            Hinweisart::Warnung);
+                          "These age classes are longer than 20 characters; a team keeps only the first 20:\n\n",
+                          "Ces classes d'âge ont plus de 20 caractères ; une équipe n'en garde que les 20 premiers :\n\n") +
+                  lang.join(QLatin1Char('\n')),
+              Hinweisart::Warnung);
   }
 
   TMeldungen& Meldungen() override { return d.Mannschaftssatz().Meldungen; }
@@ -116,7 +117,8 @@ class Staffelmodus final : public Meldemodus {
   Speicherergebnis Speichere(Satzanzeige anzeige, const Slotwettkaempfe& listen) override {
     const Wettkampfordner& ordner = d.Ordner();
     TStaffelmeldung satz = BaueStaffelsatz(d.Mannschaftssatz(), d.Mannschaftsangaben(), listen, ordner.MitStunden());
-    return SpeichereStaffelmeldung(Staffelmeldedatei(ordner.Pfade().SMeldung), satz, anzeige, Meldungsfragen(ordner.MitStunden()));
+    return SpeichereStaffelmeldung(Staffelmeldedatei(ordner.Pfade().SMeldung), satz, anzeige,
+                                   Meldungsfragen(ordner.MitStunden()));
   }
 
   bool Loesche() override {

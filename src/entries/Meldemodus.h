@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <memory>
 
-#include "common/Hinweis.h"
 #include "data/Saetze.h"
 #include "entries/Meldefenster.h"
 #include "entries/Meldungssatz.h"
