@@ -1,19 +1,10 @@
 #include "entries/Meldeangaben.h"
 
+#include "common/Geschlechtsangabe.h"
 #include "common/Sprache.h"
 #include "common/Texthilfen.h"
 #include "common/Zeiten.h"
 #include "entries/Meldungstexte.h"
-
-QString GeschlechtWort(char geschlecht, char s) {
-  switch (geschlecht) {
-    case 'M':
-    case 'm': return NachSprache(s, "männlich", "male", "masculin");
-    case 'W':
-    case 'w': return NachSprache(s, "weiblich", "female", "féminin");
-    default: return QStringLiteral("mixed");
-  }
-}
 
 QString Jahrgangstext(const TWettkampf& w, char s) {
   const bool offenVon = w.JahrgangVon == QStringLiteral("u.ä.");
@@ -53,7 +44,7 @@ QString UnpassendeMeldungenText(const QStringList& wettkaempfe, char s) {
 
 QStringList Meldeangaben(const TWettkampf& w, double meldegeld, bool einzelmodus, char s) {
   const QString& titel = Titel(w, s);
-  QString zeile2 = GeschlechtWort(w.Geschlecht, s);
+  QString zeile2 = Geschlechtsangabe(w.Geschlecht).Wort(s);
   if (einzelmodus) zeile2 += QStringLiteral("\t\t") + Jahrgangstext(w, s);
   const QString zeile3 = (w.Datum + QStringLiteral(", ")).left(12) + QString::number(w.Abschnitt) + QLatin1Char('\t') +
                          Meldegeldtext(meldegeld, s);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include "common/Geschlechtsangabe.h"
 #include "common/Sprache.h"
 #include "data/Meldedateien.h"
 #include "data/Wettkampfordner.h"
@@ -28,9 +29,7 @@ class Einzelmodus final : public Meldemodus {
   QString Titel() const override {
     return NachSprache("Eingabe von Einzel-Meldungen", "Entering for individual events", "Annonces particulières");
   }
-  QStringList Geschlechter() const override {
-    return {NachSprache(" männlich", " male", " masculin"), NachSprache(" weiblich", " female", " féminin")};
-  }
+  QStringList Geschlechter() const override { return Geschlechtsangabe::Auswahl(true, Sprachkennung()); }
   QString Hilfethema() const override { return QStringLiteral("Einzelmeldungen"); }
   QList<QWidget*> Personenfelder() const override {
     return {d.Familientext, d.Familienname, d.VornameText, d.Vorname, d.NamenzusatzText,
@@ -56,7 +55,7 @@ class Einzelmodus final : public Meldemodus {
     d.Familienname->setText(satz.Familienname);
     d.Jahrgang->setText(satz.Jahrgang);
     d.WkPass->setText(satz.WkPass);
-    const int geschlecht = GeschlechtIndex(satz.Geschlecht, true);
+    const int geschlecht = Geschlechtsangabe(satz.Geschlecht).Index(true);
     d.Geschlecht->setCurrentIndex(geschlecht < 0 ? 0 : geschlecht);
   }
 
@@ -89,10 +88,7 @@ class Staffelmodus final : public Meldemodus {
   QString Titel() const override {
     return NachSprache("Eingabe von Staffel-Meldungen", "Entering for relay-events", "Annonces des relais");
   }
-  QStringList Geschlechter() const override {
-    return {NachSprache(" männlich", " male", " masculin"), NachSprache(" weiblich", " female", " féminin"),
-            QStringLiteral(" mixed")};
-  }
+  QStringList Geschlechter() const override { return Geschlechtsangabe::Auswahl(false, Sprachkennung()); }
   QString Hilfethema() const override { return QStringLiteral("Staffelmeldungen"); }
   QList<QWidget*> Personenfelder() const override {
     return {d.StaffelNummerText, d.StaffelNummer, d.AltersklasseText, d.Altersklasse};
@@ -126,7 +122,7 @@ class Staffelmodus final : public Meldemodus {
     QStringList klassen;
     for (int i = 0; i < d.Altersklasse->count(); ++i) klassen.append(d.Altersklasse->itemText(i));
     d.Altersklasse->setCurrentIndex(AltersklassenIndex(klassen, satz.Altersklasse));
-    const int geschlecht = GeschlechtIndex(satz.Geschlecht, false);
+    const int geschlecht = Geschlechtsangabe(satz.Geschlecht).Index(false);
     d.Geschlecht->setCurrentIndex(geschlecht < 0 ? 0 : geschlecht);
   }
 

@@ -2,6 +2,7 @@
 
 #include "club/Vereinsangaben.h"
 #include "common/Einstellungen.h"
+#include "common/Geschlechtsangabe.h"
 #include "common/Texthilfen.h"
 #include "common/Version.h"
 #include "common/Zeiten.h"
@@ -52,24 +53,16 @@ QChar Lagencode(const QString& titel) {
   return QLatin1Char('X');
 }
 
-QString Geschlechtswort(QChar geschlecht) {
-  switch (geschlecht.unicode()) {
-    case 'M': return QStringLiteral("männlich");
-    case 'W': return QStringLiteral("weiblich");
-    case 'X': return QStringLiteral("mixed");
-    default: return {};  // the organiser's files hold only M, W, X
-  }
-}
-
 QString Wettkampfzeile(const TWettkampf& w) {
   const QString titel = Feld(w.BezeichnungD);
   const qsizetype m = titel.indexOf(QStringLiteral(" m "));
   const QString strecke = m < 0 ? QString() : EntferneLeerzeichen(titel.left(m));
   const QString spalte = (strecke + Blank + Lagencode(titel) + Blank).rightJustified(10, Blank);
-  const QChar geschlecht = Zeichenfeld(w.Geschlecht).toUpper();
+  const Geschlechtsangabe g(w.Geschlecht);
+  const QChar geschlecht = Zeichenfeld(g.Buchstabe(5).toLatin1());
   return QStringLiteral("WETTKAMPF: ") + Getrimmt(w.WkNr).rightJustified(4, Blank) + QStringLiteral("; ") +
          QString::number(w.Abschnitt) + QStringLiteral("; ") + spalte + geschlecht + QStringLiteral("; (* ") +
-         EntferneLeerzeichen(titel) + QStringLiteral(", ") + Geschlechtswort(geschlecht) + QStringLiteral(" *)");
+         EntferneLeerzeichen(titel) + QStringLiteral(", ") + g.Wort('D') + QStringLiteral(" *)");
 }
 
 void SchreibeWettkaempfe(Textausgabe& aus, const QList<TWettkampf>& wettkaempfe) {
@@ -145,7 +138,7 @@ void SchreibeSchwimmer(Textausgabe& aus, const Exportdaten& daten, const QList<T
     if (IstVorlagekopie(s)) continue;
     const QString name = (Getrimmt(s.Familienname) + QStringLiteral(", ") + Getrimmt(s.Vorname)).leftJustified(40, Blank);
     aus.Zeile(QStringLiteral("PNMELDUNG: ") + name + QLatin1Char(';') + Registriernummer(s, vereinsID) +
-              QStringLiteral("; ") + Zeichenfeld(s.Geschlecht) + QStringLiteral("; ") + Feld(s.Jahrgang) +
+              QStringLiteral("; ") + Zeichenfeld(Geschlechtsangabe(s.Geschlecht).Buchstabe(5).toLatin1()) + QStringLiteral("; ") + Feld(s.Jahrgang) +
               QStringLiteral("; ;"));
     aus.Zeile(Startszeile(s.Meldungen, wettkaempfe, mitStunden, daten.Pfade.EMeldung, i));
   }
