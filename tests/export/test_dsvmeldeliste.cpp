@@ -136,6 +136,28 @@ class TestDsvMeldeliste : public QObject {
     QVERIFY(!bytes.contains(": "));
   }
 
+  // Entry times of competitions without hours in the federation's HH:MM:SS,hh.
+  void Meldezeiten_data() {
+    QTest::addColumn<QString>("satzzeit");
+    QTest::addColumn<QString>("startpn");
+    QTest::newRow("minutes") << " 1:05,00" << "00:01:05,00";
+    QTest::newRow("59:59,99") << "59:59,99" << "00:59:59,99";
+    QTest::newRow("an hour in minutes") << "60:00,00" << "01:00:00,00";
+    QTest::newRow("75 minutes") << "75:30,00" << "01:15:30,00";
+    QTest::newRow("no time") << " 0:00,00" << "00:00:00,00";
+  }
+  void Meldezeiten() {
+    QFETCH(QString, satzzeit);
+    QFETCH(QString, startpn);
+    Fixtur f;
+    f.schwimmer[1].Meldungen[0].Meldezeit = satzzeit;
+    const Exportdaten d = f.Schreibe();
+    SpeichereAngaben(f.ordner.path());
+    const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, Listengrundlage::Lies(f.ordner.path()), 8));
+    QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
+    QCOMPARE(liste.Elemente(u"STARTPN").first().Attribute, (QStringList{"1", "3", startpn}));
+  }
+
   // The demo competition with entries, the values taken by hand from demo/demo-mit-meldungen.json.
   void Demo() {
     QTemporaryDir ordner;
