@@ -4,6 +4,7 @@
 #include "common/Einstellungen.h"
 #include "common/Geschlechtsangabe.h"
 #include "common/Texthilfen.h"
+#include "common/Verbandscode.h"
 #include "common/Version.h"
 #include "common/Zeiten.h"
 #include "data/Meldedateien.h"
@@ -78,15 +79,14 @@ void SchreibeWettkaempfe(Textausgabe& aus, const QList<TWettkampf>& wettkaempfe)
     if (!wettkaempfe[i].NichtMeldbar) aus.Zeile(Wettkampfzeile(wettkaempfe[i]));
 }
 
-QString Verbandsteil(const QString& verband) {
-  if (verband.startsWith(QLatin1Char('#')))
-    return QStringLiteral("LSV: %1; NATION: GER;").arg(verband.mid(1, 2).toInt() + 1);
-  return QStringLiteral("LSV: 00; NATION: ") + Feld(verband) + QLatin1Char(';');
+QString Verbandsteil(const Verbandscode& verband) {
+  const QString lsv = verband.IstLandesverband() ? QString::number(verband.Lsv()) : QStringLiteral("00");
+  return QStringLiteral("LSV: ") + lsv + QStringLiteral("; NATION: ") + Feld(verband.Nation()) + QLatin1Char(';');
 }
 
 void SchreibeVerein(Textausgabe& aus, const TVerein& v) {
   aus.Zeile(QStringLiteral("VEREIN: ") + Getrimmt(v.Vereinsname) + QStringLiteral("; VNKENNZAHL: ") +
-            Getrimmt(v.VereinsID) + QStringLiteral("; ") + Verbandsteil(v.Verband));
+            Getrimmt(v.VereinsID) + QStringLiteral("; ") + Verbandsteil(Verbandscode(v.Verband)));
   const QString c[] = {v.Ansprechpartner, v.Strasse, v.PLZ, v.Ort, v.Land, v.Telefon, v.Fax, v.eMail};
   QString zeile = QStringLiteral("ANSPRECHPARTNER: ");
   for (int i = 0; i < 8; ++i) zeile += Getrimmt(c[i]) + (i == 5 ? QStringLiteral(";") : QStringLiteral("; "));

@@ -8,6 +8,7 @@
 #include "common/Geschlechtsangabe.h"
 #include "common/Schwimmzeit.h"
 #include "common/Texthilfen.h"
+#include "common/Verbandscode.h"
 #include "common/Version.h"
 #include "club/Vereinsangaben.h"
 #include "data/Meldedateien.h"
@@ -142,10 +143,9 @@ class Schreiber {
 
   void SchreibeVerein(const TVerein& v) {
     const QString id = Wert(v.VereinsID);
-    const bool verband = v.Verband.startsWith(QLatin1Char('#'));
-    QStringList werte{Wert(v.Vereinsname), IstZahl(id) ? id : QStringLiteral("0"),
-                      verband ? QString::number(v.Verband.mid(1, 2).toInt() + 1) : QStringLiteral("0"),
-                      verband ? QStringLiteral("GER") : Wert(v.Verband)};
+    const Verbandscode verband(v.Verband);
+    QStringList werte{Wert(v.Vereinsname), IstZahl(id) ? id : QStringLiteral("0"), QString::number(verband.Lsv()),
+                      Wert(verband.Nation())};
     if (m_Format >= 8) werte << (m_Grundlage.Angaben.Lastschrift ? QStringLiteral("J") : QStringLiteral("N"));
     Element(u"VEREIN", werte);
     Element(u"ANSPRECHPARTNER", {Wert(v.Ansprechpartner), Wert(v.Strasse), Wert(v.PLZ), Wert(v.Ort), Wert(v.Land),
