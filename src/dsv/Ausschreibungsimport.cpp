@@ -9,6 +9,7 @@
 
 #include "common/Cp1252.h"
 #include "data/Dateipfade.h"
+#include "data/Jahrgangsbereich.h"
 #include "data/Ordnersperre.h"
 #include "data/Vereinsdateien.h"
 #include "data/Wettkampftitel.h"
@@ -112,8 +113,10 @@ void Abbildung::Jahrgaenge(const Wettkampf& w, TWettkampf& satz) {
     if (jahrVon.isEmpty()) offenVon = true; else von = qMin(von, jahrVon.toInt());
     if (jahrBis.isEmpty()) offenBis = true; else bis = qMax(bis, jahrBis.toInt());
   }
-  satz.JahrgangVon = !gesehen || offenVon ? QStringLiteral("u.ä.") : QString::number(von);
-  satz.JahrgangBis = !gesehen || offenBis ? QStringLiteral("u.j.") : QString::number(bis);
+  const Jahrgangsbereich jahre = Jahrgangsbereich::AusJahren(!gesehen || offenVon ? std::nullopt : std::optional(von),
+                                                             !gesehen || offenBis ? std::nullopt : std::optional(bis));
+  satz.JahrgangVon = jahre.VonText();
+  satz.JahrgangBis = jahre.BisText();
 }
 
 TWettkampf Abbildung::Ereignis(const Wettkampf& w) {

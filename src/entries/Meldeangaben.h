@@ -7,9 +7,6 @@
 // What a slot of the entry dialog shows beside its event list: the memo's three
 // lines and the text of the time field. `sprache` is 'D', 'E' or 'F'.
 
-// The admitted years in words, from JahrgangVon and JahrgangBis as stored.
-QString Jahrgangstext(const TWettkampf& wettkampf, char sprache);
-
 // The fee with two decimals, a decimal comma unless English, and " Euro".
 QString Meldegeldtext(double betrag, char sprache);
 

@@ -4,6 +4,7 @@
 
 #include "common/Geschlechtsangabe.h"
 #include "common/Texthilfen.h"
+#include "data/Jahrgangsbereich.h"
 #include "data/Wettkampfdaten.h"
 
 namespace {
@@ -17,7 +18,7 @@ bool IstMeldbar(const TWettkampf& w, const Meldender& m) {
   const int gefordert = Geschlechtsangabe(w.Geschlecht).GeforderterIndex(m.Einzelmodus);
   if (gefordert == -2 || (gefordert >= 0 && gefordert != m.Geschlecht)) return false;
   if (m.Einzelmodus)
-    return QString::compare(m.Jahrgang, JahrgangVonWert(w)) >= 0 && QString::compare(m.Jahrgang, JahrgangBisWert(w)) <= 0;
+    return Jahrgangsbereich::Von(w).Umfasst(m.Jahrgang);
   const QString klasse = EntferneLeerzeichen(m.Altersklasse);
   return std::any_of(w.Altersklassen.begin(), w.Altersklassen.end(),
                      [&](const QString& k) { return !k.isEmpty() && EntferneLeerzeichen(k) == klasse; });
