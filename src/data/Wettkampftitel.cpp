@@ -1,8 +1,10 @@
 #include "data/Wettkampftitel.h"
 
 #include <QRegularExpression>
+#include <optional>
 
 #include "common/Sprache.h"
+#include "common/Texthilfen.h"
 
 namespace {
 
@@ -46,18 +48,22 @@ QString Wettkampftitel(const Strecke& s, char sprache) {
   return titel;
 }
 
+QString StreckenteilDesTitels(const QString& titel) {
+  const qsizetype m = titel.indexOf(QStringLiteral(" m "));
+  return m < 0 ? QString() : EntferneLeerzeichen(titel.left(m));
+}
+
 Strecke StreckeAusTitel(const QString& titel) {
   Strecke s;
   const qsizetype m = titel.indexOf(QStringLiteral(" m "));
-  if (m < 0) return s;
   static const QRegularExpression laenge(QStringLiteral("^\\s*(?:([0-9]+)\\s*[xX×]\\s*)?([0-9]+)\\s*$"));
-  const QRegularExpressionMatch treffer = laenge.match(titel.left(m));
-  if (treffer.hasMatch()) {
+  const QRegularExpressionMatch treffer = laenge.match(StreckenteilDesTitels(titel));
+  if (m >= 0 && treffer.hasMatch()) {
     s.Starter = treffer.captured(1).isEmpty() ? 1 : treffer.captured(1).toInt();
     s.Meter = treffer.captured(2).toInt();
   }
-  const QString rest = titel.mid(m + 3).trimmed();
-  QString form;
+  const QString rest = m < 0 ? QString() : titel.mid(m + 3).trimmed();
+  std::optional<QString> form;  // set when a whole stroke word follows " m "
   for (const Wort& w : Techniken) {
     const QString wort = QString::fromUtf8(w.D);
     if (rest.startsWith(wort) && (rest.size() == wort.size() || rest.at(wort.size()) == QLatin1Char(' '))) {
@@ -66,10 +72,19 @@ Strecke StreckeAusTitel(const QString& titel) {
       break;
     }
   }
-  if (form.isEmpty()) return s;
+  if (!form) {
+    // this order decides a title that holds two stroke words
+    for (int i : {0, 2, 1, 3, 4})
+      if (titel.contains(QString::fromUtf8(Techniken[i].D))) {
+        s.Technik = QLatin1Char(Techniken[i].Kennung[0]);
+        break;
+      }
+    return s;
+  }
+  if (form->isEmpty()) return s;
   s.Ausuebung = QStringLiteral("X");
   for (const Wort& w : Ausuebungen)
-    if (form == QString::fromUtf8(w.D)) {
+    if (*form == QString::fromUtf8(w.D)) {
       s.Ausuebung = QString::fromLatin1(w.Kennung);
       break;
     }

@@ -10,6 +10,7 @@
 #include "data/Meldedateien.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
+#include "data/Wettkampftitel.h"
 #include "output/Exportname.h"
 #include "output/Nachschlagen.h"
 #include "output/Textausgabe.h"
@@ -46,19 +47,10 @@ void SchreibeKopf(Textausgabe& aus) {
   aus.Zeile(QStringLiteral("VEREINSMELDELISTE:"));
 }
 
-QChar Lagencode(const QString& titel) {
-  static const std::pair<const char*, char> lagen[] = {
-      {"Freistil", 'F'}, {"Brust", 'B'}, {"Rücken", 'R'}, {"Schmetterling", 'S'}, {"Lagen", 'L'}};
-  for (const auto& [wort, code] : lagen)
-    if (titel.contains(QString::fromUtf8(wort))) return QLatin1Char(code);
-  return QLatin1Char('X');
-}
-
 QString Wettkampfzeile(const TWettkampf& w) {
   const QString titel = Feld(w.BezeichnungD);
-  const qsizetype m = titel.indexOf(QStringLiteral(" m "));
-  const QString strecke = m < 0 ? QString() : EntferneLeerzeichen(titel.left(m));
-  const QString spalte = (strecke + Blank + Lagencode(titel) + Blank).rightJustified(10, Blank);
+  const QString spalte =
+      (StreckenteilDesTitels(titel) + Blank + StreckeAusTitel(titel).Technik + Blank).rightJustified(10, Blank);
   const Geschlechtsangabe g(w.Geschlecht);
   const QChar geschlecht = Zeichenfeld(g.Buchstabe(5).toLatin1());
   return QStringLiteral("WETTKAMPF: ") + Getrimmt(w.WkNr).rightJustified(4, Blank) + QStringLiteral("; ") +
