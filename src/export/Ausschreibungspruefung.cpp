@@ -1,7 +1,6 @@
 #include "export/Ausschreibungspruefung.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include "common/Schwimmzeit.h"
 #include "common/Sprache.h"
@@ -22,13 +21,8 @@ using Definition = Wettkampfdefinition;
 // Whether a class range of WERTUNG or PFLICHTZEIT holds a swimmer of `jahrgang` in the meet's `jahr`.
 // A letter class or a relay's sum of ages cannot be told from the year: it holds everyone.
 bool Umfasst(const Definition::Klasse& k, int jahrgang, int jahr) {
-  const QString bis = k.Bis.isEmpty() ? k.Von : k.Bis;
-  static const QRegularExpression zahl(QStringLiteral("^[0-9]+$"));
-  if (!zahl.match(k.Von).hasMatch() || !zahl.match(bis).hasMatch()) return true;
-  const int a = k.Von.toInt(), b = bis.toInt();
-  if (!k.Altersklasse) return (a == 0 || a == 9999 || jahrgang >= a) && (b == 0 || b == 9999 || jahrgang <= b);
-  const int alter = jahr - jahrgang;  // masters: the age reached in the meet's year, classes of five years
-  return (a == 0 || alter >= a) && (b == 0 || alter <= b + 4);
+  const std::optional<Definition::Klasse::Jahre> j = k.Jahrgaenge(jahr);
+  return !j || ((!j->Von || jahrgang >= *j->Von) && (!j->Bis || jahrgang <= *j->Bis));
 }
 
 bool GeschlechtPasst(QChar vorgabe, char geschlecht) {
