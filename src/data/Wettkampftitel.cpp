@@ -34,6 +34,15 @@ const Wort Ausuebungen[] = {
 
 QString Text(const Wort& w, char sprache) { return NachSprache(sprache, w.D, w.E, w.F); }
 
+// A stroke word anywhere in the title, for titles that do not name the stroke right
+// behind the distance ("4x100 m Lagenstaffel"); this order decides one that holds two.
+QChar GesuchteTechnik(const QString& titel) {
+  for (char kennung : {'F', 'B', 'R', 'S', 'L'})
+    for (const Wort& w : Techniken)
+      if (w.Kennung[0] == kennung && titel.contains(QString::fromUtf8(w.D))) return QLatin1Char(kennung);
+  return QLatin1Char('X');
+}
+
 }  // namespace
 
 QString Wettkampftitel(const Strecke& s, char sprache) {
@@ -73,12 +82,7 @@ Strecke StreckeAusTitel(const QString& titel) {
     }
   }
   if (!form) {
-    // this order decides a title that holds two stroke words
-    for (int i : {0, 2, 1, 3, 4})
-      if (titel.contains(QString::fromUtf8(Techniken[i].D))) {
-        s.Technik = QLatin1Char(Techniken[i].Kennung[0]);
-        break;
-      }
+    s.Technik = GesuchteTechnik(titel);
     return s;
   }
   if (form->isEmpty()) return s;

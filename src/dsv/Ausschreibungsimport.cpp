@@ -105,10 +105,10 @@ void Abbildung::Jahrgaenge(const Wettkampf& w, TWettkampf& satz) {
     if (jahrVon.isEmpty()) offenVon = true; else von = qMin(von, jahrVon.toInt());
     if (jahrBis.isEmpty()) offenBis = true; else bis = qMax(bis, jahrBis.toInt());
   }
-  const Jahrgangsbereich jahre = Jahrgangsbereich::AusJahren(!gesehen || offenVon ? std::nullopt : std::optional(von),
-                                                             !gesehen || offenBis ? std::nullopt : std::optional(bis));
-  satz.JahrgangVon = jahre.VonText();
-  satz.JahrgangBis = jahre.BisText();
+  const Jahrgangsbereich bereich = Jahrgangsbereich::AusJahren(!gesehen || offenVon ? std::nullopt : std::optional(von),
+                                                               !gesehen || offenBis ? std::nullopt : std::optional(bis));
+  satz.JahrgangVon = bereich.VonText();
+  satz.JahrgangBis = bereich.BisText();
 }
 
 TWettkampf Abbildung::Ereignis(const Wettkampf& w) {

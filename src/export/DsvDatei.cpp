@@ -129,9 +129,9 @@ void SchreibeSchwimmer(Textausgabe& aus, const Exportdaten& daten, const QList<T
     const TEinzelmeldung& s = schwimmer[i];
     if (IstVorlagekopie(s)) continue;
     const QString name = (Getrimmt(s.Familienname) + QStringLiteral(", ") + Getrimmt(s.Vorname)).leftJustified(40, Blank);
+    const QChar geschlecht = Zeichenfeld(Geschlechtsangabe(s.Geschlecht).Buchstabe(5).toLatin1());
     aus.Zeile(QStringLiteral("PNMELDUNG: ") + name + QLatin1Char(';') + Registriernummer(s, vereinsID) +
-              QStringLiteral("; ") + Zeichenfeld(Geschlechtsangabe(s.Geschlecht).Buchstabe(5).toLatin1()) + QStringLiteral("; ") + Feld(s.Jahrgang) +
-              QStringLiteral("; ;"));
+              QStringLiteral("; ") + geschlecht + QStringLiteral("; ") + Feld(s.Jahrgang) + QStringLiteral("; ;"));
     aus.Zeile(Startszeile(s.Meldungen, wettkaempfe, mitStunden, daten.Pfade.EMeldung, i));
   }
 }

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "common/Schwimmzeit.h"
 #include "common/Geschlechtsangabe.h"
+#include "common/Schwimmzeit.h"
 #include "common/Sprache.h"
 #include "common/Texthilfen.h"
 #include "common/Zeiten.h"
