@@ -187,6 +187,8 @@ class TestDsvMeldeliste : public QObject {
     QFile datei(d.Exportordner + "/" + d.Exportname + ".DSV");
     QVERIFY(datei.open(QIODevice::ReadOnly));
     QVERIFY(datei.readAll().contains("\r\nWETTKAMPF:    3; 1; " + spalte + "W; (* "));
+    // and the check finds the course it needs
+    for (const Befund& x : PruefeListen(f.ordner.path(), 'E', Listen::Dsv8)) QVERIFY2(x.Ort != "event 3", qPrintable(x.Text));
   }
 
   // The demo competition with entries, the values taken by hand from demo/demo-mit-meldungen.json.
