@@ -16,6 +16,7 @@
 
 #include "common/Cp1252.h"
 #include "data/Dateipfade.h"
+#include "data/Jahrgangsbereich.h"
 #include "data/Ordnersperre.h"
 #include "data/Satzdatei.h"
 #include "data/Vereinsdateien.h"
@@ -98,30 +99,24 @@ void Abbildung::Jahrgaenge(const Wettkampf& w, TWettkampf& satz) {
     const auto& wertung = *eine;
     const auto& k = wertung.Bereich;
     const QString maxText = k.Bis.isEmpty() ? k.Von : k.Bis;
-    QString jahrVon, jahrBis;  // empty: open
-    if (!k.Altersklasse) {
-      const int a = k.Von.toInt(), b = maxText.toInt();
-      jahrVon = a == 0 || a == 9999 ? QString() : Jahrtext(a);
-      jahrBis = b == 0 || b == 9999 ? QString() : Jahrtext(b);
-    } else if (k.Von.endsWith(QLatin1Char('+')) || maxText.endsWith(QLatin1Char('+'))) {
-      // a relay's sum of ages: its name is the age class, it sets no years
-    } else if (k.Von.isEmpty() || !k.Von.at(0).isDigit() || maxText.isEmpty() || !maxText.at(0).isDigit()) {
+    const std::optional<Wettkampfdefinition::Klasse::Jahre> jahre = k.Jahrgaenge(Jahr(w));
+    // a relay's sum of ages names the class and sets no years; other text is worth a word
+    const bool summe = k.Von.endsWith(QLatin1Char('+')) || maxText.endsWith(QLatin1Char('+'));
+    if (!jahre && k.Altersklasse && !summe)
       Warne(wertung.Zeile, Grund::Aus("WERTUNG \"%1\": die Altersklasse %2 setzt keine Jahrgangsgrenze.",
                                       "WERTUNG \"%1\": the age class %2 sets no year limit.",
                                       "WERTUNG « %1 » : la catégorie d'âge %2 ne fixe aucune limite d'année.",
                                       wertung.Name, k.Von));
-    } else {
-      const int a = k.Von.toInt(), b = maxText.toInt(), jahr = Jahr(w);
-      jahrBis = a == 0 ? QString() : Jahrtext(jahr - a);
-      jahrVon = b == 0 ? QString() : Jahrtext(jahr - b - 4);
-    }
-    if (!jahrVon.isEmpty() && !jahrBis.isEmpty() && jahrVon > jahrBis) std::swap(jahrVon, jahrBis);  // given the other way round
+    const QString jahrVon = jahre && jahre->Von ? Jahrtext(*jahre->Von) : QString();  // empty: open
+    const QString jahrBis = jahre && jahre->Bis ? Jahrtext(*jahre->Bis) : QString();
     gesehen = true;
     if (jahrVon.isEmpty()) offenVon = true; else von = qMin(von, jahrVon.toInt());
     if (jahrBis.isEmpty()) offenBis = true; else bis = qMax(bis, jahrBis.toInt());
   }
-  satz.JahrgangVon = !gesehen || offenVon ? QStringLiteral("u.ä.") : QString::number(von);
-  satz.JahrgangBis = !gesehen || offenBis ? QStringLiteral("u.j.") : QString::number(bis);
+  const Jahrgangsbereich bereich = Jahrgangsbereich::AusJahren(!gesehen || offenVon ? std::nullopt : std::optional(von),
+                                                               !gesehen || offenBis ? std::nullopt : std::optional(bis));
+  satz.JahrgangVon = bereich.VonText();
+  satz.JahrgangBis = bereich.BisText();
 }
 
 TWettkampf Abbildung::Ereignis(const Wettkampf& w) {

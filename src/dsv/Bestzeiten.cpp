@@ -13,6 +13,7 @@
 #include <cstring>
 #include <thread>
 
+#include "common/Schwimmzeit.h"
 #include "data/DateiFehler.h"
 #include "data/Satzdatei.h"
 
@@ -40,7 +41,7 @@ QString Zeile(const Einzelergebnis& e) {
                      Feld(e.Lauf.Ausuebung),
                      Feld(e.Bahn),
                      e.Datum.toString(QStringLiteral("dd.MM.yyyy")),
-                     HundertstelAlsDsvZeit(e.Hundertstel),
+                     Schwimmzeit(e.Hundertstel).Dsv(),
                      Feld(e.Veranstaltung),
                      Feld(e.Ort),
                      QString::number(e.Wettkampf),
@@ -75,7 +76,7 @@ std::optional<Einzelergebnis> AusZeile(const QString& zeile) {
   e.Lauf.Ausuebung = f[7];
   e.Bahn = f[8];
   e.Datum = QDate::fromString(f[9], QStringLiteral("dd.MM.yyyy"));
-  e.Hundertstel = DsvZeitInHundertstel(f[10]);
+  e.Hundertstel = Schwimmzeit::AusText(f[10]).value_or(Schwimmzeit()).Hundertstel();
   e.Veranstaltung = f[11];
   e.Ort = f[12];
   e.Wettkampf = Zahl(f[13]);

@@ -1,7 +1,8 @@
 #include "dsv/Ergebnisliste.h"
 
-#include <QRegularExpression>
 #include <QSet>
+
+#include "common/Schwimmzeit.h"
 
 namespace {
 
@@ -35,22 +36,6 @@ void MeldeZeichen(DsvListe& liste, const DsvElement& e, const QString& feld) {
 }
 
 }  // namespace
-
-qint64 DsvZeitInHundertstel(const QString& zeit) {
-  static const QRegularExpression form(QStringLiteral("^(?:([0-9]{1,2}):)?([0-9]{1,2}):([0-9]{2}),([0-9]{2})$"));
-  const QRegularExpressionMatch m = form.match(zeit.trimmed());
-  if (!m.hasMatch() || m.captured(3).toInt() > 59) return -1;
-  return ((m.captured(1).toLongLong() * 60 + m.captured(2).toLongLong()) * 60 + m.captured(3).toLongLong()) * 100 +
-         m.captured(4).toLongLong();
-}
-
-QString HundertstelAlsDsvZeit(qint64 h) {
-  return QStringLiteral("%1:%2:%3,%4")
-      .arg(h / 360000, 2, 10, QLatin1Char('0'))
-      .arg(h / 6000 % 60, 2, 10, QLatin1Char('0'))
-      .arg(h / 100 % 60, 2, 10, QLatin1Char('0'))
-      .arg(h % 100, 2, 10, QLatin1Char('0'));
-}
 
 QList<Einzelergebnis> LeseErgebnisse(DsvListe& liste) {
   if (!liste.IstListart(u"Wettkampfergebnisliste")) {
@@ -91,7 +76,8 @@ QList<Einzelergebnis> LeseErgebnisse(DsvListe& liste) {
   QSet<QString> gesehen;  // one swim under several classes
   for (const DsvElement& e : liste.Elemente(u"PNERGEBNIS")) {
     if (!e.Attribut(Nichtwertung).isEmpty()) continue;
-    const qint64 zeit = DsvZeitInHundertstel(e.Attribut(Endzeit));
+    const std::optional<Schwimmzeit> endzeit = Schwimmzeit::AusText(e.Attribut(Endzeit));
+    const qint64 zeit = endzeit ? endzeit->Hundertstel() : -1;
     const QString schluessel = Laufschluessel(e.Attribut(WkNr), e.Attribut(WkArt));
     const auto lauf = laeufe.constFind(schluessel);
     const QString name = e.Attribut(Name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Geschlechtsangabe.h"
 #include "common/Sprache.h"
 #include "data/Meldedateien.h"
 #include "data/Wettkampfordner.h"
@@ -22,9 +23,7 @@ class Einzelmodus final : public Meldemodus {
   QString Titel() const override {
     return NachSprache("Eingabe von Einzel-Meldungen", "Entering for individual events", "Annonces particulières");
   }
-  QStringList Geschlechter() const override {
-    return {NachSprache(" männlich", " male", " masculin"), NachSprache(" weiblich", " female", " féminin")};
-  }
+  QStringList Geschlechter() const override { return Geschlechtsangabe::Auswahl(true, Sprachkennung()); }
   QString Hilfethema() const override { return QStringLiteral("Einzelmeldungen"); }
   QList<Personenfeld> Personenfelder() const override {
     return {Personenfeld::Familienname, Personenfeld::Vorname, Personenfeld::Namenzusatz, Personenfeld::Jahrgang,
@@ -41,7 +40,7 @@ class Einzelmodus final : public Meldemodus {
     satz = position == 0 ? datei.LeseVorlage() : datei.Lese(position);
     satz.Satznummer = std::max<qint16>(satz.Satznummer, 0);
     const Namensteile teile = TeileVorname(satz.Vorname);
-    const int geschlecht = GeschlechtIndex(satz.Geschlecht, true);
+    const int geschlecht = Geschlechtsangabe(satz.Geschlecht).Index(true);
     d.ZeigeSchwimmer({satz.Familienname, teile.Vorname, teile.Zusatz, satz.Jahrgang, satz.WkPass,
                       geschlecht < 0 ? 0 : geschlecht});
     return satz.Satznummer;
@@ -78,10 +77,7 @@ class Staffelmodus final : public Meldemodus {
   QString Titel() const override {
     return NachSprache("Eingabe von Staffel-Meldungen", "Entering for relay-events", "Annonces des relais");
   }
-  QStringList Geschlechter() const override {
-    return {NachSprache(" männlich", " male", " masculin"), NachSprache(" weiblich", " female", " féminin"),
-            QStringLiteral(" mixed")};
-  }
+  QStringList Geschlechter() const override { return Geschlechtsangabe::Auswahl(false, Sprachkennung()); }
   QString Hilfethema() const override { return QStringLiteral("Staffelmeldungen"); }
   QList<Personenfeld> Personenfelder() const override {
     return {Personenfeld::StaffelNummer, Personenfeld::Altersklasse};
@@ -106,7 +102,7 @@ class Staffelmodus final : public Meldemodus {
     TStaffelmeldung& satz = d.Mannschaftssatz();
     satz = position == 0 ? datei.LeseVorlage() : datei.Lese(position);
     satz.Satznummer = std::max<qint16>(satz.Satznummer, 0);
-    const int geschlecht = GeschlechtIndex(satz.Geschlecht, false);
+    const int geschlecht = Geschlechtsangabe(satz.Geschlecht).Index(false);
     d.ZeigeMannschaft({satz.StaffelNummer, satz.Altersklasse, geschlecht < 0 ? 0 : geschlecht});
     return satz.Satznummer;
   }

@@ -24,6 +24,7 @@
 
 #include "common/Bauhilfe.h"
 #include "common/Fensterlage.h"
+#include "common/Geschlechtsangabe.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
 #include "common/Knopftasten.h"
@@ -585,7 +586,7 @@ void TMeldeDialog::SetzeMeldeangaben(int slot) {
   const QFontMetricsF masse(memo->font());
   qreal breite = 0;
   for (char g : {'M', 'W', 'X'})
-    breite = qMax(breite, masse.horizontalAdvance(GeschlechtWort(g, Programm::Sprache) + QStringLiteral("  ")));
+    breite = qMax(breite, masse.horizontalAdvance(Geschlechtsangabe(g).Wort(Programm::Sprache) + QStringLiteral("  ")));
   memo->setTabStopDistance(breite);
   memo->setPlainText(a.Memo.join(QLatin1Char('\n')));
   memo->moveCursor(QTextCursor::Start);

@@ -491,6 +491,41 @@ class TestAusschreibungsimport : public QObject {
     QVERIFY_THROWS_EXCEPTION(DateiFehler, i.Schreibe(ordner.filePath("datei/wk")));
     QCOMPARE(Ordnerinhalt(ordner.path()), QStringList{"datei"});
   }
+
+  // A class range of WERTUNG or PFLICHTZEIT as years of birth in the meet's year 2026 (0: open).
+  void klassenjahre_data() {
+    QTest::addColumn<bool>("ak");
+    QTest::addColumn<QString>("von");
+    QTest::addColumn<QString>("bis");
+    QTest::addColumn<bool>("jahre");  // the range tells years
+    QTest::addColumn<int>("jahrVon");
+    QTest::addColumn<int>("jahrBis");
+    QTest::newRow("JG years") << false << "2010" << "2012" << true << 2010 << 2012;
+    QTest::newRow("JG one year") << false << "2010" << "" << true << 2010 << 2010;
+    QTest::newRow("JG open") << false << "0" << "0" << true << 0 << 0;
+    QTest::newRow("JG 9999 open") << false << "9999" << "2012" << true << 0 << 2012;
+    QTest::newRow("JG the other way round") << false << "2012" << "2010" << true << 2010 << 2012;
+    QTest::newRow("AK 30 to 40") << true << "30" << "40" << true << 1982 << 1996;
+    QTest::newRow("AK from 30") << true << "30" << "0" << true << 0 << 1996;
+    QTest::newRow("AK to 40") << true << "0" << "40" << true << 1982 << 0;
+    QTest::newRow("AK sum of ages") << true << "100+" << "" << false << 0 << 0;
+    QTest::newRow("AK letter") << true << "B" << "B" << false << 0 << 0;
+    QTest::newRow("JG no number") << false << "20x1" << "2012" << false << 0 << 0;
+  }
+  void klassenjahre() {
+    QFETCH(bool, ak);
+    QFETCH(QString, von);
+    QFETCH(QString, bis);
+    QFETCH(bool, jahre);
+    QFETCH(int, jahrVon);
+    QFETCH(int, jahrBis);
+    const Wettkampfdefinition::Klasse k{ak, von, bis};
+    const auto j = k.Jahrgaenge(2026);
+    QCOMPARE(j.has_value(), jahre);
+    if (!j) return;
+    QCOMPARE(j->Von.value_or(0), jahrVon);
+    QCOMPARE(j->Bis.value_or(0), jahrBis);
+  }
 };
 
 QEL_KERNTEST_MAIN(TestAusschreibungsimport)

@@ -10,6 +10,7 @@
 
 #include "Testhilfen.h"
 #include "dsv/DsvListe.h"
+#include "dsv/DsvSchema.h"
 
 namespace {
 
@@ -272,6 +273,27 @@ class TestDsvListe : public QObject {
     } catch (const DateiFehler& e) {
       QCOMPARE(e.Datei(), ordner.filePath("fehlt.dsv8"));
     }
+  }
+
+  // A value of the type Zeit is exactly HH:MM:SS,hh.
+  void zeittyp_data() {
+    QTest::addColumn<QString>("wert");
+    QTest::addColumn<bool>("passt");
+    QTest::newRow("minutes") << "00:01:15,00" << true;
+    QTest::newRow("an hour") << "01:15:30,00" << true;
+    QTest::newRow("the last") << "99:59:59,99" << true;
+    QTest::newRow("one digit of hours") << "1:15:30,00" << false;
+    QTest::newRow("without hours") << "01:15,00" << false;
+    QTest::newRow("60 minutes") << "00:60:00,00" << false;
+    QTest::newRow("60 seconds") << "00:00:60,00" << false;
+    QTest::newRow("one digit of hundredths") << "00:01:15,0" << false;
+    QTest::newRow("a blank before") << " 00:01:15,00" << false;
+    QTest::newRow("a blank behind") << "00:01:15,00 " << false;
+  }
+  void zeittyp() {
+    QFETCH(QString, wert);
+    QFETCH(bool, passt);
+    QCOMPARE(DsvSchema::PasstZuTyp(wert, DsvSchema::Typ::Zeit), passt);
   }
 };
 
