@@ -23,6 +23,23 @@ class Oberflaechentest : public QObject {
   HilfeNaht m_Hilfe;
 };
 
+// A window's widget by its objectName, as KeePassXC's GUI tests find theirs. A name
+// that the window does not have for this type, or has twice, ends the test run with
+// the window, the type and the name: every test after it would reach the wrong widget.
+template <typename T>
+T* Kind(const QObject& fenster, const QString& name) {
+  const QList<T*> treffer = fenster.findChildren<T*>(name);
+  if (treffer.size() != 1)
+    qFatal("%s has %lld widgets of type %s named \"%s\"", fenster.metaObject()->className(),
+           static_cast<long long>(treffer.size()), T::staticMetaObject.className(), qPrintable(name));
+  return treffer.first();
+}
+// The widget `name` followed by its number with `stellen` digits: ("ComboWk", 3, 2) is ComboWk03.
+template <typename T>
+T* Kind(const QObject& fenster, const char* name, int nummer, int stellen = 1) {
+  return Kind<T>(fenster, QLatin1String(name) + QStringLiteral("%1").arg(nummer, stellen, 10, QLatin1Char('0')));
+}
+
 // The dialog tests' hands on a dialog's lists.
 // The items of a drop-down list, in order.
 inline QStringList Eintraege(const QComboBox* liste) {

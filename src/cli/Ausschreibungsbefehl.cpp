@@ -124,6 +124,7 @@ int ImportiereAusschreibung(const QStringList& argumente) {
                  Fehler, true);
   const QString definition = positionen[0];
   const QString ordner = QDir::cleanPath(QFileInfo(positionen[1]).absoluteFilePath());
+  if (const auto fehler = Steuerzeichenfehler(ordner, s)) return Melde(s, *fehler, Fehler);
   if (Wettkampfordner::PfadZuLang(ordner)) return Melde(s, Pfadmeldung(ordner, s), Fehler);
 
   try {

@@ -34,3 +34,24 @@ QString Pfadmeldung(const QString& ordner, char sprache) {
       .arg(Wettkampfordner::MaxPfadLaenge)
       .arg(ordner);
 }
+
+std::optional<QString> Steuerzeichenfehler(const QString& ordner, char sprache) {
+  QString gezeigt;
+  bool gefunden = false;
+  for (const QChar c : ordner) {
+    const bool steuer = c.unicode() < 0x20 || c.unicode() == 0x7f || (c.unicode() >= 0x80 && c.unicode() < 0xa0);
+    gefunden = gefunden || steuer;
+    if (!steuer) gezeigt += c;
+    else if (c == QLatin1Char('\n')) gezeigt += QStringLiteral("\\n");
+    else if (c == QLatin1Char('\t')) gezeigt += QStringLiteral("\\t");
+    else gezeigt += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+  }
+  if (!gefunden) return std::nullopt;
+  return NachSprache(sprache,
+                     "der Ordnerpfad enthält ein Steuerzeichen (einen Zeilenumbruch oder Tabulator); bitte benennen "
+                     "Sie den Ordner um: %1",
+                     "the folder path holds a control character (a line break or tab); please rename the folder: %1",
+                     "le chemin du dossier contient un caractère de contrôle (un saut de ligne ou une tabulation) ; "
+                     "veuillez renommer le dossier : %1")
+      .arg(gezeigt);
+}

@@ -16,3 +16,8 @@ std::optional<QString> Optionsfehler(const QCommandLineParser& parser, const QSt
 
 // The refusal of a folder whose absolute path is longer than a competition folder's may be.
 QString Pfadmeldung(const QString& ordner, char sprache);
+
+// The refusal of a folder whose path holds a control character (a line break, a tab):
+// the commands name paths in single lines, which such a name would break. The path
+// is shown with those characters written as \n, \t or \xNN.
+std::optional<QString> Steuerzeichenfehler(const QString& ordner, char sprache);

@@ -200,19 +200,23 @@ int Bestzeitbefehl(const QStringList& argumente, int argc, char** argv) {
   }
   const char s = a.Sprache;
   const Pfadbruecke ordner(Argumentbytes(a.Ordner, argc, argv));
+  if (const auto fehler = Steuerzeichenfehler(ordner.Anzeige(), s)) return Falsch(*fehler);
   if (!QFileInfo(ordner.Pfad()).isDir())
     return Falsch(NachSprache(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist", "le dossier %1 n'existe pas")
                       .arg(ordner.Anzeige()));
   const Dateipfade pfade = Dateipfade::Binde(ordner.Pfad());
   MeldeSperruebernahmen(s);
   const Ordnersperre sperre(ordner.Pfad());
-  if (sperre.Zustand() == Ordnersperre::Stand::Belegt)
-    return Falsch(EineZeile(OrdnerBelegt(ordner.Pfad()).Meldung(s)));
+  if (sperre.Zustand() != Ordnersperre::Stand::Gehalten)
+    return Falsch(EineZeile(OrdnerBelegt(ordner.Pfad(), sperre).Meldung(s)));
 
   const QString speicherpfad = Bestzeitenspeicher::Standardpfad();
   QTextStream aus(stdout);
   int luecken = 0;
   try {
+    // The lists are merged into the store as it is when this run saves it.
+    std::optional<Bestzeitensperre> speichersperre;
+    if (!a.Listen.isEmpty() && !a.Probe) speichersperre.emplace(speicherpfad);
     Bestzeitenspeicher speicher = Bestzeitenspeicher::Lade(speicherpfad);
     const TVerein verein = LeseSatz<TVerein>(pfade.Verein, 1);
     for (const QString& datei : a.Listen) {
@@ -250,6 +254,8 @@ int Bestzeitbefehl(const QStringList& argumente, int argc, char** argv) {
     } else {
       // The store first: a store with the new results and the entries untouched is a
       // state the next run mends; never entries filled from results that were not kept.
+      // An entry file that cannot be replaced is found before the store is touched.
+      if (geaendert) Satzdatei::PruefeErsetzbar(pfade.EMeldung);
       if (!a.Listen.isEmpty()) speicher.Speichere(speicherpfad);
       if (geaendert) ErsetzeDatei(pfade.EMeldung, pfade.EMeldungTmp, alle);
     }

@@ -80,6 +80,7 @@ int PruefeOrdner(const QStringList& argumente, int argc, char** argv) {
                                  "check needs exactly one competition FOLDER",
                                  "check demande exactement un dossier de compétition FOLDER"));
   const Pfadbruecke ordner(Argumentbytes(positionen[0], argc, argv));
+  if (const auto fehler = Steuerzeichenfehler(ordner.Anzeige(), s)) return Falsch(s, *fehler);
   if (!QFileInfo(ordner.Pfad()).isDir())
     return Falsch(s, NachSprache(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist",
                                  "le dossier %1 n'existe pas")

@@ -149,6 +149,8 @@ int SchwimmerImport(const QStringList& argumente, int argc, char** argv) {
       if (b->UeberLink()) text.replace(b->Pfad(), b->Anzeige());
     return text;
   };
+  for (const Pfadbruecke* b : {&ordner, &ausOrdner})
+    if (const auto fehler = Steuerzeichenfehler(b->Anzeige(), s)) return Falsch(*fehler);
   if (!QFileInfo(ordner.Pfad()).isDir())
     return Falsch(NachSprache(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist", "le dossier %1 n'existe pas")
                       .arg(ordner.Anzeige()));
@@ -156,8 +158,8 @@ int SchwimmerImport(const QStringList& argumente, int argc, char** argv) {
   // Reads and writes only while no other QEL-Transfer works in the folder.
   MeldeSperruebernahmen(s);
   const Ordnersperre sperre(ordner.Pfad());
-  if (sperre.Zustand() == Ordnersperre::Stand::Belegt)
-    return Falsch(klar(OrdnerBelegt(ordner.Pfad()).Meldung(s).simplified()));
+  if (sperre.Zustand() != Ordnersperre::Stand::Gehalten)
+    return Falsch(klar(OrdnerBelegt(ordner.Pfad(), sperre).Meldung(s).simplified()));
 
   QList<int> zeilen;  // the CSV line of each swimmer, 0 for a record of a folder
   QList<Schwimmerangaben> neue;

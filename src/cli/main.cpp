@@ -380,6 +380,7 @@ std::optional<QString> FindeOrdner(Aufruf& a) {
   const char s = a.Sprache;
   const QString& ordner = a.Zugang->Pfad();
   const QString& anzeige = a.Zugang->Anzeige();
+  if (const auto fehler = Steuerzeichenfehler(anzeige, s)) return fehler;
   if (!QFileInfo(ordner).isDir())
     return NachSprache(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist", "le dossier %1 n'existe pas")
         .arg(anzeige);

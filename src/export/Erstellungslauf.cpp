@@ -91,7 +91,7 @@ Laufergebnis FuehreErstellungslaufAus(const Laufparameter& p) {
   const Dateipfade& pfade = p.Pfade;
   const QString ordner = QFileInfo(pfade.Export).path();  // the competition folder
   const Ordnersperre sperre(ordner);
-  if (sperre.Zustand() == Ordnersperre::Stand::Belegt) throw OrdnerBelegt(ordner);
+  if (sperre.Zustand() != Ordnersperre::Stand::Gehalten) throw OrdnerBelegt(ordner, sperre);
 
   // A run that fails leaves no empty Export folder of its own behind.
   auto leerWeg = qScopeGuard([&pfade, neu = SichereExportordner(pfade.Export)] {

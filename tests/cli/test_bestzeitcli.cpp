@@ -3,6 +3,7 @@
 // error writes nothing.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include "Testumgebung.h"
@@ -100,6 +101,43 @@ class TestBestzeitcli : public QObject {
     Ordner o({{1, " 0:00,00"}});
     QCOMPARE(Starte(Cli(), {"best-times", o.ordner.path(), "--from-results", Dresden}), 0);
     QCOMPARE(o.Meldezeit(1, 0), QString(" 0:38,62"));
+  }
+
+  // What cannot be written is found before anything is: an entry file without a write
+  // bit leaves the store unmade; a store without one, or one not in UTF-8, is left as
+  // it was (with its rights) and so are the entries.
+  void nichtsGeschrieben_data() {
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<QByteArray>("meldung");
+    QTest::newRow("entry file write-protected") << "emeldung" << QByteArray("EMeldung.Dat");
+    QTest::newRow("store write-protected") << "speicher" << QByteArray("write-protected");
+    QTest::newRow("store not UTF-8") << "latin1" << QByteArray("UTF-8");
+  }
+  void nichtsGeschrieben() {
+    QFETCH(QString, fall);
+    QFETCH(QByteArray, meldung);
+    Ordner o;
+    const QByteArray vorher = LeseBytes(o.Pfad("EMeldung.Dat"));
+    const QByteArray speicher = fall == "latin1" ? QByteArray("QEL-Transfer Bestzeiten 1\n0\tM\xfcller\tLea\t2015\tW\t50\tS"
+                                                              "\tGL\t25\t01.07.2026\t00:00:40,00\tM\tLeipzig\t1\tE\tDSC\t3332\n")
+                                                 : QByteArray("QEL-Transfer Bestzeiten 1\n");
+    if (fall != "emeldung") {
+      QVERIFY(QDir().mkpath(QFileInfo(Speicher()).path()));
+      SchreibeBytes(Speicher(), speicher);
+    }
+    if (fall == "speicher") QVERIFY(QFile::setPermissions(Speicher(), QFile::ReadOwner | QFile::ReadOther));
+    if (fall == "emeldung") QVERIFY(QFile::setPermissions(o.Pfad("EMeldung.Dat"), QFile::ReadOwner | QFile::ReadOther));
+    QByteArray fehler;
+    QCOMPARE(Starte(Cli(), {"best-times", o.ordner.path(), "--from-results", Dresden, "--language", "E"}, nullptr, &fehler), 2);
+    QVERIFY2(fehler.contains(meldung), fehler.constData());
+    QCOMPARE(LeseBytes(o.Pfad("EMeldung.Dat")), vorher);
+    if (fall == "emeldung") {
+      QVERIFY(!QFile::exists(Speicher()));
+    } else {
+      QCOMPARE(LeseBytes(Speicher()), speicher);
+      QCOMPARE(bool(QFileInfo(Speicher()).permissions() & QFile::WriteOwner), fall != "speicher");
+      QVERIFY(QFile::setPermissions(Speicher(), QFile::ReadOwner | QFile::WriteOwner));
+    }
   }
 
   // Wrong usage and unreadable lists: exit 2, one line on stderr, nothing written.

@@ -269,6 +269,37 @@ class TestTransferCli : public QObject {
     if (!ausgabe.isEmpty()) QCOMPARE(LeseBytes(Ordner() + "/EMeldung.Dat").size(), emeldung.size() + 306);
   }
 
+  // A folder whose name holds a line break or another control character is refused
+  // by every command in one line that shows the character escaped, before anything
+  // is read or written: the one line of a path on standard output would break.
+  void Steuerzeichen_data() {
+    QTest::addColumn<QStringList>("argumente");  // @ the folder
+    QTest::addColumn<int>("code");
+    QTest::newRow("export") << QStringList{"export", "@", "--declarations-confirmed", "--no-print"} << 1;
+    QTest::newRow("check") << QStringList{"check", "@"} << 2;
+    QTest::newRow("import-swimmers") << QStringList{"import-swimmers", "@", "--from-csv", "@/liste.csv"} << 2;
+    QTest::newRow("best-times") << QStringList{"best-times", "@"} << 2;
+    QTest::newRow("import-meet") << QStringList{"import-meet", "@/Ausschreibung.dsv7", "@/neu"} << 2;
+  }
+  void Steuerzeichen() {
+    QFETCH(QStringList, argumente);
+    QFETCH(int, code);
+    const QString ordner = m_Dir.path() + "/wk\nzwei\tdrei";
+    QVERIFY(QDir().rename(Ordner(), ordner));
+    SchreibeBytes(ordner + "/liste.csv", "Nachname;Vorname;Jahrgang;Geschlecht\nOtt;Max;2007;M\n");
+    const QStringList vorher = Ordnerinhalt(ordner);
+    argumente.replaceInStrings("@", ordner);
+    QByteArray aus, fehler;
+    const int ergebnis = Starte(Cli(), argumente + QStringList{"--language", "E"}, &aus, &fehler);
+    QStringList nachher = Ordnerinhalt(ordner);
+    QVERIFY(QDir().rename(ordner, Ordner()));
+    QCOMPARE(ergebnis, code);
+    QCOMPARE(aus, QByteArray());
+    QCOMPARE(fehler.count('\n'), 1);
+    QVERIFY2(fehler.contains("control character") && fehler.contains("/wk\\nzwei\\tdrei"), fehler.constData());
+    QCOMPARE(nachher, vorher);
+  }
+
   // A single-dash word is one option, never several letters: a folder named -dash
   // is no -d -a -s -h (help) but a usage error naming it; "--" ends the options.
   void EinStrichWoerter_data() {

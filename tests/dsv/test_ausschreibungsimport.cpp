@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QProcess>
+#include <QSysInfo>
 #include <QTest>
 
 #include "Testumgebung.h"
@@ -438,6 +440,10 @@ class TestAusschreibungsimport : public QObject {
     QTest::newRow("3000 m") << QByteArray("1;E;1;;3000;F;GL;W;SW;;;") << QByteArray("50") << true;
     QTest::newRow("4x400 m") << QByteArray("1;E;1;4;400;F;GL;W;SW;;;") << QByteArray("50") << true;
     QTest::newRow("open water") << QByteArray("1;E;1;;1000;F;GL;W;SW;;;") << QByteArray("FW") << true;
+    QTest::newRow("4x375 m, 1500 m in all") << QByteArray("1;E;1;4;375;F;GL;W;SW;;;") << QByteArray("50") << false;
+    QTest::newRow("4x376 m") << QByteArray("1;E;1;4;376;F;GL;W;SW;;;") << QByteArray("50") << true;
+    // a product past the range of int: compared without it
+    QTest::newRow("999999 x 999999 m") << QByteArray("1;E;1;999999;999999;F;GL;W;SW;;;") << QByteArray("50") << true;
   }
   void stunden() {
     QFETCH(QByteArray, wettkampf);
@@ -527,6 +533,32 @@ class TestAusschreibungsimport : public QObject {
     else QCOMPARE(Ordnerinhalt(ordner.path()).size(), vorher.size() + 9);
   }
 
+  // A new folder is built beside its place and renamed into it: what a killed build
+  // left there is cleared by the next try, a build of a process still running is not,
+  // and a failed build leaves nothing.
+  void bauordner_data() {
+    QTest::addColumn<bool>("lebt");
+    QTest::newRow("left by a killed run") << false;
+    QTest::newRow("of a running import") << true;
+  }
+  void bauordner() {
+    QFETCH(bool, lebt);
+    QTemporaryDir oben;
+    QProcess p;  // a process number that ran out; 1 always runs
+    p.start("true");
+    QVERIFY(p.waitForStarted());
+    const qint64 tot = p.processId();
+    p.waitForFinished();
+    const QString nummer = lebt ? QStringLiteral("1") : QString::number(tot);
+    const QString rest = oben.filePath(".wk.qel-neu-" + QSysInfo::machineHostName() + "-" + nummer);
+    QVERIFY(QDir().mkpath(rest));
+    SchreibeBytes(rest + "/Veranst.Tit", "halb");
+    QVERIFY(Ausschreibungsimport::Lies(Probe("sh-synth-lastschrift-dsv8.dsv8")).Schreibe(oben.filePath("wk")));
+    QCOMPARE(Ordnerinhalt(oben.filePath("wk")).size(), 9);
+    const QStringList erwartet = lebt ? QStringList{QFileInfo(rest).fileName(), "wk"} : QStringList{"wk"};
+    QCOMPARE(QDir(oben.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), erwartet);
+  }
+
   // A folder that cannot be made leaves nothing behind.
   void ordner_unmoeglich() {
     QTemporaryDir ordner;
@@ -534,6 +566,41 @@ class TestAusschreibungsimport : public QObject {
     const Ausschreibungsimport i = Ausschreibungsimport::Lies(Probe("sh-synth-lastschrift-dsv8.dsv8"));
     QVERIFY_THROWS_EXCEPTION(DateiFehler, i.Schreibe(ordner.filePath("datei/wk")));
     QCOMPARE(Ordnerinhalt(ordner.path()), QStringList{"datei"});
+  }
+
+  // A class range of WERTUNG or PFLICHTZEIT as years of birth in the meet's year 2026 (0: open).
+  void klassenjahre_data() {
+    QTest::addColumn<bool>("ak");
+    QTest::addColumn<QString>("von");
+    QTest::addColumn<QString>("bis");
+    QTest::addColumn<bool>("jahre");  // the range tells years
+    QTest::addColumn<int>("jahrVon");
+    QTest::addColumn<int>("jahrBis");
+    QTest::newRow("JG years") << false << "2010" << "2012" << true << 2010 << 2012;
+    QTest::newRow("JG one year") << false << "2010" << "" << true << 2010 << 2010;
+    QTest::newRow("JG open") << false << "0" << "0" << true << 0 << 0;
+    QTest::newRow("JG 9999 open") << false << "9999" << "2012" << true << 0 << 2012;
+    QTest::newRow("JG the other way round") << false << "2012" << "2010" << true << 2010 << 2012;
+    QTest::newRow("AK 30 to 40") << true << "30" << "40" << true << 1982 << 1996;
+    QTest::newRow("AK from 30") << true << "30" << "0" << true << 0 << 1996;
+    QTest::newRow("AK to 40") << true << "0" << "40" << true << 1982 << 0;
+    QTest::newRow("AK sum of ages") << true << "100+" << "" << false << 0 << 0;
+    QTest::newRow("AK letter") << true << "B" << "B" << false << 0 << 0;
+    QTest::newRow("JG no number") << false << "20x1" << "2012" << false << 0 << 0;
+  }
+  void klassenjahre() {
+    QFETCH(bool, ak);
+    QFETCH(QString, von);
+    QFETCH(QString, bis);
+    QFETCH(bool, jahre);
+    QFETCH(int, jahrVon);
+    QFETCH(int, jahrBis);
+    const Wettkampfdefinition::Klasse k{ak, von, bis};
+    const auto j = k.Jahrgaenge(2026);
+    QCOMPARE(j.has_value(), jahre);
+    if (!j) return;
+    QCOMPARE(j->Von.value_or(0), jahrVon);
+    QCOMPARE(j->Bis.value_or(0), jahrBis);
   }
 };
 

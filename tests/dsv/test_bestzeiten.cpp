@@ -2,6 +2,8 @@
 // proposals for a swimmer's slots. Expectations written by hand from the files.
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <thread>
 
 #include "Testumgebung.h"
 
@@ -208,6 +210,26 @@ class BestzeitenTest : public QObject {
     QCOMPARE(s.NimmAuf(LiesDatei("sh-real-dsc-2026-07-01-Dresden-Pr.dsv7"), Club(name, nummer)), neu);
   }
 
+  // A one-character field (sex, round, stroke) holding a character of two UTF-16
+  // units is a finding and its line is skipped: taking its first unit would add the
+  // result again on every read.
+  void zeichenAusserhalbDerEbene_data() {
+    QTest::addColumn<QByteArray>("liste");
+    const QByteArray gut = Zeile(1, "", "Thiele, Lina", "436195", 2016, "00:00:38,62");
+    QTest::newRow("sex") << Ergebnisliste("M", "50", "01.07.2026", QByteArray(gut).replace(";W;", ";\xf0\x9f\x8f\x8a;"));
+    QTest::newRow("stroke of the event")
+        << Ergebnisliste("M", "50", "01.07.2026", gut).replace("50;S;GL", "50;\xf0\x9f\x8f\x8a;GL");
+  }
+  void zeichenAusserhalbDerEbene() {
+    QFETCH(QByteArray, liste);
+    DsvListe dsv = DsvListe::AusBytes(liste);
+    QVERIFY(LeseErgebnisse(dsv).isEmpty());
+    QVERIFY(!dsv.HatFehler());
+    QVERIFY(std::any_of(dsv.Befunde().cbegin(), dsv.Befunde().cend(), [](const DsvBefund& b) {
+      return b.Text('E').contains("one-character field") || b.Text('E').contains("cannot be read");
+    }));
+  }
+
   // Read twice, or saved, loaded and read again: nothing is added; the file keeps every field.
   void zweimalGelesenUndGespeichert() {
     QTemporaryDir dir;
@@ -231,6 +253,53 @@ class BestzeitenTest : public QObject {
     QCOMPARE(Ordnerinhalt(dir.filePath("neu")), QStringList{"Bestzeiten.txt"});  // no temporary left
   }
 
+  // The store is written the way the records are: a store without a write bit is
+  // refused even for root and stays as it was, with its rights; a link is written
+  // through to its target.
+  void geschuetzterSpeicher() {
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("Bestzeiten.txt");
+    Bestzeitenspeicher s;
+    QCOMPARE(s.NimmAuf(LiesDatei("sh-real-dsc-2026-07-01-Dresden-Pr.dsv7"), Dresdner), 12);
+    const QByteArray alt = "QEL-Transfer Bestzeiten 1\n";
+    SchreibeBytes(pfad, alt);
+    QVERIFY(QFile::setPermissions(pfad, QFile::ReadOwner | QFile::ReadOther));
+    QVERIFY_THROWS_EXCEPTION(DateiFehler, s.Speichere(pfad));
+    QCOMPARE(LeseBytes(pfad), alt);
+    QVERIFY(!(QFileInfo(pfad).permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)));
+    QCOMPARE(Ordnerinhalt(dir.path()), QStringList{"Bestzeiten.txt"});
+  }
+  void speicherAlsLink() {
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath("echt")));
+    SchreibeBytes(dir.filePath("echt/Bestzeiten.txt"), "QEL-Transfer Bestzeiten 1\n");
+    QVERIFY(QFile::link(dir.filePath("echt/Bestzeiten.txt"), dir.filePath("Bestzeiten.txt")));
+    Bestzeitenspeicher s;
+    QCOMPARE(s.NimmAuf(LiesDatei("sh-real-dsc-2026-07-01-Dresden-Pr.dsv7"), Dresdner), 12);
+    s.Speichere(dir.filePath("Bestzeiten.txt"));
+    QVERIFY(QFileInfo(dir.filePath("Bestzeiten.txt")).isSymLink());
+    QCOMPARE(LeseBytes(dir.filePath("echt/Bestzeiten.txt")).count('\n'), 13);
+  }
+
+  // One holder of the store's lock at a time: a second waits for the first.
+  void speichersperre() {
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("daten/Bestzeiten.txt");
+    std::atomic<bool> zweiteHat{false};
+    std::thread zweite;
+    {
+      const Bestzeitensperre erste(pfad);
+      zweite = std::thread([&] {
+        const Bestzeitensperre auchSie(pfad);
+        zweiteHat = true;
+      });
+      QTest::qWait(300);
+      QVERIFY(!zweiteHat);
+    }
+    zweite.join();
+    QVERIFY(zweiteHat);
+  }
+
   void fehlendeDateiIstLeer() {
     QTemporaryDir dir;
     QVERIFY(Bestzeitenspeicher::Lade(dir.filePath("Bestzeiten.txt")).Ergebnisse().isEmpty());
@@ -246,6 +315,14 @@ class BestzeitenTest : public QObject {
                                      << "Line 3 cannot";
     QTest::newRow("no time") << "QEL-Transfer Bestzeiten 1\n" + QByteArray(gut).replace("00:00:38,62", "38,6")
                              << "Line 2 cannot";
+    // "Thiele" with its ü in Latin-1: read as UTF-8 it would be saved as U+FFFD for good
+    QTest::newRow("not UTF-8") << "QEL-Transfer Bestzeiten 1\n" + QByteArray(gut).replace("Thiele", "M\xfcller")
+                               << "not written in UTF-8";
+    // one character beyond the basic plane where the file has one-character fields
+    QTest::newRow("sex of two units") << "QEL-Transfer Bestzeiten 1\n" + QByteArray(gut).replace("\tW\t", "\t\xf0\x9f\x8f\x8a\t")
+                                      << "Line 2 cannot";
+    QTest::newRow("stroke of two units") << "QEL-Transfer Bestzeiten 1\n" + QByteArray(gut).replace("\tS\t", "\t\xf0\x9f\x8f\x8a\t")
+                                         << "Line 2 cannot";
   }
   void kaputteDatei() {
     QFETCH(QByteArray, inhalt);

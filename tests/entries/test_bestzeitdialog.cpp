@@ -58,10 +58,10 @@ std::unique_ptr<TMeldeDialog> Oeffne(const Wettkampfordner& ordner) {
   QApplication::setActiveWindow(d.get());
   if (!QTest::qWaitForWindowActive(d.get())) qWarning("the dialog did not become active");
   // the swimmer, as the user picks him: below the new-name line
-  d->ComboAktiver->setFocus();
-  QTest::keyClick(d->ComboAktiver, Qt::Key_Down);
-  QTest::keyClick(d->ComboAktiver, Qt::Key_Down);
-  QTest::keyClick(d->ComboAktiver, Qt::Key_Return);  // the arrows only browse, Return loads
+  Kind<Namenswahl>(*d, "ComboAktiver")->setFocus();
+  QTest::keyClick(Kind<Namenswahl>(*d, "ComboAktiver"), Qt::Key_Down);
+  QTest::keyClick(Kind<Namenswahl>(*d, "ComboAktiver"), Qt::Key_Down);
+  QTest::keyClick(Kind<Namenswahl>(*d, "ComboAktiver"), Qt::Key_Return);  // the arrows only browse, Return loads
   return d;
 }
 
@@ -71,7 +71,7 @@ QLabel* Vorschlag(TMeldeDialog& d, int slot) {
 
 // Tab from the last slot's list to the button `name`, then Space presses it.
 void Druecke(TMeldeDialog& d, const char* name) {
-  d.ComboWk[19]->setFocus();
+  Kind<QComboBox>(d, "ComboWk", 20, 2)->setFocus();
   for (int i = 0; i < 8 && QApplication::focusWidget()->objectName() != QLatin1String(name); ++i)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget()->objectName(), QString(name));
@@ -100,7 +100,7 @@ class TestBestzeitdialog : public Oberflaechentest {
   void einlesenUndUebernehmen() {
     Ordner o("Thiele", "Lina", "436195", 'W', {" 0:00,00", " 3:30,00"}, false);
     auto d = Oeffne(o.wettkampf);
-    QCOMPARE(d->Familienname->text(), QString("Thiele"));
+    QCOMPARE(Kind<QLineEdit>(*d, "Familienname")->text(), QString("Thiele"));
     QVERIFY(!Vorschlag(*d, 1)->isVisible());
     OrdnerwahlNaht wahl({Probe("sh-real-dsc-2026-07-01-Dresden-Pr.dsv7")});
     m_Hinweise.Antworten({ErgebnisOK});
@@ -119,7 +119,7 @@ class TestBestzeitdialog : public Oberflaechentest {
     QCOMPARE(m_Hinweise.Verlauf()[1].text,
              QString("Typed entry times that differ from the best times: 1\n\nReplace these too ?"));
     QCOMPARE(m_Hinweise.Verlauf()[1].vorgabe, KnopfNein);
-    QCOMPARE(d->MaskEdit[0]->text(), QString(" 0:38,62"));
+    QCOMPARE(Kind<QLineEdit>(*d, "MaskEdit", 1, 2)->text(), QString(" 0:38,62"));
     QCOMPARE(Satzzeiten(*d), QStringList({" 0:38,62", " 3:30,00", " 0:00,00"}));
 
     m_Hinweise.Antworten({ErgebnisJa});
@@ -144,11 +144,11 @@ class TestBestzeitdialog : public Oberflaechentest {
     QVERIFY(!Vorschlag(*d, 1)->isVisible());
     Druecke(*d, "SchalterBestzeiten");
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
-    QCOMPARE(d->MaskEdit[2]->text(), QString(" 0:00:38,86"));
+    QCOMPARE(Kind<QLineEdit>(*d, "MaskEdit", 3, 2)->text(), QString(" 0:00:38,86"));
     QCOMPARE(Satzzeiten(*d), QStringList({"@0000,00", "@0000,00", "@0038,86"}));
     // an ID that is another swimmer's: no proposal
-    d->WkPass->setFocus();
-    QTest::keyClicks(d->WkPass, "111111");
+    Kind<QLineEdit>(*d, "WkPass")->setFocus();
+    QTest::keyClicks(Kind<QLineEdit>(*d, "WkPass"), "111111");
     QVERIFY(!Vorschlag(*d, 3)->isVisible());
   }
 

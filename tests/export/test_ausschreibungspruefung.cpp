@@ -70,6 +70,8 @@ class TestAusschreibungspruefung : public QObject {
         {"Vierzig", "1984", 'M', 2, " 0:40,00"},  // 42: in class 40, no qualifying time there
         {"Ohne", "1990", 'M', 3, " 0:50,00"},     // an event without WERTUNG lines
         {"Ohnezeit", "2011", 'W', 1, " 0:00,00"}, // no time entered
+        {"Grenze", "2011", 'W', 1, " 1:15,00"},   // the qualifying time itself
+        {"Knapp", "2011", 'W', 1, " 1:15,01"},    // a hundredth slower
     };
     for (const Schwimmer& s : schwimmer) {
       TEinzelmeldung m = VorlageEinzel(false);
@@ -105,6 +107,8 @@ class TestAusschreibungspruefung : public QObject {
                          "than the qualifying time 00:00:35,00.",
                          "EMeldung.Dat 5 | Fuenfzig, Test (1976) | Event 2 (50 m Butterfly): by the meet definition the swimmer "
                          "is in none of this event's classes.",
+                         "EMeldung.Dat 10 | Knapp, Test (2011) | Event 1 (100 m Freestyle): the entry time 1:15,01 is slower "
+                         "than the qualifying time 00:01:15,00.",
                      };
     QCOMPARE(Zeilen(PruefeAusschreibung(Ordner(), 'E', jetzt)), frist + schwimmer);
   }

@@ -59,12 +59,13 @@ int main(int argc, char** argv) {
   d.LadeCsv(liste);
   app.processEvents();
   const qint64 listen = uhr.elapsed();
-  d.SchalterAlle->click();
+  d.findChild<QPushButton*>("SchalterAlle")->click();
   uhr.restart();
-  d.SchalterOK->click();
+  d.findChild<QPushButton*>("SchalterOK")->click();
   const qint64 ok = uhr.elapsed();
   aus << "swimmers in the competition: " << anzahl << ", CSV rows: " << anzahl + 100 << "\n";
-  aus << "listed:        " << d.ListeSchwimmer->count() << " rows in " << listen << " ms (aim: under 200)\n";
+  aus << "listed:        " << d.findChild<QListWidget*>("ListeSchwimmer")->count() << " rows in " << listen
+      << " ms (aim: under 200)\n";
   aus << "OK (add+sort): " << d.Hinzugefuegt() << " added in " << ok << " ms (aim: under 1000)\n";
   aus << "entry file now: " << Einzelmeldedatei(wettkampf.Pfade().EMeldung).Anzahl() - 1 << " swimmers\n";
   aus << "peak memory:   " << Spitze() << "\n";

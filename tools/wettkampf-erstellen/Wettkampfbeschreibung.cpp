@@ -13,6 +13,7 @@
 #include "common/Texthilfen.h"
 #include "common/Zeiten.h"
 #include "data/Dateipfade.h"
+#include "data/Jahrgangsbereich.h"
 #include "data/Meldedateien.h"
 #include "data/Organisatordateien.h"
 #include "data/Satzdatei.h"
@@ -109,9 +110,10 @@ TWettkampf LeseWettkampf(Beschreibungseintrag& e, const Wettkampfliste& liste) {
   if (w.Datum.size() != 10 || !QDate::fromString(w.Datum, QStringLiteral("dd.MM.yyyy")).isValid())
     e.Fehler(QStringLiteral("\"Datum\" must be a date dd.mm.yyyy, not \"%1\"").arg(w.Datum));
   w.Geschlecht = Buchstabe(e, "Geschlecht", QStringLiteral("MWXmwx"));
-  w.JahrgangVon = Jahrgang(e, "JahrgangVon", QStringLiteral("u.ä."));
-  w.JahrgangBis = Jahrgang(e, "JahrgangBis", QStringLiteral("u.j."));
-  const QString von = JahrgangVonWert(w), bis = JahrgangBisWert(w);
+  const Jahrgangsbereich offen = Jahrgangsbereich::AusJahren(std::nullopt, std::nullopt);
+  w.JahrgangVon = Jahrgang(e, "JahrgangVon", offen.VonText());
+  w.JahrgangBis = Jahrgang(e, "JahrgangBis", offen.BisText());
+  const QString von = Jahrgangsbereich::Von(w).VonWert(), bis = Jahrgangsbereich::Von(w).BisWert();
   if (von > bis) e.Fehler(QStringLiteral("\"JahrgangVon\" %1 lies after \"JahrgangBis\" %2").arg(von, bis));
   const QStringList klassen = e.Texte("Altersklassen", 20, 30);
   if (!klassen.isEmpty() && QChar(w.Geschlecht).isUpper())
