@@ -3,7 +3,9 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QObject>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "common/HilfeNaht.h"
 #include "common/Hinweis.h"
@@ -22,6 +24,17 @@ class Oberflaechentest : public QObject {
   HinweisNaht m_Hinweise{HinweisFehlschlag};
   HilfeNaht m_Hilfe;
 };
+
+// Lets the event loop go round until everything posted before has run (a timer
+// started now fires only after that), in place of a fixed wait.
+#define QEL_EIN_UMLAUF()                                \
+  do {                                                  \
+    QTimer umlauf;                                      \
+    umlauf.setSingleShot(true);                         \
+    QSignalSpy abgelaufen(&umlauf, &QTimer::timeout);   \
+    umlauf.start(0);                                    \
+    QTRY_COMPARE(abgelaufen.count(), 1);                \
+  } while (false)
 
 // The dialog tests' hands on a dialog's lists.
 // The items of a drop-down list, in order.

@@ -15,11 +15,7 @@
 namespace {
 
 // Zeittext in hundredths; 0 for the zero time or text that is no time.
-qint64 Hundertstel(QString zeit) {
-  zeit = zeit.trimmed();
-  if (zeit.count(QLatin1Char(':')) == 1) zeit.prepend(QStringLiteral("0:"));
-  return qMax<qint64>(0, DsvZeitInHundertstel(zeit));
-}
+qint64 Hundertstel(const QString& zeit) { return qMax<qint64>(0, DsvZeitInHundertstel(zeit)); }
 
 }  // namespace
 
