@@ -306,8 +306,11 @@ class TestTransferCli : public QObject {
     QTest::addColumn<QStringList>("argumente");
     QTest::addColumn<QByteArray>("anfang");
     QTest::addColumn<QByteArrayList>("teile");
+    // each command's synopsis as its own help has it
     const QByteArrayList allgemein{"export FOLDER", "--declarations-confirmed", "--copies", "--no-print",
-                                   "check --help", "import-swimmers --help", "import-meet --help"};
+                                   "check --help", "import-swimmers --help", "import-meet --help",
+                                   "  qel-transfer-cli import-swimmers FOLDER (--from-folder DIR | --from-csv FILE) [--dry-run] "
+                                   "[--language D|E|F]\n"};
     QTest::newRow("allgemein") << QStringList{"--help"} << QByteArray("Aufruf:\n") << (allgemein + QByteArrayList{"Rückgabewert: 0 Erfolg"});
     QTest::newRow("allgemein E") << QStringList{"--help", "--language", "E"} << QByteArray("Usage:\n")
                                  << (allgemein + QByteArrayList{"Exit status: 0 success"});
@@ -324,6 +327,9 @@ class TestTransferCli : public QObject {
     QTest::newRow("import-swimmers F") << QStringList{"import-swimmers", "--help", "--language", "F"}
                                        << QByteArray("Utilisation :\n  qel-transfer-cli import-swimmers")
                                        << QByteArrayList{"Code de sortie : 0 rien de refusé"};
+    QTest::newRow("import-swimmers, unknown language") << QStringList{"import-swimmers", "--help", "--language", "X"}
+                                                       << QByteArray("Aufruf:\n  qel-transfer-cli import-swimmers")
+                                                       << QByteArrayList{"Rückgabewert: 0"};
     QTest::newRow("import-meet E") << QStringList{"import-meet", "--help", "--language", "E"}
                                    << QByteArray("Usage:\n  qel-transfer-cli import-meet")
                                    << QByteArrayList{"Exit status: 0 done"};
