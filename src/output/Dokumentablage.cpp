@@ -73,25 +73,17 @@ void Ersatzdatei::GibAuf() {
   m_Temp.clear();
 }
 
-void Ersatzdatei::Schreibe(const char* daten, qsizetype laenge) {
-  while (laenge > 0) {
-    errno = 0;
-    const ssize_t geschrieben = ::write(m_Fd, daten, size_t(laenge));
-    if (geschrieben < 0 && errno == EINTR) continue;
-    if (geschrieben <= 0) {
-      const int fehlernummer = geschrieben == 0 ? ENOSPC : errno;
-      GibAuf();
-      Wirf(m_Pfad, Op::Schreiben, fehlernummer);
-    }
-    daten += geschrieben;
-    laenge -= geschrieben;
-  }
-}
+void Ersatzdatei::Schreibe(const char* daten, qsizetype laenge) { SchreibeAb(-1, daten, laenge); }
 
 void Ersatzdatei::SchreibeAn(quint64 stelle, const char* daten, qsizetype laenge) {
+  SchreibeAb(off_t(stelle), daten, laenge);
+}
+
+void Ersatzdatei::SchreibeAb(off_t stelle, const char* daten, qsizetype laenge) {
   while (laenge > 0) {
     errno = 0;
-    const ssize_t geschrieben = ::pwrite(m_Fd, daten, size_t(laenge), off_t(stelle));
+    const ssize_t geschrieben = stelle < 0 ? ::write(m_Fd, daten, size_t(laenge))
+                                           : ::pwrite(m_Fd, daten, size_t(laenge), stelle);
     if (geschrieben < 0 && errno == EINTR) continue;
     if (geschrieben <= 0) {
       const int fehlernummer = geschrieben == 0 ? ENOSPC : errno;
@@ -100,7 +92,7 @@ void Ersatzdatei::SchreibeAn(quint64 stelle, const char* daten, qsizetype laenge
     }
     daten += geschrieben;
     laenge -= geschrieben;
-    stelle += quint64(geschrieben);
+    if (stelle >= 0) stelle += geschrieben;
   }
 }
 

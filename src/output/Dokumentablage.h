@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <sys/types.h>
 
 // Where the writers put each document once it is complete: into the archive
 // (Ziparchiv), or as a loose file into a folder.
@@ -34,6 +35,8 @@ class Ersatzdatei {
 
  private:
   void GibAuf();
+  // At `stelle`, or at the end where it is negative.
+  void SchreibeAb(off_t stelle, const char* daten, qsizetype laenge);
   QString m_Pfad;
   QByteArray m_Temp;  // the temporary file's path, encoded
   int m_Fd = -1;
