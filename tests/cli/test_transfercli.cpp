@@ -269,6 +269,37 @@ class TestTransferCli : public QObject {
     if (!ausgabe.isEmpty()) QCOMPARE(LeseBytes(Ordner() + "/EMeldung.Dat").size(), emeldung.size() + 306);
   }
 
+  // Such a folder held by another program: the commands that wait for no one refuse
+  // it, naming it and its lock file as the folder's bytes read, not by the link
+  // they reach it through.
+  void OrdnerNichtUtf8Belegt_data() {
+    QTest::addColumn<QString>("befehl");  // after the program, $1 the folder's name
+    QTest::newRow("best-times") << "best-times \"$1\" --language E";
+    QTest::newRow("import-swimmers") << "import-swimmers \"$1\" --from-csv \"$1/liste.csv\" --language E";
+  }
+  void OrdnerNichtUtf8Belegt() {
+    QFETCH(QString, befehl);
+    SchreibeBytes(Ordner() + "/liste.csv", "Nachname;Vorname;Jahrgang;Geschlecht\nOtt;Max;2007;M\n");
+    const QByteArray roh = QFile::encodeName(m_Dir.path()) + "/wk-\xE9";
+    QCOMPARE(::rename(QFile::encodeName(Ordner()).constData(), roh.constData()), 0);
+    const QString link = m_Dir.path() + "/wk-link";
+    QCOMPARE(::symlink(roh.constData(), QFile::encodeName(link).constData()), 0);
+    QByteArray aus, fehler;
+    int code = 0;
+    {
+      Zweitprozess programm;
+      QVERIFY(programm.Starte(link));
+      code = Starte("/bin/sh", {"-c", "n=\"$1$(printf '\\351')\"; set -- \"$n\"; exec \"$0\" " + befehl, Cli(), m_Dir.path() + "/wk-"},
+                    &aus, &fehler);
+    }
+    QFile::remove(link);
+    QCOMPARE(::rename(roh.constData(), QFile::encodeName(Ordner()).constData()), 0);
+    QCOMPARE(code, 2);
+    QVERIFY2(fehler.contains("delete the lock file " + m_Dir.path().toUtf8() + "/wk-\xEF\xBF\xBD/.qel-transfer.lock"),
+             fehler.constData());
+    QCOMPARE(aus, QByteArray());
+  }
+
   // A single-dash word is one option, never several letters: a folder named -dash
   // is no -d -a -s -h (help) but a usage error naming it; "--" ends the options.
   void EinStrichWoerter_data() {
