@@ -38,7 +38,8 @@ Grund Mit(const char* d, const char* e, const char* f, const DateiFehler& innen)
           QString::fromUtf8(f).arg(innen.Grund('F'))};
 }
 
-// The zip format counts sizes and places in 32 bits, entries in 16.
+// The zip format counts sizes and places in 32 bits, entries in 16; the archive stays
+// within them (minizip would go on in zip64 records).
 DateiFehler ZuGross(const QString& archiv) {
   return DateiFehler(archiv, DateiFehler::Operation::Schreiben,
                      Grund::Aus("Es würde größer, als ein Zip-Archiv sein kann.",

@@ -1,6 +1,5 @@
 #pragma once
 #include <QByteArray>
-#include <QList>
 #include <QString>
 #include <QThreadPool>
 #include <deque>
@@ -35,9 +34,9 @@ class Ziparchiv : public Dokumentablage {
   void Schliesse();
 
   struct Packstueck;
-  class Strom;
 
  private:
+  class Strom;  // minizip's file functions
   // Writes the packed documents at the front; with `warten` all of them.
   void SchreibeFertige(bool warten);
   void Schreibe(const Packstueck& p);
