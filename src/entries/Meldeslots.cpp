@@ -13,10 +13,12 @@
 
 #include "common/Bauhilfe.h"
 #include "common/Skalierung.h"
+#include "common/Sprache.h"
 #include "common/Zeiten.h"
 #include "entries/Meldeangaben.h"
 #include "entries/Meldungsfragen.h"
 #include "entries/Meldungssatz.h"
+#include "entries/Meldungstexte.h"
 #include "entries/Meldungszeitfeld.h"
 #include "entries/Wettkampfeignung.h"
 
@@ -198,7 +200,9 @@ bool Meldeslots::Verlasse(int slot, TMeldungen& meldungen, bool mitStunden) {
       return true;
     }
     if (p.Befund == Zeitbefund::Unvollstaendig) StelleMeldungsfrage(Meldungsfrage::ZeitUnvollstaendig, mitStunden);
-    // an invalid time was shown by the check; missing digits stay under the mask to be completed
+    if (p.Befund == Zeitbefund::Luecke)
+      ZeigeHinweis(Lueckenhinweis(static_cast<Meldungszeitfeld*>(feld)->Ziffern(), p.Stelle, Programm::Sprache));
+    // an invalid time was shown by the check; missing digits and gaps stay under the mask to be completed
     if (p.Befund == Zeitbefund::Ungueltig) BeendeZiffernform(slot, p.Zeittext);
     m_ZeitAbgelehnt = true;
     // what moved the focus away (a key, a button's click) must not report it again

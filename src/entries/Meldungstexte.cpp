@@ -51,3 +51,17 @@ Hinweis Hinweisangaben(Meldungsfrage frage, char s, bool mitStunden) {
   }
   return {};
 }
+
+Hinweis Lueckenhinweis(const QString& ziffern, int stelle, char s) {
+  QString gezeigt = ziffern;
+  while (gezeigt.endsWith(QLatin1Char(' '))) gezeigt.chop(1);
+  gezeigt.replace(QLatin1Char(' '), QLatin1Char('_'));
+  return {NachSprache(s, "Die Meldezeit hat eine Lücke an der %1. Stelle:  %2\n\nBitte füllen Sie die Lücke mit einer Ziffer "
+                         "oder löschen Sie sie.",
+                      "The entry time has a gap at place %1:  %2\n\nPlease fill the gap with a digit or delete it.",
+                      "Le temps d'annonce a un vide à la position %1 :  %2\n\nVeuillez remplir le vide par un chiffre "
+                      "ou le supprimer.")
+              .arg(stelle)
+              .arg(gezeigt),
+          {KnopfOK}, KnopfOK, Hinweisart::Fehler};
+}

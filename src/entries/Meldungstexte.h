@@ -17,3 +17,7 @@ enum class Meldungsfrage {
 
 // `mitStunden` only changes the text of ZeitUnvollstaendig.
 Hinweis Hinweisangaben(Meldungsfrage frage, char sprache, bool mitStunden = false);
+
+// A time field's digits (blanks for empty places) with an empty place `stelle` (1-based)
+// before a typed digit: names the gap, shown as "_" (one OK button).
+Hinweis Lueckenhinweis(const QString& ziffern, int stelle, char sprache);

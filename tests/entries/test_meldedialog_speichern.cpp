@@ -445,7 +445,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QCOMPARE(Einzelmeldedatei(m_Wettkampf.Pfade().EMeldung).Anzahl(), 2);
   }
 
-  // "12:34,56", Home, Right, Delete leaves a gap: the time is incomplete, not " 1:34,56".
+  // "12:34,56", Home, Right, Delete leaves a gap: the message names it, and the time is not " 1:34,56".
   void zeitMitLuecke() {
     TMeldeDialog& d = MeierGeladen("12:34,56");
     QLineEdit* feld = d.MaskEdit[0];
@@ -457,7 +457,8 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     m_Hinweise.Antworten({ErgebnisOK});
     QTest::keyClick(feld, Qt::Key_Tab);
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
-    QVERIFY(m_Hinweise.Verlauf().first().text.startsWith(T("Die Meldezeit ist unvollständig.")));
+    QVERIFY2(m_Hinweise.Verlauf().first().text.startsWith(T("Die Meldezeit hat eine Lücke an der 2. Stelle:  1_3456")),
+             qPrintable(m_Hinweise.Verlauf().first().text));
     QVERIFY(feld->hasFocus());
     QCOMPARE(d.Einzelsatz.Meldungen[0].Meldezeit, T("12:34,56"));
     QTest::keyClick(feld, Qt::Key_2);  // the gap filled again
