@@ -1,4 +1,5 @@
 // The shipping dialog driven as a user would, against a real SMTP server.
+#include <QApplication>
 #include <QCheckBox>
 #include <QJsonArray>
 #include <QLabel>
@@ -125,6 +126,17 @@ class TestVersandadresse : public Oberflaechentest {
     m_Dlg->show();
     QTest::qWait(50);
     QVERIFY(!m_Dlg->Warten1->isVisible() && m_Dlg->Panel1->isVisible());
+  }
+
+  // F1 opens the shipping topic while the dialog waits, offers and shows its log.
+  void HilfeAufF1() {
+    m_Dlg->show();
+    QApplication::setActiveWindow(m_Dlg);
+    QVERIFY(QTest::qWaitForWindowActive(m_Dlg));
+    QTRY_VERIFY(m_Dlg->findChild<QPushButton*>("eMailJetzt")->isVisible());
+    m_Hilfe.Leeren();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_Dlg, Qt::Key_F1);
+    QCOMPARE(m_Hilfe.Themen(), QStringList{"Versand"});
   }
 
   // "now" with Yes sends the archive to the organiser and a copy to the club.
