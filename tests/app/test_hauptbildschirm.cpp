@@ -21,6 +21,7 @@
 #include "app/TEinstellungsdialog.h"
 #include "app/TBildknopf.h"
 #include "app/THauptbildschirm.h"
+#include "entries/TMeldeDialog.h"
 #include "app/TOrdnerwahl.h"
 #include "app/TTitelbildschirm.h"
 #include "common/Einstellungen.h"
@@ -306,6 +307,27 @@ class TestHauptbildschirm : public Oberflaechentest {
                                        "works there any more.");
     if (antwort == ErgebnisNein) QVERIFY(verlauf.last().text.contains("vereinsrechner"));
     QCOMPARE(LeseBytes(sperre).contains("vereinsrechner"), antwort == ErgebnisNein);
+  }
+
+  // A meet without relay events says so at the relay button and opens no relay dialog.
+  void OhneStaffelwettkaempfe() {
+    QTemporaryDir ordner;
+    LegeWettkampfAn(ordner.path(), {QStringLiteral("01.06.2024")}, 2);
+    Programm1 p(ordner.path());
+    QVERIFY(p.haupt.FormActivate());
+    QTest::mouseClick(p.haupt.findChild<QWidget*>("Deutsch"), Qt::LeftButton);
+    auto* staffel = p.haupt.findChild<QWidget*>("ImageStaffel");
+    QVERIFY(staffel && !staffel->isHidden());
+    const QString text = QStringLiteral("Dieser Wettkampf hat keine Staffelwettkämpfe:\nStaffelmeldungen sind nicht möglich.");
+    QCOMPARE(staffel->toolTip(), text);
+    Dialogwaechter<TMeldeDialog> melden([](TMeldeDialog& d) { d.reject(); });
+    m_Hinweise.Antworten({ErgebnisOK});
+    QTest::mouseClick(staffel, Qt::LeftButton);
+    QVERIFY(!melden.gesehen);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QCOMPARE(m_Hinweise.Verlauf()[0].text, text);
+    // the individual entries are offered as before
+    QCOMPARE(p.haupt.findChild<QWidget*>("ImageMeldungen")->toolTip(), QStringLiteral(" Eingabe von Einzel-Meldungen "));
   }
 
   void FahneZeigtSchalterNachRegeln_data() {
