@@ -1,6 +1,8 @@
 #include "entries/Meldungstexte.h"
 
 #include "common/Sprache.h"
+#include "common/Texthilfen.h"
+#include "entries/Meldeangaben.h"
 
 Hinweis Hinweisangaben(Meldungsfrage frage, char s, bool mitStunden) {
   switch (frage) {
@@ -63,5 +65,48 @@ Hinweis Lueckenhinweis(const QString& ziffern, int stelle, char s) {
                       "ou le supprimer.")
               .arg(stelle)
               .arg(gezeigt),
+          {KnopfOK}, KnopfOK, Hinweisart::Fehler};
+}
+
+Hinweis NichtOffenHinweis(const QString& getippt, const QList<TWettkampf>& wettkaempfe, const Meldender& m, char s) {
+  const int index = SucheWkNrNum(wettkaempfe, getippt);
+  if (index <= 0)
+    return {NachSprache(s, "Einen Wettkampf %1 gibt es nicht.", "There is no event %1.", "Il n'y a pas d'épreuve %1.").arg(getippt),
+            {KnopfOK}, KnopfOK, Hinweisart::Fehler};
+  const TWettkampf& w = wettkaempfe[index];
+  QString grund;
+  switch (Sperre(w, m)) {
+    case Sperrgrund::KeineMeldungen:
+      grund = NachSprache(s, "Er nimmt keine Meldungen an.", "It takes no entries.", "Elle ne prend pas d'inscriptions.");
+      break;
+    case Sperrgrund::AndereArt:
+      grund = m.Einzelmodus ? NachSprache(s, "Er ist ein Staffelwettkampf.", "It is a relay event.", "C'est une épreuve de relais.")
+                            : NachSprache(s, "Er ist ein Einzelwettkampf.", "It is an individual event.",
+                                          "C'est une épreuve individuelle.");
+      break;
+    case Sperrgrund::Geschlecht:
+      grund = NachSprache(s, "Er ist für „%1“ ausgeschrieben.", "It is for \"%1\".", "Elle est pour « %1 ».")
+                  .arg(GeschlechtWort(w.Geschlecht, s));
+      break;
+    case Sperrgrund::Jahrgang:
+      grund = NachSprache(s, "Er ist für die Jahrgänge %1 bis %2 ausgeschrieben, nicht für %3.",
+                          "It is for the years of birth %1 to %2, not for %3.",
+                          "Elle est pour les années de naissance %1 à %2, pas pour %3.")
+                  .arg(EntferneLeerzeichen(w.JahrgangVon), EntferneLeerzeichen(w.JahrgangBis), EntferneLeerzeichen(m.Jahrgang));
+      break;
+    case Sperrgrund::Altersklasse:
+      grund = NachSprache(s, "Die Altersklasse „%1“ ist in ihm nicht ausgeschrieben.", "The age class \"%1\" is not part of it.",
+                          "La catégorie « %1 » n'en fait pas partie.")
+                  .arg(EntferneLeerzeichen(m.Altersklasse));
+      break;
+    case Sperrgrund::Offen: break;
+  }
+  const QString titel = EntferneLeerzeichen(s == 'D' ? w.BezeichnungD : s == 'F' ? w.BezeichnungF : w.BezeichnungE);
+  return {NachSprache(s, "Wettkampf %1 (%2) ist für diese Meldung nicht offen.", "Event %1 (%2) is not open to this entry.",
+                      "L'épreuve %1 (%2) n'est pas ouverte à cette inscription.")
+                  .arg(EntferneLeerzeichen(w.WkNr), titel) +
+              (grund.isEmpty() ? QString() : QStringLiteral("\n\n") + grund) +
+              QStringLiteral("\n\n") +
+              NachSprache(s, "Die Zeile behält ihren Wettkampf.", "The slot keeps its event.", "La ligne garde son épreuve."),
           {KnopfOK}, KnopfOK, Hinweisart::Fehler};
 }

@@ -22,16 +22,23 @@ int GefordertesGeschlecht(char geschlecht, bool einzelmodus) {
 
 }  // namespace
 
-bool IstMeldbar(const TWettkampf& w, const Meldender& m) {
-  if (w.NichtMeldbar) return false;
+Sperrgrund Sperre(const TWettkampf& w, const Meldender& m) {
+  if (w.NichtMeldbar) return Sperrgrund::KeineMeldungen;
   const int gefordert = GefordertesGeschlecht(w.Geschlecht, m.Einzelmodus);
-  if (gefordert == -2 || (gefordert >= 0 && gefordert != m.Geschlecht)) return false;
+  if (gefordert == -2) return Sperrgrund::AndereArt;
+  if (gefordert >= 0 && gefordert != m.Geschlecht) return Sperrgrund::Geschlecht;
   if (m.Einzelmodus)
-    return QString::compare(m.Jahrgang, JahrgangVonWert(w)) >= 0 && QString::compare(m.Jahrgang, JahrgangBisWert(w)) <= 0;
+    return QString::compare(m.Jahrgang, JahrgangVonWert(w)) >= 0 && QString::compare(m.Jahrgang, JahrgangBisWert(w)) <= 0
+               ? Sperrgrund::Offen
+               : Sperrgrund::Jahrgang;
   const QString klasse = EntferneLeerzeichen(m.Altersklasse);
   return std::any_of(w.Altersklassen.begin(), w.Altersklassen.end(),
-                     [&](const QString& k) { return !k.isEmpty() && EntferneLeerzeichen(k) == klasse; });
+                     [&](const QString& k) { return !k.isEmpty() && EntferneLeerzeichen(k) == klasse; })
+             ? Sperrgrund::Offen
+             : Sperrgrund::Altersklasse;
 }
+
+bool IstMeldbar(const TWettkampf& w, const Meldender& m) { return Sperre(w, m) == Sperrgrund::Offen; }
 
 QString KeinWettkampf() { return QStringLiteral("   0"); }
 
@@ -98,13 +105,13 @@ int AltersklassenIndex(const QStringList& liste, const QString& gespeichert) {
   return gefunden;
 }
 
-int GetippterWettkampf(const QStringList& liste, const QString& getippt) {
+int GetippterWettkampf(const QStringList& liste, const QString& getippt, bool genau) {
   if (getippt.isEmpty()) return -1;
   int anfang = -1;
-  for (qsizetype i = 1; i < liste.size(); ++i) {
+  for (qsizetype i = 0; i < liste.size(); ++i) {
     const QString nummer = EntferneLeerzeichen(liste[i]);
     if (nummer == getippt) return static_cast<int>(i);
-    if (anfang < 0 && nummer.startsWith(getippt)) anfang = static_cast<int>(i);
+    if (!genau && i > 0 && anfang < 0 && nummer.startsWith(getippt)) anfang = static_cast<int>(i);
   }
   return anfang;
 }
