@@ -14,5 +14,5 @@ bool LeseBefehlszeile(QCommandLineParser& parser, const QStringList& argumente);
 std::optional<QString> Optionsfehler(const QCommandLineParser& parser, const QStringList& argumente, bool gelesen,
                                      char sprache);
 
-// The refusal of a folder whose absolute path is longer than a competition folder's may be.
+// The refusal of a folder whose absolute path the system refuses (Wettkampfordner::PfadZuLang).
 QString Pfadmeldung(const QString& ordner, char sprache);

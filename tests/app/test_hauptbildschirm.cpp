@@ -231,24 +231,30 @@ class TestHauptbildschirm : public Oberflaechentest {
     QVERIFY(p.haupt.PanelDeutsch->isHidden());
   }
 
-  void OrdnerBis68Zeichen_data() {
-    QTest::addColumn<int>("laenge");
-    QTest::newRow("68") << 68;
-    QTest::newRow("69") << 69;
+  // Every folder the system takes is taken, however long; one it refuses (a part longer
+  // than a file name may be) gets the start-up's "too long" message.
+  void OrdnerpfadWieDasSystemIhnNimmt_data() {
+    QTest::addColumn<int>("teil");   // characters of each part below the temporary folder
+    QTest::addColumn<int>("teile");
+    QTest::newRow("69 and more") << 69 << 1;
+    QTest::newRow("600 in parts") << 200 << 3;
+    QTest::newRow("a part of 256") << 256 << 1;
   }
-  void OrdnerBis68Zeichen() {
-    QFETCH(int, laenge);
+  void OrdnerpfadWieDasSystemIhnNimmt() {
+    QFETCH(int, teil);
+    QFETCH(int, teile);
     QTemporaryDir basis;
-    const QString ordner = basis.path() + QLatin1Char('/') + QString(laenge - basis.path().size() - 1, QLatin1Char('w'));
-    QCOMPARE(ordner.size(), laenge);
-    QVERIFY(QDir().mkpath(ordner));
-    LegeWettkampfAn(ordner);
+    QString ordner = basis.path();
+    for (int i = 0; i < teile; ++i) ordner += QLatin1Char('/') + QString(teil, QLatin1Char('w'));
+    const bool genommen = teil <= 255;
+    QCOMPARE(QDir().mkpath(ordner), genommen);
+    if (genommen) LegeWettkampfAn(ordner);
     Programm1 p(ordner);
-    if (laenge > 68) m_Hinweise.Antworten({ErgebnisOK});
-    Dialogwaechter<TOrdnerwahl> wahl([](TOrdnerwahl& d) { d.SchalterAbbruch->click(); });
-    QCOMPARE(p.haupt.FormActivate(), laenge <= 68);
-    QCOMPARE(wahl.gesehen, laenge > 68);
-    if (laenge > 68) {
+    if (!genommen) m_Hinweise.Antworten({ErgebnisOK});
+    Dialogwaechter<TOrdnerwahl> wahl([](TOrdnerwahl& d) { d.findChild<QPushButton*>("SchalterAbbruch")->click(); });
+    QCOMPARE(p.haupt.FormActivate(), genommen);
+    QCOMPARE(wahl.gesehen, !genommen);
+    if (!genommen) {
       QCOMPARE(m_Hinweise.Verlauf().size(), 1);
       QCOMPARE(m_Hinweise.Verlauf().first().text,
                QStringLiteral("Path of QEL-TRANSFER\nis too long !\n\n( %1 )\nPlease choose a shorter Pathname.").arg(ordner));

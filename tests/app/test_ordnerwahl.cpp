@@ -234,7 +234,7 @@ class TestOrdnerwahl : public Oberflaechentest {
     QCOMPARE(Einstellungen::Wettkampfordner(), QStringList());
   }
 
-  // The new folder: beside the definition, named after the meet, within the start's path limit.
+  // The new folder: beside the definition, named after the meet, however long.
   void VorschlagFuerDenNeuenOrdner() {
     QTemporaryDir basis;
     const QString neben = basis.path();
@@ -245,8 +245,7 @@ class TestOrdnerwahl : public Oberflaechentest {
     QVERIFY(QDir().mkpath(neben + QStringLiteral("/Pokal")));
     QCOMPARE(Ordnerwahl::Vorschlag(datei, QStringLiteral("Pokal")), neben + QStringLiteral("/Pokal 2"));
     const QString lang = Ordnerwahl::Vorschlag(datei, QStringLiteral("Internationales Herbstschwimmfest der Schwimmvereine"));
-    QCOMPARE(lang.size(), Wettkampfordner::MaxPfadLaenge);
-    QVERIFY(lang.startsWith(neben + QStringLiteral("/Internationales")));
+    QCOMPARE(lang, neben + QStringLiteral("/Internationales Herbstschwimmfest der Schwimmvereine"));
   }
 
   // Every button shows its whole text, in each language.
@@ -271,33 +270,33 @@ class TestOrdnerwahl : public Oberflaechentest {
     const QString datei = basis.filePath(QStringLiteral("2026-07-01-Dresden-Wk.dsv7"));
     QVERIFY(QFile::copy(qEnvironmentVariable("QEL_TESTDATEN") + QStringLiteral("/dsv/daten/sh-real-dsc-2026-07-01-dresden-wk.dsv7"), datei));
     Programm1 p(heim.path());
-    OrdnerwahlNaht naht({datei});
-    m_Hinweise.Antworten({ErgebnisOK, ErgebnisJa});  // the start's message, then the proposal
+    // the folder chooser opens beside the definition with the meet's name; the user takes another name
+    const QString neu = basis.filePath(QStringLiteral("Dresden 2026"));
+    OrdnerwahlNaht naht({datei, neu});
+    m_Hinweise.Antworten({ErgebnisOK});  // the start's message
     Dialogwaechter<TOrdnerwahl> wahl([](TOrdnerwahl& d) {
       QCOMPARE(d.SchalterAusschreibung->text(), QStringLiteral("New competition from a meet definition …"));
       d.SchalterAusschreibung->click();
     });
     QVERIFY(p.haupt.FormActivate());
     QVERIFY(wahl.gesehen);
-    const QString neu = basis.filePath(QStringLiteral("Letzte Chance"));
+    QCOMPARE(naht.Starts(), (QStringList{heim.path(), basis.filePath(QStringLiteral("Letzte Chance"))}));
     QCOMPARE(p.haupt.Wettkampf().Ordner(), neu);
-    QCOMPARE(m_Hinweise.Verlauf().size(), 2);
-    QCOMPARE(m_Hinweise.Verlauf()[1].text, QStringLiteral("The competition\n\"\"Letzte Chance\"\"\nis made in the new folder\n") + neu +
-                                               QStringLiteral(".\n\nMake it?"));
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     QCOMPARE(Ordnerwahl::Zuletzt(), QStringList{neu});
     QVERIFY(Inhalt(neu).contains(QStringLiteral("Ausschreibung.dsv7")));
     QCOMPARE(SatzAnzahl<TWettkampf>(neu + QStringLiteral("/WkTitel.Dat")), 41);
   }
 
-  // A faulty definition is told with its lines; No makes nothing; either way the chooser stays.
+  // A faulty definition is told with its lines; a cancelled folder chooser makes nothing;
+  // either way the chooser stays.
   void AusschreibungOhneNeuenOrdner_data() {
     QTest::addColumn<QString>("probe");
     QTest::addColumn<QList<int>>("antworten");
     QTest::addColumn<QString>("anfang");
     QTest::newRow("faulty") << "nk-broken.dsv7" << QList<int>{ErgebnisOK}
                             << "Aus der Ausschreibung\nnk-broken.dsv7\nlässt sich kein Wettkampf anlegen:\n- Das Element ERZEUGER fehlt";
-    QTest::newRow("No") << "sh-real-dsvportal-1582026-Wk.dsv7" << QList<int>{ErgebnisNein}
-                        << "Der Wettkampf\n„25. Int. Dachauer Masters-Cup“\nwird im neuen Ordner\n";
+    QTest::newRow("no folder chosen") << "sh-real-dsvportal-1582026-Wk.dsv7" << QList<int>{} << "";
     QTest::newRow("cancelled") << "" << QList<int>{} << "";
   }
   void AusschreibungOhneNeuenOrdner() {
@@ -311,11 +310,46 @@ class TestOrdnerwahl : public Oberflaechentest {
     OrdnerwahlNaht naht({datei});
     m_Hinweise.Antworten(antworten);
     d.SchalterAusschreibung->click();
-    QCOMPARE(naht.Starts(), QStringList{basis.path()});
+    QCOMPARE(naht.Starts().first(), basis.path());
     QCOMPARE(d.result(), int(QDialog::Rejected));
     QCOMPARE(m_Hinweise.Verlauf().size(), antworten.size());
     if (!anfang.isEmpty()) QVERIFY2(m_Hinweise.Verlauf().first().text.startsWith(anfang), qPrintable(m_Hinweise.Verlauf().first().text));
     QCOMPARE(Inhalt(basis.path()), probe.isEmpty() ? QStringList() : QStringList{probe});
+  }
+
+  // A folder already holding a competition is not made over; the chooser stays.
+  void AusschreibungInBelegtenOrdner() {
+    QTemporaryDir basis;
+    const QString datei = basis.filePath(QStringLiteral("wk.dsv7"));
+    QVERIFY(QFile::copy(qEnvironmentVariable("QEL_TESTDATEN") + QStringLiteral("/dsv/daten/sh-real-dsc-2026-07-01-dresden-wk.dsv7"), datei));
+    const QString da = Wettkampf(basis, QStringLiteral("da"));
+    const QByteArray vorher = LeseBytes(da + QStringLiteral("/WkTitel.Dat"));
+    TOrdnerwahl d(basis.path(), 'E');
+    OrdnerwahlNaht naht({datei, da});
+    m_Hinweise.Antworten({ErgebnisOK});
+    d.findChild<QPushButton*>("SchalterAusschreibung")->click();
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QCOMPARE(m_Hinweise.Verlauf()[0].text, "The folder\n" + da + "\nholds a competition already.");
+    QCOMPARE(LeseBytes(da + QStringLiteral("/WkTitel.Dat")), vorher);
+  }
+
+  // A long path in the list of the last competitions is shortened in the middle; the
+  // whole one is its tooltip and what is taken.
+  void LangerPfadInDerMitteGekuerzt() {
+    QTemporaryDir basis;
+    const QString lang = Wettkampf(basis, QString(90, QLatin1Char('x')) + QStringLiteral("/Bezirksmeisterschaften 2027"));
+    Ordnerwahl::Merke(lang);
+    TOrdnerwahl d(basis.path(), 'D');
+    auto* liste = d.findChild<QListWidget*>("ListeZuletzt");
+    const QString zeile = liste->item(0)->text().section(QLatin1Char('\n'), 1);
+    QVERIFY2(zeile.size() <= 64 && zeile.contains(QStringLiteral("…")), qPrintable(zeile));
+    QVERIFY(zeile.startsWith(lang.left(20)));
+    QVERIFY(zeile.endsWith(QStringLiteral("/Bezirksmeisterschaften 2027")));
+    QCOMPARE(liste->item(0)->toolTip(), lang);
+    d.findChild<QPushButton*>("SchalterOK")->click();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(d.Ordner(), lang);
   }
 
   // A file manager hands over a file of the folder: the program starts in its

@@ -301,6 +301,8 @@ class TestKampfrichterDlg : public Oberflaechentest {
   void frageVorDemNamensfeld() {
     Kampfrichterordner o({1}, {Kampfrichter("A", 1, {1})});
     auto d = Oeffne(o.wettkampf);
+    QApplication::setActiveWindow(d.get());
+    QVERIFY(QTest::qWaitForWindowActive(d.get()));
     Waehle(*d, "A");
     Tippe(*d, "B");
     auto* name = d->findChild<QLineEdit*>("EditName");
