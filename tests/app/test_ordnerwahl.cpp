@@ -296,7 +296,8 @@ class TestOrdnerwahl : public Oberflaechentest {
     QTest::addColumn<QString>("anfang");
     QTest::newRow("faulty") << "nk-broken.dsv7" << QList<int>{ErgebnisOK}
                             << "Aus der Ausschreibung\nnk-broken.dsv7\nlässt sich kein Wettkampf anlegen:\n- Das Element ERZEUGER fehlt";
-    QTest::newRow("no folder chosen") << "sh-real-dsvportal-1582026-Wk.dsv7" << QList<int>{} << "";
+    QTest::newRow("warnings, no folder chosen") << "sh-real-dsvportal-1582026-Wk.dsv7" << QList<int>{ErgebnisOK}
+                                                << "Der Wettkampf\n„25. Int. Dachauer Masters-Cup“\nlässt sich anlegen. Bitte beachten Sie:\n- ";
     QTest::newRow("cancelled") << "" << QList<int>{} << "";
   }
   void AusschreibungOhneNeuenOrdner() {

@@ -1,5 +1,6 @@
 // qel-transfer-cli import-meet: a meet definition becomes a folder the program starts in.
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,6 +42,30 @@ class TestAusschreibungCli : public QObject {
     QCOMPARE(LeseBytes(Ordner() + "/WkTitel.Dat"), vorher);
     // The new folder is a competition folder: the check finds no club yet, and says so.
     QCOMPARE(Starte(Cli(), {"check", Ordner()}, &aus, &fehler), 3);  // errors
+  }
+
+  // A long folder path is taken as the system takes it; a part longer than a file name
+  // may be is refused with the reason and nothing made.
+  void langerOrdner_data() {
+    QTest::addColumn<int>("teil");
+    QTest::newRow("a path of 150 and more") << 150;
+    QTest::newRow("a part of 256") << 256;
+  }
+  void langerOrdner() {
+    QFETCH(int, teil);
+    const QString ordner = m_Dir.path() + "/lang/" + QString(teil, QLatin1Char('m'));
+    QByteArray aus, fehler;
+    const int code = Starte(Cli(), {"import-meet", Probe("sh-real-dsc-2026-07-01-dresden-wk.dsv7"), ordner, "--language", "E"},
+                            &aus, &fehler);
+    if (teil <= 255) {
+      QCOMPARE(code, 0);
+      QVERIFY(QFileInfo::exists(ordner + "/WkTitel.Dat"));
+    } else {
+      QCOMPARE(code, 2);
+      QVERIFY2(fehler.contains("the folder path is longer than the system takes: " + ordner.toUtf8()), fehler.constData());
+      QVERIFY(!QFileInfo::exists(m_Dir.path() + "/lang"));
+    }
+    QDir(m_Dir.path() + "/lang").removeRecursively();
   }
 
   // Errors: every one on stderr with its line, nothing written, exit 1.
