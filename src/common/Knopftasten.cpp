@@ -8,9 +8,9 @@
 
 namespace {
 
-QShortcut* F1Taste(QWidget* fenster) {
+QShortcut* F1Taste(QWidget* fenster, Qt::ShortcutContext bereich) {
   auto* taste = new QShortcut(QKeySequence(Qt::Key_F1), fenster);
-  taste->setContext(Qt::WidgetWithChildrenShortcut);
+  taste->setContext(bereich);
   return taste;
 }
 
@@ -25,11 +25,12 @@ bool DrueckeFokussiertenKnopf(QWidget* dialog, const QKeyEvent* taste) {
 }
 
 void HilfeAufF1(QWidget* fenster, QAbstractButton* hilfeknopf) {
-  QObject::connect(F1Taste(fenster), &QShortcut::activated, hilfeknopf, [hilfeknopf] {
+  QObject::connect(F1Taste(fenster, Qt::WidgetWithChildrenShortcut), &QShortcut::activated, hilfeknopf, [hilfeknopf] {
     if (hilfeknopf->isVisible() && hilfeknopf->isEnabled()) hilfeknopf->click();
   });
 }
 
 void HilfeAufF1(QWidget* fenster, const QString& thema) {
-  QObject::connect(F1Taste(fenster), &QShortcut::activated, fenster, [thema] { ZeigeHilfe(thema); });
+  // the window's own: it also reaches a window whose controls are all hidden (the shipping dialog's wait)
+  QObject::connect(F1Taste(fenster, Qt::WindowShortcut), &QShortcut::activated, fenster, [thema] { ZeigeHilfe(thema); });
 }
