@@ -1,6 +1,7 @@
 #include "dsv/DsvListe.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <zip.h>
 
@@ -36,12 +37,25 @@ QString DsvElement::Attribut(int position) const {
 }
 
 DsvListe DsvListe::LeseDatei(const QString& pfad) {
+  // A device or a pipe has no end to wait for (a pipe not even to open); a list is a file.
+  const QFileInfo info(pfad);
+  if (info.exists() && !info.isFile())
+    throw DateiFehler(pfad, DateiFehler::Operation::Lesen,
+                      Grund::Aus("Sie ist keine gewöhnliche Datei.", "It is not a regular file.",
+                                 "Ce n'est pas un fichier ordinaire."));
   QFile datei(pfad);
   if (!datei.open(QIODevice::ReadOnly))
     throw DateiFehler(pfad, DateiFehler::Operation::Oeffnen, DateiFehler::GrundVon(datei, DateiFehler::Operation::Oeffnen));
-  const QByteArray bytes = datei.readAll();
+  // The largest real lists are a few megabytes; read no more than the limit, packed or not.
+  const QByteArray bytes = datei.read(MaxEntpackt + 1);
   if (datei.error() != QFileDevice::NoError)
     throw DateiFehler(pfad, DateiFehler::Operation::Lesen, DateiFehler::GrundVon(datei, DateiFehler::Operation::Lesen));
+  if (bytes.size() > MaxEntpackt)
+    throw DateiFehler(pfad, DateiFehler::Operation::Lesen,
+                      Grund::Aus("Sie ist größer als %1 MB und damit keine Liste des DSV.",
+                                 "It is larger than %1 MB, so it is no list of the federation.",
+                                 "Il dépasse %1 Mo et n'est donc pas une liste de la fédération.",
+                                 MaxEntpackt / (1024 * 1024)));
   return AusBytes(bytes);
 }
 

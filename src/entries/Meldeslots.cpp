@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "common/Bauhilfe.h"
+#include "common/Hinweis.h"
 #include "common/Skalierung.h"
 #include "common/Sprache.h"
 #include "common/Zeiten.h"

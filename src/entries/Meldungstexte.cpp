@@ -1,8 +1,9 @@
 #include "entries/Meldungstexte.h"
 
+#include "common/Geschlechtsangabe.h"
 #include "common/Sprache.h"
 #include "common/Texthilfen.h"
-#include "entries/Meldeangaben.h"
+#include "data/Jahrgangsbereich.h"
 
 Hinweis Hinweisangaben(Meldungsfrage frage, char s, bool mitStunden) {
   switch (frage) {
@@ -86,13 +87,13 @@ Hinweis NichtOffenHinweis(const QString& getippt, const QList<TWettkampf>& wettk
       break;
     case Sperrgrund::Geschlecht:
       grund = NachSprache(s, "Er ist für „%1“ ausgeschrieben.", "It is for \"%1\".", "Elle est pour « %1 ».")
-                  .arg(GeschlechtWort(w.Geschlecht, s));
+                  .arg(Geschlechtsangabe(w.Geschlecht).Wort(s));
       break;
     case Sperrgrund::Jahrgang:
-      grund = NachSprache(s, "Er ist für die Jahrgänge %1 bis %2 ausgeschrieben, nicht für %3.",
-                          "It is for the years of birth %1 to %2, not for %3.",
-                          "Elle est pour les années de naissance %1 à %2, pas pour %3.")
-                  .arg(EntferneLeerzeichen(w.JahrgangVon), EntferneLeerzeichen(w.JahrgangBis), EntferneLeerzeichen(m.Jahrgang));
+      grund = NachSprache(s, "Er ist für „%1“ ausgeschrieben, nicht für den Jahrgang %2.",
+                          "It is for \"%1\", not for the year of birth %2.",
+                          "Elle est pour « %1 », pas pour l'année de naissance %2.")
+                  .arg(Jahrgangsbereich::Von(w).Text(s), EntferneLeerzeichen(m.Jahrgang));
       break;
     case Sperrgrund::Altersklasse:
       grund = NachSprache(s, "Die Altersklasse „%1“ ist in ihm nicht ausgeschrieben.", "The age class \"%1\" is not part of it.",

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "common/Hinweis.h"
+#include "common/Hinweissatz.h"
 #include "data/Saetze.h"
 #include "entries/Wettkampfeignung.h"
 
