@@ -188,7 +188,7 @@ class TestBestzeitcli : public QObject {
   void fehler() {
     QFETCH(QStringList, argumente);
     QFETCH(QByteArray, meldung);
-    if (argumente.contains(Dresden)) QEL_BRAUCHT_DSV_PROBEN();
+    if (argumente.join(QLatin1Char(' ')).contains(Dresden)) QEL_BRAUCHT_DSV_PROBEN();
     Ordner o;
     const QByteArray vorher = LeseBytes(o.Pfad("EMeldung.Dat"));
     argumente.replaceInStrings(QRegularExpression("^FOLDER$"), o.ordner.path());
