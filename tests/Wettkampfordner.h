@@ -16,6 +16,8 @@
 #include "data/Wettkampfordner.h"
 #include "output/Dokumentablage.h"
 #include "output/Exportdaten.h"
+#include "export/Erstellungslauf.h"
+#include "output/Wettkampfmodell.h"
 #include "Testhilfen.h"
 
 // The records of a test folder, each list a whole file with its record 0; a list
@@ -189,14 +191,47 @@ struct Fixtur {
                                                            .Schwimmer = schwimmer,
                                                            .Staffeln = staffeln});
     QDir(ordner.path()).mkpath(QStringLiteral("Export"));
+    return Daten(Wettkampfmodell::Lies(w.Ordner()));
+  }
+
+  // The same competition as a model in memory: no file is written, and none is read.
+  Wettkampfmodell Modell() const {
+    QList<TMeldegeld> geld;
+    for (double g : gebuehren) geld.append(TMeldegeld{g});
+    Wettkampfmodell m;
+    m.SetzeOrdner(ordner.path());
+    const Dateipfade& p = m.Pfade();
+    m.Veranstaltungsdatei = Satzbestand<TVeranstaltung>::Aus(p.Veranstaltung, {kopf});
+    m.Wettkampfdatei = Satzbestand<TWettkampf>::Aus(p.Wettkampf, wettkaempfe);
+    m.Meldegelddatei = Satzbestand<TMeldegeld>::Aus(p.Meldegeld, geld);
+    m.Vereinsdatei = Satzbestand<TVerein>::Aus(p.Verein, {veranstalter, verein});
+    m.Kampfrichterdatei = Satzbestand<TKampfrichter>::Aus(p.Kari, kampfrichter);
+    m.Einzeldatei = Satzbestand<TEinzelmeldung>::Aus(p.EMeldung, schwimmer);
+    m.Staffeldatei = Satzbestand<TStaffelmeldung>::Aus(p.SMeldung, staffeln);
+    return m;
+  }
+
+  // The run's data of `modell` under the worked example's names.
+  Exportdaten Daten(const Wettkampfmodell& modell) const {
     Exportdaten d;
-    d.Pfade = w.Pfade();
+    d.Modell = std::make_shared<const Wettkampfmodell>(modell);
     d.Exportordner = ordner.path() + QStringLiteral("/Export");
     d.Exportname = QStringLiteral("070513-Musterstadt-Me-SVMusterstadt");
     d.Vereinsteil = QStringLiteral("SVMusterstadt");
     return d;
   }
 };
+
+// The files of `d`'s competition changed: the model read again, as the programs do.
+inline void LiesNeu(Exportdaten& d) {
+  d.Modell = std::make_shared<const Wettkampfmodell>(Wettkampfmodell::Lies(d.Wettkampf().Ordner()));
+}
+
+// A run as the programs make it: the competition in `ordner` read, then the run.
+inline Laufergebnis LaufeIn(const QString& ordner, const Laufparameter& p) {
+  Wettkampfmodell modell = Wettkampfmodell::Lies(ordner);
+  return FuehreErstellungslaufAus(modell, p);
+}
 
 // A writer's documents as loose files in the Export folder of `d`.
 template <class Schreiber>

@@ -25,10 +25,10 @@ int Seitenzahl(const Exportdaten& daten);
 // the kept meet definition where `grundlage` has one, else of the organiser's files.
 QString DsvMeldelistenName(const Exportdaten& daten, const Listengrundlage& grundlage, int format);
 
-// The run's data from the folder's files: the export name, fees, counts and list
-// pages, the federation's lists of the Listen bits `listen` (0: those the folder
+// The run's data from the competition `modell`: the export name, fees, counts and
+// list pages, the federation's lists of the Listen bits `listen` (0: those the folder
 // has chosen) with their names, with the remarks (cut to the memo's limits), the
-// declarations as shown and the language. Reads, writes nothing. Failures are
+// declarations as shown and the language. A file the model could not read is a
 // DateiFehler.
-Exportdaten BereiteLaufVor(const Dateipfade& pfade, const QStringList& bemerkungen, const QStringList& versicherungen,
-                           char sprache, int listen = 0);
+Exportdaten BereiteLaufVor(const Wettkampfmodell& modell, const QStringList& bemerkungen,
+                           const QStringList& versicherungen, char sprache, int listen = 0);

@@ -129,9 +129,13 @@ Listenangaben MitVorschlaegen(Listenangaben a, const QList<Listenabschnitt>& abs
 }
 
 Listengrundlage Listengrundlage::Lies(const QString& ordner) {
+  return Aus(Listenangaben::Lies(ordner), KopieDerAusschreibung(ordner));
+}
+
+Listengrundlage Listengrundlage::Aus(const Listenangaben& angaben, std::optional<Wettkampfdefinition> definition) {
   Listengrundlage g;
-  g.Angaben = Listenangaben::Lies(ordner);
-  g.Definition = KopieDerAusschreibung(ordner);
+  g.Angaben = angaben;
+  g.Definition = std::move(definition);
   if (g.Definition) {
     const Wettkampfdefinition& d = *g.Definition;
     g.Angaben.Bahnlaenge = d.Bahnlaenge;
@@ -166,7 +170,6 @@ int EigeneListen(const QString& ordner) {
   return Listen::Dsv5;
 }
 
-int GewaehlteListen(const QString& ordner) {
-  const int gewaehlt = Listenangaben::Lies(ordner).Gewaehlt;
-  return gewaehlt != 0 ? gewaehlt : EigeneListen(ordner);
-}
+int GewaehlteListen(const QString& ordner) { return GewaehlteListen(Listenangaben::Lies(ordner), EigeneListen(ordner)); }
+
+int GewaehlteListen(const Listenangaben& angaben, int eigene) { return angaben.Gewaehlt != 0 ? angaben.Gewaehlt : eigene; }

@@ -69,6 +69,8 @@ struct Listengrundlage {
   Listenangaben Angaben;  // the definition's facts where it has them, the stored ones else
 
   static Listengrundlage Lies(const QString& ordner);
+  // The same of the stored facts `angaben` and the kept definition `definition`.
+  static Listengrundlage Aus(const Listenangaben& angaben, std::optional<Wettkampfdefinition> definition);
   Fehlangaben Fehlend(const QList<Listenabschnitt>& abschnitte) const;
 };
 
@@ -76,3 +78,5 @@ struct Listengrundlage {
 int EigeneListen(const QString& ordner);
 // What the club chose for the folder, else its own format.
 int GewaehlteListen(const QString& ordner);
+// The same of the stored facts `angaben` and the folder's own lists `eigene`.
+int GewaehlteListen(const Listenangaben& angaben, int eigene);

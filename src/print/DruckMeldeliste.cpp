@@ -3,8 +3,6 @@
 #include "common/Texthilfen.h"
 #include "common/Zeiten.h"
 #include "common/Sprache.h"
-#include "data/Satzdatei.h"
-#include "data/Wettkampfdaten.h"
 #include "entries/Schwimmerbestand.h"
 #include "print/Druckangaben.h"
 #include "print/Druckauftrag.h"
@@ -26,15 +24,15 @@ class Meldeliste {
  public:
   Meldeliste(Druckkontext& k, const Exportdaten& d)
       : m_K(k),
-        m_Pfade(d.Pfade),
+        m_Wettkampf(d.Wettkampf()),
         m_Seitenzahl(d.AnzahlListen),
-        m_Verein(LeseSatz<TVerein>(d.Pfade.Verein, 1)),
-        m_Veranstaltung(LeseDruckveranstaltung(d.Pfade)) {}
+        m_Verein(m_Wettkampf.Verein()),
+        m_Veranstaltung(DruckveranstaltungVon(m_Wettkampf)) {}
 
   void Zeichne() {
     Seitenkopf();
     Kampfrichter();
-    m_Wettkaempfe = LeseAlleSaetze<TWettkampf>(m_Pfade.Wettkampf);
+    m_Wettkaempfe = m_Wettkampf.Wettkaempfe();
     Einzelmeldungen();
     Staffelmeldungen();
   }
@@ -105,7 +103,7 @@ class Meldeliste {
 
   void Kampfrichter() {
     Ueberschrift(QStringLiteral("Kampfrichter / Officials / Arbitres"));
-    const QList<TKampfrichter> kampfrichter = LeseAlleSaetze<TKampfrichter>(m_Pfade.Kari);
+    const QList<TKampfrichter>& kampfrichter = m_Wettkampf.Kampfrichterdatei.Alle();
     for (qsizetype i = 1; i < kampfrichter.size(); ++i) {
       const TKampfrichter& kr = kampfrichter[i];
       QStringList abschnitte;
@@ -134,7 +132,7 @@ class Meldeliste {
   // The entries of one swimmer or team, `zeit` the right edge of its times.
   void Meldeblock(const TMeldungen& meldungen, const QString& name, const QString& zusatz,
                   const QString& wiederholung, int zeit) {
-    auto wkNr = [&](int slot) { return SatzAn(m_Wettkaempfe, meldungen[slot].WkIndex, m_Pfade.Wettkampf).WkNr; };
+    auto wkNr = [&](int slot) { return SatzAn(m_Wettkaempfe, meldungen[slot].WkIndex, m_Wettkampf.Pfade().Wettkampf).WkNr; };
     Kopf(name, zusatz, wkNr(0));
     for (int s = 0; s < 20 && meldungen[s].WkIndex > 0; ++s) {
       m_K.SetzeAusrichtung(A::Rechts);
@@ -149,7 +147,7 @@ class Meldeliste {
   }
 
   void Einzelmeldungen() {
-    const QList<TEinzelmeldung> schwimmer = LeseAlleSaetze<TEinzelmeldung>(m_Pfade.EMeldung);
+    const QList<TEinzelmeldung>& schwimmer = m_Wettkampf.Einzeldatei.Alle();
     for (qsizetype i = 1; i < schwimmer.size(); ++i) {
       const TEinzelmeldung& s = schwimmer[i];
       if (s.Satznummer < 0 || s.Meldungen[0].WkIndex == 0) continue;
@@ -160,7 +158,7 @@ class Meldeliste {
   }
 
   void Staffelmeldungen() {
-    const QList<TStaffelmeldung> staffeln = LeseAlleSaetze<TStaffelmeldung>(m_Pfade.SMeldung);
+    const QList<TStaffelmeldung>& staffeln = m_Wettkampf.Staffeldatei.Alle();
     for (qsizetype i = 1; i < staffeln.size(); ++i) {
       const TStaffelmeldung& st = staffeln[i];
       if (st.Satznummer < 0 || st.Meldungen[0].WkIndex == 0) continue;
@@ -171,7 +169,7 @@ class Meldeliste {
   }
 
   Druckkontext& m_K;
-  const Dateipfade m_Pfade;
+  const Wettkampfmodell& m_Wettkampf;
   const int m_Seitenzahl;
   const TVerein m_Verein;
   const Druckveranstaltung m_Veranstaltung;

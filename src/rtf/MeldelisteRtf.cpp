@@ -5,8 +5,6 @@
 
 #include "common/Texthilfen.h"
 #include "common/Zeiten.h"
-#include "data/Satzdatei.h"
-#include "data/Wettkampfdaten.h"
 #include "entries/Schwimmerbestand.h"
 #include "output/Dokumentablage.h"
 #include "output/Exportname.h"
@@ -41,9 +39,9 @@ class Meldeliste {
  public:
   // The page header is the same on every page but for its number: made once here.
   Meldeliste(const Exportdaten& daten, Dokumentablage& ablage) : m_Daten(daten), m_Ablage(ablage) {
-    const TVeranstaltung kopf = LeseVeranstaltung(m_Daten.Pfade.Veranstaltung);
-    m_Wettkaempfe = LeseAlleSaetze<TWettkampf>(m_Daten.Pfade.Wettkampf);
-    const TVerein verein = LeseSatz<TVerein>(m_Daten.Pfade.Verein, 1);
+    const TVeranstaltung kopf = m_Daten.Wettkampf().Kopf();
+    m_Wettkaempfe = m_Daten.Wettkampf().Wettkaempfe();
+    const TVerein verein = m_Daten.Wettkampf().Verein();
     m_Anschrift = QList<Absatz>{Datenabsatz(verein.Vereinsname), Datenabsatz(verein.Ansprechpartner),
                                 Datenabsatz(verein.Strasse)} +
                   OrtUndLand(verein);
@@ -166,7 +164,7 @@ class Meldeliste {
     m_Aus->Lauf(Unterstrichen(QStringLiteral("Kampfrichter / Officials / Arbitres")));
     m_Aus->Oeffner(Kampfrichterabsatz);
     m_Aus->LeeresLauf();
-    const QList<TKampfrichter> kampfrichter = LeseAlleSaetzeFallsDa<TKampfrichter>(m_Daten.Pfade.Kari);
+    const QList<TKampfrichter>& kampfrichter = m_Daten.Wettkampf().Kampfrichter();
     for (qsizetype k = 1; k < kampfrichter.size(); ++k) {
       const TKampfrichter& kr = kampfrichter[k];
       QString abschnitte = QStringLiteral("  ");
@@ -226,25 +224,25 @@ class Meldeliste {
   }
 
   void Einzelmeldungen() {
-    const QList<TEinzelmeldung> schwimmer = LeseAlleSaetzeFallsDa<TEinzelmeldung>(m_Daten.Pfade.EMeldung);
+    const QList<TEinzelmeldung>& schwimmer = m_Daten.Wettkampf().Schwimmer();
     for (qsizetype i = 1; i < schwimmer.size(); ++i) {
       const TEinzelmeldung& s = schwimmer[i];
       if (s.Satznummer < 0 || s.Meldungen[0].WkIndex == 0) continue;
       const QString kopf = Laufanfang + QStringLiteral("\\tab ") + RtfText(Anzeigename(AngabenAusSatz(s))) +
                            QStringLiteral("\\ul0 \\tab (") + RtfText(s.Jahrgang) + QStringLiteral(")\\ul0 \\tab ");
       Meldeblock(s.Meldungen, kopf + QStringLiteral("ID: ") + RtfText(s.WkPass), kopf + RtfText(s.WkPass),
-                 m_Daten.Pfade.EMeldung, i);
+                 m_Daten.Wettkampf().Pfade().EMeldung, i);
     }
   }
 
   void Staffelmeldungen() {
-    const QList<TStaffelmeldung> staffeln = LeseAlleSaetzeFallsDa<TStaffelmeldung>(m_Daten.Pfade.SMeldung);
+    const QList<TStaffelmeldung>& staffeln = m_Daten.Wettkampf().Staffeln();
     for (qsizetype i = 1; i < staffeln.size(); ++i) {
       const TStaffelmeldung& st = staffeln[i];
       if (st.Satznummer < 0 || st.Meldungen[0].WkIndex == 0) continue;
       const QString kopf = Laufanfang + QStringLiteral("\\tab Mannschaft / Team / Équipe %1\\ul0 \\tab (").arg(st.StaffelNummer) +
                            RtfText(EntferneLeerzeichen(st.Altersklasse)) + QStringLiteral(")");
-      Meldeblock(st.Meldungen, kopf, kopf, m_Daten.Pfade.SMeldung, i);
+      Meldeblock(st.Meldungen, kopf, kopf, m_Daten.Wettkampf().Pfade().SMeldung, i);
     }
   }
 

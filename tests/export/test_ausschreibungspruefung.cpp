@@ -6,6 +6,7 @@
 
 #include "Testhilfen.h"
 #include "common/Zeiten.h"
+#include "output/Wettkampfmodell.h"
 #include "data/Meldedateien.h"
 #include "data/Satzdatei.h"
 #include "dsv/Ausschreibungsimport.h"
@@ -106,15 +107,15 @@ class TestAusschreibungspruefung : public QObject {
                          "EMeldung.Dat 5 | Fuenfzig, Test (1976) | Event 2 (50 m Butterfly): by the meet definition the swimmer "
                          "is in none of this event's classes.",
                      };
-    QCOMPARE(Zeilen(PruefeAusschreibung(Ordner(), 'E', jetzt)), frist + schwimmer);
+    QCOMPARE(Zeilen(PruefeAusschreibung(Wettkampfmodell::Lies(Ordner()), 'E', jetzt)), frist + schwimmer);
   }
 
   // The check before sending carries them; a folder without a kept definition has none.
   void in_der_pruefung() {
-    const QList<Befund> alle = PruefeWettkampf(Ordner(), 'D');
+    const QList<Befund> alle = PruefeWettkampf(Wettkampfmodell::Lies(Ordner()), 'D');
     QVERIFY(Zeilen(alle).filter("Langsam").size() == 1);
     QTemporaryDir ohne;
-    QVERIFY(PruefeAusschreibung(ohne.path(), 'D').isEmpty());
+    QVERIFY(PruefeAusschreibung(Wettkampfmodell::Lies(ohne.path()), 'D').isEmpty());
   }
 };
 

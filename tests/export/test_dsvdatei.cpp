@@ -222,7 +222,8 @@ class TestDsvDatei : public QObject {
     aenderung(f);
     Exportdaten d = f.Schreibe();
     const QString alt = d.Exportordner + "/" + d.Exportname + ".DSV";
-    if (datei == "WkTitel.Dat") QFile::remove(d.Pfade.Wettkampf);
+    if (datei == "WkTitel.Dat") QFile::remove(d.Wettkampf().Pfade().Wettkampf);
+    LiesNeu(d);
     try {
       SchreibeLose(SchreibeDsvDatei, d);
       QFAIL("no error");

@@ -94,7 +94,10 @@ class TestDsvMeldeliste : public QObject {
       daten = Schreibe();
       SpeichereAngaben(ordner.path());
     }
-    QByteArray Liste(int format) { return BildeDsvMeldeliste(daten, Listengrundlage::Lies(ordner.path()), format); }
+    QByteArray Liste(int format) {
+      LiesNeu(daten);
+      return BildeDsvMeldeliste(daten, Listengrundlage::Lies(ordner.path()), format);
+    }
   };
 
  private slots:
@@ -230,7 +233,7 @@ class TestDsvMeldeliste : public QObject {
                  QList<TStaffelmeldung>{VorlageStaffel(false), Staffel(2, QStringLiteral("Jugend 2010/12"), {{3, " 2:40,00"}})});
     ErsetzeDatei(p.Kari, p.Kari + ".tmp", QList<TKampfrichter>{PlatzhalterKampfrichter()});
     Exportdaten d;
-    d.Pfade = p;
+    d.Modell = std::make_shared<const Wettkampfmodell>(Wettkampfmodell::Lies(dir.path()));
     d.Exportordner = dir.path();
     const Listengrundlage g = Listengrundlage::Lies(dir.path());
     QVERIFY(g.Definition.has_value());
@@ -277,15 +280,16 @@ class TestDsvMeldeliste : public QObject {
     b.staffeln[1].Altersklasse = QStringLiteral("Kinder");
     b.Schreibe();
     const QString ordner = b.ordner.path();
-    QCOMPARE(UnlesbareKlassen(b.daten.Pfade.SMeldung, b.daten.Pfade.Wettkampf, std::nullopt), QStringList{"Kinder"});
+    const Wettkampfmodell m = Wettkampfmodell::Lies(ordner);
+    QCOMPARE(UnlesbareKlassen(m.Staffeln(), m.Wettkaempfe(), std::nullopt), QStringList{"Kinder"});
     QCOMPARE(Gelesen(b.Liste(8)).Erstes(u"STMELDUNG")->Attribute, (QStringList{"1", "3", "JG", "0", "0", "Kinder"}));
-    QCOMPARE(PruefeListen(ordner, 'E', Listen::Dsv8).last().Ort, QStringLiteral("team 1, Kinder, male"));
+    QCOMPARE(PruefeListen(Wettkampfmodell::Lies(ordner), 'E', Listen::Dsv8).last().Ort, QStringLiteral("team 1, Kinder, male"));
     Listenangaben a = Listenangaben::Lies(ordner);
     a.Klassen.insert(QStringLiteral("Kinder"), QStringLiteral("JG;2014;2016"));
     a.Schreibe(ordner);
     QCOMPARE(Listenangaben::Lies(ordner).Klassen, (QMap<QString, QString>{{"Kinder", "JG;2014;2016"}}));
     QCOMPARE(Gelesen(b.Liste(8)).Erstes(u"STMELDUNG")->Attribute, (QStringList{"1", "3", "JG", "2014", "2016", "Kinder"}));
-    for (const Befund& x : PruefeListen(ordner, 'E', Listen::Dsv8)) QVERIFY(!x.Ort.startsWith("team"));
+    for (const Befund& x : PruefeListen(Wettkampfmodell::Lies(ordner), 'E', Listen::Dsv8)) QVERIFY(!x.Ort.startsWith("team"));
   }
 
   // A relay-only swimmer still has a PNMELDUNG, without STARTPN; a club without officials writes none.
@@ -401,7 +405,7 @@ class TestDsvMeldeliste : public QObject {
     b.wettkaempfe[3].BezeichnungD = QStringLiteral("Spaßstaffel");
     b.Schreibe();
     const QString ordner = b.ordner.path();
-    QList<Befund> befunde = PruefeListen(ordner, 'E', Listen::Dsv8);
+    QList<Befund> befunde = PruefeListen(Wettkampfmodell::Lies(ordner), 'E', Listen::Dsv8);
     QStringList orte;
     for (const Befund& x : befunde) orte << (x.art == Befund::Art::Fehler ? "F " : "W ") + x.Ort;
     QCOMPARE(orte, (QStringList{"F event 3a", "F event 12", "W Erika Muster", "W Hans Weiß"}));
@@ -410,14 +414,14 @@ class TestDsvMeldeliste : public QObject {
     QVERIFY(befunde[2].Text.contains("\"Nachname, Vorname\""));
     QCOMPARE(befunde[3].Datei, QStringLiteral("Kari.Dat"));
     QCOMPARE(befunde[3].Satz, 2);
-    QVERIFY(PruefeListen(ordner, 'E', Listen::Dsv5).isEmpty());
-    QCOMPARE(AnzahlFehler(PruefeWettkampf(ordner, 'E', Listen::Dsv5 | Listen::Dsv8)) -
-                 AnzahlFehler(PruefeWettkampf(ordner, 'E', Listen::Dsv5)),
+    QVERIFY(PruefeListen(Wettkampfmodell::Lies(ordner), 'E', Listen::Dsv5).isEmpty());
+    QCOMPARE(AnzahlFehler(PruefeWettkampf(Wettkampfmodell::Lies(ordner), 'E', Listen::Dsv5 | Listen::Dsv8)) -
+                 AnzahlFehler(PruefeWettkampf(Wettkampfmodell::Lies(ordner), 'E', Listen::Dsv5)),
              2);
     // The contact's e-mail left unfilled is an error: the list requires it.
     b.verein.eMail = QStringLiteral("???");
     b.Schreibe();
-    befunde = PruefeListen(ordner, 'E', Listen::Dsv7);
+    befunde = PruefeListen(Wettkampfmodell::Lies(ordner), 'E', Listen::Dsv7);
     QCOMPARE(befunde.size(), 5);
     QCOMPARE(befunde[3].Ort, QStringLiteral("SV Musterstadt"));
     QVERIFY(befunde[3].Text.contains("needs the contact's name and e-mail address"));
@@ -437,10 +441,9 @@ class TestDsvMeldeliste : public QObject {
     QFETCH(QStringList, dateien);
     Beispiel b;
     Laufparameter p;
-    p.Pfade = b.daten.Pfade;
     p.Listen = listen;
     p.BemerkungenSpeichern = false;
-    const Laufergebnis e = FuehreErstellungslaufAus(p);
+    const Laufergebnis e = LaufeIn(b.ordner.path(), p);
     QCOMPARE(e.Daten.Listendateien, dateien);
     const QStringList eintraege = ArchivEintraege(e.Archiv);
     for (const QString& datei : dateien) QVERIFY2(eintraege.contains("Defl:N " + datei), qPrintable(eintraege.join('\n')));
@@ -461,16 +464,16 @@ class TestDsvMeldeliste : public QObject {
     Beispiel b;
     const QString acht = QStringLiteral("2007-05-13-Musterst-SVMusterstadt-Me.DSV8");
     const QString sieben = QStringLiteral("2007-05-13-Musterst-SVMusterstadt-Me.DSV7");
-    Exportdaten d = BereiteLaufVor(b.daten.Pfade, {}, {}, 'D');
+    Exportdaten d = BereiteLaufVor(Wettkampfmodell::Lies(b.ordner.path()), {}, {}, 'D');
     QCOMPARE(d.Listen, Listen::Dsv5);
     QCOMPARE(d.Listendateien, QStringList{"070513-Musterstadt-Me-SVMusterstadt.DSV"});
     Listenangaben a = Listenangaben::Lies(b.ordner.path());
     a.Gewaehlt = Listen::Dsv5 | Listen::Dsv8;
     a.Schreibe(b.ordner.path());
-    d = BereiteLaufVor(b.daten.Pfade, {}, {}, 'D');
+    d = BereiteLaufVor(Wettkampfmodell::Lies(b.ordner.path()), {}, {}, 'D');
     QCOMPARE(d.Listendateien, (QStringList{"070513-Musterstadt-Me-SVMusterstadt.DSV", acht}));
     QCOMPARE(d.Grundlage.Angaben.Bahnlaenge, QStringLiteral("25"));
-    d = BereiteLaufVor(b.daten.Pfade, {}, {}, 'D', Listen::Dsv8 | Listen::Dsv7);
+    d = BereiteLaufVor(Wettkampfmodell::Lies(b.ordner.path()), {}, {}, 'D', Listen::Dsv8 | Listen::Dsv7);
     QCOMPARE(d.Listendateien, (QStringList{sieben, acht}));
   }
 
@@ -481,12 +484,11 @@ class TestDsvMeldeliste : public QObject {
     const QString name = QStringLiteral("2007-05-13-Musterst-SVMusterstadt-Me.DSV8");
     const QString archiv = b.daten.Exportordner + "/070513-Musterstadt-Me-SVMusterstadt.Zip";
     Laufparameter p;
-    p.Pfade = b.daten.Pfade;
     p.Listen = Listen::Dsv8;
     p.BemerkungenSpeichern = false;
     // something in the archive's place that no one can replace, not even root
     p.DruckeMeldeliste = [&archiv](const Exportdaten&, int, int) { QDir().mkpath(archiv + "/besetzt"); };
-    QVERIFY_THROWS_EXCEPTION(ArchivFehler, FuehreErstellungslaufAus(p));
+    QVERIFY_THROWS_EXCEPTION(ArchivFehler, LaufeIn(b.ordner.path(), p));
     const QStringList lose = Ordnerinhalt(b.daten.Exportordner);
     QVERIFY2(lose.contains(name) && !lose.contains("070513-Musterstadt-Me-SVMusterstadt.DSV"), qPrintable(lose.join('\n')));
     const QByteArray geschrieben = LeseBytes(b.daten.Exportordner + "/" + name);
@@ -496,7 +498,7 @@ class TestDsvMeldeliste : public QObject {
 
     QVERIFY(QDir(archiv).removeRecursively());
     p.DruckeMeldeliste = nullptr;
-    const Laufergebnis e = FuehreErstellungslaufAus(p);
+    const Laufergebnis e = LaufeIn(b.ordner.path(), p);
     QCOMPARE(Ordnerinhalt(b.daten.Exportordner), QStringList{QFileInfo(archiv).fileName()});
     QCOMPARE(Entpackt(e.Archiv, name), geschrieben);
   }
@@ -511,7 +513,7 @@ class TestDsvMeldeliste : public QObject {
     a.Anfangszeiten.insert(3, QStringLiteral("09:00"));
     a.Anfangszeiten.insert(4, QStringLiteral("14:00"));
     a.Schreibe(ordner);
-    const auto fehler = [&ordner](int listen) { return AnzahlFehler(PruefeWettkampf(ordner, 'E', listen)); };
+    const auto fehler = [&ordner](int listen) { return AnzahlFehler(PruefeWettkampf(Wettkampfmodell::Lies(ordner), 'E', listen)); };
     QCOMPARE(fehler(Listen::Dsv5), 0);
     const qsizetype acht = fehler(Listen::Dsv8);
     const Dateipfade pfade = Dateipfade::Binde(ordner);
@@ -522,10 +524,9 @@ class TestDsvMeldeliste : public QObject {
     QCOMPARE(fehler(Listen::Dsv5 | Listen::Dsv8), acht + 1);
     QCOMPARE(fehler(Listen::Dsv8), acht);
     Laufparameter p;
-    p.Pfade = pfade;
     p.Listen = Listen::Dsv8;
     p.BemerkungenSpeichern = false;
-    const Laufergebnis e = FuehreErstellungslaufAus(p);
+    const Laufergebnis e = LaufeIn(ordner, p);
     QVERIFY(Entpackt(e.Archiv, e.Daten.Listendateien.value(0)).contains("\r\nSTMELDUNG:12;"));
   }
 };

@@ -38,7 +38,7 @@ class TestUebersicht : public QObject {
     geloescht.Satznummer = -1;
     f.schwimmer.append(geloescht);
     f.staffeln[1].Satznummer = 1;
-    const Uebersicht u = ErstelleUebersicht(f.Schreibe().Pfade, 'D');
+    const Uebersicht u = ErstelleUebersicht(f.Schreibe().Wettkampf(), 'D');
     QCOMPARE(u.Wettkaempfe.size(), 3);
     QCOMPARE(u.Wettkaempfe[0].Wettkampf.WkNr, QStringLiteral("3"));
     QCOMPARE(Namen(u.Wettkaempfe[0]), (QStringList{"E, Eva (2001)= 0:59,99", "B, Eva (2001)= 1:05,00",
@@ -63,7 +63,7 @@ class TestUebersicht : public QObject {
     // 1 h 02 min against 59 min: the hour comes first in the stored form
     f.schwimmer = {VorlageEinzel(true), Schwimmerin("Lang", 1, {{1, "A0203,45"}}),
                    Schwimmerin("Kurz", 2, {{1, "@5900,00"}})};
-    const Uebersicht u = ErstelleUebersicht(f.Schreibe().Pfade, 'D');
+    const Uebersicht u = ErstelleUebersicht(f.Schreibe().Wettkampf(), 'D');
     QCOMPARE(Namen(u.Wettkaempfe[0]), (QStringList{"Kurz, Eva (2001)= 0:59:00,00", "Lang, Eva (2001)= 1:02:03,45"}));
   }
 };

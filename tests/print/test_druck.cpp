@@ -40,7 +40,7 @@ class TestDruck : public QObject {
   QPrinter* m_Drucker = nullptr;
 
   // The fixture's files written and the run prepared on them.
-  Exportdaten Daten() { return BereiteLaufVor(m_F->Schreibe().Pfade, {}, Versicherungstexte('D'), 'D'); }
+  Exportdaten Daten() { return BereiteLaufVor(m_F->Schreibe().Wettkampf(), {}, Versicherungstexte('D'), 'D'); }
   QList<PdfSeite> Bogen(const Exportdaten& d) {
     DruckeMeldebogen(*m_Drucker, d, 1, 1);
     return LiesPdf(PdfDatei(d.Exportordner, MeldebogenTitel(1, 1)));
@@ -53,7 +53,6 @@ class TestDruck : public QObject {
   static Laufparameter Lauf(const QTemporaryDir& dir, const Testwettkampf& t = {}) {
     ErstelleTestwettkampf(dir.filePath("wk"), t);
     Laufparameter p;
-    p.Pfade = Dateipfade::Binde(dir.filePath("wk"));
     p.Versicherungen = Versicherungstexte('D');
     p.Sprache = 'D';
     return p;
@@ -310,7 +309,7 @@ class TestDruck : public QObject {
       auftraege << MeldelisteTitel(k, n);
       DruckeMeldeliste(*m_Drucker, d, k, n);
     };
-    const Laufergebnis e = FuehreErstellungslaufAus(p);
+    const Laufergebnis e = LaufeIn(dir.filePath("wk"), p);
     QVERIFY(e.Druckfehler.isEmpty());
     QCOMPARE(auftraege, (QStringList{"Meldebogen  (1/3)", "Meldeliste  (1/3)", "Meldebogen  (2/3)", "Meldeliste  (2/3)",
                                      "Meldebogen  (3/3)", "Meldeliste  (3/3)"}));
@@ -326,7 +325,7 @@ class TestDruck : public QObject {
     QVERIFY(fremd.open(QIODevice::WriteOnly));
     fremd.close();
     p.Kopien = 1;
-    const Laufergebnis zweiter = FuehreErstellungslaufAus(p);
+    const Laufergebnis zweiter = LaufeIn(dir.filePath("wk"), p);
     QVERIFY(zweiter.Druckfehler.isEmpty());
     QCOMPARE(QDir(e.Daten.Exportordner).entryList({"*.pdf"}, QDir::Files, QDir::Name),
              (QStringList{"Meldebogen  (1_1).pdf", "Meldebogen.pdf", "Meldeliste  (1_1).pdf"}));
@@ -337,8 +336,8 @@ class TestDruck : public QObject {
   void Vorschau() {
     QTemporaryDir dir;
     const Laufparameter p = Lauf(dir, {.Schwimmer = 40});
-    const Exportdaten v = BereiteLaufVor(p.Pfade, {QStringLiteral("Gruß")}, Versicherungstexte('D'), 'D');
-    QVERIFY(!QFileInfo::exists(p.Pfade.Export));
+    const Exportdaten v = BereiteLaufVor(Wettkampfmodell::Lies(dir.filePath("wk")), {QStringLiteral("Gruß")}, Versicherungstexte('D'), 'D');
+    QVERIFY(!QFileInfo::exists(Dateipfade::Binde(dir.filePath("wk")).Export));
     m_Drucker->setOutputFileName(dir.filePath("vorschau.pdf"));
     ZeichneVorschau(*m_Drucker, v);
     const QList<PdfSeite> seiten = LiesPdf(dir.filePath("vorschau.pdf"));
@@ -350,7 +349,7 @@ class TestDruck : public QObject {
       QVERIFY(WortBei(seiten[i], QString::number(i), 400, 838, Anker::Mitte));
     }
 
-    const Exportdaten d = FuehreErstellungslaufAus(p).Daten;
+    const Exportdaten d = LaufeIn(dir.filePath("wk"), p).Daten;
     QCOMPARE(v.Exportname, d.Exportname);
     QCOMPARE(v.Exportordner, d.Exportordner);
     QCOMPARE(v.AnzahlMeldebloecke, d.AnzahlMeldebloecke);
@@ -365,12 +364,12 @@ class TestDruck : public QObject {
   void DruckfehlerBeendetNurDenDruck() {
     QTemporaryDir dir;
     Laufparameter p = Lauf(dir);
-    const QString blockiert = PdfDatei(p.Pfade.Export, MeldebogenTitel(1, 1));
+    const QString blockiert = PdfDatei(Dateipfade::Binde(dir.filePath("wk")).Export, MeldebogenTitel(1, 1));
     QVERIFY(QDir().mkpath(blockiert));
     int listen = 0;
     p.DruckeMeldebogen = [&](const Exportdaten& d, int k, int n) { DruckeMeldebogen(*m_Drucker, d, k, n); };
     p.DruckeMeldeliste = [&](const Exportdaten&, int, int) { ++listen; };
-    const Laufergebnis e = FuehreErstellungslaufAus(p);
+    const Laufergebnis e = LaufeIn(dir.filePath("wk"), p);
     QVERIFY2(e.Druckfehler.contains(blockiert), qPrintable(e.Druckfehler));
     QVERIFY(e.Druckfehler.contains(QStringLiteral("Meldebogen  (1/1)")));
     QVERIFY(e.Druckfehler.contains(QStringLiteral("trotzdem erstellt")));

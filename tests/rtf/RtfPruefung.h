@@ -47,7 +47,7 @@ inline Exportdaten SchreibeDokumente(Fixtur& f) {
                       QStringLiteral(" besitzen Startrecht,"),
                       QStringLiteral(" haben die Lizenzbestimmungen erfüllt."),
                       QStringLiteral(" Dies gilt auch für alle Mannschaftsteilnehmer.")};
-  const Exportdaten d = BereiteLaufVor(f.Schreibe().Pfade, bemerkungen, versicherungen, 'D');
+  const Exportdaten d = BereiteLaufVor(f.Schreibe().Wettkampf(), bemerkungen, versicherungen, 'D');
   SchreibeDokumente(d);
   return d;
 }
@@ -56,7 +56,7 @@ inline Exportdaten SchreibeDokumente(Fixtur& f) {
 inline Exportdaten Demodaten(const QString& ordner) {
   ErstelleWettkampf(LeseBeschreibung(qEnvironmentVariable("QEL_QUELLE") + "/demo/demo-mit-meldungen.json"), ordner);
   QDir(ordner).mkpath(QStringLiteral("Export"));
-  return BereiteLaufVor(Dateipfade::Binde(ordner), {}, {}, 'D');
+  return BereiteLaufVor(Wettkampfmodell::Lies(ordner), {}, {}, 'D');
 }
 
 inline QString Bogenpfad(const Exportdaten& d) { return d.Exportordner + "/" + MeldebogenName(d.Vereinsteil); }

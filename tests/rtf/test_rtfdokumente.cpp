@@ -200,15 +200,17 @@ class TestRtfDokumente : public QObject {
   void FehlendeDateiNenntSie() {
     Fixtur f;
     Exportdaten d = f.Schreibe();
-    QFile::remove(d.Pfade.Kari);
+    QFile::remove(d.Wettkampf().Pfade().Kari);
+    LiesNeu(d);
     SchreibeLose(SchreibeMeldelisteRtf, d);
     QVERIFY(!LeseBytes(Seitenpfad(d, 1)).contains("Muster, Erika"));
-    QFile::remove(d.Pfade.Wettkampf);
+    QFile::remove(d.Wettkampf().Pfade().Wettkampf);
+    LiesNeu(d);
     try {
       SchreibeLose(SchreibeMeldelisteRtf, d);
       QFAIL("no error");
     } catch (const DateiFehler& e) {
-      QCOMPARE(e.Datei(), d.Pfade.Wettkampf);
+      QCOMPARE(e.Datei(), d.Wettkampf().Pfade().Wettkampf);
     }
     f.staffeln[1].Meldungen[0].WkIndex = 9;
     d = f.Schreibe();
@@ -217,7 +219,7 @@ class TestRtfDokumente : public QObject {
       SchreibeLose(SchreibeMeldelisteRtf, d);
       QFAIL("no error");
     } catch (const DateiFehler& e) {
-      QCOMPARE(e.Datei(), d.Pfade.SMeldung);
+      QCOMPARE(e.Datei(), d.Wettkampf().Pfade().SMeldung);
       QCOMPARE(e.Grund('E'), QStringLiteral("Record 1 names the event at position 9, but there are only 3 events."));
     }
     QVERIFY(!QFileInfo::exists(Seitenpfad(d, 1)));
