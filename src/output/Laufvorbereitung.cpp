@@ -6,6 +6,7 @@
 #include "data/Meldedateien.h"
 #include "output/Exportname.h"
 #include "output/Meldegelder.h"
+#include "output/Meldelistenlayout.h"
 
 namespace {
 
@@ -36,12 +37,6 @@ QString LetzterTag(const Exportdaten& daten, const Listengrundlage& grundlage) {
 Meldungszahlen ZaehleMeldungen(const QList<TKampfrichter>& kampfrichter, const QList<TEinzelmeldung>& schwimmer,
                                const QList<TStaffelmeldung>& staffeln) {
   return {int(qMax<qsizetype>(kampfrichter.size() - 1, 0)), Bloecke(schwimmer) + Bloecke(staffeln)};
-}
-
-int Seitenzahl(const Exportdaten& d) {
-  const int zeilen = d.AnzahlMeldebloecke + d.Gelder.AnzahlEinzelstarts + d.Gelder.AnzahlStaffelstarts +
-                     d.AnzahlKampfrichter + 4;
-  return (zeilen + 49) / 50;
 }
 
 QString DsvMeldelistenName(const Exportdaten& daten, const Listengrundlage& grundlage, int format) {

@@ -4,6 +4,7 @@
 
 #include "data/Saetze.h"
 #include "output/Exportdaten.h"
+#include "output/Meldelistenlayout.h"
 
 // What every document of a creation run, its printouts and the print preview are
 // made from, prepared once.
@@ -15,10 +16,6 @@ struct Meldungszahlen {
 };
 Meldungszahlen ZaehleMeldungen(const QList<TKampfrichter>& kampfrichter, const QList<TEinzelmeldung>& schwimmer,
                                const QList<TStaffelmeldung>& staffeln);
-
-// The pages of the entry list, printed and RTF alike: one line for each entry
-// block, start and official and four more, 50 lines a page, rounded up.
-int Seitenzahl(const Exportdaten& daten);
 
 // The federation's name of the club entry list of `format` (7 or 8) of `daten`'s
 // folder, "JJJJ-MM-TT-Ort-Verein-Me.DSV8": the last section's date and the place of

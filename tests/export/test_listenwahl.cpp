@@ -83,6 +83,7 @@ class TestListenwahl : public Oberflaechentest {
     QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(m_Wettkampf.Pfade().Wettkampf);
     wettkaempfe[2].WkNr = QStringLiteral("2a");
     ErsetzeDatei(m_Wettkampf.Pfade().Wettkampf, m_Wettkampf.Pfade().Wettkampf + ".neu", wettkaempfe);
+    m_Dlg->FormActivate();  // the dialog reads the competition when it opens
     Waehle(2);
     QCOMPARE(GewaehlteListen(Ordner()), Listen::Dsv5 | Listen::Dsv8);
     QVERIFY2(m_Dlg->LabelPruefung->text().contains("1 Fehler"), qPrintable(m_Dlg->LabelPruefung->text()));
@@ -147,6 +148,7 @@ class TestListenwahl : public Oberflaechentest {
     QList<TStaffelmeldung> staffeln = LeseAlleSaetze<TStaffelmeldung>(m_Wettkampf.Pfade().SMeldung);
     staffeln[1].Altersklasse = QStringLiteral("Kinder");
     ErsetzeDatei(m_Wettkampf.Pfade().SMeldung, m_Wettkampf.Pfade().SMeldung + ".neu", staffeln);
+    m_Dlg->FormActivate();  // the dialog reads the competition when it opens
     Waehle(1);
     BeantworteAngaben([](TListenangaben* f) {
       QCOMPARE(f->ComboKlasse.size(), 1);
