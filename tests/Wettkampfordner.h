@@ -194,12 +194,13 @@ struct Fixtur {
     return Daten(Wettkampfmodell::Lies(w.Ordner()));
   }
 
-  // The same competition as a model in memory: no file is written, and none is read.
-  Wettkampfmodell Modell() const {
+  // The same competition as a model in memory, of the folder `ordnerpfad` (else the
+  // fixture's): no file is written, and none is read.
+  Wettkampfmodell Modell(const QString& ordnerpfad = {}) const {
     QList<TMeldegeld> geld;
     for (double g : gebuehren) geld.append(TMeldegeld{g});
     Wettkampfmodell m;
-    m.SetzeOrdner(ordner.path());
+    m.SetzeOrdner(ordnerpfad.isEmpty() ? ordner.path() : ordnerpfad);
     const Dateipfade& p = m.Pfade();
     m.Veranstaltungsdatei = Satzbestand<TVeranstaltung>::Aus(p.Veranstaltung, {kopf});
     m.Wettkampfdatei = Satzbestand<TWettkampf>::Aus(p.Wettkampf, wettkaempfe);
@@ -221,6 +222,16 @@ struct Fixtur {
     return d;
   }
 };
+
+// Documents kept in memory by name, for writers that work without any folder.
+struct Speicherablage : Dokumentablage {
+  QMap<QString, QByteArray> Dokumente;
+  void Lege(const QString& name, QByteArray inhalt) override { Dokumente.insert(name, std::move(inhalt)); }
+};
+
+// The worked example as a model in memory whose folder does not exist: a writer that
+// looked for a file there would find none.
+inline Exportdaten OhneDateien(const Fixtur& f) { return f.Daten(f.Modell(f.ordner.path() + QStringLiteral("/nicht-da"))); }
 
 // The files of `d`'s competition changed: the model read again, as the programs do.
 inline void LiesNeu(Exportdaten& d) {

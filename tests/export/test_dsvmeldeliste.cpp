@@ -45,14 +45,16 @@ QString Befundtexte(const DsvListe& liste) {
   return t.join(QLatin1Char('\n'));
 }
 
-void SpeichereAngaben(const QString& ordner) {
+Listenangaben Angaben() {
   Listenangaben a;
   a.Bahnlaenge = QStringLiteral("25");
   a.Zeitmessung = QStringLiteral("HANDZEIT");
   a.Anfangszeiten = {{1, QStringLiteral("09:00")}, {2, QStringLiteral("14:30")}};
   a.Lastschrift = true;
-  a.Schreibe(ordner);
+  return a;
 }
+
+void SpeichereAngaben(const QString& ordner) { Angaben().Schreibe(ordner); }
 
 // A meet definition of format 8 as a meet program writes it, by hand: two sections,
 // an event in kicks (KB) for divers, a relay with a year class.
@@ -101,10 +103,22 @@ class TestDsvMeldeliste : public QObject {
   };
 
  private slots:
-  // Every element and value of the worked example, as the federation's table lays them out.
+  // Every element and value of the worked example, as the federation's table lays
+  // them out: from the files, and from a model built in memory whose folder is not there.
+  void Beispielliste_data() {
+    QTest::addColumn<bool>("imSpeicher");
+    QTest::newRow("files") << false;
+    QTest::newRow("model in memory") << true;
+  }
   void Beispielliste() {
+    QFETCH(bool, imSpeicher);
     Beispiel b;
-    const QByteArray bytes = b.Liste(8);
+    QByteArray bytes = b.Liste(8);
+    if (imSpeicher) {
+      Wettkampfmodell m = b.Modell(b.ordner.path() + QStringLiteral("/nicht-da"));
+      m.SetzeAngaben(Angaben());
+      bytes = BildeDsvMeldeliste(b.Daten(m), m.Grundlage(), 8);
+    }
     const DsvListe liste = Gelesen(bytes);
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
     QCOMPARE(liste.Format(), 8);
