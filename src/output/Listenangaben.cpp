@@ -1,14 +1,12 @@
 #include "output/Listenangaben.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringList>
 
 #include "data/DateiFehler.h"
 #include "data/Dateipfade.h"
-#include "data/Wettkampfordner.h"
 
 namespace {
 
@@ -36,21 +34,6 @@ QString ListenAlsText(int listen) {
   if (listen & Listen::Dsv7) w << QStringLiteral("7");
   if (listen & Listen::Dsv8) w << QStringLiteral("8");
   return w.join(QLatin1Char(','));
-}
-
-// The kept definition, parsed; nothing when there is none or it has an error.
-std::optional<Wettkampfdefinition> KopieDerAusschreibung(const QString& ordner) {
-  for (const char* name : {Wettkampfordner::Datei::AusschreibungDsv8, Wettkampfordner::Datei::AusschreibungDsv7}) {
-    const QString pfad = FindeDatei(ordner, QString::fromLatin1(name));
-    if (!QFileInfo(pfad).isFile()) continue;
-    try {
-      DsvListe liste = DsvListe::LeseDatei(pfad);
-      Wettkampfdefinition d = Wettkampfdefinition::Aus(liste);
-      if (!liste.HatFehler()) return d;
-    } catch (const DateiFehler&) {
-    }
-  }
-  return std::nullopt;
 }
 
 }  // namespace
@@ -128,10 +111,6 @@ Listenangaben MitVorschlaegen(Listenangaben a, const QList<Listenabschnitt>& abs
   return a;
 }
 
-Listengrundlage Listengrundlage::Lies(const QString& ordner) {
-  return Aus(Listenangaben::Lies(ordner), KopieDerAusschreibung(ordner));
-}
-
 Listengrundlage Listengrundlage::Aus(const Listenangaben& angaben, std::optional<Wettkampfdefinition> definition) {
   Listengrundlage g;
   g.Angaben = angaben;
@@ -163,13 +142,3 @@ QList<int> Listenformate(int listen) {
   if (listen & Listen::Dsv8) formate << 8;
   return formate;
 }
-
-int EigeneListen(const QString& ordner) {
-  if (QFileInfo(FindeDatei(ordner, QString::fromLatin1(Wettkampfordner::Datei::AusschreibungDsv8))).isFile()) return Listen::Dsv8;
-  if (QFileInfo(FindeDatei(ordner, QString::fromLatin1(Wettkampfordner::Datei::AusschreibungDsv7))).isFile()) return Listen::Dsv7;
-  return Listen::Dsv5;
-}
-
-int GewaehlteListen(const QString& ordner) { return GewaehlteListen(Listenangaben::Lies(ordner), EigeneListen(ordner)); }
-
-int GewaehlteListen(const Listenangaben& angaben, int eigene) { return angaben.Gewaehlt != 0 ? angaben.Gewaehlt : eigene; }

@@ -68,15 +68,7 @@ struct Listengrundlage {
   std::optional<Wettkampfdefinition> Definition;  // readable and without error
   Listenangaben Angaben;  // the definition's facts where it has them, the stored ones else
 
-  static Listengrundlage Lies(const QString& ordner);
-  // The same of the stored facts `angaben` and the kept definition `definition`.
+  // Of the stored facts `angaben` and the kept definition `definition` (the model's).
   static Listengrundlage Aus(const Listenangaben& angaben, std::optional<Wettkampfdefinition> definition);
   Fehlangaben Fehlend(const QList<Listenabschnitt>& abschnitte) const;
 };
-
-// The lists of a folder's own format: the kept definition's format, else format 5.
-int EigeneListen(const QString& ordner);
-// What the club chose for the folder, else its own format.
-int GewaehlteListen(const QString& ordner);
-// The same of the stored facts `angaben` and the folder's own lists `eigene`.
-int GewaehlteListen(const Listenangaben& angaben, int eigene);

@@ -78,7 +78,7 @@ int Wettkampfmodell::EigeneListen() const {
                                                                                                      : Listen::Dsv8;
 }
 
-int Wettkampfmodell::GewaehlteListen() const { return ::GewaehlteListen(m_Angaben, EigeneListen()); }
+int Wettkampfmodell::GewaehlteListen() const { return m_Angaben.Gewaehlt != 0 ? m_Angaben.Gewaehlt : EigeneListen(); }
 
 void Wettkampfmodell::SpeichereAngaben(const Listenangaben& angaben) {
   angaben.Schreibe(m_Ordner);

@@ -56,11 +56,13 @@ class Wettkampfmodell {
   // The stored list facts and the kept definition.
   const Listenangaben& Angaben() const { return m_Angaben; }
   const std::optional<Ausschreibung>& Kopie() const { return m_Kopie; }
-  // What a club entry list is made of (Listengrundlage::Lies of the folder).
+  // What a club entry list is made of: the kept definition where it is readable and
+  // without error, else the stored facts.
   const Listengrundlage& Grundlage() const { return m_Grundlage; }
-  // The pool length the kept definition gives (BahnlaengeDesOrdners); empty without one.
+  // The pool length the kept definition gives; empty without a readable one.
   QString Bahnlaenge() const { return m_Kopie && m_Kopie->Lesbar ? m_Kopie->Definition.Bahnlaenge : QString(); }
-  // The lists of the folder's own format, and those chosen (EigeneListen, GewaehlteListen).
+  // The lists of the folder's own format (the kept definition's, else format 5), and
+  // those the club chose for it, else its own.
   int EigeneListen() const;
   int GewaehlteListen() const;
 

@@ -98,7 +98,7 @@ class TestDsvMeldeliste : public QObject {
     }
     QByteArray Liste(int format) {
       LiesNeu(daten);
-      return BildeDsvMeldeliste(daten, Listengrundlage::Lies(ordner.path()), format);
+      return BildeDsvMeldeliste(daten, Wettkampfmodell::Lies(ordner.path()).Grundlage(), format);
     }
   };
 
@@ -162,7 +162,7 @@ class TestDsvMeldeliste : public QObject {
     a.Anfangszeiten.insert(3, QStringLiteral("09:00"));
     a.Anfangszeiten.insert(4, QStringLiteral("14:00"));
     a.Schreibe(ordner.path());
-    const Listengrundlage g = Listengrundlage::Lies(ordner.path());
+    const Listengrundlage g = Wettkampfmodell::Lies(ordner.path()).Grundlage();
     const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, g, 8));
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
     QCOMPARE(liste.Erstes(u"VEREIN")->Attribute, (QStringList{"SG Neptun Düsseldorf", "2345", "17", "GER", "J"}));
@@ -249,7 +249,7 @@ class TestDsvMeldeliste : public QObject {
     Exportdaten d;
     d.Modell = std::make_shared<const Wettkampfmodell>(Wettkampfmodell::Lies(dir.path()));
     d.Exportordner = dir.path();
-    const Listengrundlage g = Listengrundlage::Lies(dir.path());
+    const Listengrundlage g = Wettkampfmodell::Lies(dir.path()).Grundlage();
     QVERIFY(g.Definition.has_value());
     const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, g, format));
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
@@ -326,7 +326,7 @@ class TestDsvMeldeliste : public QObject {
   void FehlendeAngaben() {
     Beispiel b;
     QFile::remove(b.ordner.filePath(QString::fromLatin1(ListenangabenDatei)));
-    const Listengrundlage g = Listengrundlage::Lies(b.ordner.path());
+    const Listengrundlage g = Wettkampfmodell::Lies(b.ordner.path()).Grundlage();
     const Fehlangaben f = g.Fehlend(AbschnitteAus(b.wettkaempfe));
     QVERIFY(f.Bahnlaenge && f.Zeitmessung);
     QCOMPARE(f.Abschnitte, (QList<int>{1, 2}));
@@ -347,10 +347,10 @@ class TestDsvMeldeliste : public QObject {
     QCOMPARE(a.Zeitmessung, QStringLiteral("HANDZEIT"));
     QCOMPARE(a.Anfangszeiten, (QMap<int, QString>{{1, "09:00"}, {2, "14:30"}}));
     QVERIFY(a.Lastschrift);
-    QCOMPARE(GewaehlteListen(dir.path()), Listen::Dsv5);
+    QCOMPARE(Wettkampfmodell::Lies(dir.path()).GewaehlteListen(), Listen::Dsv5);
     a.Gewaehlt = Listen::Dsv5 | Listen::Dsv8;
     a.Schreibe(dir.path());
-    QCOMPARE(GewaehlteListen(dir.path()), Listen::Dsv5 | Listen::Dsv8);
+    QCOMPARE(Wettkampfmodell::Lies(dir.path()).GewaehlteListen(), Listen::Dsv5 | Listen::Dsv8);
     SchreibeBytes(dir.filePath(QString::fromLatin1(ListenangabenDatei)),
                   "Bahnlaenge=24\nZeitmessung=Stoppuhr\nAbschnitt1=25:00\nAbschnitt2=10:15\n");
     a = Listenangaben::Lies(dir.path());

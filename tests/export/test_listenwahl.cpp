@@ -18,6 +18,7 @@
 #include "export/TListenangaben.h"
 #include "export/TTransferDialog.h"
 #include "output/Listenangaben.h"
+#include "output/Wettkampfmodell.h"
 #include "Testhilfen.h"
 #include "Testwettkampf.h"
 
@@ -85,12 +86,12 @@ class TestListenwahl : public Oberflaechentest {
     ErsetzeDatei(m_Wettkampf.Pfade().Wettkampf, m_Wettkampf.Pfade().Wettkampf + ".neu", wettkaempfe);
     m_Dlg->FormActivate();  // the dialog reads the competition when it opens
     Waehle(2);
-    QCOMPARE(GewaehlteListen(Ordner()), Listen::Dsv5 | Listen::Dsv8);
+    QCOMPARE(Wettkampfmodell::Lies(Ordner()).GewaehlteListen(), Listen::Dsv5 | Listen::Dsv8);
     QVERIFY2(m_Dlg->LabelPruefung->text().contains("1 Fehler"), qPrintable(m_Dlg->LabelPruefung->text()));
     for (QCheckBox* c : m_Dlg->CheckVersicherung) c->setChecked(true);
     QVERIFY(!m_Dlg->SchalterOK->isEnabled());
     Waehle(0);
-    QCOMPARE(GewaehlteListen(Ordner()), Listen::Dsv5);
+    QCOMPARE(Wettkampfmodell::Lies(Ordner()).GewaehlteListen(), Listen::Dsv5);
     QVERIFY(m_Dlg->SchalterOK->isEnabled());
 
     // A new showing starts from the kept choice.
