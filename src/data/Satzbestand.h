@@ -64,6 +64,8 @@ class Satzbestand {
   // The records' bytes as read; empty when the file could not be read.
   const QList<QByteArray>& Roh() const { return m_Roh; }
 
+  // The records decoded, up to the first damaged one.
+  const QList<T>& Entschluesselte() const { return m_Saetze; }
   // Every record (LeseAlleSaetze).
   const QList<T>& Alle() const {
     if (m_Lesefehler) throw *m_Lesefehler;

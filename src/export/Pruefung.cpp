@@ -113,10 +113,14 @@ class Pruefer {
              "Veuillez restaurer une sauvegarde du fichier.");
   }
 
+  // Record `i` of a file whose bytes could be read: as the model decoded it, or the
+  // damaged one and those after it on their own.
   template <class Satz>
-  std::optional<Satz> Entschluessele(const QString& pfad, const QByteArray& bytes, qint64 i) {
+  std::optional<Satz> Entschluessele(const Satzbestand<Satz>& datei, qint64 i) {
+    const QString& pfad = datei.Pfad();
+    if (i < datei.Entschluesselte().size()) return datei.Entschluesselte().at(i);
     try {
-      return Satzdatei::Entschluesseln<Satz>(pfad, bytes);
+      return Satzdatei::Entschluesseln<Satz>(pfad, datei.Roh().at(i));
     } catch (const DateiFehler& e) {
       Fehler(pfad, i, SatzOrt(pfad, i),
              T("Satz %1 der Datei %2 ist beschädigt (%3). ", "Record %1 of the file %2 is damaged (%3). ",
@@ -132,7 +136,7 @@ class Pruefer {
     const auto saetze = Saetze(m_Modell.Veranstaltungsdatei, false);
     if (!saetze) return;
     if (saetze->isEmpty()) return Leer(m_Pfade.Veranstaltung);
-    if (auto kopf = Entschluessele<TVeranstaltung>(m_Pfade.Veranstaltung, saetze->first(), 0)) m_Kopf = *kopf;
+    if (auto kopf = Entschluessele(m_Modell.Veranstaltungsdatei, 0)) m_Kopf = *kopf;
   }
 
   void Leer(const QString& pfad) {
@@ -153,7 +157,7 @@ class Pruefer {
     QList<TWettkampf> wettkaempfe{TWettkampf{}};
     bool ganz = true;
     for (qsizetype i = 1; i < saetze->size(); ++i) {
-      const auto w = Entschluessele<TWettkampf>(pfad, saetze->at(i), i);
+      const auto w = Entschluessele(m_Modell.Wettkampfdatei, i);
       if (!w) {
         ganz = false;
         wettkaempfe.append(TWettkampf{});
@@ -198,7 +202,7 @@ class Pruefer {
     if (!saetze) return;
     if (saetze->isEmpty()) return Leer(pfad);
     for (qsizetype i = 0; i < saetze->size(); ++i) {
-      const auto v = Entschluessele<TVerein>(pfad, saetze->at(i), i);
+      const auto v = Entschluessele(m_Modell.Vereinsdatei, i);
       if (v && i == 0) PruefeVeranstalteradresse(pfad, EntferneLeerzeichen(v->eMail));
       if (v && i == 1)
         for (const QString& text : {v->Vereinsname, v->Ansprechpartner, v->Strasse, v->PLZ, v->Ort, v->Land,
@@ -337,7 +341,7 @@ class Pruefer {
     const auto saetze = Saetze(datei, true);
     if (!saetze) return;
     for (qsizetype i = 1; i < saetze->size(); ++i) {
-      const auto s = Entschluessele<Satz>(pfad, saetze->at(i), i);
+      const auto s = Entschluessele(datei, i);
       if (!s || IstVorlagekopie(*s)) continue;
       if (s->Satznummer != i) {
         Fehler(pfad, i, SatzOrt(pfad, i),
@@ -470,7 +474,7 @@ class Pruefer {
     if (!m_Wettkaempfe.isEmpty()) abschnitte = AbschnitteDerWettkaempfe(m_Wettkaempfe).size();
     const QString dialog = T("im Dialog Kampfrichter", "in the officials dialog", "dans le dialogue des officiels");
     for (qsizetype i = 1; i < saetze->size(); ++i) {
-      const auto k = Entschluessele<TKampfrichter>(pfad, saetze->at(i), i);
+      const auto k = Entschluessele(m_Modell.Kampfrichterdatei, i);
       if (!k) continue;
       const QString name = EntferneLeerzeichen(k->Name);
       const QString ort = name.isEmpty() ? SatzOrt(pfad, i) : name;
