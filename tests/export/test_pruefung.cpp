@@ -226,6 +226,8 @@ class TestPruefung : public QObject {
     Fixtur f;
     MacheStimmig(f);
     f.staffeln[1].StaffelNummer = quint8(nummer);
+    // a model built in memory, its folder not there, is checked as the files are
+    QCOMPARE(PruefeWettkampf(OhneDateien(f).Wettkampf(), 'E').size(), fehler ? 1 : 0);
     f.Schreibe();
     const QList<Befund> befunde = PruefeWettkampf(Wettkampfmodell::Lies(f.ordner.path()), 'E');
     QCOMPARE(befunde.size(), fehler ? 1 : 0);

@@ -26,7 +26,13 @@ class TestUebersicht : public QObject {
  private slots:
   // Events in file order, fastest first, equal times in file order, no time last;
   // a deleted swimmer is not counted.
+  void ReihenfolgeUndZahlen_data() {
+    QTest::addColumn<bool>("imSpeicher");
+    QTest::newRow("files") << false;
+    QTest::newRow("model in memory") << true;
+  }
   void ReihenfolgeUndZahlen() {
+    QFETCH(bool, imSpeicher);
     Fixtur f;
     f.schwimmer = {VorlageEinzel(false),
                    Schwimmerin("A", 1, {{1, " 1:12,45"}}),
@@ -38,7 +44,7 @@ class TestUebersicht : public QObject {
     geloescht.Satznummer = -1;
     f.schwimmer.append(geloescht);
     f.staffeln[1].Satznummer = 1;
-    const Uebersicht u = ErstelleUebersicht(f.Schreibe().Wettkampf(), 'D');
+    const Uebersicht u = ErstelleUebersicht(imSpeicher ? OhneDateien(f).Wettkampf() : f.Schreibe().Wettkampf(), 'D');
     QCOMPARE(u.Wettkaempfe.size(), 3);
     QCOMPARE(u.Wettkaempfe[0].Wettkampf.WkNr, QStringLiteral("3"));
     QCOMPARE(Namen(u.Wettkaempfe[0]), (QStringList{"E, Eva (2001)= 0:59,99", "B, Eva (2001)= 1:05,00",

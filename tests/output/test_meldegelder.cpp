@@ -10,11 +10,17 @@ class TestMeldegelder : public QObject {
   Q_OBJECT
 
  private slots:
+  void ZaehltUndSummiertInSlotreihenfolge_data() {
+    QTest::addColumn<bool>("imSpeicher");
+    QTest::newRow("files") << false;
+    QTest::newRow("model in memory") << true;
+  }
   void ZaehltUndSummiertInSlotreihenfolge() {
+    QFETCH(bool, imSpeicher);
     Fixtur f;
     f.schwimmer.append(Schwimmer("Doppel", "Dora", "", "1990", 'W', {{1, " 1:00,00"}, {1, " 1:00,00"}}));
     f.schwimmer.append(VorlageEinzel(false));  // marked deleted: adds nothing
-    const Meldegelder g = BerechneMeldegelder(f.Schreibe().Wettkampf());
+    const Meldegelder g = BerechneMeldegelder(imSpeicher ? OhneDateien(f).Wettkampf() : f.Schreibe().Wettkampf());
     QCOMPARE(g.AnzahlEinzelstarts, 4);  // the same event twice is two starts
     QCOMPARE(g.AnzahlStaffelstarts, 1);
     QCOMPARE(g.MeldegeldEinzel, 5.0 + 10.0 + 5.0 + 5.0);

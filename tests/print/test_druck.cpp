@@ -41,6 +41,19 @@ class TestDruck : public QObject {
 
   // The fixture's files written and the run prepared on them.
   Exportdaten Daten() { return BereiteLaufVor(m_F->Schreibe().Wettkampf(), {}, Versicherungstexte('D'), 'D'); }
+  // The same from the fixture as a model in memory whose folder is not there; the
+  // printouts go to its Export folder all the same.
+  Exportdaten DatenImSpeicher() {
+    Exportdaten d = BereiteLaufVor(OhneDateien(*m_F).Wettkampf(), {}, Versicherungstexte('D'), 'D');
+    d.Exportordner = m_F->ordner.path() + QStringLiteral("/Export");
+    QDir().mkpath(d.Exportordner);
+    return d;
+  }
+  static void Quellen() {
+    QTest::addColumn<bool>("imSpeicher");
+    QTest::newRow("files") << false;
+    QTest::newRow("model in memory") << true;
+  }
   QList<PdfSeite> Bogen(const Exportdaten& d) {
     DruckeMeldebogen(*m_Drucker, d, 1, 1);
     return LiesPdf(PdfDatei(d.Exportordner, MeldebogenTitel(1, 1)));
@@ -126,8 +139,10 @@ class TestDruck : public QObject {
 
   // Whole lines of the form: counts with their amounts, the flat fee with count 1,
   // the declarations with the dash before a caption that begins with a blank.
+  void MeldebogenZeilen_data() { Quellen(); }
   void MeldebogenZeilen() {
-    Exportdaten d = Daten();
+    QFETCH(bool, imSpeicher);
+    Exportdaten d = imSpeicher ? DatenImSpeicher() : Daten();
     const PdfSeite s = Bogen(d).value(0);
     QCOMPARE(Text(Zeile(s, 1705)), QStringLiteral("Meldungen 2 Einzelmeldungen 15.00 Euro"));
     QCOMPARE(Text(Zeile(s, 1800)), QStringLiteral("1 Staffelmeldungen 12.50 Euro"));
@@ -217,8 +232,10 @@ class TestDruck : public QObject {
 
   // The body: officials, the swimmer with "ID: ", event numbers right at 1830,
   // individual times right at 2190 and relay times at 2180.
+  void MeldelisteZeilen_data() { Quellen(); }
   void MeldelisteZeilen() {
-    const PdfSeite s = Liste(Daten()).value(0);
+    QFETCH(bool, imSpeicher);
+    const PdfSeite s = Liste(imSpeicher ? DatenImSpeicher() : Daten()).value(0);
     QCOMPARE(Text(Zeile(s, 1000)), QStringLiteral("Kampfrichter / Officials / Arbitres"));
     QCOMPARE(Text(Zeile(s, 1090)), QStringLiteral("Muster, Erika ( Gruppe 1 ) Abschnitte: 1, 3"));
     QCOMPARE(Text(Zeile(s, 1180)), QStringLiteral("Meldungen / Entries / Inscriptions"));
