@@ -427,7 +427,7 @@ int Exportiere(Aufruf& a) {
   // The competition is read once, while the folder is held where it can be; a
   // folder another process holds refuses the run below.
   const Ordnersperre sperre(a.Wettkampf.Ordner());
-  Wettkampfmodell modell = Wettkampfmodell::Lies(a.Wettkampf.Ordner());
+  Wettkampfmodell modell = Wettkampfmodell::Lies(a.Wettkampf);
   try {
     const QStringList fehlend = BereiteListenVor(modell, a.Listen, a.Sprache);
     for (const QString& zeile : fehlend) Melde(zeile, Laufehler);

@@ -45,5 +45,7 @@ Dateipfade Dateipfade::Binde(const QString& o) {
   p.Bemerk = finde(D::Bemerk);
   p.Export = finde(D::Export);
   p.Mailerlog = finde(D::Mailerlog);
+  p.AusschreibungDsv8 = finde(D::AusschreibungDsv8);
+  p.AusschreibungDsv7 = finde(D::AusschreibungDsv7);
   return p;
 }

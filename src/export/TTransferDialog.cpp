@@ -286,7 +286,7 @@ bool TTransferDialog::FormActivate() {
   Wartecursor warten;
   QStringList fehler;
   // what the other dialogs changed is read with the rest, once
-  m_Modell = Wettkampfmodell::Lies(m_Wettkampfordner.Ordner());
+  m_Modell = Wettkampfmodell::Lies(m_Wettkampfordner);
   MemoBemerkungen->clear();
   // the run writes the remarks file anew, so a missing one is no remarks yet
   try {

@@ -24,9 +24,12 @@ std::optional<Wettkampfmodell::Ausschreibung> LiesKopie(const QString& pfad) {
 
 }  // namespace
 
-Wettkampfmodell Wettkampfmodell::Lies(const QString& ordner) {
+Wettkampfmodell Wettkampfmodell::Lies(const QString& ordner) { return Lies(Wettkampfordner(ordner)); }
+
+Wettkampfmodell Wettkampfmodell::Lies(const Wettkampfordner& ordner) {
   Wettkampfmodell m;
-  m.SetzeOrdner(ordner);
+  m.m_Ordner = ordner.Ordner();
+  m.m_Pfade = ordner.Pfade();
   const Dateipfade& p = m.m_Pfade;
   m.Veranstaltungsdatei = Satzbestand<TVeranstaltung>::Lies(p.Veranstaltung);
   m.Wettkampfdatei = Satzbestand<TWettkampf>::Lies(p.Wettkampf);
@@ -41,8 +44,8 @@ Wettkampfmodell Wettkampfmodell::Lies(const QString& ordner) {
       m.m_Bemerkungsfehler = e;
     }
   m.m_Angaben = Listenangaben::Lies(m.m_Ordner);
-  for (const char* name : {Wettkampfordner::Datei::AusschreibungDsv8, Wettkampfordner::Datei::AusschreibungDsv7}) {
-    std::optional<Ausschreibung> kopie = LiesKopie(FindeDatei(m.m_Ordner, QString::fromLatin1(name)));
+  for (const QString& pfad : {p.AusschreibungDsv8, p.AusschreibungDsv7}) {
+    std::optional<Ausschreibung> kopie = LiesKopie(pfad);
     if (!kopie) continue;
     if (!m.m_Kopie) m.m_Kopie = kopie;
     if (kopie->Lesbar && kopie->Fehlerfrei && !m.m_Gueltig) m.m_Gueltig = kopie;

@@ -7,6 +7,7 @@
 #include "data/Dateipfade.h"
 #include "data/Saetze.h"
 #include "data/Satzbestand.h"
+#include "data/Wettkampfordner.h"
 #include "dsv/Wettkampfdefinition.h"
 #include "output/Listenangaben.h"
 
@@ -29,6 +30,8 @@ class Wettkampfmodell {
   Wettkampfmodell() = default;
   // Reads every file of the folder `ordner` once; raises nothing.
   static Wettkampfmodell Lies(const QString& ordner);
+  // The same with the paths the folder object has bound.
+  static Wettkampfmodell Lies(const Wettkampfordner& ordner);
 
   const QString& Ordner() const { return m_Ordner; }
   const Dateipfade& Pfade() const { return m_Pfade; }
