@@ -12,12 +12,11 @@
 #include "common/Sprache.h"
 #include "common/Texthilfen.h"
 #include "data/DateiFehler.h"
-#include "data/Dateipfade.h"
 #include "data/Meldedateien.h"
 #include "data/Ordnersperre.h"
-#include "data/Satzdatei.h"
 #include "dsv/Bestzeitvorschlag.h"
 #include "dsv/DsvListe.h"
+#include "output/Wettkampfmodell.h"
 
 namespace {
 
@@ -203,7 +202,6 @@ int Bestzeitbefehl(const QStringList& argumente, int argc, char** argv) {
   if (!QFileInfo(ordner.Pfad()).isDir())
     return Falsch(NachSprache(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist", "le dossier %1 n'existe pas")
                       .arg(ordner.Anzeige()));
-  const Dateipfade pfade = Dateipfade::Binde(ordner.Pfad());
   MeldeSperruebernahmen(s);
   const Ordnersperre sperre(ordner.Pfad());
   if (sperre.Zustand() == Ordnersperre::Stand::Belegt)
@@ -213,8 +211,9 @@ int Bestzeitbefehl(const QStringList& argumente, int argc, char** argv) {
   QTextStream aus(stdout);
   int luecken = 0;
   try {
+    Wettkampfmodell modell = Wettkampfmodell::Lies(ordner.Pfad());
     Bestzeitenspeicher speicher = Bestzeitenspeicher::Lade(speicherpfad);
-    const TVerein verein = LeseSatz<TVerein>(pfade.Verein, 1);
+    const TVerein verein = modell.Verein();
     for (const QString& datei : a.Listen) {
       const Pfadbruecke liste(Argumentbytes(datei, argc, argv));
       DsvListe dsv = DsvListe::LeseDatei(liste.Pfad());
@@ -232,10 +231,10 @@ int Bestzeitbefehl(const QStringList& argumente, int argc, char** argv) {
                  .arg(neu)
           << '\n';
     }
-    const bool mitStunden = LeseSatz<TVeranstaltung>(pfade.Veranstaltung, 0).ZeitMitStunden;
-    const QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(pfade.Wettkampf);
-    const QString bahn = BahnlaengeDesOrdners(ordner.Pfad());
-    QList<TEinzelmeldung> alle = LeseAlleSaetzeFallsDa<TEinzelmeldung>(pfade.EMeldung);
+    const bool mitStunden = modell.Kopf().ZeitMitStunden;
+    const QList<TWettkampf>& wettkaempfe = modell.Wettkaempfe();
+    const QString bahn = modell.Bahnlaenge();
+    QList<TEinzelmeldung> alle = modell.Schwimmer();
     bool geaendert = false;
     for (qsizetype i = 1; i < alle.size(); ++i) {
       if (IstVorlagekopie(alle[i])) continue;
@@ -251,7 +250,7 @@ int Bestzeitbefehl(const QStringList& argumente, int argc, char** argv) {
       // The store first: a store with the new results and the entries untouched is a
       // state the next run mends; never entries filled from results that were not kept.
       if (!a.Listen.isEmpty()) speicher.Speichere(speicherpfad);
-      if (geaendert) ErsetzeDatei(pfade.EMeldung, pfade.EMeldungTmp, alle);
+      if (geaendert) modell.SpeichereSchwimmer(alle);
     }
   } catch (const DateiFehler& f) {
     aus.flush();

@@ -88,6 +88,11 @@ void Wettkampfmodell::SpeichereAngaben(const Listenangaben& angaben) {
   SetzeAngaben(angaben);
 }
 
+void Wettkampfmodell::SpeichereSchwimmer(const QList<TEinzelmeldung>& schwimmer) {
+  ErsetzeDatei(m_Pfade.EMeldung, m_Pfade.EMeldungTmp, schwimmer);
+  Einzeldatei = Satzbestand<TEinzelmeldung>::Aus(m_Pfade.EMeldung, schwimmer);
+}
+
 const QStringList& Wettkampfmodell::Bemerkungen() const {
   if (m_Bemerkungsfehler) throw *m_Bemerkungsfehler;
   return m_Bemerkungen;

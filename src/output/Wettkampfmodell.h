@@ -72,6 +72,8 @@ class Wettkampfmodell {
   // Save functions: the file replaced as its writer does, then the model.
   void SpeichereAngaben(const Listenangaben& angaben);
   void SpeichereBemerkungen(const QStringList& zeilen);
+  // EMeldung.Dat replaced as a whole (through EMeldung.tmp) by `schwimmer`, template first.
+  void SpeichereSchwimmer(const QList<TEinzelmeldung>& schwimmer);
 
   // For models built in memory: the folder's name and paths, the facts and the copy.
   void SetzeOrdner(const QString& ordner);
