@@ -13,7 +13,6 @@
 #include "output/Wettkampfmodell.h"
 #include "dsv/Wettkampfdefinition.h"
 #include "export/Meldungsnamen.h"
-#include "data/Wettkampfordner.h"
 
 namespace {
 

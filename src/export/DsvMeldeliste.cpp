@@ -95,7 +95,7 @@ class Schreiber {
     if (f.Bahnlaenge) was << QStringLiteral("Bahnlänge");
     if (f.Zeitmessung) was << QStringLiteral("Zeitmessung");
     for (int n : f.Abschnitte) was << QStringLiteral("Abschnitt %1").arg(n);
-    throw DateiFehler(FindeDatei(m_Daten.Wettkampf().Ordner(), QString::fromLatin1(ListenangabenDatei)),
+    throw DateiFehler(m_Daten.Wettkampf().Angabendatei(),
                       Op::Lesen,
                       Grund::Aus("Für die Meldeliste im DSV-Format fehlen Angaben: %1.",
                                  "The entry list in the federation's format lacks facts: %1.",

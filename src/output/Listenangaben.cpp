@@ -16,8 +16,6 @@ bool Unter(const QString& wert, const char* const* werte, int anzahl) {
   return false;
 }
 
-QString Pfad(const QString& ordner) { return FindeDatei(ordner, QString::fromLatin1(ListenangabenDatei)); }
-
 int ListenAusText(const QString& text) {
   int listen = 0;
   for (const QString& wort : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -46,9 +44,13 @@ bool IstUhrzeit(const QString& wert) {
 }
 
 // A plain "key=value" file in UTF-8, so that a user can read what was told.
-Listenangaben Listenangaben::Lies(const QString& ordner) {
+QString Listenangaben::Datei(const QString& ordner) { return FindeDatei(ordner, QString::fromLatin1(ListenangabenDatei)); }
+
+Listenangaben Listenangaben::Lies(const QString& ordner) { return LiesDatei(Datei(ordner)); }
+
+Listenangaben Listenangaben::LiesDatei(const QString& pfad) {
   Listenangaben a;
-  QFile f(Pfad(ordner));
+  QFile f(pfad);
   if (!f.open(QIODevice::ReadOnly)) return a;
   for (const QString& zeile : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
     const qsizetype gleich = zeile.indexOf(QLatin1Char('='));
@@ -80,7 +82,7 @@ void Listenangaben::Schreibe(const QString& ordner) const {
     text += QStringLiteral("Abschnitt%1=%2\n").arg(it.key()).arg(it.value());
   for (auto it = Klassen.cbegin(); it != Klassen.cend(); ++it)
     text += QStringLiteral("Klasse=") + it.key() + QLatin1Char(';') + it.value() + QLatin1Char('\n');
-  QSaveFile f(Pfad(ordner));
+  QSaveFile f(Datei(ordner));
   const QByteArray bytes = text.toUtf8();
   using Op = DateiFehler::Operation;
   if (!f.open(QIODevice::WriteOnly)) throw DateiFehler(f.fileName(), Op::Erzeugen, DateiFehler::GrundVon(f, Op::Erzeugen));

@@ -31,8 +31,11 @@ struct Listenangaben {
   QMap<QString, QString> Klassen;
   int Gewaehlt = 0;                  // Listen bits the user chose; 0: none chosen
 
+  // The file's path in `ordner`, in whatever spelling it has there.
+  static QString Datei(const QString& ordner);
   // Empty values where the file or a value is missing or not one the format takes.
   static Listenangaben Lies(const QString& ordner);
+  static Listenangaben LiesDatei(const QString& pfad);
   // Replaces the file at once; raises DateiFehler.
   void Schreibe(const QString& ordner) const;
 };

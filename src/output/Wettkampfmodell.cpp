@@ -43,7 +43,8 @@ Wettkampfmodell Wettkampfmodell::Lies(const Wettkampfordner& ordner) {
     } catch (const DateiFehler& e) {
       m.m_Bemerkungsfehler = e;
     }
-  m.m_Angaben = Listenangaben::Lies(m.m_Ordner);
+  m.m_Angabendatei = Listenangaben::Datei(m.m_Ordner);
+  m.m_Angaben = Listenangaben::LiesDatei(m.m_Angabendatei);
   for (const QString& pfad : {p.AusschreibungDsv8, p.AusschreibungDsv7}) {
     std::optional<Ausschreibung> kopie = LiesKopie(pfad);
     if (!kopie) continue;
@@ -58,6 +59,7 @@ void Wettkampfmodell::SetzeOrdner(const QString& ordner) {
   m_Ordner = ordner;
   if (m_Ordner.size() > 1 && m_Ordner.endsWith(QLatin1Char('/'))) m_Ordner.chop(1);
   m_Pfade = Dateipfade::Binde(m_Ordner);
+  m_Angabendatei = Listenangaben::Datei(m_Ordner);
 }
 
 void Wettkampfmodell::SetzeAngaben(const Listenangaben& angaben) {

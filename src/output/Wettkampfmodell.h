@@ -58,6 +58,7 @@ class Wettkampfmodell {
   const QStringList& Bemerkungen() const;
   // The stored list facts and the kept definition.
   const Listenangaben& Angaben() const { return m_Angaben; }
+  const QString& Angabendatei() const { return m_Angabendatei; }  // where they are kept
   const std::optional<Ausschreibung>& Kopie() const { return m_Kopie; }
   // What a club entry list is made of: the kept definition where it is readable and
   // without error, else the stored facts.
@@ -89,6 +90,7 @@ class Wettkampfmodell {
   QStringList m_Bemerkungen;
   std::optional<DateiFehler> m_Bemerkungsfehler;
   Listenangaben m_Angaben;
+  QString m_Angabendatei;
   std::optional<Ausschreibung> m_Kopie;   // the first of .dsv8 and .dsv7 that is a file
   std::optional<Ausschreibung> m_Gueltig; // the first of them readable and without error
   Listengrundlage m_Grundlage;
