@@ -32,21 +32,6 @@ bool WarnungJa(const QString& text, Knopf vorgabe) {
   return Frage(text, {KnopfJa, KnopfNein}, vorgabe, Hinweisart::Warnung) == ErgebnisJa;
 }
 
-int ErgebnisVon(int knopf) {
-  switch (knopf) {
-    case KnopfOK: return ErgebnisOK;
-    case KnopfAbbruch: return ErgebnisAbbruch;
-    case KnopfJa: return ErgebnisJa;
-    case KnopfNein: return ErgebnisNein;
-    case KnopfSchliessen: return ErgebnisAbbruch;
-    case KnopfAbbrechen: return ErgebnisAbbrechen;
-    case KnopfWiederholen: return ErgebnisWiederholen;
-    case KnopfIgnorieren: return ErgebnisIgnorieren;
-    case KnopfAlle: return ErgebnisAlle;
-    default: return 0;
-  }
-}
-
 void VerbindeSyntaxmeldung() {
   SetzeSyntaxmeldung([](const QString& meldung) {
     Frage(meldung, {KnopfOK, KnopfHilfe}, KnopfOK, Hinweisart::Fehler);

@@ -22,14 +22,25 @@ struct Ausschreibungsimport {
   bool HatFehler() const { return Liste.HatFehler(); }
   // The findings in line order, those of the file as a whole first.
   QList<DsvBefund> Befunde() const;
+  // How the flat fee (Meldegeldpauschale) was read, for the import's summary in the
+  // language 'D', 'E' or 'F'; empty where there is none. Both formats charge it once
+  // per club: format 7's text says per entry, but the makers of real files mean per club.
+  QString Pauschalhinweis(char sprache) const;
   // The name the kept definition has in the folder: Ausschreibung.dsv8 or .dsv7.
   QString Kopiename() const;
 
   // Writes the four files, the club's empty files and the kept definition into
-  // `ordner`, which is made when missing. Returns false and writes nothing when the
-  // folder already holds files of a competition. Throws DateiFehler, or OrdnerBelegt
-  // when another program holds the folder; nothing it wrote is left behind then.
+  // `ordner`. A missing or empty folder is built whole beside it and renamed into
+  // place (a kill leaves nothing of it but a building folder, which the next try
+  // clears); into a folder with other files they are written under its lock.
+  // Returns false and writes nothing when the folder already holds files of a
+  // competition, also one another import made meanwhile. Throws DateiFehler, or
+  // OrdnerBelegt when another program holds the folder; nothing it wrote is left
+  // behind then. Once it returns true, everything is on disk.
   bool Schreibe(const QString& ordner) const;
+
+ private:
+  void SchreibeDateien(const QString& ordner) const;
 };
 
 // The files that make a folder a competition folder; any one of them there (in any

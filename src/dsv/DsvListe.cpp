@@ -1,7 +1,9 @@
 #include "dsv/DsvListe.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 #include <zip.h>
 
 namespace {
@@ -21,6 +23,9 @@ QStringView Getrimmt(QStringView t) {
   return t.mid(a, e - a);
 }
 
+// Control characters (ESC, NUL …) carry no data in a list; the tab is a blank.
+bool IstSteuerzeichen(QChar c) { return c.category() == QChar::Other_Control && c != QLatin1Char('\t'); }
+
 bool IstName(QStringView t) {
   if (t.isEmpty()) return false;
   for (QChar c : t)
@@ -36,12 +41,25 @@ QString DsvElement::Attribut(int position) const {
 }
 
 DsvListe DsvListe::LeseDatei(const QString& pfad) {
+  // A device or a pipe has no end to wait for (a pipe not even to open); a list is a file.
+  const QFileInfo info(pfad);
+  if (info.exists() && !info.isFile())
+    throw DateiFehler(pfad, DateiFehler::Operation::Lesen,
+                      Grund::Aus("Sie ist keine gewöhnliche Datei.", "It is not a regular file.",
+                                 "Ce n'est pas un fichier ordinaire."));
   QFile datei(pfad);
   if (!datei.open(QIODevice::ReadOnly))
     throw DateiFehler(pfad, DateiFehler::Operation::Oeffnen, DateiFehler::GrundVon(datei, DateiFehler::Operation::Oeffnen));
-  const QByteArray bytes = datei.readAll();
+  // The largest real lists are a few megabytes; read no more than the limit, packed or not.
+  const QByteArray bytes = datei.read(MaxEntpackt + 1);
   if (datei.error() != QFileDevice::NoError)
     throw DateiFehler(pfad, DateiFehler::Operation::Lesen, DateiFehler::GrundVon(datei, DateiFehler::Operation::Lesen));
+  if (bytes.size() > MaxEntpackt)
+    throw DateiFehler(pfad, DateiFehler::Operation::Lesen,
+                      Grund::Aus("Sie ist größer als %1 MB und damit keine Liste des DSV.",
+                                 "It is larger than %1 MB, so it is no list of the federation.",
+                                 "Il dépasse %1 Mo et n'est donc pas une liste de la fédération.",
+                                 MaxEntpackt / (1024 * 1024)));
   return AusBytes(bytes);
 }
 
@@ -116,14 +134,18 @@ void DsvListe::Zerlege() {
                      "Le fichier commence par une marque d'ordre des octets (BOM) ; elle est ignorée."));
   }
   int nummer = 0;
+  QByteArray bereinigt = m_Inhalt.first(m_Inhalt.size() - rest.size());  // the content without control characters
+  bool entfernt = false;
   while (!rest.isEmpty()) {
     ++nummer;
     const qsizetype ende = rest.indexOf('\n');
     QByteArrayView zeile = ende < 0 ? rest : rest.first(ende);
+    const QByteArrayView umbruch = ende < 0 ? QByteArrayView() : rest.sliced(ende, 1);
     rest = ende < 0 ? QByteArrayView() : rest.sliced(ende + 1);
-    if (zeile.endsWith('\r')) zeile.chop(1);
+    const bool cr = zeile.endsWith('\r');
+    if (cr) zeile.chop(1);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(zeile);
+    QString text = utf8.decode(zeile);
     if (utf8.hasError()) {
       Melde(nummer, Art::Fehler,
             Grund::Aus("Die Datei ist nicht in UTF-8 geschrieben (vielleicht Windows-1252); die Listen des Verbands "
@@ -137,8 +159,18 @@ void DsvListe::Zerlege() {
       m_Listart.clear();
       return;
     }
+    if (std::any_of(text.cbegin(), text.cend(), IstSteuerzeichen)) {
+      Melde(nummer, Art::Warnung,
+            Grund::Aus("Die Zeile enthält Steuerzeichen; sie werden entfernt: \"%1\"",
+                       "The line holds control characters; they are removed: \"%1\"",
+                       "La ligne contient des caractères de contrôle ; ils sont supprimés : « %1 »", text.left(80)));
+      text.removeIf(IstSteuerzeichen);
+      entfernt = true;
+    }
+    bereinigt += text.toUtf8() + (cr ? "\r" : "") + umbruch.toByteArray();
     NimmZeile(nummer, text);
   }
+  if (entfernt) m_Inhalt = bereinigt;
   if (!m_FormatGesehen)
     Melde(0, Art::Fehler,
           Grund::Aus("Die Datei hat keine FORMAT-Zeile: sie ist keine Liste des Verbands im Format 7 oder 8.",

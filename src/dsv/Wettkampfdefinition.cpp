@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 
 #include "dsv/DsvSchema.h"
 
@@ -202,10 +203,17 @@ Wettkampfdefinition Wettkampfdefinition::Aus(DsvListe& liste) {
     nummern.insert(w.Nummer);
     d.Wettkaempfe.append(w);
   }
-  for (const Wettkampf& w : d.Wettkaempfe)
-    if (w.QualiNummer > 0 && !gibt(w.QualiNummer, w.QualiArt))
-      Verweisfehler(liste, w.Zeile,
-                    QStringLiteral("WETTKAMPF %1: %2").arg(w.Nummer).arg(WettkampfText(w.QualiNummer, w.QualiArt)));
+  // A wrong qualifying reference spoils one event, not the meet: that event takes no entries.
+  for (Wettkampf& w : d.Wettkaempfe)
+    if (w.QualiNummer > 0 && !gibt(w.QualiNummer, w.QualiArt)) {
+      w.QualiFehlt = true;
+      liste.Melde(w.Zeile, Art::Warnung,
+                  Grund::Aus("WETTKAMPF %1 %2 nennt als Qualifikation %3, die die Datei nicht hat; er nimmt keine Meldungen an.",
+                             "WETTKAMPF %1 %2 names %3 as its qualifying event, which the file lacks; it takes no entries.",
+                             "WETTKAMPF %1 %2 désigne %3 comme épreuve qualificative, absente du fichier ; elle ne prend pas "
+                             "d'inscriptions.",
+                             QString::number(w.Nummer), QString(w.Art), WettkampfText(w.QualiNummer, w.QualiArt)));
+    }
 
   auto klasse = [](const DsvElement& e, int position) {
     return Klasse{e.Attribut(position).compare(QLatin1String("AK"), Qt::CaseInsensitive) == 0,
@@ -256,4 +264,23 @@ const Wettkampfdefinition::Abschnitt* Wettkampfdefinition::SucheAbschnitt(int nu
   for (const Abschnitt& a : Abschnitte)
     if (a.Nummer == nummer) return &a;
   return nullptr;
+}
+
+std::optional<Wettkampfdefinition::Klasse::Jahre> Wettkampfdefinition::Klasse::Jahrgaenge(int jahr) const {
+  const QString bis = Bis.isEmpty() ? Von : Bis;
+  auto zahl = [](const QString& t) {
+    return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+  };
+  if (!zahl(Von) || !zahl(bis)) return std::nullopt;
+  const int a = Von.toInt(), b = bis.toInt();
+  Jahre j;
+  if (!Altersklasse) {
+    if (a != 0 && a != 9999) j.Von = a;
+    if (b != 0 && b != 9999) j.Bis = b;
+  } else {
+    if (a != 0) j.Bis = jahr - a;
+    if (b != 0) j.Von = jahr - b - 4;
+  }
+  if (j.Von && j.Bis && *j.Von > *j.Bis) std::swap(j.Von, j.Bis);  // given the other way round
+  return j;
 }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QTime>
+#include <optional>
 
 #include "dsv/DsvListe.h"
 
@@ -29,13 +30,29 @@ struct Wettkampfdefinition {
     QString Bestenliste;  // SW EW PA MS KG XX
     int QualiNummer = 0;  // 0: none
     QChar QualiArt;
+    bool QualiFehlt = false;  // the qualifying event it names is not in the file
     int Zeile = 0;
     bool IstStaffel() const { return Starter > 1; }
+    // A club enters heats and timed finals only; finals, semi-finals and swim-offs
+    // are filled by the meet from earlier rounds.
+    bool IstMeldeRunde() const { return Art == QLatin1Char('V') || Art == QLatin1Char('E'); }
+    // A swim-off (N, or A as some programs write it) is arranged at the meet: no club list names it.
+    bool IstStechen() const { return Art == QLatin1Char('N') || Art == QLatin1Char('A'); }
   };
   // A class range of WERTUNG or PFLICHTZEIT: years of birth (JG) or ages (AK).
   struct Klasse {
     bool Altersklasse = false;  // AK
     QString Von, Bis;           // as written; Bis empty = Von
+    // The years of birth the range holds in the meet's year `jahr`, each bound none
+    // where open: JG gives them directly (0 and 9999 open), AK the years of the ages
+    // reached that year, an age class covering five years (0 open). None at all where
+    // the range tells no years: a letter class, a relay's sum of ages ("100+"), text
+    // that is no number.
+    struct Jahre {
+      std::optional<int> Von, Bis;
+      bool operator==(const Jahre&) const = default;
+    };
+    std::optional<Jahre> Jahrgaenge(int jahr) const;
   };
   struct Wertung {
     int Wettkampf = 0;

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "common/Hinweis.h"
+#include "common/Hinweissatz.h"
 #include "entries/Meldungssatz.h"
 
 namespace {

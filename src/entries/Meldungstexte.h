@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "common/Hinweis.h"
+#include "common/Hinweissatz.h"
 
 // The entry dialog's messages about saving, deleting and entry times, laid out
 // for the message dialog. `sprache` is 'D', 'E' or 'F' (English otherwise).

@@ -4,9 +4,11 @@
 #include <QRegularExpression>
 
 #include "common/Einstellungen.h"
+#include "common/Geschlechtsangabe.h"
+#include "common/Schwimmzeit.h"
 #include "common/Texthilfen.h"
+#include "common/Verbandscode.h"
 #include "common/Version.h"
-#include "common/Zeiten.h"
 #include "club/Vereinsangaben.h"
 #include "data/Meldedateien.h"
 #include "data/Wettkampftitel.h"
@@ -43,12 +45,7 @@ bool IstZahl(const QString& t) {
 
 // An entry time of the records as HH:MM:SS,hh; no time is 00:00:00,00.
 QString Zeit(const QString& satzzeit, bool mitStunden) {
-  static const QRegularExpression form(QStringLiteral("^(?:([0-9]+):)?([0-9]+):([0-9]{2}),([0-9]{2})$"));
-  const QRegularExpressionMatch m = form.match(ZeitAusSatz(satzzeit, mitStunden).trimmed());
-  if (!m.hasMatch()) return QStringLiteral("00:00:00,00");
-  auto zwei = [](const QString& t) { return QStringLiteral("%1").arg(t.toInt(), 2, 10, QLatin1Char('0')); };
-  return zwei(m.captured(1)) + QLatin1Char(':') + zwei(m.captured(2)) + QLatin1Char(':') + m.captured(3) +
-         QLatin1Char(',') + m.captured(4);
+  return Schwimmzeit::AusSatz(satzzeit, mitStunden).value_or(Schwimmzeit()).Dsv();
 }
 
 class Schreiber {
@@ -64,9 +61,7 @@ class Schreiber {
     PruefeAngaben();
     Element(u"FORMAT", {QStringLiteral("Vereinsmeldeliste"), QString::number(m_Format)});
     const TVerein verein = w.Verein();
-    QString kontakt = Wert(Einstellungen::HerstellerEMail());
-    if (kontakt.isEmpty()) kontakt = Wert(verein.eMail);
-    Element(u"ERZEUGER", {QStringLiteral("QEL-Transfer"), QLatin1String(QelVersionstext), kontakt});
+    Element(u"ERZEUGER", {QStringLiteral("QEL-Transfer"), QLatin1String(QelVersionstext), Wert(Einstellungen::ErzeugerKontakt())});
     const Listenangaben& a = m_Grundlage.Angaben;
     const QString bezeichnung = m_Definition ? m_Definition->Bezeichnung : m_Kopf.Bezeichnung;
     const QString ort = m_Definition ? m_Definition->Ort : m_Kopf.Veranstaltungsort;
@@ -89,8 +84,8 @@ class Schreiber {
   }
 
   void PruefeAngaben() const {
-    const Fehlangaben f = m_Grundlage.Fehlend(AbschnitteAus(m_Wettkaempfe));
-    if (m_Definition || f.Keine()) return;
+    const Fehlangaben f = m_Grundlage.Fehlend(m_Grundlage.Abschnitte(m_Wettkaempfe));
+    if (f.Keine()) return;
     QStringList was;
     if (f.Bahnlaenge) was << QStringLiteral("Bahnlänge");
     if (f.Zeitmessung) was << QStringLiteral("Zeitmessung");
@@ -106,7 +101,8 @@ class Schreiber {
   void SchreibeAbschnitte() {
     if (m_Definition) {
       for (const Wettkampfdefinition::Abschnitt& s : m_Definition->Abschnitte)
-        Element(u"ABSCHNITT", {QString::number(s.Nummer), s.Datum.toString(QStringLiteral("dd.MM.yyyy")), s.Anfangszeit,
+        Element(u"ABSCHNITT", {QString::number(s.Nummer), s.Datum.toString(QStringLiteral("dd.MM.yyyy")),
+                               m_Grundlage.Angaben.Anfangszeiten.value(s.Nummer),
                                s.Relativ ? QStringLiteral("J") : QStringLiteral("N")});
       return;
     }
@@ -115,23 +111,26 @@ class Schreiber {
                              QStringLiteral("N")});
   }
 
-  // Format 7 knows neither the kicks KB and KR nor the sex D.
+  // Format 7 knows no kicks KB and KR.
   QString Ausuebung(const QString& form) const {
     if (m_Format < 8 && (form == QLatin1String("KB") || form == QLatin1String("KR"))) return QStringLiteral("BE");
     return form;
   }
-  QString Geschlecht(QChar g) const {
-    if (m_Format < 8 && g == QLatin1Char('D')) return QStringLiteral("X");
-    return QString(g);
-  }
+  QString Geschlecht(char byte) const { return Geschlechtsangabe(byte).Buchstabe(m_Format); }
 
   void SchreibeWettkaempfe() {
     if (m_Definition) {
-      for (const Wettkampfdefinition::Wettkampf& w : m_Definition->Wettkaempfe)
+      // Swim-offs are arranged at the meet and no club list names them; a qualifying
+      // event is named only where the list has it.
+      for (const Wettkampfdefinition::Wettkampf& w : m_Definition->Wettkaempfe) {
+        if (w.IstStechen()) continue;
+        const auto* quali = w.QualiNummer > 0 ? m_Definition->Suche(w.QualiNummer, w.QualiArt) : nullptr;
+        const bool mitQuali = quali && !quali->IstStechen();
         Element(u"WETTKAMPF",
                 {QString::number(w.Nummer), QString(w.Art), QString::number(w.Abschnitt), QString::number(w.Starter),
-                 QString::number(w.Meter), QString(w.Technik), Ausuebung(w.Ausuebung), Geschlecht(w.Geschlecht),
-                 w.QualiNummer > 0 ? QString::number(w.QualiNummer) : QString(), w.QualiNummer > 0 ? QString(w.QualiArt) : QString()});
+                 QString::number(w.Meter), QString(w.Technik), Ausuebung(w.Ausuebung), Geschlecht(w.Geschlecht.toLatin1()),
+                 mitQuali ? QString::number(w.QualiNummer) : QString(), mitQuali ? QString(w.QualiArt) : QString()});
+      }
       return;
     }
     for (qsizetype i = 1; i < m_Wettkaempfe.size(); ++i) {
@@ -140,19 +139,19 @@ class Schreiber {
       const Strecke s = StreckeAusTitel(w.BezeichnungD);
       Element(u"WETTKAMPF", {Wert(w.WkNr), QStringLiteral("E"), QString::number(w.Abschnitt), QString::number(s.Starter),
                              QString::number(s.Meter), QString(s.Technik), Ausuebung(s.Ausuebung),
-                             QString(QLatin1Char(w.Geschlecht)).toUpper(), QString(), QString()});
+                             Geschlecht(w.Geschlecht), QString(), QString()});
     }
   }
 
   void SchreibeVerein(const TVerein& v) {
     const QString id = Wert(v.VereinsID);
-    const bool verband = v.Verband.startsWith(QLatin1Char('#'));
-    QStringList werte{Wert(v.Vereinsname), IstZahl(id) ? id : QStringLiteral("0"),
-                      verband ? QString::number(v.Verband.mid(1, 2).toInt() + 1) : QStringLiteral("0"),
-                      verband ? QStringLiteral("GER") : Wert(v.Verband)};
+    const Verbandscode verband(v.Verband);
+    // The contact's country is the club's nation code too: the list takes three letters, not a word.
+    const QString nation = Wert(verband.Nation());
+    QStringList werte{Wert(v.Vereinsname), IstZahl(id) ? id : QStringLiteral("0"), QString::number(verband.Lsv()), nation};
     if (m_Format >= 8) werte << (m_Grundlage.Angaben.Lastschrift ? QStringLiteral("J") : QStringLiteral("N"));
     Element(u"VEREIN", werte);
-    Element(u"ANSPRECHPARTNER", {Wert(v.Ansprechpartner), Wert(v.Strasse), Wert(v.PLZ), Wert(v.Ort), Wert(v.Land),
+    Element(u"ANSPRECHPARTNER", {Wert(v.Ansprechpartner), Wert(v.Strasse), Wert(v.PLZ), Wert(v.Ort), nation,
                                  Wert(v.Telefon), Wert(v.Fax), Wert(v.eMail)});
   }
 
@@ -189,7 +188,7 @@ class Schreiber {
       const QString id = QString::number(++m_Id);
       const QString pass = Wert(s.WkPass);
       Element(u"PNMELDUNG", {Wert(SchwimmerVollname(s)), IstZahl(pass) ? pass : QStringLiteral("0"), id,
-                             QString(QLatin1Char(s.Geschlecht)).toUpper(), Wert(s.Jahrgang), QString(), QString(),
+                             Geschlecht(s.Geschlecht), Wert(s.Jahrgang), QString(), QString(),
                              QString(), QString(), QString()});
       for (const TMeldung& slot : s.Meldungen)
         if (slot.WkIndex > 0)

@@ -17,6 +17,7 @@
 #include "export/Ziparchiv.h"
 #include "output/Dokumentablage.h"
 #include "output/Druckfehler.h"
+#include "output/Exportname.h"
 #include "output/Laufvorbereitung.h"
 #include "rtf/MeldebogenRtf.h"
 #include "rtf/MeldelisteRtf.h"
@@ -89,7 +90,7 @@ Laufergebnis FuehreErstellungslaufAus(Wettkampfmodell& modell, const Laufparamet
   const Dateipfade& pfade = modell.Pfade();
   const QString& ordner = modell.Ordner();
   const Ordnersperre sperre(ordner);
-  if (sperre.Zustand() == Ordnersperre::Stand::Belegt) throw OrdnerBelegt(ordner);
+  if (sperre.Zustand() != Ordnersperre::Stand::Gehalten) throw OrdnerBelegt(ordner, sperre);
 
   // A run that fails leaves no empty Export folder of its own behind.
   auto leerWeg = qScopeGuard([&pfade, neu = SichereExportordner(pfade.Export)] {
@@ -101,7 +102,7 @@ Laufergebnis FuehreErstellungslaufAus(Wettkampfmodell& modell, const Laufparamet
   ergebnis.Daten = BereiteLaufVor(modell, p.Bemerkungen, p.Versicherungen, p.Sprache, p.Listen);
   const Exportdaten& d = ergebnis.Daten;
   // An archive of an earlier run stays until this run's archive is complete.
-  ergebnis.Archiv = QDir(d.Exportordner).filePath(d.Exportname + ".Zip");
+  ergebnis.Archiv = QDir(d.Exportordner).filePath(ArchivName(d.Exportname));
 
   // The printouts wait for the release; meanwhile the documents are packed.
   bool frei = false;

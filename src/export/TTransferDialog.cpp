@@ -405,12 +405,12 @@ bool TTransferDialog::ListenangabenDa() {
   if (!(listen & (Listen::Dsv7 | Listen::Dsv8))) return true;
   const QString& ordner = m_Wettkampfordner.Ordner();
   const Listengrundlage& g = m_Modell.Grundlage();
-  if (g.Definition) return true;
-  const QList<Listenabschnitt> abschnitte = AbschnitteAus(m_Modell.Wettkaempfe());
-  const QStringList klassen = UnlesbareKlassen(m_Modell.Staffeln(), m_Modell.Wettkaempfe(), g.Definition);
+  const QList<Listenabschnitt> abschnitte = g.Abschnitte(m_Modell.Wettkaempfe());
+  // A definition names the team classes; it lacks at most a fact it did not give in the standard's form.
+  const QStringList klassen = g.Definition ? QStringList() : UnlesbareKlassen(m_Modell.Staffeln(), m_Modell.Wettkaempfe(), g.Definition);
   const bool ungefragt = std::any_of(klassen.cbegin(), klassen.cend(), [&g](const QString& k) { return !g.Angaben.Klassen.contains(k); });
-  if (g.Fehlend(abschnitte).Keine() && !ungefragt) return true;
-  TListenangaben frage(ordner, abschnitte, (listen & Listen::Dsv8) != 0, klassen, this);
+  if (g.Fehlend(abschnitte).Keine() && !ungefragt && !g.LastschriftOffen(listen)) return true;
+  TListenangaben frage(ordner, g, abschnitte, (listen & Listen::Dsv8) && g.BietetLastschrift(), klassen, this);
   if (frage.exec() != QDialog::Accepted) return false;
   m_Modell.SetzeAngaben(Listenangaben::Lies(ordner));  // as the question stored them
   return true;

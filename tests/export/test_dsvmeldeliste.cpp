@@ -6,10 +6,12 @@
 #include <QTest>
 
 #include "common/Einstellungen.h"
+#include "common/Erzeuger.h"
 #include "common/Version.h"
 #include "data/Organisatordateien.h"
 #include "dsv/Ausschreibungsimport.h"
 #include "dsv/Vereinsmeldeliste.h"
+#include "export/DsvDatei.h"
 #include "export/DsvMeldeliste.h"
 #include "export/Erstellungslauf.h"
 #include "export/Listenpruefung.h"
@@ -51,6 +53,7 @@ Listenangaben Angaben() {
   a.Zeitmessung = QStringLiteral("HANDZEIT");
   a.Anfangszeiten = {{1, QStringLiteral("09:00")}, {2, QStringLiteral("14:30")}};
   a.Lastschrift = true;
+  a.LastschriftGesagt = true;
   return a;
 }
 
@@ -80,6 +83,20 @@ const QByteArray Definition =
     "MELDEGELD:Einzelmeldegeld;5,00;;\r\n"
     "MELDEGELD:Staffelmeldegeld;8,00;;\r\n"
     "DATEIENDE\r\n";
+
+// A folder made from the meet definition `definition`, with the entering club and no entries.
+Exportdaten AusDefinition(const QString& ordner, const QByteArray& definition) {
+  const Ausschreibungsimport import = Ausschreibungsimport::AusListe(DsvListe::AusBytes(definition));
+  if (import.HatFehler() || !import.Schreibe(ordner)) return {};
+  const Dateipfade p = Dateipfade::Binde(ordner);
+  ErsetzeDatei(p.Verein, p.Verein + ".tmp",
+               QList<TVerein>{LeseSatz<TVerein>(p.Verein, 0),
+                              Verein(QStringLiteral("SC Köln 1900"), QStringLiteral("#15"), QStringLiteral("1234"))});
+  Exportdaten d;
+  d.Modell = std::make_shared<const Wettkampfmodell>(Wettkampfmodell::Lies(ordner));
+  d.Exportordner = ordner;
+  return d;
+}
 
 }  // namespace
 
@@ -124,7 +141,7 @@ class TestDsvMeldeliste : public QObject {
     QCOMPARE(liste.Format(), 8);
     QCOMPARE(Zeilen(liste),
              (QStringList{
-                 "ERZEUGER:QEL-Transfer;" + QString::fromLatin1(QelVersionstext) + ";info@sv-musterstadt.de",
+                 "ERZEUGER:QEL-Transfer;" + QString::fromLatin1(QelVersionstext) + ";" + QString::fromUtf8(QelErzeugerKontakt),
                  "VERANSTALTUNG:Pokalschwimmen 2007;Musterstadt;25;HANDZEIT",
                  "ABSCHNITT:1;12.05.2007;09:00;N",
                  "ABSCHNITT:2;13.05.2007;14:30;N",
@@ -132,7 +149,7 @@ class TestDsvMeldeliste : public QObject {
                  "WETTKAMPF:5;E;1;4;100;F;GL;M;;",
                  "WETTKAMPF:12;E;2;4;50;L;GL;X;;",
                  "VEREIN:SV Musterstadt;4711;18;GER;J",
-                 "ANSPRECHPARTNER:Erika Muster;Hauptstraße 1;12345;Musterstadt;Deutschland;0123 4567;0123 4568;info@sv-musterstadt.de",
+                 "ANSPRECHPARTNER:Erika Muster;Hauptstraße 1;12345;Musterstadt;GER;0123 4567;0123 4568;info@sv-musterstadt.de",
                  "KARIMELDUNG:1;Muster, Erika;WKR;",
                  "KARIMELDUNG:2;Hans Weiß;SCH;",
                  "KARIABSCHNITT:1;1;",
@@ -153,6 +170,60 @@ class TestDsvMeldeliste : public QObject {
     QVERIFY(!bytes.contains(": "));
   }
 
+  // Entry times of competitions without hours in the federation's HH:MM:SS,hh.
+  void Meldezeiten_data() {
+    QTest::addColumn<QString>("satzzeit");
+    QTest::addColumn<QString>("startpn");
+    QTest::newRow("minutes") << " 1:05,00" << "00:01:05,00";
+    QTest::newRow("59:59,99") << "59:59,99" << "00:59:59,99";
+    QTest::newRow("an hour in minutes") << "60:00,00" << "01:00:00,00";
+    QTest::newRow("75 minutes") << "75:30,00" << "01:15:30,00";
+    QTest::newRow("no time") << " 0:00,00" << "00:00:00,00";
+  }
+  void Meldezeiten() {
+    QFETCH(QString, satzzeit);
+    QFETCH(QString, startpn);
+    Fixtur f;
+    f.schwimmer[1].Meldungen[0].Meldezeit = satzzeit;
+    const Exportdaten d = f.Schreibe();
+    SpeichereAngaben(f.ordner.path());
+    const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, Wettkampfmodell::Lies(f.ordner.path()).Grundlage(), 8));
+    QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
+    QCOMPARE(liste.Elemente(u"STARTPN").first().Attribute, (QStringList{"1", "3", startpn}));
+  }
+
+  // The entry file and the club entry list read an event's stroke from its title alike.
+  void LageInBeidenFormaten_data() {
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<QByteArray>("spalte");  // the entry file's ten places of distance and stroke
+    QTest::addColumn<QStringList>("wettkampf");
+    QTest::newRow("butterfly kick supine") << "50 m Schmetterling Beine Rückenlage" << QByteArray("     50 S ")
+                                           << QStringList{"3", "E", "1", "1", "50", "S", "KR", "W", "", ""};
+    QTest::newRow("medley kick supine") << "100 m Lagen Beine Rückenlage" << QByteArray("    100 L ")
+                                        << QStringList{"3", "E", "1", "1", "100", "L", "KR", "W", "", ""};
+    QTest::newRow("medley relay in one word") << "4x100 m Lagenstaffel" << QByteArray("  4x100 L ")
+                                              << QStringList{"3", "E", "1", "4", "100", "L", "GL", "W", "", ""};
+    QTest::newRow("freestyle") << "100 m Freistil" << QByteArray("    100 F ")
+                               << QStringList{"3", "E", "1", "1", "100", "F", "GL", "W", "", ""};
+  }
+  void LageInBeidenFormaten() {
+    QFETCH(QString, titel);
+    QFETCH(QByteArray, spalte);
+    QFETCH(QStringList, wettkampf);
+    Fixtur f;
+    f.wettkaempfe[1].BezeichnungD = titel;
+    const Exportdaten d = f.Schreibe();
+    SpeichereAngaben(f.ordner.path());
+    const DsvListe liste = DsvListe::AusBytes(BildeDsvMeldeliste(d, Wettkampfmodell::Lies(f.ordner.path()).Grundlage(), 8));
+    QCOMPARE(liste.Elemente(u"WETTKAMPF").first().Attribute, wettkampf);
+    SchreibeLose(SchreibeDsvDatei, d);
+    QFile datei(d.Exportordner + "/" + d.Exportname + ".DSV");
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    QVERIFY(datei.readAll().contains("\r\nWETTKAMPF:    3; 1; " + spalte + "W; (* "));
+    // and the check finds the course it needs
+    for (const Befund& x : PruefeListen(Wettkampfmodell::Lies(f.ordner.path()), 'E', Listen::Dsv8)) QVERIFY2(x.Ort != "event 3", qPrintable(x.Text));
+  }
+
   // The demo competition with entries, the values taken by hand from demo/demo-mit-meldungen.json.
   void Demo() {
     QTemporaryDir ordner;
@@ -167,7 +238,7 @@ class TestDsvMeldeliste : public QObject {
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
     QCOMPARE(liste.Erstes(u"VEREIN")->Attribute, (QStringList{"SG Neptun Düsseldorf", "2345", "17", "GER", "J"}));
     QCOMPARE(liste.Erstes(u"ANSPRECHPARTNER")->Attribute,
-             (QStringList{"Käthe Schüßler", "Am Wehrhahn 12", "40211", "Düsseldorf", "Deutschland", "+49 211 5551234", "",
+             (QStringList{"Käthe Schüßler", "Am Wehrhahn 12", "40211", "Düsseldorf", "GER", "+49 211 5551234", "",
                           "meldewart@sg-neptun.example"}));
     QStringList kari;
     for (const DsvElement& e : liste.Elemente(u"KARIMELDUNG") + liste.Elemente(u"KARIABSCHNITT"))
@@ -188,9 +259,12 @@ class TestDsvMeldeliste : public QObject {
     QCOMPARE(DsvMeldelistenName(d, g, 8), QStringLiteral("2027-04-18-Koeln-SGNeptunDuesseld-Me.DSV8"));
   }
 
-  // The maker's e-mail of the installation's settings names the program's contact when it is set.
+  // The maker's e-mail of the installation's settings names the program's contact when it is
+  // set, else the one the package sets: never the club's.
   void ErzeugerKontakt() {
     Beispiel b;
+    QVERIFY(!QByteArray(QelErzeugerKontakt).isEmpty());
+    QCOMPARE(Gelesen(b.Liste(8)).Erstes(u"ERZEUGER")->Attribut(3), QString::fromUtf8(QelErzeugerKontakt));
     Einstellungen::SetzeHerstellerEMail(QStringLiteral("support@qel.example"));
     const DsvListe liste = Gelesen(b.Liste(8));
     Einstellungen::SetzeHerstellerEMail(QString());
@@ -223,14 +297,18 @@ class TestDsvMeldeliste : public QObject {
     QTest::addColumn<QString>("kraul");
     QTest::addColumn<QString>("divers");
     QTest::addColumn<QString>("verein");
-    QTest::newRow("8") << 8 << "KB" << "D" << "VEREIN:SC Köln 1900;1234;16;GER;J";
-    QTest::newRow("7") << 7 << "BE" << "X" << "VEREIN:SC Köln 1900;1234;16;GER";
+    QTest::addColumn<QString>("gesagt");  // the club's answer to direct debit; empty: none
+    QTest::newRow("8") << 8 << "KB" << "D" << "VEREIN:SC Köln 1900;1234;16;GER;N" << "";
+    QTest::newRow("8, the club agrees") << 8 << "KB" << "D" << "VEREIN:SC Köln 1900;1234;16;GER;J" << "J";
+    QTest::newRow("8, the club declines") << 8 << "KB" << "D" << "VEREIN:SC Köln 1900;1234;16;GER;N" << "N";
+    QTest::newRow("7") << 7 << "BE" << "X" << "VEREIN:SC Köln 1900;1234;16;GER" << "J";
   }
   void AusAusschreibung() {
     QFETCH(int, format);
     QFETCH(QString, kraul);
     QFETCH(QString, divers);
     QFETCH(QString, verein);
+    QFETCH(QString, gesagt);
     QTemporaryDir dir;
     const Ausschreibungsimport import = Ausschreibungsimport::AusListe(DsvListe::AusBytes(Definition));
     QVERIFY(!import.HatFehler());
@@ -246,11 +324,14 @@ class TestDsvMeldeliste : public QObject {
     ErsetzeDatei(p.SMeldung, p.SMeldung + ".tmp",
                  QList<TStaffelmeldung>{VorlageStaffel(false), Staffel(2, QStringLiteral("Jugend 2010/12"), {{3, " 2:40,00"}})});
     ErsetzeDatei(p.Kari, p.Kari + ".tmp", QList<TKampfrichter>{PlatzhalterKampfrichter()});
+    if (!gesagt.isEmpty()) SchreibeBytes(dir.filePath(QString::fromLatin1(ListenangabenDatei)), "Lastschrift=" + gesagt.toUtf8() + "\n");
     Exportdaten d;
     d.Modell = std::make_shared<const Wettkampfmodell>(Wettkampfmodell::Lies(dir.path()));
     d.Exportordner = dir.path();
-    const Listengrundlage g = Wettkampfmodell::Lies(dir.path()).Grundlage();
+    const Listengrundlage& g = d.Modell->Grundlage();
     QVERIFY(g.Definition.has_value());
+    // the meet offers direct debit: the run asks the club until it has answered
+    QCOMPARE(g.LastschriftOffen(format == 8 ? Listen::Dsv8 : Listen::Dsv7), format == 8 && gesagt.isEmpty());
     const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, g, format));
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
     QCOMPARE(Zeilen(liste).mid(1),
@@ -262,7 +343,7 @@ class TestDsvMeldeliste : public QObject {
                  "WETTKAMPF:2;E;1;1;50;S;" + kraul + ";" + divers + ";;",
                  "WETTKAMPF:3;E;2;4;50;L;GL;X;;",
                  verein,
-                 "ANSPRECHPARTNER:Erika Muster;Hauptstraße 1;12345;Musterstadt;Deutschland;0123 4567;0123 4568;info@sv-musterstadt.de",
+                 "ANSPRECHPARTNER:Erika Muster;Hauptstraße 1;12345;Musterstadt;GER;0123 4567;0123 4568;info@sv-musterstadt.de",
                  "PNMELDUNG:Yilmaz, Deniz;234567;1;W;2011;;;;;",
                  "STARTPN:1;1;00:01:10,20",
                  "STARTPN:1;2;00:00:40,00",
@@ -271,6 +352,79 @@ class TestDsvMeldeliste : public QObject {
              }));
     QCOMPARE(DsvMeldelistenName(d, g, format),
              QStringLiteral("2030-03-16-Koeln-SCKoeln1900-Me.DSV%1").arg(format));
+  }
+
+  // Swim-offs are arranged at the meet: no list names them. A qualifying event is named
+  // only where the list has it.
+  void AusAusschreibungRunden() {
+    QTemporaryDir dir;
+    QByteArray definition = Definition;
+    definition.replace("WERTUNG:1;E;1;",
+                       "WETTKAMPF:4;V;2;1;50;B;GL;M;SW;;;\r\n"
+                       "WETTKAMPF:4;F;2;1;50;B;GL;M;SW;4;V;\r\n"
+                       "WETTKAMPF:5;N;2;1;50;B;GL;M;SW;4;V;\r\n"
+                       "WETTKAMPF:6;F;2;1;50;B;GL;M;SW;4;Z;\r\n"
+                       "WETTKAMPF:7;F;2;1;50;B;GL;M;SW;5;N;\r\n"
+                       "WERTUNG:1;E;1;");
+    const Exportdaten d = AusDefinition(dir.path(), definition);
+    QVERIFY(d.Modell);
+    const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, Wettkampfmodell::Lies(dir.path()).Grundlage(), 8));
+    QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
+    QStringList wettkaempfe;
+    for (const DsvElement& e : liste.Elemente(u"WETTKAMPF")) wettkaempfe << e.Attribute.join(QLatin1Char(';'));
+    QCOMPARE(wettkaempfe, (QStringList{"1;E;1;1;100;F;GL;W;;", "2;E;1;1;50;S;KB;D;;", "3;E;2;4;50;L;GL;X;;",
+                                       "4;V;2;1;50;B;GL;M;;", "4;F;2;1;50;B;GL;M;4;V", "6;F;2;1;50;B;GL;M;;",
+                                       "7;F;2;1;50;B;GL;M;;"}));
+  }
+
+  // The club's yes to direct debit goes only to a meet that offers it.
+  void LastschriftNurWoAngeboten() {
+    QTemporaryDir dir;
+    QByteArray definition = Definition;
+    definition.replace("LASTSCHRIFT:J;\r\n", "");
+    const Exportdaten d = AusDefinition(dir.path(), definition);
+    QVERIFY(d.Modell);
+    SchreibeBytes(dir.filePath(QString::fromLatin1(ListenangabenDatei)), "Lastschrift=J\n");
+    const Listengrundlage g = Wettkampfmodell::Lies(dir.path()).Grundlage();
+    QVERIFY(!g.BietetLastschrift());
+    QVERIFY(!g.LastschriftOffen(Listen::Dsv8));
+    QCOMPARE(Gelesen(BildeDsvMeldeliste(d, g, 8)).Erstes(u"VEREIN")->Attribut(5), QStringLiteral("N"));
+  }
+
+  // A definition whose timing or section start the standard does not allow: the check
+  // names what is missing, the facts are asked as without a definition, and the list
+  // is made with what was told.
+  void AusschreibungOhneGueltigeAngaben() {
+    QTemporaryDir dir;
+    QByteArray definition = Definition;
+    definition.replace("50;AUTOMATISCH;", "50;SONNENUHR;").replace("ABSCHNITT:2;16.03.2030;;;00:45;J;", "ABSCHNITT:2;16.03.2030;;;25:99;J;");
+    const Exportdaten d = AusDefinition(dir.path(), definition);
+    QVERIFY(d.Modell);
+    const Listengrundlage g = Wettkampfmodell::Lies(dir.path()).Grundlage();
+    QVERIFY(g.Definition.has_value());
+    const Fehlangaben f = g.Fehlend(g.Abschnitte(d.Wettkampf().Wettkaempfe()));
+    QVERIFY(!f.Bahnlaenge);
+    QVERIFY(f.Zeitmessung);
+    QCOMPARE(f.Abschnitte, QList<int>{2});
+    QVERIFY_THROWS_EXCEPTION(DateiFehler, BildeDsvMeldeliste(d, g, 8));
+    const QList<Befund> befunde = PruefeListen(Wettkampfmodell::Lies(dir.path()), 'E', Listen::Dsv8);
+    QCOMPARE(befunde.size(), 2);  // and the contact's name without its comma
+    QCOMPARE(befunde[0].art, Befund::Art::Warnung);
+    QCOMPARE(befunde[0].Datei, QStringLiteral("Ausschreibung.dsv8"));
+    QCOMPARE(befunde[0].Text, QStringLiteral("The meet definition does not give in the standard's form: the timing, "
+                                             "the start time of section 2. The entry list in the "
+                                             "federation's format asks for what is missing before it is made."));
+    // Told as the transfer dialog and the command line keep it; the definition's own pool length holds.
+    Listenangaben a;
+    a.Bahnlaenge = QStringLiteral("25");
+    a.Zeitmessung = QStringLiteral("HANDZEIT");
+    a.Anfangszeiten = {{1, QStringLiteral("07:00")}, {2, QStringLiteral("10:15")}};
+    a.Schreibe(dir.path());
+    QCOMPARE(PruefeListen(Wettkampfmodell::Lies(dir.path()), 'E', Listen::Dsv8).size(), 1);
+    const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, Wettkampfmodell::Lies(dir.path()).Grundlage(), 8));
+    QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
+    QCOMPARE(Zeilen(liste).mid(1, 3), (QStringList{"VERANSTALTUNG:Frühjahrsmeeting Köln;Köln;50;HANDZEIT",
+                                                   "ABSCHNITT:1;15.03.2030;09:00;N", "ABSCHNITT:2;16.03.2030;10:15;J"}));
   }
 
   // What no value may hold: the ";" that ends it, a comment's "(*" and "*)", a line break;

@@ -6,21 +6,24 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "Oberflaechentest.h"
+#include "Testhilfen.h"
+#include "Testwettkampf.h"
 #include "common/Sprache.h"
+#include "data/Dateipfade.h"
 #include "data/Satzdatei.h"
+#include "dsv/Ausschreibungsimport.h"
 #include "data/Vereinsdateien.h"
 #include "data/Wettkampfordner.h"
 #include "export/TListenangaben.h"
 #include "export/TTransferDialog.h"
 #include "output/Listenangaben.h"
 #include "output/Wettkampfmodell.h"
-#include "Testhilfen.h"
-#include "Testwettkampf.h"
 
 namespace {
 const QString Archivname = QStringLiteral("070513-Koeln-Me-SVBlau-WeissMusterstadt.Zip");
@@ -34,14 +37,16 @@ class TestListenwahl : public Oberflaechentest {
   QString Ordner() const { return m_Dir->path() + "/wk"; }
 
   void Waehle(int index) {
-    m_Dlg->ComboListen->setFocus();
-    while (m_Dlg->ComboListen->currentIndex() < index) QTest::keyClick(m_Dlg->ComboListen, Qt::Key_Down);
-    while (m_Dlg->ComboListen->currentIndex() > index) QTest::keyClick(m_Dlg->ComboListen, Qt::Key_Up);
+    Kind<QComboBox>(*m_Dlg, "ComboListen")->setFocus();
+    while (Kind<QComboBox>(*m_Dlg, "ComboListen")->currentIndex() < index)
+      QTest::keyClick(Kind<QComboBox>(*m_Dlg, "ComboListen"), Qt::Key_Down);
+    while (Kind<QComboBox>(*m_Dlg, "ComboListen")->currentIndex() > index)
+      QTest::keyClick(Kind<QComboBox>(*m_Dlg, "ComboListen"), Qt::Key_Up);
   }
   void Senden() {
-    for (QCheckBox* c : m_Dlg->CheckVersicherung) c->setChecked(true);
+    for (int k = 0; k < 5; ++k) Kind<QCheckBox>(*m_Dlg, "CheckVersicherung", k)->setChecked(true);
     m_Hinweise.Antworten({ErgebnisJa});  // the generated entries' warnings
-    QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
+    QTest::mouseClick(Kind<QPushButton>(*m_Dlg, "SchalterOK"), Qt::LeftButton);
   }
   // Runs `antwort` on the facts dialog as soon as it is shown modally.
   void BeantworteAngaben(std::function<void(TListenangaben*)> antwort) {
@@ -69,14 +74,15 @@ class TestListenwahl : public Oberflaechentest {
 
   // The choice in three languages, kept for the folder; the check follows it.
   void Wahl() {
-    QCOMPARE(Eintraege(m_Dlg->ComboListen), (QStringList{"DSV 5 (dieser Ausrichter)", "DSV 8", "DSV 5 und DSV 8"}));
-    QCOMPARE(m_Dlg->ComboListen->currentIndex(), 0);
+    QCOMPARE(Eintraege(Kind<QComboBox>(*m_Dlg, "ComboListen")),
+             (QStringList{"DSV 5 (dieser Ausrichter)", "DSV 8", "DSV 5 und DSV 8"}));
+    QCOMPARE(Kind<QComboBox>(*m_Dlg, "ComboListen")->currentIndex(), 0);
     Programm::Sprache = 'E';
     m_Dlg->SetzeSprache();
-    QCOMPARE(m_Dlg->ComboListen->itemText(0), QStringLiteral("DSV 5 (this organiser)"));
+    QCOMPARE(Kind<QComboBox>(*m_Dlg, "ComboListen")->itemText(0), QStringLiteral("DSV 5 (this organiser)"));
     Programm::Sprache = 'F';
     m_Dlg->SetzeSprache();
-    QCOMPARE(m_Dlg->ComboListen->itemText(0), QStringLiteral("DSV 5 (cet organisateur)"));
+    QCOMPARE(Kind<QComboBox>(*m_Dlg, "ComboListen")->itemText(0), QStringLiteral("DSV 5 (cet organisateur)"));
     Programm::Sprache = 'D';
     m_Dlg->SetzeSprache();
 
@@ -87,38 +93,40 @@ class TestListenwahl : public Oberflaechentest {
     m_Dlg->FormActivate();  // the dialog reads the competition when it opens
     Waehle(2);
     QCOMPARE(Wettkampfmodell::Lies(Ordner()).GewaehlteListen(), Listen::Dsv5 | Listen::Dsv8);
-    QVERIFY2(m_Dlg->LabelPruefung->text().contains("1 Fehler"), qPrintable(m_Dlg->LabelPruefung->text()));
-    for (QCheckBox* c : m_Dlg->CheckVersicherung) c->setChecked(true);
-    QVERIFY(!m_Dlg->SchalterOK->isEnabled());
+    QVERIFY2(Kind<QLabel>(*m_Dlg, "LabelPruefung")->text().contains("1 Fehler"),
+             qPrintable(Kind<QLabel>(*m_Dlg, "LabelPruefung")->text()));
+    for (int k = 0; k < 5; ++k) Kind<QCheckBox>(*m_Dlg, "CheckVersicherung", k)->setChecked(true);
+    QVERIFY(!Kind<QPushButton>(*m_Dlg, "SchalterOK")->isEnabled());
     Waehle(0);
     QCOMPARE(Wettkampfmodell::Lies(Ordner()).GewaehlteListen(), Listen::Dsv5);
-    QVERIFY(m_Dlg->SchalterOK->isEnabled());
+    QVERIFY(Kind<QPushButton>(*m_Dlg, "SchalterOK")->isEnabled());
 
     // A new showing starts from the kept choice.
     Waehle(1);
     m_Dlg->FormActivate();
-    QCOMPARE(m_Dlg->ComboListen->currentText(), QStringLiteral("DSV 8"));
+    QCOMPARE(Kind<QComboBox>(*m_Dlg, "ComboListen")->currentText(), QStringLiteral("DSV 8"));
   }
 
   // OK with DSV 8 asks the missing facts, with guesses; they are kept and the list is packed.
   void AngabenBeimOK() {
     Waehle(1);
     BeantworteAngaben([](TListenangaben* f) {
-      QCOMPARE(f->ComboBahnlaenge->currentData().toString(), QStringLiteral("25"));
-      QCOMPARE(f->ComboZeitmessung->currentData().toString(), QStringLiteral("AUTOMATISCH"));
-      QCOMPARE(f->EditAbschnitt.size(), 4);
-      QCOMPARE(f->EditAbschnitt[1]->text(), QStringLiteral("14:00"));
-      QVERIFY(f->CheckLastschrift->isVisible());
-      f->ComboBahnlaenge->setCurrentIndex(f->ComboBahnlaenge->findData(QStringLiteral("50")));
+      QCOMPARE(Kind<QComboBox>(*f, "ComboBahnlaenge")->currentData().toString(), QStringLiteral("25"));
+      QCOMPARE(Kind<QComboBox>(*f, "ComboZeitmessung")->currentData().toString(), QStringLiteral("AUTOMATISCH"));
+      QCOMPARE(f->findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^EditAbschnitt\\d+$"))).size(), 4);
+      QCOMPARE(Kind<QLineEdit>(*f, "EditAbschnitt", 2)->text(), QStringLiteral("14:00"));
+      QVERIFY(Kind<QCheckBox>(*f, "CheckLastschrift")->isVisible());
+      Kind<QComboBox>(*f, "ComboBahnlaenge")
+          ->setCurrentIndex(Kind<QComboBox>(*f, "ComboBahnlaenge")->findData(QStringLiteral("50")));
       // a start time half typed holds OK back
-      f->EditAbschnitt[0]->selectAll();
-      QTest::keyClicks(f->EditAbschnitt[0], QStringLiteral("08"));
-      QVERIFY(!f->SchalterOK->isEnabled());
-      QTest::keyClicks(f->EditAbschnitt[0], QStringLiteral("30"));
-      QCOMPARE(f->EditAbschnitt[0]->text(), QStringLiteral("08:30"));
-      QVERIFY(f->SchalterOK->isEnabled());
-      QTest::mouseClick(f->CheckLastschrift, Qt::LeftButton);
-      QTest::mouseClick(f->SchalterOK, Qt::LeftButton);
+      Kind<QLineEdit>(*f, "EditAbschnitt", 1)->selectAll();
+      QTest::keyClicks(Kind<QLineEdit>(*f, "EditAbschnitt", 1), QStringLiteral("08"));
+      QVERIFY(!Kind<QPushButton>(*f, "SchalterOK")->isEnabled());
+      QTest::keyClicks(Kind<QLineEdit>(*f, "EditAbschnitt", 1), QStringLiteral("30"));
+      QCOMPARE(Kind<QLineEdit>(*f, "EditAbschnitt", 1)->text(), QStringLiteral("08:30"));
+      QVERIFY(Kind<QPushButton>(*f, "SchalterOK")->isEnabled());
+      QTest::mouseClick(Kind<QCheckBox>(*f, "CheckLastschrift"), Qt::LeftButton);
+      QTest::mouseClick(Kind<QPushButton>(*f, "SchalterOK"), Qt::LeftButton);
     });
     Senden();
     QCOMPARE(m_Dlg->result(), 1);
@@ -152,17 +160,17 @@ class TestListenwahl : public Oberflaechentest {
     m_Dlg->FormActivate();  // the dialog reads the competition when it opens
     Waehle(1);
     BeantworteAngaben([](TListenangaben* f) {
-      QCOMPARE(f->ComboKlasse.size(), 1);
+      QCOMPARE(f->findChildren<QComboBox*>(QRegularExpression(QStringLiteral("^ComboKlasse\\d+$"))).size(), 1);
       QCOMPARE(f->findChild<QLabel*>("LabelKlasse1")->text(), QStringLiteral("Staffel „Kinder“"));
-      QCOMPARE(f->EditKlasseVon[0]->text(), QStringLiteral("0"));
-      f->EditKlasseVon[0]->setText(QStringLiteral("20x4"));
-      QVERIFY(!f->SchalterOK->isEnabled());
-      f->EditKlasseVon[0]->clear();
-      QTest::keyClicks(f->EditKlasseVon[0], QStringLiteral("2014"));
-      f->EditKlasseBis[0]->clear();
-      QTest::keyClicks(f->EditKlasseBis[0], QStringLiteral("2016"));
-      QVERIFY(f->SchalterOK->isEnabled());
-      QTest::mouseClick(f->SchalterOK, Qt::LeftButton);
+      QCOMPARE(Kind<QLineEdit>(*f, "EditKlasseVon", 1)->text(), QStringLiteral("0"));
+      Kind<QLineEdit>(*f, "EditKlasseVon", 1)->setText(QStringLiteral("20x4"));
+      QVERIFY(!Kind<QPushButton>(*f, "SchalterOK")->isEnabled());
+      Kind<QLineEdit>(*f, "EditKlasseVon", 1)->clear();
+      QTest::keyClicks(Kind<QLineEdit>(*f, "EditKlasseVon", 1), QStringLiteral("2014"));
+      Kind<QLineEdit>(*f, "EditKlasseBis", 1)->clear();
+      QTest::keyClicks(Kind<QLineEdit>(*f, "EditKlasseBis", 1), QStringLiteral("2016"));
+      QVERIFY(Kind<QPushButton>(*f, "SchalterOK")->isEnabled());
+      QTest::mouseClick(Kind<QPushButton>(*f, "SchalterOK"), Qt::LeftButton);
     });
     Senden();
     QCOMPARE(m_Dlg->result(), 1);
@@ -171,10 +179,58 @@ class TestListenwahl : public Oberflaechentest {
     QVERIFY(liste.contains(";JG;2014;2016;Kinder;\r\n"));
   }
 
+  // A folder made from a definition asks only what the definition does not give in the
+  // standard's form (here the timing and section 2's start); the rest is shown, not asked.
+  void AngabenDerAusschreibung() {
+    QTemporaryDir dir;
+    const Ausschreibungsimport import = Ausschreibungsimport::AusListe(DsvListe::AusBytes(
+        "FORMAT:Wettkampfdefinitionsliste;8;\r\nERZEUGER:Hand;1;hand@example.org;\r\n"
+        "VERANSTALTUNG:Herbstpokal;Köln;50;SONNENUHR;\r\nVERANSTALTUNGSORT:Bad;;;Köln;GER;;;;\r\nAUSSCHREIBUNGIMNETZ:;\r\n"
+        "VERANSTALTER:SV Köln;\r\nAUSRICHTER:SV Köln;Rhein, Lena;;;;;;;info@example.org;\r\n"
+        "MELDEADRESSE:Rhein, Lena;;;;;;;meldung@example.org;\r\nMELDESCHLUSS:01.09.2026;18:00;\r\nLASTSCHRIFT:J;\r\n"
+        "ABSCHNITT:1;12.09.2026;;;09:30;N;\r\nABSCHNITT:2;13.09.2026;;;;N;\r\n"
+        "WETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\r\nWETTKAMPF:2;E;2;;100;R;GL;W;SW;;;\r\n"
+        "WERTUNG:1;E;1;JG;0;0;;offen;\r\nMELDEGELD:Einzelmeldegeld;4,00;;\r\nDATEIENDE\r\n"));
+    QVERIFY(!import.HatFehler());
+    QVERIFY(import.Schreibe(dir.path()));
+    const Wettkampfmodell vorher = Wettkampfmodell::Lies(dir.path());
+    const Listengrundlage& g = vorher.Grundlage();
+    QVERIFY(g.BietetLastschrift() && g.LastschriftOffen(Listen::Dsv8));
+    TListenangaben frage(dir.path(), g, g.Abschnitte(vorher.Wettkaempfe()), true);
+    frage.show();
+    auto* lastschrift = frage.findChild<QCheckBox*>("CheckLastschrift");
+    QVERIFY(lastschrift && lastschrift->isVisible());
+    QVERIFY(!lastschrift->isChecked());  // the meet offers it; the club has not agreed
+    auto* bahn = frage.findChild<QComboBox*>("ComboBahnlaenge");
+    auto* messung = frage.findChild<QComboBox*>("ComboZeitmessung");
+    auto* erster = frage.findChild<QLineEdit*>("EditAbschnitt1");
+    auto* zweiter = frage.findChild<QLineEdit*>("EditAbschnitt2");
+    QVERIFY(bahn && messung && erster && zweiter);
+    QCOMPARE(bahn->currentData().toString(), QStringLiteral("50"));
+    QVERIFY(!bahn->isEnabled());
+    QVERIFY(messung->isEnabled());
+    QCOMPARE(erster->text(), QStringLiteral("09:30"));
+    QVERIFY(!erster->isEnabled());
+    QVERIFY(zweiter->isEnabled());
+    messung->setCurrentIndex(messung->findData(QStringLiteral("HANDZEIT")));
+    zweiter->selectAll();
+    QTest::keyClicks(zweiter, QStringLiteral("1015"));
+    QTest::mouseClick(frage.findChild<QPushButton*>("SchalterOK"), Qt::LeftButton);
+    QCOMPARE(frage.result(), int(QDialog::Accepted));
+    const Wettkampfmodell gelesen = Wettkampfmodell::Lies(dir.path());
+    const Listengrundlage& danach = gelesen.Grundlage();
+    QVERIFY(danach.Fehlend(danach.Abschnitte(gelesen.Wettkaempfe())).Keine());
+    QCOMPARE(danach.Angaben.Zeitmessung, QStringLiteral("HANDZEIT"));
+    QCOMPARE(danach.Angaben.Anfangszeiten, (QMap<int, QString>{{1, "09:30"}, {2, "10:15"}}));
+    QVERIFY(!danach.Angaben.Lastschrift);  // answered no: asked no more
+    QVERIFY(!danach.LastschriftOffen(Listen::Dsv8));
+  }
+
   // Cancel in the facts dialog makes nothing and keeps the transfer dialog open.
   void AngabenAbgebrochen() {
     Waehle(1);
-    BeantworteAngaben([](TListenangaben* f) { QTest::mouseClick(f->SchalterAbbruch, Qt::LeftButton); });
+    BeantworteAngaben(
+        [](TListenangaben* f) { QTest::mouseClick(Kind<QPushButton>(*f, "SchalterAbbruch"), Qt::LeftButton); });
     Senden();
     QVERIFY(m_Dlg->isVisible());
     QVERIFY(!QFileInfo::exists(Ordner() + "/Export/" + Archivname));
