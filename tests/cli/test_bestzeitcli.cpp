@@ -9,6 +9,7 @@
 
 #include "Testhilfen.h"
 #include "Wettkampfordner.h"
+#include "lenex/Lenexergebnisse.h"
 
 namespace {
 QString Cli() { return qEnvironmentVariable("QEL_BIN") + "/qel-transfer-cli"; }
@@ -94,6 +95,19 @@ class TestBestzeitcli : public QObject {
                   "Thiele, Lina (2016), event 3 100 m Freistil: no best time\n"
                   "Jung, Mats (2016), event 4 50 m Freistil: kept: 0:38,86 (best time 0:38,86 (50 m) 01.07.2026 \"Letzte Chance\" \xc2\xb7 by name)\n");
     QCOMPARE(o.Meldezeit(1, 1), QString(" 3:16,84"));
+  }
+
+  // A Lenex results file fills the same way; a disqualification is no time.
+  void lenexErgebnisse() {
+    Ordner o;
+    SchreibeBytes(o.Pfad("Ergebnisse.lef"), LinasLenexErgebnisse());
+    QByteArray aus;
+    QCOMPARE(Starte(Cli(), {"best-times", o.ordner.path(), "--from-results", o.Pfad("Ergebnisse.lef"), "--language", "E"},
+                    &aus),
+             1);
+    QVERIFY2(aus.contains("Ergebnisse.lef: 1 new results of the club\n"), aus.constData());
+    QCOMPARE(o.Meldezeit(1, 0), QString(" 0:37,05"));
+    QCOMPARE(o.Meldezeit(1, 1), QString(" 3:30,00"));
   }
 
   void alleGefuellt() {
