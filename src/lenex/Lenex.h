@@ -7,8 +7,8 @@
 // What a club program takes of a Lenex 3 file (invitation, entries, results), in
 // Lenex's own values: times in hundredths (-1 = no time), courses, sexes, strokes,
 // rounds and statuses as the format's words, ids as numbers. No window, no mapping
-// to the federation's lists yet. `Zeile` is the XML line of the element, for the
-// findings of whoever builds on it.
+// to the federation's lists yet. `Zeile` is the XML line where the element's start
+// tag ends, for the findings of whoever builds on it.
 
 struct LenexKontakt {
   QString Name, Strasse, Strasse2, Plz, Ort, Land, Telefon, Mobil, Fax, Email, Internet;

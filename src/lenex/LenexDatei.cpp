@@ -1,13 +1,11 @@
 #include "lenex/LenexDatei.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
-#include <QSet>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <limits>
 
+#include "data/Eingabedatei.h"
 #include "dsv/Zipinhalt.h"
 #include "lenex/LenexWerte.h"
 
@@ -166,6 +164,8 @@ class LenexLeser {
   LenexAthlet Athlet();
   LenexStaffel Staffel();
   LenexKampfrichter Kampfrichter();
+  // ENTRIES or RESULTS of an athlete or a relay, when `name` is one of them.
+  bool Starts(QStringView name, QList<LenexMeldung>& meldungen, QList<LenexErgebnis>& ergebnisse);
   LenexMeldung Meldung();
   LenexErgebnis Ergebnis();
   QList<LenexStaffelposition> Staffelpositionen();
@@ -228,8 +228,7 @@ void LenexLeser::Lies() {
         return;
       }
     } else if (t == QXmlStreamReader::StartElement) {
-      if (wurzel) break;  // the parser reports a second root itself
-      wurzel = true;
+      wurzel = true;  // a second root is the parser's error
       if (m_Xml.name() != QLatin1String("LENEX")) {
         Melde(Zeile(), Art::Fehler,
               Grund::Aus("Die Datei ist keine Lenex-Datei: ihr Wurzelelement ist %1 statt LENEX.",
@@ -275,7 +274,10 @@ void LenexLeser::Lenex() {
     else if (name == u"MEETS")
       Sammlung("MEET", [&] { Veranstaltung(); });
     else if (name == u"TIMESTANDARDLISTS")
-      Sammlung("TIMESTANDARDLIST", [&] { m_Datei.m_Pflichtzeitlisten.append(Pflichtzeitliste()); });
+      Sammlung("TIMESTANDARDLIST", [&] {
+        const LenexPflichtzeitliste l = Pflichtzeitliste();
+        if (l.Id != 0) m_Datei.m_Pflichtzeitlisten.append(l);
+      });
     else
       return false;
     return true;
@@ -538,21 +540,7 @@ LenexAthlet LenexLeser::Athlet() {
   t.Geburtsdatum = a.Datum(u"birthdate");
   t.Lizenz = a.Hat(u"license") ? a.Text(u"license") : a.Text(u"license_dsv");
   t.Nation = a.Text(u"nation");
-  Kinder({"HANDICAP"}, [&](QStringView name) {
-    if (name == u"ENTRIES")
-      Sammlung("ENTRY", [&] {
-        const LenexMeldung m = Meldung();
-        if (m.EventId != 0) t.Meldungen.append(m);
-      });
-    else if (name == u"RESULTS")
-      Sammlung("RESULT", [&] {
-        const LenexErgebnis r = Ergebnis();
-        if (r.EventId != 0) t.Ergebnisse.append(r);
-      });
-    else
-      return false;
-    return true;
-  });
+  Kinder({"HANDICAP"}, [&](QStringView name) { return Starts(name, t.Meldungen, t.Ergebnisse); });
   return t;
 }
 
@@ -567,22 +555,24 @@ LenexStaffel LenexLeser::Staffel() {
   r.AltersummeMin = a.Zahl(u"agetotalmin", -1, true, -1);
   r.AltersummeMax = a.Zahl(u"agetotalmax", -1, true, -1);
   r.Name = a.Text(u"name");
-  Kinder({}, [&](QStringView name) {
-    if (name == u"ENTRIES")
-      Sammlung("ENTRY", [&] {
-        const LenexMeldung m = Meldung();
-        if (m.EventId != 0) r.Meldungen.append(m);
-      });
-    else if (name == u"RESULTS")
-      Sammlung("RESULT", [&] {
-        const LenexErgebnis e = Ergebnis();
-        if (e.EventId != 0) r.Ergebnisse.append(e);
-      });
-    else
-      return false;
-    return true;
-  });
+  Kinder({}, [&](QStringView name) { return Starts(name, r.Meldungen, r.Ergebnisse); });
   return r;
+}
+
+bool LenexLeser::Starts(QStringView name, QList<LenexMeldung>& meldungen, QList<LenexErgebnis>& ergebnisse) {
+  if (name == u"ENTRIES")
+    Sammlung("ENTRY", [&] {
+      const LenexMeldung m = Meldung();
+      if (m.EventId != 0) meldungen.append(m);
+    });
+  else if (name == u"RESULTS")
+    Sammlung("RESULT", [&] {
+      const LenexErgebnis e = Ergebnis();
+      if (e.EventId != 0) ergebnisse.append(e);
+    });
+  else
+    return false;
+  return true;
 }
 
 LenexKampfrichter LenexLeser::Kampfrichter() {
@@ -687,6 +677,7 @@ LenexPflichtzeitliste LenexLeser::Pflichtzeitliste() {
     }
     return true;
   });
+  if (l.Id == 0) Uebergangen(l.Zeile, QStringLiteral("TIMESTANDARDLIST"), "timestandardlistid");
   return l;
 }
 
@@ -705,15 +696,13 @@ void LenexLeser::PruefeVerweise(const LenexVeranstaltung& meet) {
             Grund::Aus("%1 nennt eventid %2, das kein EVENT dieses MEET ist.", "%1 names eventid %2, which is no EVENT of this MEET.",
                        "%1 indique eventid %2, qui n'est pas un EVENT de ce MEET.", QString::fromLatin1(element), eventid));
   };
+  auto pruefeStarts = [&](const QList<LenexMeldung>& meldungen, const QList<LenexErgebnis>& ergebnisse) {
+    for (const LenexMeldung& m : meldungen) pruefe(m.EventId, m.Zeile, "ENTRY");
+    for (const LenexErgebnis& r : ergebnisse) pruefe(r.EventId, r.Zeile, "RESULT");
+  };
   for (const LenexVerein& c : meet.Vereine) {
-    for (const LenexAthlet& t : c.Athleten) {
-      for (const LenexMeldung& m : t.Meldungen) pruefe(m.EventId, m.Zeile, "ENTRY");
-      for (const LenexErgebnis& r : t.Ergebnisse) pruefe(r.EventId, r.Zeile, "RESULT");
-    }
-    for (const LenexStaffel& r : c.Staffeln) {
-      for (const LenexMeldung& m : r.Meldungen) pruefe(m.EventId, m.Zeile, "ENTRY");
-      for (const LenexErgebnis& e : r.Ergebnisse) pruefe(e.EventId, e.Zeile, "RESULT");
-    }
+    for (const LenexAthlet& t : c.Athleten) pruefeStarts(t.Meldungen, t.Ergebnisse);
+    for (const LenexStaffel& r : c.Staffeln) pruefeStarts(r.Meldungen, r.Ergebnisse);
   }
 }
 
@@ -728,24 +717,11 @@ const LenexWettkampf* LenexVeranstaltung::Wettkampf(int eventid, const LenexAbsc
 }
 
 LenexDatei LenexDatei::LeseDatei(const QString& pfad) {
-  QFile datei(pfad);
-  if (!datei.open(QIODevice::ReadOnly))
-    throw DateiFehler(pfad, DateiFehler::Operation::Oeffnen, DateiFehler::GrundVon(datei, DateiFehler::Operation::Oeffnen));
-  // A device or a pipe has no end to wait for.
-  if (!QFileInfo(pfad).isFile())
-    throw DateiFehler(pfad, DateiFehler::Operation::Lesen,
-                      Grund::Aus("Sie ist keine gewöhnliche Datei.", "It is not a regular file.",
-                                 "Ce n'est pas un fichier ordinaire."));
-  const QByteArray bytes = datei.read(MaxGroesse + 1);
-  if (datei.error() != QFileDevice::NoError)
-    throw DateiFehler(pfad, DateiFehler::Operation::Lesen, DateiFehler::GrundVon(datei, DateiFehler::Operation::Lesen));
-  if (bytes.size() > MaxGroesse)
-    throw DateiFehler(pfad, DateiFehler::Operation::Lesen,
-                      Grund::Aus("Sie ist größer als %1 MB und damit keine Lenex-Datei einer Veranstaltung.",
-                                 "It is larger than %1 MB, so it is no meet's Lenex file.",
-                                 "Il dépasse %1 Mo et n'est donc pas le fichier Lenex d'une compétition.",
-                                 MaxGroesse / (1024 * 1024)));
-  return AusBytes(bytes);
+  return AusBytes(LeseEingabedatei(pfad, MaxGroesse,
+                                   Grund::Aus("Sie ist größer als %1 MB und damit keine Lenex-Datei einer Veranstaltung.",
+                                              "It is larger than %1 MB, so it is no meet's Lenex file.",
+                                              "Il dépasse %1 Mo et n'est donc pas le fichier Lenex d'une compétition.",
+                                              MaxGroesse / (1024 * 1024))));
 }
 
 LenexDatei LenexDatei::AusBytes(const QByteArray& bytes) {

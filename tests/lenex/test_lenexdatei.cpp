@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 #include <zip.h>
 
 #include "Testumgebung.h"
@@ -407,6 +408,19 @@ class TestLenexDatei : public QObject {
     QTest::newRow("not well-formed")
         << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LENEX version=\"3.0\">\n<MEETS>\n</LENEX>\n")
         << QStringList{"E line 4: The file is not well-formed XML (column 8): Opening and ending tag mismatch."} << 0;
+    QTest::newRow("a second root")
+        << QByteArray("<LENEX version=\"3.0\" />\n<LENEX version=\"3.0\" />")
+        << QStringList{"E line 2: The file is not well-formed XML (column 23): Extra content at end of document."} << 0;
+    // Time standards may come in a file of their own: a reference to a list not here is no fault.
+    QTest::newRow("time standard list elsewhere")
+        << ImEvent("<TIMESTANDARDREFS><TIMESTANDARDREF timestandardlistid=\"4\" /></TIMESTANDARDREFS>") << QStringList{}
+        << 1;
+    QTest::newRow("time standard list without id")
+        << QByteArray("<LENEX version=\"3.0\"><TIMESTANDARDLISTS>\n<TIMESTANDARDLIST name=\"P\" course=\"SCM\" "
+                      "gender=\"F\" /></TIMESTANDARDLISTS></LENEX>")
+        << QStringList{"W line 2: TIMESTANDARDLIST has no attribute timestandardlistid.",
+                       "W line 2: TIMESTANDARDLIST without a valid timestandardlistid is skipped."}
+        << 0;
     QTest::newRow("another root")
         << QByteArray("<?xml version=\"1.0\"?>\n<DSV version=\"3.0\" />")
         << QStringList{"E line 2: The file is no Lenex file: its root element is DSV, not LENEX."} << 0;
@@ -489,8 +503,34 @@ class TestLenexDatei : public QObject {
     const LenexDatei d = LenexDatei::LeseDatei(lef);
     QCOMPARE(d.Inhalt(), Einladung);
     QCOMPARE(d.Veranstaltungen().size(), 1);
-    QVERIFY_THROWS_EXCEPTION(DateiFehler, LenexDatei::LeseDatei(ordner.filePath(QStringLiteral("fehlt.lef"))));
-    QVERIFY_THROWS_EXCEPTION(DateiFehler, LenexDatei::LeseDatei(ordner.path()));
+  }
+
+  // What is no file to read is refused with its reason, and nothing waits on it.
+  void keineDatei_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("grund");
+    QTest::newRow("missing") << "fehlt.lef" << "";
+    QTest::newRow("a folder") << "ordner" << "It is not a regular file.";
+    QTest::newRow("a pipe") << "rohr" << "It is not a regular file.";
+    QTest::newRow("larger than 64 MB") << "gross.lef" << "It is larger than 64 MB, so it is no meet's Lenex file.";
+  }
+  void keineDatei() {
+    QFETCH(QString, name);
+    QFETCH(QString, grund);
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(name);
+    QDir().mkdir(ordner.filePath(QStringLiteral("ordner")));
+    QCOMPARE(mkfifo(QFile::encodeName(ordner.filePath(QStringLiteral("rohr"))).constData(), 0600), 0);
+    QFile gross(ordner.filePath(QStringLiteral("gross.lef")));
+    QVERIFY(gross.open(QIODevice::WriteOnly) && gross.resize(LenexDatei::MaxGroesse + 1));  // sparse
+    gross.close();
+    try {
+      LenexDatei::LeseDatei(pfad);
+      QFAIL("no error");
+    } catch (const DateiFehler& f) {
+      QCOMPARE(f.Datei(), pfad);
+      if (!grund.isEmpty()) QCOMPARE(f.Grund('E'), grund);
+    }
   }
 
   // The synthetic invitation: what its README says a reader makes of it.
