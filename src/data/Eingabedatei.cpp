@@ -12,7 +12,8 @@ QByteArray LeseEingabedatei(const QString& pfad, qint64 hoechstens, const DateiF
                       DateiFehler::Grundtext("Sie ist keine gewöhnliche Datei.", "It is not a regular file.",
                                              "Ce n'est pas un fichier ordinaire."));
   QFile datei(pfad);
-  if (!datei.open(QIODevice::ReadOnly)) throw DateiFehler(pfad, Operation::Oeffnen, DateiFehler::GrundVon(datei, Operation::Oeffnen));
+  if (!datei.open(QIODevice::ReadOnly))
+    throw DateiFehler(pfad, Operation::Oeffnen, DateiFehler::GrundVon(datei, Operation::Oeffnen));
   const QByteArray bytes = datei.read(hoechstens + 1);
   if (datei.error() != QFileDevice::NoError)
     throw DateiFehler(pfad, Operation::Lesen, DateiFehler::GrundVon(datei, Operation::Lesen));

@@ -1,7 +1,8 @@
 #include "dsv/Zipinhalt.h"
 
-#include <QList>
 #include <zip.h>
+
+#include <QList>
 
 Zipinhalt Zipinhalt::EinzigeDatei(const QByteArray& zip, qint64 hoechstens) {
   Zipinhalt ergebnis;

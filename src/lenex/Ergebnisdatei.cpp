@@ -12,8 +12,9 @@ namespace {
 // Lenex's stroke and technique as the federation's letters and forms; nullopt for a
 // style no DSV event has.
 std::optional<Strecke> DsvStrecke(const LenexSchwimmart& art) {
-  static const QHash<QString, QChar> lagen{{"FREE", 'F'}, {"BACK", 'R'}, {"BREAST", 'B'}, {"FLY", 'S'}, {"MEDLEY", 'L'}};
-  static const QHash<QString, QString> techniken{{"", "GL"},     {"KICK", "BE"}, {"PULL", "AR"},
+  static const QHash<QString, QChar> lagen{
+      {"FREE", 'F'}, {"BACK", 'R'}, {"BREAST", 'B'}, {"FLY", 'S'}, {"MEDLEY", 'L'}};
+  static const QHash<QString, QString> techniken{{"", "GL"},      {"KICK", "BE"}, {"PULL", "AR"},
                                                  {"START", "ST"}, {"TURN", "WE"}, {"GLIDE", "GB"}};
   if (art.Staffelanzahl != 1 || art.Strecke <= 0 || !lagen.contains(art.Lage) || !techniken.contains(art.Technik))
     return std::nullopt;
@@ -26,21 +27,22 @@ std::optional<Strecke> DsvStrecke(const LenexSchwimmart& art) {
 
 // The pool length as the store keeps it (the DSV's words); X for a course it has none for.
 QString DsvBahn(const QString& kurs) {
-  static const QHash<QString, QString> bahnen{{"SCM", "25"}, {"LCM", "50"}, {"SCM16", "16"},
-                                             {"SCM20", "20"}, {"SCM33", "33"}, {"OPEN", "FW"}};
+  static const QHash<QString, QString> bahnen{{"SCM", "25"},   {"LCM", "50"},   {"SCM16", "16"},
+                                              {"SCM20", "20"}, {"SCM33", "33"}, {"OPEN", "FW"}};
   return bahnen.value(kurs, QStringLiteral("X"));
 }
 
 QChar DsvRunde(const QString& runde) {
   static const QHash<QString, QChar> runden{{"PRE", 'V'}, {"SEM", 'Z'}, {"QUA", 'Z'}, {"FIN", 'F'},
-                                           {"SOP", 'A'}, {"SOS", 'A'}, {"SOQ", 'A'}, {"GER.RES", 'N'}};
+                                            {"SOP", 'A'}, {"SOS", 'A'}, {"SOQ", 'A'}, {"GER.RES", 'N'}};
   return runden.value(runde, QLatin1Char('E'));
 }
 
 // Lenex by name (.lef, .lxf), by content (XML: '<' after a byte order mark and
 // blanks), or a zip whose first file, named in its first header, is a .lef.
 bool IstLenex(const QString& pfad, const QByteArray& anfang) {
-  if (pfad.endsWith(QLatin1String(".lef"), Qt::CaseInsensitive) || pfad.endsWith(QLatin1String(".lxf"), Qt::CaseInsensitive))
+  if (pfad.endsWith(QLatin1String(".lef"), Qt::CaseInsensitive) ||
+      pfad.endsWith(QLatin1String(".lxf"), Qt::CaseInsensitive))
     return true;
   if (Zipinhalt::IstZip(anfang)) {
     // the first file's name: its length at byte 26, the name from byte 30
@@ -70,7 +72,9 @@ QList<Einzelergebnis> LenexErgebnisse(const LenexDatei& datei) {
           const uint id = a.Lizenz.trimmed().toUInt(&zahl);
           x.DsvId = zahl ? id : 0;
           x.Jahrgang = a.Geburtsdatum.isValid() ? a.Geburtsdatum.year() : 0;
-          x.Geschlecht = a.Geschlecht == QLatin1String("F") ? QLatin1Char('W') : a.Geschlecht.isEmpty() ? QChar() : QLatin1Char('M');
+          x.Geschlecht = a.Geschlecht == QLatin1String("F") ? QLatin1Char('W')
+                         : a.Geschlecht.isEmpty()           ? QChar()
+                                                            : QLatin1Char('M');
           x.Verein = c.Name;
           x.Vereinsnummer = c.Code.trimmed().toInt();
           x.Lauf = *lauf;

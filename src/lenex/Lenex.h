@@ -46,8 +46,8 @@ struct LenexWettkampf {
   int Nummer = 0;
   QString Geschlecht = QStringLiteral("A");  // A, M, F, X
   QString Runde = QStringLiteral("TIM");     // TIM, PRE, FIN, …
-  int VorlaufId = 0;                          // preveventid; 0 = none (the round that takes entries)
-  QString Typ;                                // empty or MASTERS
+  int VorlaufId = 0;                         // preveventid; 0 = none (the round that takes entries)
+  QString Typ;                               // empty or MASTERS
   LenexSchwimmart Art;
   bool HatGebuehr = false;
   LenexGebuehr Gebuehr;
@@ -138,9 +138,9 @@ struct LenexVeranstaltung {
   QString Zeitmessung;  // timing
   QDate Meldeschluss;
   QTime Meldeschlusszeit;
-  QDate AbmeldungBis;  // withdrawuntil
+  QDate AbmeldungBis;                                   // withdrawuntil
   int MaxMeldungenAthlet = 0, MaxMeldungenStaffel = 0;  // 0 = no limit given
-  QString Altersdatumtyp;  // AGEDATE@type: YEAR, DATE, …
+  QString Altersdatumtyp;                               // AGEDATE@type: YEAR, DATE, …
   QDate Altersdatum;
   QString Veranstalter, Ausrichter;  // organizer, hostclub
   QDate NachweisVon, NachweisBis;    // QUALIFY from, until
@@ -151,9 +151,7 @@ struct LenexVeranstaltung {
   int Zeile = 0;
 
   // The course of `abschnitt`: its own, else the meet's.
-  QString BahnVon(const LenexAbschnitt& abschnitt) const {
-    return abschnitt.Bahn.isEmpty() ? Bahn : abschnitt.Bahn;
-  }
+  QString BahnVon(const LenexAbschnitt& abschnitt) const { return abschnitt.Bahn.isEmpty() ? Bahn : abschnitt.Bahn; }
   // The event with `eventid` and its session, or nullptrs.
   const LenexWettkampf* Wettkampf(int eventid, const LenexAbschnitt** abschnitt = nullptr) const;
 };

@@ -34,7 +34,9 @@ class LenexLeser {
   class Attribute {
    public:
     Attribute(LenexLeser& leser)
-        : m_Leser(leser), m_Werte(leser.m_Xml.attributes()), m_Element(leser.m_Xml.name().toString()),
+        : m_Leser(leser),
+          m_Werte(leser.m_Xml.attributes()),
+          m_Element(leser.m_Xml.name().toString()),
           m_Zeile(leser.Zeile()) {}
 
     bool Hat(QStringView name) const { return Suche(name) != nullptr; }
@@ -47,7 +49,8 @@ class LenexLeser {
       return a->value().toString();
     }
     // A signed number, at least `kleinste`; `vorgabe` when missing or not such a number.
-    int Zahl(QStringView name, int vorgabe, bool pflicht = false, int kleinste = std::numeric_limits<int>::min()) const {
+    int Zahl(QStringView name, int vorgabe, bool pflicht = false,
+             int kleinste = std::numeric_limits<int>::min()) const {
       const QString t = Text(name, pflicht);
       if (t.isEmpty()) return vorgabe;
       bool gut = false;
@@ -55,9 +58,10 @@ class LenexLeser {
       if (!gut)
         Unlesbar(name, t, Sprachtext("keine Zahl", "not a number", "n'est pas un nombre"));
       else if (wert < kleinste)
-        Unlesbar(name, t,
-                 Sprachtext(QStringLiteral("kleiner als %1").arg(kleinste), QStringLiteral("less than %1").arg(kleinste),
-                            QStringLiteral("est inférieur à %1").arg(kleinste)));
+        Unlesbar(
+            name, t,
+            Sprachtext(QStringLiteral("kleiner als %1").arg(kleinste), QStringLiteral("less than %1").arg(kleinste),
+                       QStringLiteral("est inférieur à %1").arg(kleinste)));
       return gut && wert >= kleinste ? wert : vorgabe;
     }
     QDate Datum(QStringView name, bool pflicht = false) const {
@@ -65,7 +69,8 @@ class LenexLeser {
       if (t.isEmpty()) return {};
       const QDate d = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
       if (!d.isValid())
-        Unlesbar(name, t, Sprachtext("kein Datum JJJJ-MM-TT", "not a date YYYY-MM-DD", "n'est pas une date AAAA-MM-JJ"));
+        Unlesbar(name, t,
+                 Sprachtext("kein Datum JJJJ-MM-TT", "not a date YYYY-MM-DD", "n'est pas une date AAAA-MM-JJ"));
       return d;
     }
     QTime Uhrzeit(QStringView name) const {
@@ -112,9 +117,12 @@ class LenexLeser {
     }
     void Unlesbar(QStringView name, const QString& wert, const Sprachtext& was) const {
       m_Leser.Melde(m_Zeile, Art::Warnung,
-                    Grund{QStringLiteral("%1@%2 = \"%3\" ist %4; der Wert wird übergangen.").arg(m_Element, name.toString(), wert, was.D),
-                          QStringLiteral("%1@%2 = \"%3\" is %4; the value is skipped.").arg(m_Element, name.toString(), wert, was.E),
-                          QStringLiteral("%1@%2 = « %3 » %4 ; la valeur est ignorée.").arg(m_Element, name.toString(), wert, was.F)});
+                    Grund{QStringLiteral("%1@%2 = \"%3\" ist %4; der Wert wird übergangen.")
+                              .arg(m_Element, name.toString(), wert, was.D),
+                          QStringLiteral("%1@%2 = \"%3\" is %4; the value is skipped.")
+                              .arg(m_Element, name.toString(), wert, was.E),
+                          QStringLiteral("%1@%2 = « %3 » %4 ; la valeur est ignorée.")
+                              .arg(m_Element, name.toString(), wert, was.F)});
     }
 
     LenexLeser& m_Leser;
@@ -188,7 +196,8 @@ void LenexLeser::Kinder(std::initializer_list<const char*> still, Nimm&& nimm) {
       case QXmlStreamReader::Characters:
         if (!m_Xml.isWhitespace() && !textGemeldet) {
           Melde(Zeile(), Art::Warnung,
-                Grund::Aus("Text in %1 wird übergangen.", "Text in %1 is skipped.", "Le texte dans %1 est ignoré.", eltern));
+                Grund::Aus("Text in %1 wird übergangen.", "Text in %1 is skipped.", "Le texte dans %1 est ignoré.",
+                           eltern));
           textGemeldet = true;
         }
         break;
@@ -219,12 +228,13 @@ void LenexLeser::Lies() {
       const QString kodierung = m_Xml.documentEncoding().toString();
       if (!kodierung.isEmpty() && kodierung.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0) {
         Melde(Zeile(), Art::Fehler,
-              Grund::Aus("Die Datei nennt die Kodierung %1; Lenex-Dateien werden in UTF-8 gelesen. Bitte den Ausrichter "
-                         "um eine UTF-8-Datei.",
-                         "The file names the encoding %1; Lenex files are read in UTF-8. Ask the organiser for a UTF-8 file.",
-                         "Le fichier indique l'encodage %1 ; les fichiers Lenex sont lus en UTF-8. Demandez un fichier UTF-8 "
-                         "à l'organisateur.",
-                         kodierung));
+              Grund::Aus(
+                  "Die Datei nennt die Kodierung %1; Lenex-Dateien werden in UTF-8 gelesen. Bitte den Ausrichter "
+                  "um eine UTF-8-Datei.",
+                  "The file names the encoding %1; Lenex files are read in UTF-8. Ask the organiser for a UTF-8 file.",
+                  "Le fichier indique l'encodage %1 ; les fichiers Lenex sont lus en UTF-8. Demandez un fichier UTF-8 "
+                  "à l'organisateur.",
+                  kodierung));
         return;
       }
     } else if (t == QXmlStreamReader::StartElement) {
@@ -242,7 +252,8 @@ void LenexLeser::Lies() {
   }
   if (m_Xml.hasError() && !(!wurzel && m_Xml.error() == QXmlStreamReader::PrematureEndOfDocumentError)) {
     Melde(Zeile(), Art::Fehler,
-          Grund::Aus("Die Datei ist kein wohlgeformtes XML (Spalte %1): %2", "The file is not well-formed XML (column %1): %2",
+          Grund::Aus("Die Datei ist kein wohlgeformtes XML (Spalte %1): %2",
+                     "The file is not well-formed XML (column %1): %2",
                      "Le fichier n'est pas du XML bien formé (colonne %1) : %2", QString::number(m_Xml.columnNumber()),
                      m_Xml.errorString()));
   } else if (!wurzel) {  // also an empty file or one of comments only
@@ -263,7 +274,8 @@ void LenexLeser::Lenex() {
                      "LENEX n'indique pas de version ; le fichier est lu comme Lenex 3."));
   else if (!m_Datei.m_Version.startsWith(QLatin1String("3."))) {
     Melde(Zeile(), Art::Fehler,
-          Grund::Aus("Die Datei ist in Lenex %1 geschrieben; gelesen wird Lenex 3.", "The file is written in Lenex %1; Lenex 3 is read.",
+          Grund::Aus("Die Datei ist in Lenex %1 geschrieben; gelesen wird Lenex 3.",
+                     "The file is written in Lenex %1; Lenex 3 is read.",
                      "Le fichier est écrit en Lenex %1 ; Lenex 3 est lu.", m_Datei.m_Version));
     m_Xml.skipCurrentElement();
     return;
@@ -693,8 +705,10 @@ void LenexLeser::PruefeVerweise(const LenexVeranstaltung& meet) {
   auto pruefe = [&](int eventid, int zeile, const char* element) {
     if (!m_Eventzeilen.contains(eventid))
       Melde(zeile, Art::Warnung,
-            Grund::Aus("%1 nennt eventid %2, das kein EVENT dieses MEET ist.", "%1 names eventid %2, which is no EVENT of this MEET.",
-                       "%1 indique eventid %2, qui n'est pas un EVENT de ce MEET.", QString::fromLatin1(element), eventid));
+            Grund::Aus("%1 nennt eventid %2, das kein EVENT dieses MEET ist.",
+                       "%1 names eventid %2, which is no EVENT of this MEET.",
+                       "%1 indique eventid %2, qui n'est pas un EVENT de ce MEET.", QString::fromLatin1(element),
+                       eventid));
   };
   auto pruefeStarts = [&](const QList<LenexMeldung>& meldungen, const QList<LenexErgebnis>& ergebnisse) {
     for (const LenexMeldung& m : meldungen) pruefe(m.EventId, m.Zeile, "ENTRY");
@@ -717,11 +731,12 @@ const LenexWettkampf* LenexVeranstaltung::Wettkampf(int eventid, const LenexAbsc
 }
 
 LenexDatei LenexDatei::LeseDatei(const QString& pfad) {
-  return AusBytes(LeseEingabedatei(pfad, MaxGroesse,
-                                   Grund::Aus("Sie ist größer als %1 MB und damit keine Lenex-Datei einer Veranstaltung.",
-                                              "It is larger than %1 MB, so it is no meet's Lenex file.",
-                                              "Il dépasse %1 Mo et n'est donc pas le fichier Lenex d'une compétition.",
-                                              MaxGroesse / (1024 * 1024))));
+  return AusBytes(
+      LeseEingabedatei(pfad, MaxGroesse,
+                       Grund::Aus("Sie ist größer als %1 MB und damit keine Lenex-Datei einer Veranstaltung.",
+                                  "It is larger than %1 MB, so it is no meet's Lenex file.",
+                                  "Il dépasse %1 Mo et n'est donc pas le fichier Lenex d'une compétition.",
+                                  MaxGroesse / (1024 * 1024))));
 }
 
 LenexDatei LenexDatei::AusBytes(const QByteArray& bytes) {
@@ -741,10 +756,12 @@ void LenexDatei::Entpacke(const QByteArray& zip) {
       // The name is free, but a path in it is no exchange file's.
       if (gepackt.Name.contains(QLatin1Char('/')) || gepackt.Name.contains(QLatin1Char('\\'))) {
         Melde(0, Art::Fehler,
-              Grund::Aus("Die Datei in der gepackten Lenex-Datei (.lxf) hat einen Pfad im Namen (\"%1\") und wird nicht gelesen.",
-                         "The file inside the packed Lenex file (.lxf) has a path in its name (\"%1\") and is not read.",
-                         "Le fichier du fichier Lenex compressé (.lxf) a un chemin dans son nom (« %1 ») et n'est pas lu.",
-                         gepackt.Name));
+              Grund::Aus(
+                  "Die Datei in der gepackten Lenex-Datei (.lxf) hat einen Pfad im Namen (\"%1\") und wird nicht "
+                  "gelesen.",
+                  "The file inside the packed Lenex file (.lxf) has a path in its name (\"%1\") and is not read.",
+                  "Le fichier du fichier Lenex compressé (.lxf) a un chemin dans son nom (« %1 ») et n'est pas lu.",
+                  gepackt.Name));
         return;
       }
       m_Inhalt = gepackt.Bytes;
@@ -764,10 +781,11 @@ void LenexDatei::Entpacke(const QByteArray& zip) {
       return;
     case Zipinhalt::Stand::ZuGross:
       Melde(0, Art::Fehler,
-            Grund::Aus("Die Datei in der gepackten Lenex-Datei (.lxf) ist entpackt größer als %1 MB und wird nicht gelesen.",
-                       "Unpacked, the file inside the packed Lenex file (.lxf) is larger than %1 MB; it is not read.",
-                       "Décompressé, le fichier du fichier Lenex compressé (.lxf) dépasse %1 Mo ; il n'est pas lu.",
-                       MaxGroesse / (1024 * 1024)));
+            Grund::Aus(
+                "Die Datei in der gepackten Lenex-Datei (.lxf) ist entpackt größer als %1 MB und wird nicht gelesen.",
+                "Unpacked, the file inside the packed Lenex file (.lxf) is larger than %1 MB; it is not read.",
+                "Décompressé, le fichier du fichier Lenex compressé (.lxf) dépasse %1 Mo ; il n'est pas lu.",
+                MaxGroesse / (1024 * 1024)));
       return;
     case Zipinhalt::Stand::Unlesbar:
       Melde(0, Art::Fehler,
@@ -789,13 +807,14 @@ bool LenexDatei::IstUtf8() {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(teil);  // decoding happens here, not in decode()
     if (!utf8.hasError()) continue;
-    Melde(zeile, Art::Fehler,
-          Grund::Aus("Die Datei ist nicht in UTF-8 geschrieben (vielleicht Windows-1252); Lenex-Dateien müssen UTF-8 "
-                     "sein. Bitte den Ausrichter um eine UTF-8-Datei.",
-                     "The file is not written in UTF-8 (perhaps Windows-1252); Lenex files must be UTF-8. Ask the "
-                     "organiser for a UTF-8 file.",
-                     "Le fichier n'est pas écrit en UTF-8 (peut-être Windows-1252) ; les fichiers Lenex doivent être en "
-                     "UTF-8. Demandez un fichier UTF-8 à l'organisateur."));
+    Melde(
+        zeile, Art::Fehler,
+        Grund::Aus("Die Datei ist nicht in UTF-8 geschrieben (vielleicht Windows-1252); Lenex-Dateien müssen UTF-8 "
+                   "sein. Bitte den Ausrichter um eine UTF-8-Datei.",
+                   "The file is not written in UTF-8 (perhaps Windows-1252); Lenex files must be UTF-8. Ask the "
+                   "organiser for a UTF-8 file.",
+                   "Le fichier n'est pas écrit en UTF-8 (peut-être Windows-1252) ; les fichiers Lenex doivent être en "
+                   "UTF-8. Demandez un fichier UTF-8 à l'organisateur."));
     return false;
   }
   return true;

@@ -9,10 +9,10 @@
 // A Lenex 3 file (".lef", or the zipped ".lxf" holding one), read in one pass with
 // QXmlStreamReader into the structures of Lenex.h, leniently: any 3.x version, any
 // layout, attributes it does not know. It tells as a finding with the XML line what it
-// cannot take (the line where the start tag ends): an element out of its place, a required value missing, a value of the
-// wrong form or outside its list (warnings; the value or element is left out); a file
-// that is not well-formed XML, not UTF-8, not Lenex 3, or a bad archive (errors). It
-// never throws on content, only when the file cannot be read at all.
+// cannot take (the line where the start tag ends): an element out of its place, a required value missing, a value of
+// the wrong form or outside its list (warnings; the value or element is left out); a file that is not well-formed XML,
+// not UTF-8, not Lenex 3, or a bad archive (errors). It never throws on content, only when the file cannot be read at
+// all.
 class LenexDatei {
  public:
   // Unpacked, a Lenex file larger than this is no meet's.

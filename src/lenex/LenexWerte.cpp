@@ -27,11 +27,13 @@ std::optional<qint64> LenexZeitInHundertstel(QStringView text) {
 
 namespace Lenexwerte {
 const QStringList Bahnen{"LCM", "SCM", "SCY", "SCM16", "SCM20", "SCM33", "SCY20", "SCY27", "SCY33", "SCY36", "OPEN"};
-const QStringList Lagen{"FREE",   "BACK",      "BREAST",      "FLY",     "MEDLEY",   "IMRELAY",   "UNKNOWN",
-                        "APNEA",  "BIFINS",    "DYNAMIC",     "DYNAMIC_BIFINS", "DYNAMIC_NOFINS", "IMMERSION",
-                        "SPEED_APNEA", "SURFACE", "GER.APH"};
+const QStringList Lagen{"FREE",           "BACK",      "BREAST",   "FLY",         "MEDLEY",          "IMRELAY",
+                        "UNKNOWN",        "GER.APH",   "APNEA",    "BIFINS",      "DYNAMIC",         "DYNAMIC_BIFINS",
+                        "DYNAMIC_NOFINS", "IMMERSION", "MULTIPLE", "SPEED_APNEA", "SPEED_ENDURANCE", "STATIC",
+                        "SURFACE"};
 const QStringList Techniken{"KICK", "PULL", "GLIDE", "DIVE", "START", "TURN"};
-const QStringList Runden{"TIM", "PRE", "SEM", "QUA", "FIN", "SOP", "SOS", "SOQ", "FHT", "TIMETRIAL", "GER.RES", "EXTRAHEATS"};
+const QStringList Runden{"TIM", "PRE", "SEM", "QUA",       "FIN",     "SOP",
+                         "SOS", "SOQ", "FHT", "TIMETRIAL", "GER.RES", "EXTRAHEATS"};
 const QStringList Zeitmessungen{"AUTOMATIC", "SEMIAUTOMATIC", "MANUAL3", "MANUAL2", "MANUAL1"};
 const QStringList Altersdatumtypen{"YEAR", "DATE", "POR", "CAN.FNQ", "LUX"};
 const QStringList Gebuehrtypen{"CLUB", "ATHLETE", "RELAY", "TEAM", "LATEENTRY.INDIVIDUAL", "LATEENTRY.RELAY"};

@@ -1,13 +1,13 @@
 // Lenex results as best times: which swims are times, in which pool, and how a result
 // file of either kind is told apart.
+#include <zip.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <zip.h>
 
 #include "Testumgebung.h"
-
 #include "data/Saetze.h"
 #include "dsv/Bestzeiten.h"
 #include "lenex/Ergebnisdatei.h"
@@ -113,13 +113,20 @@ class TestErgebnisdatei : public QObject {
   void bahnen_data() {
     QTest::addColumn<QString>("kurs");
     QTest::addColumn<QString>("bahn");
-    QTest::newRow("SCM") << "SCM" << "25";
-    QTest::newRow("LCM") << "LCM" << "50";
-    QTest::newRow("SCM16") << "SCM16" << "16";
-    QTest::newRow("SCM20") << "SCM20" << "20";
-    QTest::newRow("SCM33") << "SCM33" << "33";
-    QTest::newRow("open water") << "OPEN" << "FW";
-    QTest::newRow("yards have no DSV pool") << "SCY" << "X";
+    QTest::newRow("SCM") << "SCM"
+                         << "25";
+    QTest::newRow("LCM") << "LCM"
+                         << "50";
+    QTest::newRow("SCM16") << "SCM16"
+                           << "16";
+    QTest::newRow("SCM20") << "SCM20"
+                           << "20";
+    QTest::newRow("SCM33") << "SCM33"
+                           << "33";
+    QTest::newRow("open water") << "OPEN"
+                                << "FW";
+    QTest::newRow("yards have no DSV pool") << "SCY"
+                                            << "X";
   }
   void bahnen() {
     QFETCH(QString, kurs);
@@ -142,26 +149,27 @@ class TestErgebnisdatei : public QObject {
     QTest::addColumn<QString>("ausuebung");
     QTest::addColumn<qint64>("bestzeit");  // -1 none
     QTest::addColumn<bool>("nurName");
-    QTest::newRow("Erika 100 free") << quint32(100001) << "Musterfrau" << "Erika" << 2014 << 100 << QChar('F') << "GL"
-                                    << qint64(7234) << false;
-    QTest::newRow("Erika 50 back: the final") << quint32(100001) << "Musterfrau" << "Erika" << 2014 << 50 << QChar('R')
-                                              << "GL" << qint64(3841) << false;
-    QTest::newRow("Erika 50 breast kick") << quint32(100001) << "Musterfrau" << "Erika" << 2014 << 50 << QChar('B') << "BE"
-                                          << qint64(5210) << false;
-    QTest::newRow("Erika 50 breast: only kick") << quint32(100001) << "Musterfrau" << "Erika" << 2014 << 50 << QChar('B')
-                                                << "GL" << qint64(-1) << false;
-    QTest::newRow("Erika 200 medley: disqualified") << quint32(100001) << "Musterfrau" << "Erika" << 2014 << 200
-                                                    << QChar('L') << "GL" << qint64(-1) << false;
-    QTest::newRow("Max 100 free") << quint32(100002) << "Mustermann" << "Max" << 2013 << 100 << QChar('F') << "GL"
-                                  << qint64(6555) << false;
-    QTest::newRow("Max 50 fly: not started") << quint32(100002) << "Mustermann" << "Max" << 2013 << 50 << QChar('S')
-                                             << "GL" << qint64(-1) << false;
-    QTest::newRow("Bea by name 100 free") << quint32(0) << "Beispiel" << "Bea" << 2016 << 100 << QChar('F') << "GL"
-                                          << qint64(8500) << true;
-    QTest::newRow("Bea by name 50 breast") << quint32(0) << "Beispiel" << "Bea" << 2016 << 50 << QChar('B') << "GL"
-                                           << qint64(4999) << true;
-    QTest::newRow("Moritz: a relay leg only") << quint32(100003) << "Mustermann" << "Moritz" << 2014 << 50 << QChar('F')
-                                              << "GL" << qint64(-1) << false;
+    QTest::newRow("Erika 100 free") << quint32(100001) << "Musterfrau"
+                                    << "Erika" << 2014 << 100 << QChar('F') << "GL" << qint64(7234) << false;
+    QTest::newRow("Erika 50 back: the final") << quint32(100001) << "Musterfrau"
+                                              << "Erika" << 2014 << 50 << QChar('R') << "GL" << qint64(3841) << false;
+    QTest::newRow("Erika 50 breast kick") << quint32(100001) << "Musterfrau"
+                                          << "Erika" << 2014 << 50 << QChar('B') << "BE" << qint64(5210) << false;
+    QTest::newRow("Erika 50 breast: only kick") << quint32(100001) << "Musterfrau"
+                                                << "Erika" << 2014 << 50 << QChar('B') << "GL" << qint64(-1) << false;
+    QTest::newRow("Erika 200 medley: disqualified")
+        << quint32(100001) << "Musterfrau"
+        << "Erika" << 2014 << 200 << QChar('L') << "GL" << qint64(-1) << false;
+    QTest::newRow("Max 100 free") << quint32(100002) << "Mustermann"
+                                  << "Max" << 2013 << 100 << QChar('F') << "GL" << qint64(6555) << false;
+    QTest::newRow("Max 50 fly: not started") << quint32(100002) << "Mustermann"
+                                             << "Max" << 2013 << 50 << QChar('S') << "GL" << qint64(-1) << false;
+    QTest::newRow("Bea by name 100 free") << quint32(0) << "Beispiel"
+                                          << "Bea" << 2016 << 100 << QChar('F') << "GL" << qint64(8500) << true;
+    QTest::newRow("Bea by name 50 breast") << quint32(0) << "Beispiel"
+                                           << "Bea" << 2016 << 50 << QChar('B') << "GL" << qint64(4999) << true;
+    QTest::newRow("Moritz: a relay leg only") << quint32(100003) << "Mustermann"
+                                              << "Moritz" << 2014 << 50 << QChar('F') << "GL" << qint64(-1) << false;
   }
   void musterErgebnisse() {
     QFETCH(quint32, id);
@@ -209,16 +217,17 @@ class TestErgebnisdatei : public QObject {
     QTest::newRow(".lef") << "a.lef" << QByteArray() << Ergebnisse << 5 << "";
     QTest::newRow("XML without declaration after blanks")
         << "a" << QByteArray() << QByteArray(" \r\n" + Ergebnisse.mid(Ergebnisse.indexOf('\n') + 1)) << 5 << "";
-    QTest::newRow("XML under another name") << "a.txt" << QByteArray() << QByteArray("\xEF\xBB\xBF" + Ergebnisse) << 5
-                                            << "";
+    QTest::newRow("XML under another name")
+        << "a.txt" << QByteArray() << QByteArray("\xEF\xBB\xBF" + Ergebnisse) << 5 << "";
     QTest::newRow(".lxf") << "a.lxf" << QByteArray("x.xml") << Ergebnisse << 5 << "";
     QTest::newRow("zip holding a .lef") << "a.zip" << QByteArray("Ergebnisse.LEF") << Ergebnisse << 5 << "";
     QTest::newRow("DSV result list") << "a.dsv7" << QByteArray() << dsv << 28 << "";
     QTest::newRow("packed DSV list") << "a.DSV8z" << QByteArray("a.dsv7") << dsv << 28 << "";
     QTest::newRow("Lenex without a meet") << "a.lef" << QByteArray() << QByteArray("<LENEX version=\"3.0\" />") << 0
                                           << "The Lenex file holds no meet (MEET).";
-    QTest::newRow("Lenex not well-formed") << "a.lef" << QByteArray() << QByteArray("<LENEX version=\"3.0\">") << 0
-                                           << "line 1: The file is not well-formed XML (column 21): Premature end of document.";
+    QTest::newRow("Lenex not well-formed")
+        << "a.lef" << QByteArray() << QByteArray("<LENEX version=\"3.0\">") << 0
+        << "line 1: The file is not well-formed XML (column 21): Premature end of document.";
   }
   void arten() {
     QFETCH(QString, name);

@@ -1,13 +1,13 @@
 // The Lenex reader: what it takes of invitations and results, and what it tells.
+#include <sys/stat.h>
+#include <zip.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <sys/stat.h>
-#include <zip.h>
 
 #include "Testumgebung.h"
-
 #include "data/DateiFehler.h"
 #include "lenex/LenexDatei.h"
 #include "lenex/LenexWerte.h"
@@ -108,8 +108,8 @@ QByteArray ImEvent(const QByteArray& inhalt, const QByteArray& attribute = "even
                 "</EVENT></EVENTS></SESSION></SESSIONS>");
 }
 // The event of ImEvent and one club whose athlete holds `inhalt`; the ATHLETE is line 7.
-QByteArray MitAthlet(const QByteArray& inhalt, const QByteArray& attribute =
-                                                 "athleteid=\"1\" lastname=\"A\" firstname=\"B\" gender=\"F\"") {
+QByteArray MitAthlet(const QByteArray& inhalt,
+                     const QByteArray& attribute = "athleteid=\"1\" lastname=\"A\" firstname=\"B\" gender=\"F\"") {
   QByteArray d = ImEvent({});
   d.replace("</SESSIONS>", "</SESSIONS>\n<CLUBS><CLUB name=\"V\">\n<ATHLETES><ATHLETE " + attribute + ">" + inhalt +
                                "</ATHLETE></ATHLETES></CLUB></CLUBS>");
@@ -273,7 +273,8 @@ class TestLenexDatei : public QObject {
         "<RESULT resultid=\"5\" eventid=\"1\" swimtime=\"00:00:00.00\" />"
         "<RESULT resultid=\"6\" eventid=\"1\" swimtime=\"00:00:28.00\" status=\"WDR\" />"
         "</RESULTS>",
-        "athleteid=\"7\" lastname=\"Muster\" firstname=\"Eva\" nameprefix=\"van\" gender=\"F\" birthdate=\"2012-05-06\" "
+        "athleteid=\"7\" lastname=\"Muster\" firstname=\"Eva\" nameprefix=\"van\" gender=\"F\" "
+        "birthdate=\"2012-05-06\" "
         "license_dsv=\"123456\" nation=\"GER\"");
     const LenexDatei l = LenexDatei::AusBytes(d);
     QCOMPARE(Befundtexte(l), QStringList{});
@@ -294,16 +295,18 @@ class TestLenexDatei : public QObject {
 
   // Entries of athletes and relays, relay legs and officials, as an entries file has them.
   void meldungen() {
-    QByteArray d = MitAthlet("<ENTRIES><ENTRY eventid=\"1\" entrytime=\"00:00:40.00\" entrycourse=\"LCM\" agegroupid=\"2\">"
-                             "<MEETINFO name=\"X\" /></ENTRY><ENTRY eventid=\"1\" entrytime=\"NT\" status=\"WDR\" />"
-                             "</ENTRIES>",
-                             "athleteid=\"3\" lastname=\"A\" firstname=\"B\" gender=\"M\" birthdate=\"2010-01-01\" license=\"9\"");
-    d.replace("</ATHLETES>",
-              "</ATHLETES><RELAYS><RELAY number=\"2\" gender=\"X\" agemin=\"10\" agemax=\"13\" agetotalmin=\"-1\" "
-              "agetotalmax=\"-1\" name=\"Team\"><ENTRIES><ENTRY eventid=\"1\" entrytime=\"00:02:00.00\"><RELAYPOSITIONS>"
-              "<RELAYPOSITION number=\"1\" athleteid=\"3\" /><RELAYPOSITION number=\"-1\" athleteid=\"4\" />"
-              "</RELAYPOSITIONS></ENTRY></ENTRIES></RELAY></RELAYS><OFFICIALS><OFFICIAL officialid=\"5\" lastname=\"K\" "
-              "firstname=\"R\" gender=\"F\" grade=\"WKR\" /></OFFICIALS>");
+    QByteArray d = MitAthlet(
+        "<ENTRIES><ENTRY eventid=\"1\" entrytime=\"00:00:40.00\" entrycourse=\"LCM\" agegroupid=\"2\">"
+        "<MEETINFO name=\"X\" /></ENTRY><ENTRY eventid=\"1\" entrytime=\"NT\" status=\"WDR\" />"
+        "</ENTRIES>",
+        "athleteid=\"3\" lastname=\"A\" firstname=\"B\" gender=\"M\" birthdate=\"2010-01-01\" license=\"9\"");
+    d.replace(
+        "</ATHLETES>",
+        "</ATHLETES><RELAYS><RELAY number=\"2\" gender=\"X\" agemin=\"10\" agemax=\"13\" agetotalmin=\"-1\" "
+        "agetotalmax=\"-1\" name=\"Team\"><ENTRIES><ENTRY eventid=\"1\" entrytime=\"00:02:00.00\"><RELAYPOSITIONS>"
+        "<RELAYPOSITION number=\"1\" athleteid=\"3\" /><RELAYPOSITION number=\"-1\" athleteid=\"4\" />"
+        "</RELAYPOSITIONS></ENTRY></ENTRIES></RELAY></RELAYS><OFFICIALS><OFFICIAL officialid=\"5\" lastname=\"K\" "
+        "firstname=\"R\" gender=\"F\" grade=\"WKR\" /></OFFICIALS>");
     const LenexDatei l = LenexDatei::AusBytes(d);
     QCOMPARE(Befundtexte(l), QStringList{});
     const LenexVerein& c = l.Veranstaltungen()[0].Vereine[0];
@@ -339,15 +342,14 @@ class TestLenexDatei : public QObject {
     QTest::newRow("unknown child of EVENT")
         << ImEvent("<FOO><BAR /></FOO>")
         << QStringList{"W line 5: The element FOO does not belong in EVENT and is skipped."} << 1;
-    QTest::newRow("text in an element")
-        << ImEvent("hallo") << QStringList{"W line 5: Text in EVENT is skipped."} << 1;
+    QTest::newRow("text in an element") << ImEvent("hallo") << QStringList{"W line 5: Text in EVENT is skipped."} << 1;
     QTest::newRow("collection holds another element")
         << ImMeet("<SESSIONS><EVENT eventid=\"1\" /></SESSIONS>")
         << QStringList{"W line 4: The element EVENT does not belong in SESSIONS and is skipped."} << 0;
-    QTest::newRow("no eventid")
-        << ImEvent({}, "number=\"1\"")
-        << QStringList{"W line 5: EVENT has no attribute eventid.", "W line 5: EVENT without a valid eventid is skipped."}
-        << 0;
+    QTest::newRow("no eventid") << ImEvent({}, "number=\"1\"")
+                                << QStringList{"W line 5: EVENT has no attribute eventid.",
+                                               "W line 5: EVENT without a valid eventid is skipped."}
+                                << 0;
     QTest::newRow("eventid no number")
         << ImEvent({}, "eventid=\"x1\" number=\"1\"")
         << QStringList{"W line 5: EVENT@eventid = \"x1\" is not a number; the value is skipped.",
@@ -365,17 +367,21 @@ class TestLenexDatei : public QObject {
         << ImEvent("<FEE value=\"6,00\" />")
         << QStringList{"W line 5: FEE@value = \"6,00\" is not a number; the value is skipped."} << 1;
     QTest::newRow("no SWIMSTYLE")
-        << ImMeet("<SESSIONS><SESSION number=\"1\" date=\"2027-01-01\"><EVENTS>\n<EVENT eventid=\"3\" number=\"1\" />"
-                  "</EVENTS></SESSION></SESSIONS>")
+        << ImMeet(
+               "<SESSIONS><SESSION number=\"1\" date=\"2027-01-01\"><EVENTS>\n<EVENT eventid=\"3\" number=\"1\" />"
+               "</EVENTS></SESSION></SESSIONS>")
         << QStringList{"W line 5: EVENT 3 has no SWIMSTYLE and is skipped."} << 0;
     QTest::newRow("eventid twice")
-        << ImMeet("<SESSIONS><SESSION number=\"1\" date=\"2027-01-01\"><EVENTS>\n"
-                  "<EVENT eventid=\"3\" number=\"1\"><SWIMSTYLE distance=\"50\" relaycount=\"1\" stroke=\"FREE\" /></EVENT>\n"
-                  "<EVENT eventid=\"3\" number=\"2\"><SWIMSTYLE distance=\"50\" relaycount=\"1\" stroke=\"FREE\" /></EVENT>"
-                  "</EVENTS></SESSION></SESSIONS>")
+        << ImMeet(
+               "<SESSIONS><SESSION number=\"1\" date=\"2027-01-01\"><EVENTS>\n"
+               "<EVENT eventid=\"3\" number=\"1\"><SWIMSTYLE distance=\"50\" relaycount=\"1\" stroke=\"FREE\" "
+               "/></EVENT>\n"
+               "<EVENT eventid=\"3\" number=\"2\"><SWIMSTYLE distance=\"50\" relaycount=\"1\" stroke=\"FREE\" "
+               "/></EVENT>"
+               "</EVENTS></SESSION></SESSIONS>")
         << QStringList{"W line 6: EVENT eventid 3 is already given in line 5; this one is skipped."} << 1;
-    QTest::newRow("preveventid -1 is none") << ImEvent({}, "eventid=\"1\" number=\"1\" preveventid=\"-1\"")
-                                            << QStringList{} << 1;
+    QTest::newRow("preveventid -1 is none")
+        << ImEvent({}, "eventid=\"1\" number=\"1\" preveventid=\"-1\"") << QStringList{} << 1;
     QTest::newRow("preveventid points nowhere")
         << ImEvent({}, "eventid=\"1\" number=\"1\" preveventid=\"8\"")
         << QStringList{"W line 5: EVENT 1 names 8 as its preceding round (preveventid), which is no EVENT of this MEET."}
@@ -385,13 +391,14 @@ class TestLenexDatei : public QObject {
         << QStringList{"W line 4: SESSION@date = \"01.02.2027\" is not a date YYYY-MM-DD; the value is skipped.",
                        "W line 4: SESSION@daytime = \"9 Uhr\" is not a time of day HH:MM; the value is skipped."}
         << 0;
-    QTest::newRow("session without number")
-        << ImMeet("<SESSIONS><SESSION date=\"2027-01-01\" /></SESSIONS>")
-        << QStringList{"W line 4: SESSION has no attribute number.", "W line 4: SESSION without a valid number is skipped."}
-        << 0;
+    QTest::newRow("session without number") << ImMeet("<SESSIONS><SESSION date=\"2027-01-01\" /></SESSIONS>")
+                                            << QStringList{"W line 4: SESSION has no attribute number.",
+                                                           "W line 4: SESSION without a valid number is skipped."}
+                                            << 0;
     QTest::newRow("no course anywhere")
-        << QByteArray("<LENEX version=\"3.0\"><MEETS><MEET name=\"M\" city=\"C\" nation=\"GER\">\n"
-                      "<SESSIONS><SESSION number=\"2\" date=\"2027-01-01\" /></SESSIONS></MEET></MEETS></LENEX>")
+        << QByteArray(
+               "<LENEX version=\"3.0\"><MEETS><MEET name=\"M\" city=\"C\" nation=\"GER\">\n"
+               "<SESSIONS><SESSION number=\"2\" date=\"2027-01-01\" /></SESSIONS></MEET></MEETS></LENEX>")
         << QStringList{"W line 1: MEET names no course, and neither does session 2."} << 0;
     QTest::newRow("bad swim time of a result")
         << MitAthlet("<RESULTS><RESULT resultid=\"1\" eventid=\"1\" swimtime=\"0:30,1\" /></RESULTS>")
@@ -416,8 +423,9 @@ class TestLenexDatei : public QObject {
         << ImEvent("<TIMESTANDARDREFS><TIMESTANDARDREF timestandardlistid=\"4\" /></TIMESTANDARDREFS>") << QStringList{}
         << 1;
     QTest::newRow("time standard list without id")
-        << QByteArray("<LENEX version=\"3.0\"><TIMESTANDARDLISTS>\n<TIMESTANDARDLIST name=\"P\" course=\"SCM\" "
-                      "gender=\"F\" /></TIMESTANDARDLISTS></LENEX>")
+        << QByteArray(
+               "<LENEX version=\"3.0\"><TIMESTANDARDLISTS>\n<TIMESTANDARDLIST name=\"P\" course=\"SCM\" "
+               "gender=\"F\" /></TIMESTANDARDLISTS></LENEX>")
         << QStringList{"W line 2: TIMESTANDARDLIST has no attribute timestandardlistid.",
                        "W line 2: TIMESTANDARDLIST without a valid timestandardlistid is skipped."}
         << 0;
@@ -438,8 +446,7 @@ class TestLenexDatei : public QObject {
         << QStringList{"E line 5: The file is not written in UTF-8 (perhaps Windows-1252); Lenex files must be UTF-8. "
                        "Ask the organiser for a UTF-8 file."}
         << 0;
-    QTest::newRow("empty") << QByteArray()
-                           << QStringList{"E The file has no LENEX element: it is no Lenex file."} << 0;
+    QTest::newRow("empty") << QByteArray() << QStringList{"E The file has no LENEX element: it is no Lenex file."} << 0;
   }
   void befunde() {
     QFETCH(QByteArray, bytes);
@@ -471,9 +478,10 @@ class TestLenexDatei : public QObject {
                                << "E The packed Lenex file (.lxf) holds 2 files instead of exactly one .lef file.";
     QTest::newRow("empty archive") << Zip({{"leer/", {}}})
                                    << "E The packed Lenex file (.lxf) holds 0 files instead of exactly one .lef file.";
-    QTest::newRow("a path") << Zip({{"../meet.lef", Einladung}})
-                            << "E The file inside the packed Lenex file (.lxf) has a path in its name (\"../meet.lef\") "
-                               "and is not read.";
+    QTest::newRow("a path")
+        << Zip({{"../meet.lef", Einladung}})
+        << "E The file inside the packed Lenex file (.lxf) has a path in its name (\"../meet.lef\") "
+           "and is not read.";
     QTest::newRow("a folder") << Zip({{"dir/meet.lef", Einladung}})
                               << "E The file inside the packed Lenex file (.lxf) has a path in its name "
                                  "(\"dir/meet.lef\") and is not read.";
@@ -509,10 +517,14 @@ class TestLenexDatei : public QObject {
   void keineDatei_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("grund");
-    QTest::newRow("missing") << "fehlt.lef" << "";
-    QTest::newRow("a folder") << "ordner" << "It is not a regular file.";
-    QTest::newRow("a pipe") << "rohr" << "It is not a regular file.";
-    QTest::newRow("larger than 64 MB") << "gross.lef" << "It is larger than 64 MB, so it is no meet's Lenex file.";
+    QTest::newRow("missing") << "fehlt.lef"
+                             << "";
+    QTest::newRow("a folder") << "ordner"
+                              << "It is not a regular file.";
+    QTest::newRow("a pipe") << "rohr"
+                            << "It is not a regular file.";
+    QTest::newRow("larger than 64 MB") << "gross.lef"
+                                       << "It is larger than 64 MB, so it is no meet's Lenex file.";
   }
   void keineDatei() {
     QFETCH(QString, name);
@@ -599,7 +611,8 @@ class TestLenexDatei : public QObject {
     for (const LenexErgebnis& r : erika.Ergebnisse)
       if (r.IstZeit()) {
         const LenexWettkampf* e = m.Wettkampf(r.EventId);
-        zeiten.append(QStringLiteral("%1 %2%3 %4").arg(e->Art.Strecke).arg(e->Art.Lage, e->Art.Technik).arg(r.Hundertstel));
+        zeiten.append(
+            QStringLiteral("%1 %2%3 %4").arg(e->Art.Strecke).arg(e->Art.Lage, e->Art.Technik).arg(r.Hundertstel));
       }
     QCOMPARE(zeiten, (QStringList{"100 FREE 7234", "50 BACK 3890", "50 BACK 3841", "50 BREASTKICK 5210"}));
   }

@@ -4,7 +4,6 @@
 // a result that counts as a time above zero.
 // Seeds: the Lenex samples beside the project and a small invitation (saat.py).
 #include <QSet>
-
 #include <cstddef>
 #include <cstdint>
 
@@ -23,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
       Fuzz::Verlange(s.Nummer > 0, "a session kept has a number");
       for (const LenexWettkampf& e : s.Wettkaempfe) {
         Fuzz::Verlange(e.EventId > 0 && !ids.contains(e.EventId), "an event kept has an id of its own");
-        Fuzz::Verlange(e.Art.Staffelanzahl >= 1 && e.Art.Strecke >= 0, "a swim style has swimmers and no negative distance");
+        Fuzz::Verlange(e.Art.Staffelanzahl >= 1 && e.Art.Strecke >= 0,
+                       "a swim style has swimmers and no negative distance");
         ids.insert(e.EventId);
       }
     }
