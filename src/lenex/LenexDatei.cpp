@@ -33,7 +33,7 @@ class LenexLeser {
   // every value that cannot be taken.
   class Attribute {
    public:
-    Attribute(LenexLeser& leser)
+    explicit Attribute(LenexLeser& leser)
         : m_Leser(leser),
           m_Werte(leser.m_Xml.attributes()),
           m_Element(leser.m_Xml.name().toString()),
@@ -96,11 +96,10 @@ class LenexLeser {
       const QString t = Text(name, pflicht);
       if (t.isEmpty()) return vorgabe;
       if (werte.contains(t)) return t;
-      m_Leser.Melde(m_Zeile, Art::Warnung,
-                    Grund::Aus("%1@%2 = \"%3\" ist keiner der Werte %4; der Wert wird übergangen.",
-                               "%1@%2 = \"%3\" is none of the values %4; the value is skipped.",
-                               "%1@%2 = « %3 » n'est aucune des valeurs %4 ; la valeur est ignorée.", m_Element,
-                               name.toString(), t, Wertliste(werte)));
+      Unlesbar(name, t,
+               Sprachtext(QStringLiteral("keiner der Werte ") + Wertliste(werte),
+                          QStringLiteral("none of the values ") + Wertliste(werte),
+                          QStringLiteral("n'est aucune des valeurs ") + Wertliste(werte)));
       return vorgabe;
     }
 
@@ -115,6 +114,7 @@ class LenexLeser {
                     Grund::Aus("%1 hat kein Attribut %2.", "%1 has no attribute %2.", "%1 n'a pas d'attribut %2.",
                                m_Element, name.toString()));
     }
+    // One pass of arg(): a "%1" in the file's value stays as it is.
     void Unlesbar(QStringView name, const QString& wert, const Sprachtext& was) const {
       m_Leser.Melde(m_Zeile, Art::Warnung,
                     Grund{QStringLiteral("%1@%2 = \"%3\" ist %4; der Wert wird übergangen.")
@@ -226,7 +226,9 @@ void LenexLeser::Lies() {
     const QXmlStreamReader::TokenType t = m_Xml.readNext();
     if (t == QXmlStreamReader::StartDocument) {
       const QString kodierung = m_Xml.documentEncoding().toString();
-      if (!kodierung.isEmpty() && kodierung.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0) {
+      const bool utf8 = kodierung.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0 ||
+                        kodierung.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) == 0;
+      if (!kodierung.isEmpty() && !utf8) {
         Melde(Zeile(), Art::Fehler,
               Grund::Aus(
                   "Die Datei nennt die Kodierung %1; Lenex-Dateien werden in UTF-8 gelesen. Bitte den Ausrichter "
@@ -272,7 +274,7 @@ void LenexLeser::Lenex() {
           Grund::Aus("LENEX nennt keine Version; die Datei wird als Lenex 3 gelesen.",
                      "LENEX names no version; the file is read as Lenex 3.",
                      "LENEX n'indique pas de version ; le fichier est lu comme Lenex 3."));
-  else if (!m_Datei.m_Version.startsWith(QLatin1String("3."))) {
+  else if (m_Datei.m_Version != QLatin1String("3") && !m_Datei.m_Version.startsWith(QLatin1String("3."))) {
     Melde(Zeile(), Art::Fehler,
           Grund::Aus("Die Datei ist in Lenex %1 geschrieben; gelesen wird Lenex 3.",
                      "The file is written in Lenex %1; Lenex 3 is read.",

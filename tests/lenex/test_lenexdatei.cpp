@@ -363,6 +363,9 @@ class TestLenexDatei : public QObject {
         << QStringList{"W line 5: EVENT@round = \"HEAT\" is none of the values TIM, PRE, SEM, QUA, FIN, SOP, SOS, SOQ, "
                        "FHT, TIMETRIAL, GER.RES, EXTRAHEATS; the value is skipped."}
         << 1;
+    QTest::newRow("a placeholder in the value")
+        << ImEvent({}, "eventid=\"1\" number=\"1\" gender=\"%1%4\"")
+        << QStringList{"W line 5: EVENT@gender = \"%1%4\" is none of the values A, M, F, X; the value is skipped."} << 1;
     QTest::newRow("fee in cents with a comma")
         << ImEvent("<FEE value=\"6,00\" />")
         << QStringList{"W line 5: FEE@value = \"6,00\" is not a number; the value is skipped."} << 1;
@@ -436,6 +439,11 @@ class TestLenexDatei : public QObject {
                              << QStringList{"E line 1: The file is written in Lenex 2.0; Lenex 3 is read."} << 0;
     QTest::newRow("no version") << QByteArray("<LENEX><MEETS /></LENEX>")
                                 << QStringList{"W line 1: LENEX names no version; the file is read as Lenex 3."} << 0;
+    QTest::newRow("utf8 declared without hyphen")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"utf8\"?>\n<LENEX version=\"3.1\" />") << QStringList{} << 0;
+    QTest::newRow("version 3") << QByteArray("<LENEX version=\"3\" />") << QStringList{} << 0;
+    QTest::newRow("version 30") << QByteArray("<LENEX version=\"30\" />")
+                                << QStringList{"E line 1: The file is written in Lenex 30; Lenex 3 is read."} << 0;
     QTest::newRow("Latin-1 declared")
         << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<LENEX version=\"3.0\" />")
         << QStringList{"E line 1: The file names the encoding ISO-8859-1; Lenex files are read in UTF-8. Ask the "
