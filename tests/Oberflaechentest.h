@@ -3,7 +3,9 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QObject>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "common/HilfeNaht.h"
 #include "common/Hinweis.h"
@@ -22,6 +24,34 @@ class Oberflaechentest : public QObject {
   HinweisNaht m_Hinweise{HinweisFehlschlag};
   HilfeNaht m_Hilfe;
 };
+
+// A window's widget by its objectName, as KeePassXC's GUI tests find theirs. A name
+// that the window does not have for this type, or has twice, ends the test run with
+// the window, the type and the name: every test after it would reach the wrong widget.
+template <typename T>
+T* Kind(const QObject& fenster, const QString& name) {
+  const QList<T*> treffer = fenster.findChildren<T*>(name);
+  if (treffer.size() != 1)
+    qFatal("%s has %lld widgets of type %s named \"%s\"", fenster.metaObject()->className(),
+           static_cast<long long>(treffer.size()), T::staticMetaObject.className(), qPrintable(name));
+  return treffer.first();
+}
+// The widget `name` followed by its number with `stellen` digits: ("ComboWk", 3, 2) is ComboWk03.
+template <typename T>
+T* Kind(const QObject& fenster, const char* name, int nummer, int stellen = 1) {
+  return Kind<T>(fenster, QLatin1String(name) + QStringLiteral("%1").arg(nummer, stellen, 10, QLatin1Char('0')));
+}
+
+// Lets the event loop go round until everything posted before has run (a timer
+// started now fires only after that), in place of a fixed wait.
+#define QEL_EIN_UMLAUF()                                \
+  do {                                                  \
+    QTimer umlauf;                                      \
+    umlauf.setSingleShot(true);                         \
+    QSignalSpy abgelaufen(&umlauf, &QTimer::timeout);   \
+    umlauf.start(0);                                    \
+    QTRY_COMPARE(abgelaufen.count(), 1);                \
+  } while (false)
 
 // The dialog tests' hands on a dialog's lists.
 // The items of a drop-down list, in order.

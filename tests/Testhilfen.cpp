@@ -57,3 +57,19 @@ QStringList ArchivEintraege(const QString& archiv) {
   }
   return eintraege;
 }
+
+namespace {
+
+QString Geteilt() {
+  // QEL_GETEILT names that folder where it is elsewhere (for a work tree of git, say)
+  return qEnvironmentVariableIsSet("QEL_GETEILT") ? qEnvironmentVariable("QEL_GETEILT")
+                                                  : qEnvironmentVariable("QEL_QUELLE") + "/../shared";
+}
+
+}  // namespace
+
+QString DsvProbe(const QString& teil) { return QDir::cleanPath(Geteilt() + QStringLiteral("/dsv-samples/") + teil); }
+
+QString LenexProbe(const QString& teil) {
+  return QDir::cleanPath(Geteilt() + QStringLiteral("/lenex-samples/") + teil);
+}

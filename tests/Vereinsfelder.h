@@ -1,16 +1,17 @@
 #pragma once
 #include <QLineEdit>
 
+#include "Oberflaechentest.h"
 #include "club/TmeldenderVerein.h"
 
 // Fills the club dialog's required fields with a valid club.
 inline void FuelleGueltigenVerein(TmeldenderVerein& d) {
-  d.Vereinsname->setText(QStringLiteral("SV Poseidon"));
-  d.Partner->setText(QStringLiteral("Eva Meier"));
-  d.Strasse->setText(QStringLiteral("Hafenweg 3"));
-  d.PLZ->setText(QStringLiteral("50667"));
-  d.Ort->setText(QStringLiteral("Köln"));
-  d.Telefon->setText(QStringLiteral("+49 221 1234567"));
-  d.eMail->setText(QStringLiteral("eva@poseidon.de"));
-  d.EditID->setText(QStringLiteral("4711"));
+  Kind<QLineEdit>(d, "Vereinsname")->setText(QStringLiteral("SV Poseidon"));
+  Kind<QLineEdit>(d, "Partner")->setText(QStringLiteral("Eva Meier"));
+  Kind<QLineEdit>(d, "Strasse")->setText(QStringLiteral("Hafenweg 3"));
+  Kind<QLineEdit>(d, "PLZ")->setText(QStringLiteral("50667"));
+  Kind<QLineEdit>(d, "Ort")->setText(QStringLiteral("Köln"));
+  Kind<QLineEdit>(d, "Telefon")->setText(QStringLiteral("+49 221 1234567"));
+  Kind<QLineEdit>(d, "eMail")->setText(QStringLiteral("eva@poseidon.de"));
+  Kind<QLineEdit>(d, "EditID")->setText(QStringLiteral("4711"));
 }

@@ -19,6 +19,7 @@ class TAboutBoxTrans : public QDialog {
   void SetzeSprache();
   void LadeEinstellungen();
 
+ private:
   QTabWidget* PageControl1;
   QWidget *TabSheet1, *TabSheet2;
   QFrame* Panel1;

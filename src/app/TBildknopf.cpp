@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "common/Skalierung.h"
+
 TBildknopf::TBildknopf(QWidget* eltern, const char* panelName, const char* bildName, const QPixmap& bild,
                        const QRect& design, bool druckbild, bool nurBild)
     : QFrame(eltern), m_Druckbild(druckbild), m_NurBild(nurBild) {
@@ -27,6 +29,10 @@ TBildknopf::TBildknopf(QWidget* eltern, const char* panelName, const char* bildN
 }
 
 void TBildknopf::SetzeVertieft(bool vertieft) { setFrameStyle(QFrame::Panel | (vertieft ? QFrame::Sunken : QFrame::Raised)); }
+
+void TBildknopf::SetzeTipp(const QString& text) { Bild->setToolTip(text); }
+
+void TBildknopf::ScaliereBild() { Bild->setGeometry(Skaliere(Bild->geometry())); }
 
 bool TBildknopf::Trifft(const QPoint& punkt) const {
   return m_NurBild ? Bild->geometry().contains(punkt) : rect().contains(punkt);

@@ -16,7 +16,12 @@ class TBildknopf : public QFrame {
              bool druckbild, bool nurBild = false);
 
   void SetzeVertieft(bool vertieft);
+  // The tooltip of the picture.
+  void SetzeTipp(const QString& text);
+  // The picture's place from the design size to the screen's.
+  void ScaliereBild();
 
+ private:
   QLabel* Bild;
 
  signals:

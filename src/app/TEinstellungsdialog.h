@@ -17,14 +17,15 @@ class TEinstellungsdialog : public QDialog {
   // Scales it from its design size, once, like every dialog.
   void Scalieren();
 
+  void accept() override;  // saves
+
+ private:
   QPlainTextEdit* EditHersteller;
   QLineEdit *EditTelefon, *EditMobil, *EditFax, *EditEMail, *EditInternet;
   QPlainTextEdit* EditDanksagungen;
   QLineEdit *EditWebadresse, *EditSmtpServer, *EditSmtpLogin;
   QComboBox* ComboSicherheit;  // STARTTLS, TLS, plain SMTP
   QSpinBox* EditSmtpPort;      // follows the security's default until changed
-
-  void accept() override;  // saves
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -35,7 +35,6 @@
 #include "common/Sprache.h"
 #include "common/THinweisTrans.h"
 #include "common/Wartecursor.h"
-#include "data/Bemerkungen.h"
 #include "data/DateiFehler.h"
 #include "data/Ordnersperre.h"
 #include "data/Vereinsdateien.h"
@@ -275,8 +274,8 @@ bool THauptbildschirm::PruefeOrdner(QString& ordner) {
     return g != Ordnersperre::Grund::NichtErneuert || WarnungJa(UebernahmeFrage(datei, h, 'E'), KnopfNein);
   });
   m_Sperre = std::make_unique<Ordnersperre>(ordner);
-  if (m_Sperre->Zustand() == Ordnersperre::Stand::Belegt) {
-    Abbruch(OrdnerBelegt(ordner).Meldung(Systemsprache()));
+  if (m_Sperre->Zustand() != Ordnersperre::Stand::Gehalten) {
+    Abbruch(OrdnerBelegt(ordner, *m_Sperre).Meldung(Systemsprache()));
     return false;
   }
   if (!Start::SchriftGenuegt(QFontInfo(QFont(QStringLiteral("Arial"))).family())) {
@@ -348,8 +347,10 @@ void THauptbildschirm::BildScalieren() {
   }
   QList<QWidget*> teile{AnzeigeVeranstaltung, LabelDeutsch, LabelEnglisch, LabelFranzoesisch};
   for (TBildknopf* k : {PanelVerein, PanelMeldungen, PanelStaffel, PanelKari, PanelTransfer, PanelDeutsch, PanelEnglisch,
-                        PanelFranzoesisch, PanelInfo, PanelExit})
-    teile << k << k->Bild;
+                        PanelFranzoesisch, PanelInfo, PanelExit}) {
+    teile << k;
+    k->ScaliereBild();
+  }
   for (QFrame* b : Emblem) teile << b;
   for (QWidget* w : teile) w->setGeometry(Skaliere(w->geometry()));
   ZentriereBuehne();
@@ -370,13 +371,13 @@ void THauptbildschirm::Sprachenwahl() {
   QApplication::processEvents();
   for (QLabel* l : {LabelDeutsch, LabelEnglisch, LabelFranzoesisch}) l->hide();
   HilfeSpracheGewechselt();
-  PanelVerein->Bild->setToolTip(NachSprache(" meldender Verein ", " Entering Club ", " association inscriptant "));
-  PanelMeldungen->Bild->setToolTip(
+  PanelVerein->SetzeTipp(NachSprache(" meldender Verein ", " Entering Club ", " association inscriptant "));
+  PanelMeldungen->SetzeTipp(
       NachSprache(" Eingabe von Einzel-Meldungen ", " Entering for individual events ", " Annonces particulières "));
-  PanelStaffel->Bild->setToolTip(
+  PanelStaffel->SetzeTipp(
       NachSprache(" Eingabe von Staffel-Meldungen ", " Entering for relay-events ", " Annonces des relais "));
-  PanelKari->Bild->setToolTip(NachSprache(" Kampfrichter ", " Officials ", " Arbitres "));
-  PanelTransfer->Bild->setToolTip(
+  PanelKari->SetzeTipp(NachSprache(" Kampfrichter ", " Officials ", " Arbitres "));
+  PanelTransfer->SetzeTipp(
       NachSprache(" Meldedatei erstellen ", " Creating Entering-File ", " construire le fichier des inscriptions "));
   // the club, transfer and shipping dialogs relabel themselves here too
   if (m_Fenster.Verein) m_Fenster.Verein->SetzeSprache();
@@ -449,7 +450,7 @@ void THauptbildschirm::ZeigeTransferdialog() {
 
 QStringList THauptbildschirm::Bemerkungen() const {
   if (!m_Fenster.Transfer) return {};
-  return Bemerkungen::AusMemo(m_Fenster.Transfer->MemoBemerkungen->toPlainText());
+  return m_Fenster.Transfer->Bemerkungszeilen();
 }
 
 void THauptbildschirm::ImageInfoMouseUp() {

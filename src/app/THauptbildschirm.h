@@ -58,6 +58,7 @@ class THauptbildschirm : public QWidget {
   void EnglischClick();
   void FranzoesischClick();
 
+ private:
   QTextEdit* AnzeigeVeranstaltung;
   TBildknopf *PanelVerein, *PanelMeldungen, *PanelStaffel, *PanelKari, *PanelTransfer;
   TBildknopf *PanelDeutsch, *PanelEnglisch, *PanelFranzoesisch, *PanelInfo, *PanelExit;

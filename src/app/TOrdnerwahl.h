@@ -22,6 +22,7 @@ class TOrdnerwahl : public QDialog {
   static QString Waehle(const QString& ordner, QWidget* eltern);
   QString Ordner() const { return m_Ordner; }
 
+ private:
   QLabel* LabelHinweis;
   QLabel* LabelZuletzt;
   QListWidget* ListeZuletzt;

@@ -11,6 +11,7 @@ class TTitelbildschirm : public QWidget {
  public:
   explicit TTitelbildschirm(QWidget* eltern = nullptr);
 
+ private:
   QLabel* Bild;
   QTextEdit* Memo1;
   QLabel* LabelVersion;

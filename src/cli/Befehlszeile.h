@@ -14,5 +14,14 @@ bool LeseBefehlszeile(QCommandLineParser& parser, const QStringList& argumente);
 std::optional<QString> Optionsfehler(const QCommandLineParser& parser, const QStringList& argumente, bool gelesen,
                                      char sprache);
 
+// The language of the messages from the option --language: 'D', 'E' or 'F', German when
+// it is not given or is none of them; `fehler` then holds the refusal of another value.
+char LeseSprache(const QCommandLineParser& parser, const QCommandLineOption& option, std::optional<QString>& fehler);
+
 // The refusal of a folder whose absolute path is longer than a competition folder's may be.
 QString Pfadmeldung(const QString& ordner, char sprache);
+
+// The refusal of a folder whose path holds a control character (a line break, a tab):
+// the commands name paths in single lines, which such a name would break. The path
+// is shown with those characters written as \n, \t or \xNN.
+std::optional<QString> Steuerzeichenfehler(const QString& ordner, char sprache);

@@ -18,12 +18,13 @@ class TSchwimmverband : public QDialog {
   // The code typed, in capitals (at most 3 letters).
   QString Kuerzel() const;
 
+  void done(int ergebnis) override;
+
+ private:
   QFrame* Panel1;
   QLabel* Label1;
   QLineEdit* EditFina;
   QPushButton* SchalterOK;
-
-  void done(int ergebnis) override;
 
  protected:
   void showEvent(QShowEvent* e) override;

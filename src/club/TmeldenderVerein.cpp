@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QTimer>
 
@@ -24,6 +23,7 @@
 #include "common/Ordnerwahl.h"
 #include "common/Skalierung.h"
 #include "common/Texthilfen.h"
+#include "common/Verbandscode.h"
 #include "common/Zeichenpruefer.h"
 #include "common/Sprache.h"
 #include "data/Dateipfade.h"
@@ -276,13 +276,13 @@ void TmeldenderVerein::SchalterUebernehmenClick() {
 }
 
 void TmeldenderVerein::WaehleGespeichertenVerband(const QString& code) {
-  if (code.startsWith(QLatin1Char('#'))) {
+  const Verbandscode verband(code);
+  if (verband.IstLandesverband()) {
     // A "#" code outside the table selects nothing: the club must choose again.
     Verband->setCurrentIndex(Verbaende::PositionVonCode(code));
     return;
   }
-  static const QRegularExpression kNationencode(QStringLiteral("^[A-Z]{3}$"));
-  if (kNationencode.match(code).hasMatch()) SetzeFINAKuerzel(code);
+  if (verband.IstNation()) SetzeFINAKuerzel(code);
   else Verband->setCurrentIndex(-1);
 }
 

@@ -43,6 +43,7 @@ class TmeldenderVerein : public QDialog {
   // While no club is stored: the club's data from an earlier competition folder.
   void SchalterUebernehmenClick();
 
+ private:
   QGroupBox* GruppeAngaben;
   QLabel *LabelVerein, *LabelVerband, *Label1, *LabelPartner, *LabelStrasse, *LabelPLZ, *LabelWohnort, *LabelLand,
       *LabelTelefon, *LabelFax, *LabeleMail;

@@ -1,5 +1,7 @@
 #include "club/Verbaende.h"
 
+#include "common/Verbandscode.h"
+
 namespace Verbaende {
 namespace {
 
@@ -111,18 +113,16 @@ bool IstAnhangEintrag(const QString& eintrag) {
 }
 
 int PositionVonCode(const QString& code) {
-  if (!code.startsWith(QLatin1Char('#'))) return -1;
-  bool zahl = false;
-  const int n = code.mid(1, 2).toInt(&zahl);
-  if (!zahl) return -1;
+  const std::optional<int> n = Verbandscode(code).Tabellennummer();
+  if (!n) return -1;
   for (int i = 0; i <= Auswahlposition; ++i)
-    if (kLandesverbaende[i].nummer == n) return i;
+    if (kLandesverbaende[i].nummer == *n) return i;
   return -1;
 }
 
 QString CodeVonPosition(const QStringList& liste, int position) {
   if (position >= 0 && position <= Auswahlposition)
-    return QStringLiteral("#%1").arg(kLandesverbaende[position].nummer, 2, 10, QLatin1Char('0'));
+    return Verbandscode::Landesverband(kLandesverbaende[position].nummer).Text();
   if (position <= Trennposition || position >= liste.size()) return {};
   const QString& eintrag = liste.at(position);
   const qsizetype klammer = eintrag.indexOf(QStringLiteral("( "));
@@ -132,10 +132,11 @@ QString CodeVonPosition(const QStringList& liste, int position) {
 }  // namespace Verbaende
 
 QString VerbandText(const QString& code) {
-  if (!code.startsWith(QLatin1Char('#'))) return QStringLiteral("FINA-Code:  \"") + code + QLatin1Char('"');
+  const Verbandscode verband(code);
+  if (!verband.IstLandesverband()) return QStringLiteral("FINA-Code:  \"") + code + QLatin1Char('"');
   const int position = Verbaende::PositionVonCode(code);
   if (position < 0) return QStringLiteral("DSV [") + code.mid(1) + QLatin1Char(']');
   const QString text = Verbaende::Liste('D').at(position);
   if (position == Verbaende::Auswahlposition) return text + QStringLiteral(" [99]");
-  return text + QStringLiteral(" [%1]").arg(code.mid(1, 2).toInt() + 1, 2, 10, QLatin1Char('0'));
+  return text + QStringLiteral(" [%1]").arg(verband.Lsv(), 2, 10, QLatin1Char('0'));
 }

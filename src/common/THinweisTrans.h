@@ -27,6 +27,7 @@ class THinweisTrans : public QDialog {
   // Button kind on Schalter1..3 (1-based), 0 when hidden.
   int Knopfart(int position) const { return m_Art[position - 1]; }
 
+ private:
   QFrame* Panel1;
   QLabel *Hand, *Auskunft, *Fragezeichen, *Ausrufezeichen;
   QTextEdit* Textfeld;

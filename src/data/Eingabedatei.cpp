@@ -5,7 +5,7 @@
 
 QByteArray LeseEingabedatei(const QString& pfad, qint64 hoechstens, const DateiFehler::Grundtext& zuGross) {
   using Operation = DateiFehler::Operation;
-  // Before opening: opening a pipe waits for a writer.
+  // A device or a pipe has no end to wait for (a pipe not even to open); so before opening.
   const QFileInfo art(pfad);
   if (art.exists() && !art.isFile())
     throw DateiFehler(pfad, Operation::Lesen,

@@ -1,6 +1,7 @@
 #include "data/Ordnersperre.h"
 
 #include "common/Sprache.h"
+#include "data/DateiFehler.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -11,12 +12,14 @@
 #include <QSysInfo>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -54,8 +57,14 @@ int LegeAn(const QString& tmp, const QString& sperre, const QByteArray& inhalt) 
   return SchreibeDatei(sperre, inhalt, true);
 }
 
-// The half-made locks of processes of this computer that were killed while making one.
+// Where the takers of a stale lock queue.
+QByteArray Uebernahmemarke(const QString& sperre) { return Pfad(sperre + QStringLiteral(".takeover")); }
+
+// The half-made locks of processes of this computer that were killed while making one,
+// and the takeover marker of a taker killed while it held it: with a fresh lock in
+// place no taker can win, so none needs it.
 void EntferneReste(const QString& sperre) {
+  ::unlink(Uebernahmemarke(sperre).constData());
   const QFileInfo info(sperre);
   const QDir ordner = info.dir();
   const QString hier = QSysInfo::machineHostName();
@@ -75,7 +84,8 @@ void EntferneReste(const QString& sperre) {
 std::optional<Ordnersperre::Grund> WarumVeraltet(const Ordnersperre::Halter& h) {
   using namespace std::chrono;
   if (!h.Da || h.Ordner) return std::nullopt;
-  const qint64 alter = std::abs(h.AlterSekunden);
+  // A stamp in the future (a clock or file server ahead of ours) is fresh.
+  const qint64 alter = h.AlterSekunden;
   if (!h.Lesbar) {
     if (alter > duration_cast<seconds>(Ordnersperre::LeerVeraltet).count()) return Ordnersperre::Grund::Unlesbar;
     return std::nullopt;
@@ -85,9 +95,52 @@ std::optional<Ordnersperre::Grund> WarumVeraltet(const Ordnersperre::Halter& h) 
   return std::nullopt;
 }
 
+bool GleicheSperre(const Ordnersperre::Halter& a, const Ordnersperre::Halter& b) {
+  return a.Da && b.Da && a.Geraet == b.Geraet && a.Knoten == b.Knoten && a.StempelNs == b.StempelNs;
+}
+
+// The takers of one stale lock go one at a time, under an flock on a marker beside
+// it (released by the kernel when a taker is killed): the first one finds the same
+// stale lock and replaces it, every later one finds a fresh lock. The marker goes
+// with the last holder; one that finds its marker removed opens the new one.
+bool Uebernimm(const QString& ordner, const QString& tmp, const QByteArray& inhalt, const Ordnersperre::Halter& alt) {
+  const QString sperre = Ordnersperre::Sperrdatei(ordner);
+  const QByteArray marke = Uebernahmemarke(sperre);
+  for (int versuch = 0; versuch < 100; ++versuch) {
+    const int fd = ::open(marke.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return false;
+    int ergebnis;
+    do ergebnis = ::flock(fd, LOCK_EX);
+    while (ergebnis != 0 && errno == EINTR);
+    struct stat offen {}, da {};
+    if (ergebnis != 0) {
+      ::close(fd);
+      return false;
+    }
+    if (::fstat(fd, &offen) != 0 || ::lstat(marke.constData(), &da) != 0 || offen.st_ino != da.st_ino ||
+        offen.st_dev != da.st_dev) {
+      ::close(fd);
+      continue;
+    }
+    const Ordnersperre::Halter jetzt = Ordnersperre::LeseHalter(ordner);
+    const bool gewonnen = GleicheSperre(jetzt, alt) && WarumVeraltet(jetzt) &&
+                          std::rename(Pfad(tmp).constData(), Pfad(sperre).constData()) == 0 &&
+                          LeseKlein(sperre) == inhalt;
+    ::unlink(marke.constData());
+    ::close(fd);
+    return gewonnen;
+  }
+  return false;
+}
+
 Ordnersperre::Uebernahme& Frage() {
   static Ordnersperre::Uebernahme frage;
   return frage;
+}
+
+Ordnersperre::Uebernommen& Nachricht() {
+  static Ordnersperre::Uebernommen meldung;
+  return meldung;
 }
 
 QString Schluessel(const QString& ordner) { return QDir::cleanPath(QFileInfo(ordner).absoluteFilePath()); }
@@ -142,6 +195,8 @@ QString Ordnersperre::Sperrdatei(const QString& ordner) {
 
 void Ordnersperre::SetzeUebernahme(Uebernahme frage) { Frage() = std::move(frage); }
 
+void Ordnersperre::SetzeUebernahmeMeldung(Uebernommen meldung) { Nachricht() = std::move(meldung); }
+
 Ordnersperre::Halter Ordnersperre::LeseHalter(const QString& ordner) {
   Halter h;
   const QString datei = Sperrdatei(ordner);
@@ -150,6 +205,9 @@ Ordnersperre::Halter Ordnersperre::LeseHalter(const QString& ordner) {
   h.Da = true;
   h.Ordner = S_ISDIR(st.st_mode) || (::stat(Pfad(datei).constData(), &st) == 0 && S_ISDIR(st.st_mode));
   h.AlterSekunden = QDateTime::currentSecsSinceEpoch() - static_cast<qint64>(st.st_mtim.tv_sec);
+  h.Geraet = st.st_dev;
+  h.Knoten = st.st_ino;
+  h.StempelNs = static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
   if (h.Ordner) return h;
   const QList<QByteArray> zeilen = LeseKlein(datei).split('\n');
   bool zahl = false;
@@ -176,8 +234,12 @@ Ordnersperre::Ordnersperre(const QString& ordner) : m_Schluessel(Schluessel(ordn
                             QSysInfo::machineHostName().toUtf8() + '\n' +
                             QByteArray::number(QRandomGenerator::global()->generate64(), 16) + '\n';
   const QString tmp = sperre + QLatin1Char('.') + QString::number(QCoreApplication::applicationPid());
-  if (SchreibeDatei(tmp, inhalt, false) != 0) return;  // Unmoeglich
-  int fehlernummer = LegeAn(tmp, sperre, inhalt);
+  int fehlernummer = SchreibeDatei(tmp, inhalt, false);
+  if (fehlernummer != 0) {
+    m_Fehlernummer = fehlernummer;  // Unmoeglich
+    return;
+  }
+  fehlernummer = LegeAn(tmp, sperre, inhalt);
   Halter alt;
   if (fehlernummer == EEXIST && !(alt = LeseHalter(m_Schluessel)).Da)
     fehlernummer = LegeAn(tmp, sperre, inhalt);  // released a moment ago
@@ -185,13 +247,14 @@ Ordnersperre::Ordnersperre(const QString& ordner) : m_Schluessel(Schluessel(ordn
     m_Stand = Stand::Gehalten;
   } else if (fehlernummer == EEXIST) {
     m_Stand = Stand::Belegt;
-    if (const auto grund = WarumVeraltet(alt); grund && (!Frage() || Frage()(sperre, alt, *grund))) {
-      // Renewed while the user was asked: its owner lives.
-      const Halter jetzt = LeseHalter(m_Schluessel);
-      if (WarumVeraltet(jetzt) && jetzt.AlterSekunden >= alt.AlterSekunden &&
-          std::rename(Pfad(tmp).constData(), Pfad(sperre).constData()) == 0 && LeseKlein(sperre) == inhalt)
-        m_Stand = Stand::Gehalten;
+    // Renewed or replaced while the user was asked, it is no longer the stale one.
+    if (const auto grund = WarumVeraltet(alt);
+        grund && (!Frage() || Frage()(sperre, alt, *grund)) && Uebernimm(m_Schluessel, tmp, inhalt, alt)) {
+      m_Stand = Stand::Gehalten;
+      if (Nachricht()) Nachricht()(sperre, alt, *grund);
     }
+  } else {
+    m_Fehlernummer = fehlernummer;  // Unmoeglich
   }
   ::unlink(Pfad(tmp).constData());
   if (m_Stand == Stand::Gehalten) EntferneReste(sperre);
@@ -209,9 +272,31 @@ OrdnerBelegt::OrdnerBelegt(QString ordner) : m_Ordner(std::move(ordner)), m_Halt
   m_Text = Meldung('E').toStdString();
 }
 
+OrdnerBelegt::OrdnerBelegt(QString ordner, const Ordnersperre& sperre) : OrdnerBelegt(std::move(ordner)) {
+  if (sperre.Zustand() != Ordnersperre::Stand::Unmoeglich) return;
+  m_Fehlernummer = sperre.Fehlernummer() ? sperre.Fehlernummer() : EIO;
+  m_Text = Meldung('E').toStdString();
+}
+
 QString OrdnerBelegt::Meldung(char sprache) const {
   const QString ordner = QDir::toNativeSeparators(m_Ordner);
   const QString datei = QDir::toNativeSeparators(Ordnersperre::Sperrdatei(m_Ordner));
+  if (m_Fehlernummer != 0) {
+    const QString grund = DateiFehler::Systemgrund(m_Fehlernummer, QString::fromLocal8Bit(std::strerror(m_Fehlernummer)),
+                                                   DateiFehler::Operation::Erzeugen)
+                              .In(sprache);
+    return NachSprache(sprache,
+                       "Der Wettkampfordner\n%1\nlässt sich nicht sperren: die Sperrdatei %2 lässt sich nicht "
+                       "anlegen. %3\n\nOhne Sperre arbeitet QEL-Transfer nicht im Ordner, damit nicht zwei "
+                       "Programme zugleich seine Dateien schreiben.",
+                       "The competition folder\n%1\ncannot be locked: the lock file %2 cannot be made. %3\n\n"
+                       "Without a lock QEL-Transfer does not work in the folder, so that no two programs write its "
+                       "files at once.",
+                       "Le dossier de la compétition\n%1\nne peut pas être verrouillé : le fichier de verrou %2 ne "
+                       "peut pas être créé. %3\n\nSans verrou, QEL-Transfer ne travaille pas dans le dossier, afin "
+                       "que deux programmes n'écrivent pas ses fichiers en même temps.")
+        .arg(ordner, datei, grund);
+  }
   if (m_Halter.Ordner)
     return NachSprache(sprache,
                        "Im Wettkampfordner\n%1\nsteht an der Stelle der Sperrdatei ein Ordner:\n%2\nSolange er dort "

@@ -30,8 +30,12 @@ class Ordnersperre {
     bool Lesbar = false;    // it names its owner
     qint64 Pid = 0;
     QString Programm, Rechner;
-    qint64 AlterSekunden = 0;  // since it was last renewed
+    qint64 AlterSekunden = 0;  // since it was last renewed; negative when stamped in the future
     bool Lebt = false;         // its process runs on this computer
+    // Which file it is and when it was last renewed: a lock taken over or renewed in
+    // the meantime has another.
+    quint64 Geraet = 0, Knoten = 0;
+    qint64 StempelNs = 0;
   };
   static Halter LeseHalter(const QString& ordner);
 
@@ -41,6 +45,9 @@ class Ordnersperre {
   // Without one a stale lock is taken over.
   using Uebernahme = std::function<bool(const QString& sperrdatei, const Halter&, Grund)>;
   static void SetzeUebernahme(Uebernahme frage);
+  // Told after a stale lock was taken over (not when another taker came first).
+  using Uebernommen = std::function<void(const QString& sperrdatei, const Halter&, Grund)>;
+  static void SetzeUebernahmeMeldung(Uebernommen meldung);
 
   explicit Ordnersperre(const QString& ordner);
   ~Ordnersperre();
@@ -48,6 +55,8 @@ class Ordnersperre {
   Ordnersperre& operator=(const Ordnersperre&) = delete;
 
   Stand Zustand() const { return m_Stand; }
+  // Why no lock could be made (errno), while Unmoeglich.
+  int Fehlernummer() const { return m_Fehlernummer; }
   static QString Sperrdatei(const QString& ordner);
 
   struct Eigene;  // a lock this process holds
@@ -55,22 +64,28 @@ class Ordnersperre {
  private:
   QString m_Schluessel;
   Stand m_Stand;
+  int m_Fehlernummer = 0;
 };
 
-// Another process works in the folder; the run or the start is refused at once.
+// Another process works in the folder, or no lock can be made there; the run or the
+// start is refused at once.
 class OrdnerBelegt : public std::exception {
  public:
   // Reads what holds the folder now, for the message.
   explicit OrdnerBelegt(QString ordner);
+  // The refusal of a lock that is not held: why it could not be made, or who holds it.
+  OrdnerBelegt(QString ordner, const Ordnersperre& sperre);
   const QString& Ordner() const { return m_Ordner; }
   // What the user is told, in 'D', 'E' or 'F' (English otherwise); lines broken by "\n".
-  // It names the lock file, its owner and computer, and how to clear it.
+  // It names the lock file, its owner and computer, and how to clear it; or why the
+  // lock cannot be made.
   QString Meldung(char sprache) const;
   const char* what() const noexcept override { return m_Text.c_str(); }
 
  private:
   QString m_Ordner;
   Ordnersperre::Halter m_Halter;
+  int m_Fehlernummer = 0;  // no lock could be made: errno
   std::string m_Text;
 };
 

@@ -61,15 +61,19 @@ void UebernimmRechte(const QString& pfad, int handle) {
   if (::stat(QFile::encodeName(pfad).constData(), &alt) == 0) (void)::fchmod(handle, alt.st_mode & 07777);
 }
 
-// The rename is durable only once the folder that holds the names is on disk.
-void SynchronisiereOrdner(const QString& pfad) {
-  const int fd = ::open(QFile::encodeName(QFileInfo(pfad).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) throw DateiFehler(pfad, Op::Schreiben, Systemgrund(errno, Op::Schreiben));
+// The rename is durable only once the folder that holds the names is on disk; 0 or errno.
+int SyncOrdner(const QString& ordner) {
+  const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
   const int ergebnis = ::fsync(fd);
   const int fehlernummer = errno;
   ::close(fd);
   // EINVAL: a file system that cannot sync folders.
-  if (ergebnis != 0 && fehlernummer != EINVAL)
+  return ergebnis != 0 && fehlernummer != EINVAL ? fehlernummer : 0;
+}
+
+void SynchronisiereOrdnerVon(const QString& pfad) {
+  if (const int fehlernummer = SyncOrdner(QFileInfo(pfad).path()))
     throw DateiFehler(pfad, Op::Schreiben, Systemgrund(fehlernummer, Op::Schreiben));
 }
 
@@ -181,6 +185,34 @@ void Schreibe(const QString& pfad, int groesse, qint64 position, const QByteArra
 }
 
 void Ersetze(const QString& pfad, const QString& tmpPfad, const QList<QByteArray>& saetze) {
+  QByteArray alles;
+  for (const QByteArray& s : saetze) alles += s;
+  ErsetzeInhalt(pfad, tmpPfad, alles);
+}
+
+void PruefeErsetzbar(const QString& pfad) { PruefeSchreibbar(pfad, Linkziel(pfad), true); }
+
+void SynchronisiereOrdner(const QString& ordner) {
+  if (const int fehlernummer = SyncOrdner(ordner))
+    throw DateiFehler::Ordner(ordner, Op::Schreiben, Systemgrund(fehlernummer, Op::Schreiben));
+}
+
+void LegeOrdnerAn(const QString& ordner) {
+  const QString sauber = QDir::cleanPath(QFileInfo(ordner).absoluteFilePath());
+  if (QFileInfo(sauber).isDir()) return;
+  const QString oben = QFileInfo(sauber).path();
+  if (oben != sauber) LegeOrdnerAn(oben);
+  if (::mkdir(QFile::encodeName(sauber).constData(), 0777) != 0) {
+    // EEXIST: made a moment ago by another process, or a file in the way
+    const int fehlernummer = errno;
+    if (fehlernummer != EEXIST || !QFileInfo(sauber).isDir())
+      throw DateiFehler::Ordner(sauber, Op::Erzeugen,
+                                Systemgrund(fehlernummer == EEXIST ? ENOTDIR : fehlernummer, Op::Erzeugen));
+  }
+  SynchronisiereOrdner(oben);
+}
+
+void ErsetzeInhalt(const QString& pfad, const QString& tmpPfad, const QByteArray& alles) {
   // A link is written through: its target gets the new file, the link stays.
   const QString ziel = Linkziel(pfad);
   PruefeSchreibbar(pfad, ziel, true);
@@ -198,8 +230,6 @@ void Ersetze(const QString& pfad, const QString& tmpPfad, const QList<QByteArray
       throw DateiFehler(pfad, Op::Schreiben, Systemgrund(fehlernummer ? fehlernummer : EIO, Op::Schreiben));
     }
     // Unbuffered, in one piece: a full disk fails this write, not a later close.
-    QByteArray alles;
-    for (const QByteArray& s : saetze) alles += s;
     errno = 0;
     if (tmp.write(alles) != alles.size()) throw DateiFehler(pfad, Op::Schreiben, DateiFehler::GrundVon(tmp, Op::Schreiben));
     UebernimmRechte(ziel, tmp.handle());
@@ -208,7 +238,7 @@ void Ersetze(const QString& pfad, const QString& tmpPfad, const QList<QByteArray
   if (std::rename(QFile::encodeName(tmpZiel).constData(), QFile::encodeName(ziel).constData()) != 0)
     throw DateiFehler(pfad, Op::Umbenennen, Systemgrund(errno, Op::Umbenennen));
   rest.Pfad.clear();
-  SynchronisiereOrdner(ziel);
+  SynchronisiereOrdnerVon(ziel);
 }
 
 }  // namespace Satzdatei

@@ -30,6 +30,16 @@ void Schreibe(const QString& pfad, int groesse, qint64 position, const QByteArra
 // a write bit is refused. A failed write removes its temporary file. Errors name
 // `pfad`, the file the user knows, unless the temporary file itself is in the way.
 void Ersetze(const QString& pfad, const QString& tmpPfad, const QList<QByteArray>& saetze);
+// The same for a file that is not made of records (text, a kept copy): its bytes whole.
+void ErsetzeInhalt(const QString& pfad, const QString& tmpPfad, const QByteArray& inhalt);
+// Throws the DateiFehler that Ersetze would throw for a write-protected file or folder,
+// before anything is written.
+void PruefeErsetzbar(const QString& pfad);
+// Makes `ordner` and the folders above it that are missing, each one on disk with its
+// entry in its parent once this returns. Throws DateiFehler naming the folder.
+void LegeOrdnerAn(const QString& ordner);
+// Puts the entries of the folder `ordner` on disk (a file renamed or made in it).
+void SynchronisiereOrdner(const QString& ordner);
 
 // `position` is the record's place in its file, or -1 when it is not known.
 DateiFehler::Grundtext Grund(const SatzBeschaedigt& e, qint64 position = -1);

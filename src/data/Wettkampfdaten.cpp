@@ -7,14 +7,6 @@
 
 TVeranstaltung LeseVeranstaltung(const QString& pfad) { return LeseSatz<TVeranstaltung>(pfad, 0); }
 
-QString JahrgangVonWert(const TWettkampf& w) {
-  return w.JahrgangVon == QStringLiteral("u.ä.") ? QStringLiteral("1900") : w.JahrgangVon;
-}
-
-QString JahrgangBisWert(const TWettkampf& w) {
-  return w.JahrgangBis == QStringLiteral("u.j.") ? QStringLiteral("2100") : w.JahrgangBis;
-}
-
 QString Datumsbereich(const QList<TWettkampf>& wettkaempfe) {
   static const QRegularExpression datum(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d\\d\\d\\d$"));
   QString frueheste = QStringLiteral("30001231"), spaeteste = QStringLiteral("18000101");  // yyyymmdd

@@ -7,10 +7,6 @@
 
 TVeranstaltung LeseVeranstaltung(const QString& pfad);
 
-// Year limits as compared: "u.ä." is 1900, "u.j." is 2100.
-QString JahrgangVonWert(const TWettkampf& w);
-QString JahrgangBisWert(const TWettkampf& w);
-
 // The events' date range, records 1.. of WkTitel.Dat (record 0 is not an event):
 // earliest and latest Datum as "dd.mm.yyyy  -  dd.mm.yyyy". A date not written
 // "dd.mm.yyyy" is left out; without any date it is "31.12.3000  -  01.01.1800".

@@ -1,8 +1,10 @@
 #include "data/Wettkampftitel.h"
 
 #include <QRegularExpression>
+#include <optional>
 
 #include "common/Sprache.h"
+#include "common/Texthilfen.h"
 
 namespace {
 
@@ -32,6 +34,15 @@ const Wort Ausuebungen[] = {
 
 QString Text(const Wort& w, char sprache) { return NachSprache(sprache, w.D, w.E, w.F); }
 
+// A stroke word anywhere in the title, for titles that do not name the stroke right
+// behind the distance ("4x100 m Lagenstaffel"); this order decides one that holds two.
+QChar GesuchteTechnik(const QString& titel) {
+  for (char kennung : {'F', 'B', 'R', 'S', 'L'})
+    for (const Wort& w : Techniken)
+      if (w.Kennung[0] == kennung && titel.contains(QString::fromUtf8(w.D))) return QLatin1Char(kennung);
+  return QLatin1Char('X');
+}
+
 }  // namespace
 
 QString Wettkampftitel(const Strecke& s, char sprache) {
@@ -46,18 +57,22 @@ QString Wettkampftitel(const Strecke& s, char sprache) {
   return titel;
 }
 
+QString StreckenteilDesTitels(const QString& titel) {
+  const qsizetype m = titel.indexOf(QStringLiteral(" m "));
+  return m < 0 ? QString() : EntferneLeerzeichen(titel.left(m));
+}
+
 Strecke StreckeAusTitel(const QString& titel) {
   Strecke s;
   const qsizetype m = titel.indexOf(QStringLiteral(" m "));
-  if (m < 0) return s;
   static const QRegularExpression laenge(QStringLiteral("^\\s*(?:([0-9]+)\\s*[xX×]\\s*)?([0-9]+)\\s*$"));
-  const QRegularExpressionMatch treffer = laenge.match(titel.left(m));
-  if (treffer.hasMatch()) {
+  const QRegularExpressionMatch treffer = laenge.match(StreckenteilDesTitels(titel));
+  if (m >= 0 && treffer.hasMatch()) {
     s.Starter = treffer.captured(1).isEmpty() ? 1 : treffer.captured(1).toInt();
     s.Meter = treffer.captured(2).toInt();
   }
-  const QString rest = titel.mid(m + 3).trimmed();
-  QString form;
+  const QString rest = m < 0 ? QString() : titel.mid(m + 3).trimmed();
+  std::optional<QString> form;  // set when a whole stroke word follows " m "
   for (const Wort& w : Techniken) {
     const QString wort = QString::fromUtf8(w.D);
     if (rest.startsWith(wort) && (rest.size() == wort.size() || rest.at(wort.size()) == QLatin1Char(' '))) {
@@ -66,10 +81,14 @@ Strecke StreckeAusTitel(const QString& titel) {
       break;
     }
   }
-  if (form.isEmpty()) return s;
+  if (!form) {
+    s.Technik = GesuchteTechnik(titel);
+    return s;
+  }
+  if (form->isEmpty()) return s;
   s.Ausuebung = QStringLiteral("X");
   for (const Wort& w : Ausuebungen)
-    if (form == QString::fromUtf8(w.D)) {
+    if (*form == QString::fromUtf8(w.D)) {
       s.Ausuebung = QString::fromLatin1(w.Kennung);
       break;
     }

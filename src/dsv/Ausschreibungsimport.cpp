@@ -1,15 +1,24 @@
 #include "dsv/Ausschreibungsimport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QSet>
+#include <QSysInfo>
+#include <signal.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "common/Cp1252.h"
 #include "data/Dateipfade.h"
+#include "data/Jahrgangsbereich.h"
 #include "data/Ordnersperre.h"
+#include "data/Satzdatei.h"
 #include "data/Vereinsdateien.h"
 #include "data/Wettkampftitel.h"
 #include "dsv/DsvSchema.h"
@@ -90,30 +99,24 @@ void Abbildung::Jahrgaenge(const Wettkampf& w, TWettkampf& satz) {
     const auto& wertung = *eine;
     const auto& k = wertung.Bereich;
     const QString maxText = k.Bis.isEmpty() ? k.Von : k.Bis;
-    QString jahrVon, jahrBis;  // empty: open
-    if (!k.Altersklasse) {
-      const int a = k.Von.toInt(), b = maxText.toInt();
-      jahrVon = a == 0 || a == 9999 ? QString() : Jahrtext(a);
-      jahrBis = b == 0 || b == 9999 ? QString() : Jahrtext(b);
-    } else if (k.Von.endsWith(QLatin1Char('+')) || maxText.endsWith(QLatin1Char('+'))) {
-      // a relay's sum of ages: its name is the age class, it sets no years
-    } else if (k.Von.isEmpty() || !k.Von.at(0).isDigit() || maxText.isEmpty() || !maxText.at(0).isDigit()) {
+    const std::optional<Wettkampfdefinition::Klasse::Jahre> jahre = k.Jahrgaenge(Jahr(w));
+    // a relay's sum of ages names the class and sets no years; other text is worth a word
+    const bool summe = k.Von.endsWith(QLatin1Char('+')) || maxText.endsWith(QLatin1Char('+'));
+    if (!jahre && k.Altersklasse && !summe)
       Warne(wertung.Zeile, Grund::Aus("WERTUNG \"%1\": die Altersklasse %2 setzt keine Jahrgangsgrenze.",
                                       "WERTUNG \"%1\": the age class %2 sets no year limit.",
                                       "WERTUNG « %1 » : la catégorie d'âge %2 ne fixe aucune limite d'année.",
                                       wertung.Name, k.Von));
-    } else {
-      const int a = k.Von.toInt(), b = maxText.toInt(), jahr = Jahr(w);
-      jahrBis = a == 0 ? QString() : Jahrtext(jahr - a);
-      jahrVon = b == 0 ? QString() : Jahrtext(jahr - b - 4);
-    }
-    if (!jahrVon.isEmpty() && !jahrBis.isEmpty() && jahrVon > jahrBis) std::swap(jahrVon, jahrBis);  // given the other way round
+    const QString jahrVon = jahre && jahre->Von ? Jahrtext(*jahre->Von) : QString();  // empty: open
+    const QString jahrBis = jahre && jahre->Bis ? Jahrtext(*jahre->Bis) : QString();
     gesehen = true;
     if (jahrVon.isEmpty()) offenVon = true; else von = qMin(von, jahrVon.toInt());
     if (jahrBis.isEmpty()) offenBis = true; else bis = qMax(bis, jahrBis.toInt());
   }
-  satz.JahrgangVon = !gesehen || offenVon ? QStringLiteral("u.ä.") : QString::number(von);
-  satz.JahrgangBis = !gesehen || offenBis ? QStringLiteral("u.j.") : QString::number(bis);
+  const Jahrgangsbereich bereich = Jahrgangsbereich::AusJahren(!gesehen || offenVon ? std::nullopt : std::optional(von),
+                                                               !gesehen || offenBis ? std::nullopt : std::optional(bis));
+  satz.JahrgangVon = bereich.VonText();
+  satz.JahrgangBis = bereich.BisText();
 }
 
 TWettkampf Abbildung::Ereignis(const Wettkampf& w) {
@@ -217,7 +220,8 @@ Organisatordateien Abbildung::Bilde() {
       continue;
     }
     o.Wettkaempfe.append(Ereignis(*w));
-    if (w->Starter * w->Meter > Stundengrenze) o.Kopf.ZeitMitStunden = true;
+    // Compared without the product, which outside values would overflow.
+    if (w->Starter > 0 && w->Meter > Stundengrenze / w->Starter) o.Kopf.ZeitMitStunden = true;
   }
   if (o.Wettkaempfe.size() != reihe.size()) return o;
   o.Meldegelder = Gelder(o.Wettkaempfe, reihe, o.Pauschale);
@@ -277,35 +281,94 @@ QString Ausschreibungsimport::Kopiename() const {
   return QString::fromLatin1(Liste.Format() >= 8 ? Wettkampfordner::Datei::AusschreibungDsv8 : Wettkampfordner::Datei::AusschreibungDsv7);
 }
 
-bool Ausschreibungsimport::Schreibe(const QString& ordner) const {
-  for (const QString& name : Wettkampfdateien())
-    if (QFileInfo::exists(FindeDatei(ordner, name))) return false;
-  const bool neu = !QFileInfo::exists(ordner);
-  if (neu && !QDir().mkpath(ordner))
-    throw DateiFehler::Ordner(ordner, DateiFehler::Operation::Erzeugen,
-                              Grund::Aus("Der Ordner lässt sich nicht anlegen.", "The folder cannot be created.",
-                                         "Le dossier ne peut pas être créé."));
-  const auto aufraeumen = [&] {
-    if (neu) {
-      QDir(ordner).removeRecursively();
-      return;
+namespace {
+
+bool HatWettkampfdateien(const QString& ordner) {
+  const QStringList namen = Wettkampfdateien();
+  return std::any_of(namen.cbegin(), namen.cend(),
+                     [&](const QString& name) { return QFileInfo::exists(FindeDatei(ordner, name)); });
+}
+
+// A new competition is built beside its folder under a name of this process and then
+// renamed into place: a kill leaves nothing or the whole folder, never half of one.
+QString Bauvorsilbe(const QString& ordner) {
+  return QStringLiteral(".") + QFileInfo(ordner).fileName() + QStringLiteral(".qel-neu-") +
+         QSysInfo::machineHostName() + QLatin1Char('-');
+}
+
+QString Bauordner(const QString& ordner) {
+  return QFileInfo(ordner).dir().filePath(Bauvorsilbe(ordner) + QString::number(QCoreApplication::applicationPid()));
+}
+
+// What a killed build of this computer left beside the folder.
+void EntferneBaureste(const QString& ordner) {
+  const QDir oben = QFileInfo(ordner).dir();
+  const QString vorsilbe = Bauvorsilbe(ordner);
+  for (const QString& name : oben.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+    if (!name.startsWith(vorsilbe)) continue;
+    bool zahl = false;
+    const qint64 pid = name.mid(vorsilbe.size()).toLongLong(&zahl);
+    if (zahl && pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+      QDir(oben.filePath(name)).removeRecursively();
+  }
+}
+
+DateiFehler Ordnerfehler(const QString& ordner, DateiFehler::Operation op, int fehlernummer) {
+  return DateiFehler::Ordner(
+      ordner, op, DateiFehler::Systemgrund(fehlernummer, QString::fromLocal8Bit(std::strerror(fehlernummer)), op));
+}
+
+}  // namespace
+
+void Ausschreibungsimport::SchreibeDateien(const QString& ordner) const {
+  SchreibeOrganisatordateien(ordner, Dateien);
+  ErgaenzeVereinsdateien(Dateipfade::Binde(ordner), Dateien.Kopf.ZeitMitStunden, {});
+  const QString kopie = QDir(ordner).filePath(Kopiename());
+  Satzdatei::ErsetzeInhalt(kopie, kopie + QStringLiteral(".neu"), Liste.Inhalt());
+}
+
+bool Ausschreibungsimport::Schreibe(const QString& pfad) const {
+  const QFileInfo info(pfad);
+  const QString ordner = info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
+  if (HatWettkampfdateien(ordner)) return false;
+  const bool leer =
+      !QFileInfo::exists(ordner) || QDir(ordner).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  if (!leer) {
+    // A folder with files of its own cannot be swapped for a new one: the files go
+    // into it under its lock, and go again when one fails.
+    const Ordnersperre sperre(ordner);
+    if (sperre.Zustand() != Ordnersperre::Stand::Gehalten) throw OrdnerBelegt(ordner, sperre);
+    if (HatWettkampfdateien(ordner)) return false;  // written in the meantime
+    try {
+      SchreibeDateien(ordner);
+    } catch (...) {
+      for (const QString& name : Wettkampfdateien()) QFile::remove(FindeDatei(ordner, name));
+      throw;
     }
-    for (const QString& name : Wettkampfdateien()) QFile::remove(FindeDatei(ordner, name));
-  };
+    return true;
+  }
+  const QString oben = QFileInfo(ordner).path();
+  Satzdatei::LegeOrdnerAn(oben);
+  EntferneBaureste(ordner);
+  const QString bau = Bauordner(ordner);
+  QDir(bau).removeRecursively();  // of an earlier process of the same number
+  if (::mkdir(QFile::encodeName(bau).constData(), 0777) != 0)
+    throw Ordnerfehler(ordner, DateiFehler::Operation::Erzeugen, errno);
   try {
-    Ordnersperre sperre(ordner);
-    if (sperre.Zustand() == Ordnersperre::Stand::Belegt) throw OrdnerBelegt(ordner);
-    SchreibeOrganisatordateien(ordner, Dateien);
-    ErgaenzeVereinsdateien(Dateipfade::Binde(ordner), Dateien.Kopf.ZeitMitStunden, {});
-    QSaveFile kopie(QDir(ordner).filePath(Kopiename()));
-    if (!kopie.open(QIODevice::WriteOnly) || kopie.write(Liste.Inhalt()) != Liste.Inhalt().size() || !kopie.commit())
-      throw DateiFehler(kopie.fileName(), DateiFehler::Operation::Schreiben,
-                        DateiFehler::GrundVon(kopie, DateiFehler::Operation::Schreiben));
-  } catch (const OrdnerBelegt&) {
-    if (neu) QDir(ordner).removeRecursively();
-    throw;
+    SchreibeDateien(bau);
+    // An empty folder in its place is replaced; one that another import filled
+    // meanwhile is left as it is.
+    if (std::rename(QFile::encodeName(bau).constData(), QFile::encodeName(ordner).constData()) != 0) {
+      const int fehlernummer = errno;
+      if (HatWettkampfdateien(ordner)) {
+        QDir(bau).removeRecursively();
+        return false;
+      }
+      throw Ordnerfehler(ordner, DateiFehler::Operation::Erzeugen, fehlernummer);
+    }
+    Satzdatei::SynchronisiereOrdner(oben);
   } catch (...) {
-    aufraeumen();
+    QDir(bau).removeRecursively();
     throw;
   }
   return true;

@@ -26,10 +26,17 @@ struct Ausschreibungsimport {
   QString Kopiename() const;
 
   // Writes the four files, the club's empty files and the kept definition into
-  // `ordner`, which is made when missing. Returns false and writes nothing when the
-  // folder already holds files of a competition. Throws DateiFehler, or OrdnerBelegt
-  // when another program holds the folder; nothing it wrote is left behind then.
+  // `ordner`. A missing or empty folder is built whole beside it and renamed into
+  // place (a kill leaves nothing of it but a building folder, which the next try
+  // clears); into a folder with other files they are written under its lock.
+  // Returns false and writes nothing when the folder already holds files of a
+  // competition, also one another import made meanwhile. Throws DateiFehler, or
+  // OrdnerBelegt when another program holds the folder; nothing it wrote is left
+  // behind then. Once it returns true, everything is on disk.
   bool Schreibe(const QString& ordner) const;
+
+ private:
+  void SchreibeDateien(const QString& ordner) const;
 };
 
 // The files that make a folder a competition folder; any one of them there (in any

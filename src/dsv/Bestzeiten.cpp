@@ -1,13 +1,21 @@
 #include "dsv/Bestzeiten.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
+#include <QStringDecoder>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+#include "common/Schwimmzeit.h"
 #include "data/DateiFehler.h"
+#include "data/Satzdatei.h"
 
 namespace {
 
@@ -33,7 +41,7 @@ QString Zeile(const Einzelergebnis& e) {
                      Feld(e.Lauf.Ausuebung),
                      Feld(e.Bahn),
                      e.Datum.toString(QStringLiteral("dd.MM.yyyy")),
-                     HundertstelAlsDsvZeit(e.Hundertstel),
+                     Schwimmzeit(e.Hundertstel).Dsv(),
                      Feld(e.Veranstaltung),
                      Feld(e.Ort),
                      QString::number(e.Wettkampf),
@@ -52,7 +60,11 @@ std::optional<Einzelergebnis> AusZeile(const QString& zeile) {
     gut = gut && zahl;
     return n;
   };
-  auto Zeichen = [](const QString& t) { return t.isEmpty() ? QChar() : t.at(0); };
+  // A one-character field holds one character of the basic plane, or none.
+  auto Zeichen = [&](const QString& t) {
+    gut = gut && t.size() <= 1 && !(t.size() == 1 && t.at(0).isSurrogate());
+    return t.isEmpty() ? QChar() : t.at(0);
+  };
   e.DsvId = f[0].toUInt(&zahl);
   gut = zahl;
   e.Familienname = f[1];
@@ -60,11 +72,11 @@ std::optional<Einzelergebnis> AusZeile(const QString& zeile) {
   e.Jahrgang = Zahl(f[3]);
   e.Geschlecht = Zeichen(f[4]);
   e.Lauf.Meter = Zahl(f[5]);
-  e.Lauf.Technik = f[6].isEmpty() ? QLatin1Char('X') : f[6].at(0);
+  e.Lauf.Technik = f[6].isEmpty() ? QLatin1Char('X') : Zeichen(f[6]);
   e.Lauf.Ausuebung = f[7];
   e.Bahn = f[8];
   e.Datum = QDate::fromString(f[9], QStringLiteral("dd.MM.yyyy"));
-  e.Hundertstel = DsvZeitInHundertstel(f[10]);
+  e.Hundertstel = Schwimmzeit::AusText(f[10]).value_or(Schwimmzeit()).Hundertstel();
   e.Veranstaltung = f[11];
   e.Ort = f[12];
   e.Wettkampf = Zahl(f[13]);
@@ -108,9 +120,22 @@ Bestzeitenspeicher Bestzeitenspeicher::Lade(const QString& pfad) {
   if (!datei.exists()) return s;
   if (!datei.open(QIODevice::ReadOnly))
     throw DateiFehler(pfad, DateiFehler::Operation::Oeffnen, DateiFehler::GrundVon(datei, DateiFehler::Operation::Oeffnen));
-  const QStringList zeilen = QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n'));
+  const QByteArray bytes = datei.readAll();
   if (datei.error() != QFileDevice::NoError)
     throw DateiFehler(pfad, DateiFehler::Operation::Lesen, DateiFehler::GrundVon(datei, DateiFehler::Operation::Lesen));
+  // Read in another encoding, the next save would put U+FFFD in for good.
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString text = utf8(bytes);
+  if (utf8.hasError()) {
+    throw DateiFehler(pfad, DateiFehler::Operation::Beschaedigt,
+                      Grund::Aus("Die Datei ist nicht in UTF-8 geschrieben; sie wird nicht gelesen, damit kein "
+                                 "Speichern ihre Zeichen verdirbt.",
+                                 "The file is not written in UTF-8; it is not read, so that no save spoils its "
+                                 "characters.",
+                                 "Le fichier n'est pas écrit en UTF-8 ; il n'est pas lu, afin qu'aucun "
+                                 "enregistrement n'abîme ses caractères."));
+  }
+  const QStringList zeilen = text.split(QLatin1Char('\n'));
   if (zeilen.value(0).trimmed() != QLatin1String(Kopfzeile))
     throw DateiFehler(pfad, DateiFehler::Operation::Beschaedigt,
                       Grund::Aus("Die Datei ist kein Bestzeitenspeicher dieses Programms.",
@@ -129,17 +154,41 @@ Bestzeitenspeicher Bestzeitenspeicher::Lade(const QString& pfad) {
 }
 
 void Bestzeitenspeicher::Speichere(const QString& pfad) const {
-  const QString ordner = QFileInfo(pfad).absolutePath();
-  if (!QDir().mkpath(ordner))
-    throw DateiFehler::Ordner(ordner, DateiFehler::Operation::Erzeugen,
-                              Grund::Aus("Der Ordner lässt sich nicht anlegen.", "The folder cannot be created.",
-                                         "Le dossier ne peut pas être créé."));
+  Satzdatei::LegeOrdnerAn(QFileInfo(pfad).absolutePath());
   QByteArray text = QByteArray(Kopfzeile) + '\n';
   for (const Einzelergebnis& e : m_Ergebnisse) text += Zeile(e).toUtf8() + '\n';
-  QSaveFile datei(pfad);
-  if (!datei.open(QIODevice::WriteOnly) || datei.write(text) != text.size() || !datei.commit())
-    throw DateiFehler(pfad, DateiFehler::Operation::Schreiben, DateiFehler::GrundVon(datei, DateiFehler::Operation::Schreiben));
+  Satzdatei::ErsetzeInhalt(pfad, pfad + QStringLiteral(".neu"), text);
 }
+
+Bestzeitensperre::Bestzeitensperre(const QString& speicherpfad) {
+  Satzdatei::LegeOrdnerAn(QFileInfo(speicherpfad).absolutePath());
+  const QString datei = speicherpfad + QStringLiteral(".lock");
+  const QByteArray name = QFile::encodeName(datei);
+  m_Handle = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (m_Handle < 0) m_Handle = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);  // flock needs no write
+  if (m_Handle < 0)
+    throw DateiFehler(datei, DateiFehler::Operation::Erzeugen,
+                      DateiFehler::Systemgrund(errno, QString::fromLocal8Bit(std::strerror(errno)),
+                                               DateiFehler::Operation::Erzeugen));
+  // Another run merges a few lists at most; one that holds it for a minute is stuck.
+  for (int versuch = 0; versuch < 1200; ++versuch) {
+    if (::flock(m_Handle, LOCK_EX | LOCK_NB) == 0) return;
+    if (errno != EWOULDBLOCK && errno != EINTR) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  const int fehlernummer = errno;
+  ::close(m_Handle);
+  if (fehlernummer == EWOULDBLOCK)
+    throw DateiFehler(speicherpfad, DateiFehler::Operation::Schreiben,
+                      Grund::Aus("Ein anderes QEL-Transfer liest gerade Ergebnisse ein und wird nicht fertig.",
+                                 "Another QEL-Transfer is reading results into it and does not finish.",
+                                 "Un autre QEL-Transfer y lit des résultats et ne finit pas."));
+  throw DateiFehler(datei, DateiFehler::Operation::Schreiben,
+                    DateiFehler::Systemgrund(fehlernummer, QString::fromLocal8Bit(std::strerror(fehlernummer)),
+                                             DateiFehler::Operation::Schreiben));
+}
+
+Bestzeitensperre::~Bestzeitensperre() { ::close(m_Handle); }
 
 int Bestzeitenspeicher::NimmAuf(const QList<Einzelergebnis>& ergebnisse, const TVerein& verein) {
   QSet<QString> da;

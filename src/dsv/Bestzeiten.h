@@ -21,6 +21,21 @@ struct Bestzeitvorschlag {
   bool AndereBahn = false;  // not swum in the pool length asked for, or that is unknown
 };
 
+// One process at a time reads, merges and writes the store: held from the read to the
+// save, by an flock on a file beside it, which the kernel releases with a killed holder.
+class Bestzeitensperre {
+ public:
+  // Waits while another process holds it (a run takes seconds); throws DateiFehler
+  // when it cannot be had.
+  explicit Bestzeitensperre(const QString& speicherpfad);
+  ~Bestzeitensperre();
+  Bestzeitensperre(const Bestzeitensperre&) = delete;
+  Bestzeitensperre& operator=(const Bestzeitensperre&) = delete;
+
+ private:
+  int m_Handle = -1;
+};
+
 // The club's best times: every result of its swimmers taken from result lists, for
 // every competition, so it lives in the user's data folder, not in a competition
 // folder. The file is text of our own (UTF-8, one result a line, tab-separated,
@@ -32,11 +47,12 @@ class Bestzeitenspeicher {
   static QString Standardpfad();
 
   // A missing file is an empty store. Throws DateiFehler when the file cannot be
-  // read, is not a store, or has a line that cannot be read (then nothing is taken,
-  // so that no save drops what the file held).
+  // read, is not a store, is not UTF-8, or has a line that cannot be read (then
+  // nothing is taken, so that no save drops what the file held).
   static Bestzeitenspeicher Lade(const QString& pfad);
   // Writes the whole store through a temporary file, which replaces the old one only
-  // when complete; makes the folder. Throws DateiFehler.
+  // when complete, the way the records are (on disk with its folder entry once this
+  // returns, a write-protected store refused); makes the folder. Throws DateiFehler.
   void Speichere(const QString& pfad) const;
 
   // Takes the results of the club `verein` (record 1 of m_Verein.dat: by its number

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "common/Schwimmzeit.h"
 #include "common/Sprache.h"
 #include "common/Zeiten.h"
 #include "data/Dateipfade.h"
@@ -33,14 +34,7 @@ std::optional<Bestzeitvorschlag> SchlageVor(const Bestzeitenspeicher& speicher, 
 }
 
 std::optional<QString> Vorschlagszeit(const Bestzeitvorschlag& v, bool mitStunden) {
-  const qint64 h = v.Zeit.Hundertstel;
-  const qint64 stunden = h / 360000, minuten = mitStunden ? h / 6000 % 60 : h / 6000;
-  if (mitStunden ? stunden > 99 : minuten > 99) return std::nullopt;
-  const QString rest = QStringLiteral(":%1,%2")
-                           .arg(h / 100 % 60, 2, 10, QLatin1Char('0'))
-                           .arg(h % 100, 2, 10, QLatin1Char('0'));
-  if (!mitStunden) return QStringLiteral("%1").arg(minuten, 2) + rest;
-  return QStringLiteral("%1:%2").arg(stunden, 2).arg(minuten, 2, 10, QLatin1Char('0')) + rest;
+  return Schwimmzeit(v.Zeit.Hundertstel).Feldtext(mitStunden);
 }
 
 QString Vorschlagstext(const Bestzeitvorschlag& v, bool mitStunden, char sprache) {
@@ -48,7 +42,7 @@ QString Vorschlagstext(const Bestzeitvorschlag& v, bool mitStunden, char sprache
   const QString bahn = e.Bahn == QLatin1String("FW")  ? NachSprache(sprache, "Freiwasser", "open water", "eau libre")
                        : e.Bahn.isEmpty() || e.Bahn == QLatin1String("X") ? QStringLiteral("?")
                                                                           : e.Bahn + QStringLiteral(" m");
-  QString text = Vorschlagszeit(v, mitStunden).value_or(HundertstelAlsDsvZeit(e.Hundertstel)).trimmed() +
+  QString text = Vorschlagszeit(v, mitStunden).value_or(Schwimmzeit(e.Hundertstel).Dsv()).trimmed() +
                  QStringLiteral(" (%1) %2 %3").arg(bahn, e.Datum.toString(QStringLiteral("dd.MM.yyyy")), e.Veranstaltung);
   if (v.AndereBahn) text += NachSprache(sprache, " · andere Bahn", " · other pool", " · autre bassin");
   if (v.NurName) text += NachSprache(sprache, " · nach Name", " · by name", " · par le nom");

@@ -1,8 +1,8 @@
 #include "dsv/DsvListe.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
+#include "data/Eingabedatei.h"
 #include "dsv/Zipinhalt.h"
 
 namespace {
@@ -37,13 +37,12 @@ QString DsvElement::Attribut(int position) const {
 }
 
 DsvListe DsvListe::LeseDatei(const QString& pfad) {
-  QFile datei(pfad);
-  if (!datei.open(QIODevice::ReadOnly))
-    throw DateiFehler(pfad, DateiFehler::Operation::Oeffnen, DateiFehler::GrundVon(datei, DateiFehler::Operation::Oeffnen));
-  const QByteArray bytes = datei.readAll();
-  if (datei.error() != QFileDevice::NoError)
-    throw DateiFehler(pfad, DateiFehler::Operation::Lesen, DateiFehler::GrundVon(datei, DateiFehler::Operation::Lesen));
-  return AusBytes(bytes);
+  // The largest real lists are a few megabytes; read no more than the limit, packed or not.
+  return AusBytes(LeseEingabedatei(pfad, MaxEntpackt,
+                                   Grund::Aus("Sie ist größer als %1 MB und damit keine Liste des DSV.",
+                                              "It is larger than %1 MB, so it is no list of the federation.",
+                                              "Il dépasse %1 Mo et n'est donc pas une liste de la fédération.",
+                                              MaxEntpackt / (1024 * 1024))));
 }
 
 DsvListe DsvListe::AusBytes(const QByteArray& bytes) {

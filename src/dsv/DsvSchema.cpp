@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include "common/Schwimmzeit.h"
+
 namespace DsvSchema {
 namespace {
 
@@ -72,7 +74,6 @@ void PruefeAttribut(DsvListe& liste, const DsvElement& e, int position, const At
 
 bool PasstZuTyp(const QString& wert, Typ typ) {
   static const QRegularExpression zahl(QStringLiteral("^[0-9]{1,10}$"));
-  static const QRegularExpression zeit(QStringLiteral("^[0-9]{2}:[0-5][0-9]:[0-5][0-9],[0-9]{2}$"));
   static const QRegularExpression uhrzeit(QStringLiteral("^([01][0-9]|2[0-3]):[0-5][0-9]$"));
   static const QRegularExpression betrag(QStringLiteral("^[0-9]{1,9},[0-9]{2}$"));
   static const QRegularExpression jgak(QStringLiteral("^([0-9]{1,4}|[0-9]{2,3}\\+|[ABCDEJ])$"));
@@ -80,7 +81,10 @@ bool PasstZuTyp(const QString& wert, Typ typ) {
     case Typ::ZK: return true;
     case Typ::Zeichen: return wert.size() == 1;
     case Typ::Zahl: return zahl.match(wert).hasMatch() && wert.toULongLong() <= 4294967295ULL;
-    case Typ::Zeit: return zeit.match(wert).hasMatch();
+    case Typ::Zeit: {  // exactly the federation's form of a time
+      const std::optional<Schwimmzeit> z = Schwimmzeit::AusText(wert);
+      return z && z->Dsv() == wert;
+    }
     case Typ::Datum: return wert.size() == 10 && QDate::fromString(wert, QStringLiteral("dd.MM.yyyy")).isValid();
     case Typ::Uhrzeit: return uhrzeit.match(wert).hasMatch();
     case Typ::Betrag: return betrag.match(wert).hasMatch();

@@ -1,7 +1,8 @@
 #include "dsv/Ergebnisliste.h"
 
-#include <QRegularExpression>
 #include <QSet>
+
+#include "common/Schwimmzeit.h"
 
 namespace {
 
@@ -22,23 +23,19 @@ QString Laufschluessel(const QString& nummer, const QString& art) {
   return QString::number(nummer.toInt()) + QLatin1Char(' ') + art.toUpper();
 }
 
+// A one-character field holds one character, or none: a character outside the basic
+// plane is two UTF-16 units, and its first alone would be a different value on every read.
+bool EinZeichen(const QString& feld) { return feld.isEmpty() || !feld.at(0).isSurrogate(); }
+
+void MeldeZeichen(DsvListe& liste, const DsvElement& e, const QString& feld) {
+  liste.Melde(e.Zeile, DsvBefund::Art::Warnung,
+              Grund::Aus("Das Feld aus einem Zeichen hält \"%1\", das es nicht fassen kann; die Zeile wird übergangen.",
+                         "The one-character field holds \"%1\", which it cannot take; the line is skipped.",
+                         "Le champ d'un caractère contient « %1 », qu'il ne peut pas prendre ; la ligne est ignorée.",
+                         feld));
+}
+
 }  // namespace
-
-qint64 DsvZeitInHundertstel(const QString& zeit) {
-  static const QRegularExpression form(QStringLiteral("^(?:([0-9]{1,2}):)?([0-9]{1,2}):([0-9]{2}),([0-9]{2})$"));
-  const QRegularExpressionMatch m = form.match(zeit.trimmed());
-  if (!m.hasMatch() || m.captured(3).toInt() > 59) return -1;
-  return ((m.captured(1).toLongLong() * 60 + m.captured(2).toLongLong()) * 60 + m.captured(3).toLongLong()) * 100 +
-         m.captured(4).toLongLong();
-}
-
-QString HundertstelAlsDsvZeit(qint64 h) {
-  return QStringLiteral("%1:%2:%3,%4")
-      .arg(h / 360000, 2, 10, QLatin1Char('0'))
-      .arg(h / 6000 % 60, 2, 10, QLatin1Char('0'))
-      .arg(h / 100 % 60, 2, 10, QLatin1Char('0'))
-      .arg(h % 100, 2, 10, QLatin1Char('0'));
-}
 
 QList<Einzelergebnis> LeseErgebnisse(DsvListe& liste) {
   if (!liste.IstListart(u"Wettkampfergebnisliste")) {
@@ -62,6 +59,10 @@ QList<Einzelergebnis> LeseErgebnisse(DsvListe& liste) {
     abschnitte.insert(e.Attribut(1).toInt(), QDate::fromString(e.Attribut(2), QStringLiteral("dd.MM.yyyy")));
   QHash<QString, Lauf> laeufe;  // "nummer art"
   for (const DsvElement& e : liste.Elemente(u"WETTKAMPF")) {
+    if (!EinZeichen(e.Attribut(2)) || !EinZeichen(e.Attribut(6))) {
+      MeldeZeichen(liste, e, EinZeichen(e.Attribut(2)) ? e.Attribut(6) : e.Attribut(2));
+      continue;
+    }
     Lauf l;
     l.Art.Starter = qMax(1, e.Attribut(4).toInt());
     l.Art.Meter = e.Attribut(5).toInt();
@@ -75,7 +76,8 @@ QList<Einzelergebnis> LeseErgebnisse(DsvListe& liste) {
   QSet<QString> gesehen;  // one swim under several classes
   for (const DsvElement& e : liste.Elemente(u"PNERGEBNIS")) {
     if (!e.Attribut(Nichtwertung).isEmpty()) continue;
-    const qint64 zeit = DsvZeitInHundertstel(e.Attribut(Endzeit));
+    const std::optional<Schwimmzeit> endzeit = Schwimmzeit::AusText(e.Attribut(Endzeit));
+    const qint64 zeit = endzeit ? endzeit->Hundertstel() : -1;
     const QString schluessel = Laufschluessel(e.Attribut(WkNr), e.Attribut(WkArt));
     const auto lauf = laeufe.constFind(schluessel);
     const QString name = e.Attribut(Name);
@@ -89,6 +91,10 @@ QList<Einzelergebnis> LeseErgebnisse(DsvListe& liste) {
       continue;
     }
     if (zeit == 0 || lauf->Art.Starter > 1) continue;
+    if (!EinZeichen(e.Attribut(GeschlechtFeld)) || !EinZeichen(e.Attribut(WkArt))) {
+      MeldeZeichen(liste, e, EinZeichen(e.Attribut(WkArt)) ? e.Attribut(GeschlechtFeld) : e.Attribut(WkArt));
+      continue;
+    }
     const QString schwimm = schluessel + QLatin1Char(' ') + e.Attribut(VeranstaltungsId) + QLatin1Char(' ') + name;
     if (gesehen.contains(schwimm)) continue;
     gesehen.insert(schwimm);

@@ -29,8 +29,3 @@ struct Einzelergebnis {
 // The results of `liste`; a list of another kind or without VERANSTALTUNG becomes an
 // error of `liste` and gives none. A result line that cannot be read is a warning.
 QList<Einzelergebnis> LeseErgebnisse(DsvListe& liste);
-
-// "HH:MM:SS,hh" (hours optional) in hundredths; -1 for text that is no time.
-qint64 DsvZeitInHundertstel(const QString& zeit);
-// Hundredths as the federation writes a time: "00:01:05,44".
-QString HundertstelAlsDsvZeit(qint64 hundertstel);

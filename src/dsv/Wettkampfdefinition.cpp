@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 
 #include "dsv/DsvSchema.h"
 
@@ -256,4 +257,23 @@ const Wettkampfdefinition::Abschnitt* Wettkampfdefinition::SucheAbschnitt(int nu
   for (const Abschnitt& a : Abschnitte)
     if (a.Nummer == nummer) return &a;
   return nullptr;
+}
+
+std::optional<Wettkampfdefinition::Klasse::Jahre> Wettkampfdefinition::Klasse::Jahrgaenge(int jahr) const {
+  const QString bis = Bis.isEmpty() ? Von : Bis;
+  auto zahl = [](const QString& t) {
+    return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+  };
+  if (!zahl(Von) || !zahl(bis)) return std::nullopt;
+  const int a = Von.toInt(), b = bis.toInt();
+  Jahre j;
+  if (!Altersklasse) {
+    if (a != 0 && a != 9999) j.Von = a;
+    if (b != 0 && b != 9999) j.Bis = b;
+  } else {
+    if (a != 0) j.Bis = jahr - a;
+    if (b != 0) j.Von = jahr - b - 4;
+  }
+  if (j.Von && j.Bis && *j.Von > *j.Bis) std::swap(j.Von, j.Bis);  // given the other way round
+  return j;
 }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QTime>
+#include <optional>
 
 #include "dsv/DsvListe.h"
 
@@ -36,6 +37,16 @@ struct Wettkampfdefinition {
   struct Klasse {
     bool Altersklasse = false;  // AK
     QString Von, Bis;           // as written; Bis empty = Von
+    // The years of birth the range holds in the meet's year `jahr`, each bound none
+    // where open: JG gives them directly (0 and 9999 open), AK the years of the ages
+    // reached that year, an age class covering five years (0 open). None at all where
+    // the range tells no years: a letter class, a relay's sum of ages ("100+"), text
+    // that is no number.
+    struct Jahre {
+      std::optional<int> Von, Bis;
+      bool operator==(const Jahre&) const = default;
+    };
+    std::optional<Jahre> Jahrgaenge(int jahr) const;
   };
   struct Wertung {
     int Wettkampf = 0;

@@ -1,5 +1,6 @@
 #include "entries/Auswahlzeilen.h"
 
+#include "common/Geschlechtsangabe.h"
 #include "common/Sprache.h"
 #include "common/Texthilfen.h"
 #include "data/DateiFehler.h"
@@ -14,15 +15,6 @@ QString MitNummer(QString text, int blanks, qint64 position) {
   text += QLatin1Char('\t');
   text += QString::number(position);
   return text;
-}
-
-QString Geschlechtswort(char g) {
-  switch (g) {
-    case 'M': return NachSprache("männlich", "male", "masculin");
-    case 'W': return NachSprache("weiblich", "female", "féminin");
-    case 'X': return NachSprache("mixed", "mixed", "mixed");
-    default: return {};
-  }
 }
 
 }  // namespace
@@ -41,7 +33,7 @@ QString ZeileEinzel(const TEinzelmeldung& s, qint64 position) {
 
 QString ZeileStaffel(const TStaffelmeldung& s, qint64 position) {
   const QString text = NachSprache(" Mannschaft ", " Team ", " Équipe ") + QString::number(s.StaffelNummer) +
-                       QStringLiteral(", ") + s.Altersklasse + QStringLiteral(", ") + Geschlechtswort(s.Geschlecht);
+                       QStringLiteral(", ") + s.Altersklasse + QStringLiteral(", ") + Geschlechtsangabe(s.Geschlecht).Wort(Sprachkennung());
   return MitNummer(text, 80, position);
 }
 

@@ -154,9 +154,15 @@ void Bestzeitbindung::SchalterErgebnisseClick() {
       return;
     }
     const TVerein verein = LeseSatz<TVerein>(m_Ordner.Pfade().Verein, 1);
-    Bestzeitenspeicher speicher = Bestzeitenspeicher::Lade(Bestzeitenspeicher::Standardpfad());
-    const int neu = speicher.NimmAuf(ergebnisse, verein);
-    if (neu > 0) speicher.Speichere(Bestzeitenspeicher::Standardpfad());
+    Bestzeitenspeicher speicher;
+    int neu = 0;
+    {
+      // A command-line run at the same time adds its results to the same store.
+      const Bestzeitensperre sperre(Bestzeitenspeicher::Standardpfad());
+      speicher = Bestzeitenspeicher::Lade(Bestzeitenspeicher::Standardpfad());
+      neu = speicher.NimmAuf(ergebnisse, verein);
+      if (neu > 0) speicher.Speichere(Bestzeitenspeicher::Standardpfad());
+    }
     m_Speicher = speicher;
     ZeigeInformation(NachSprache("%1 neue Ergebnisse des Vereins übernommen.", "%1 new results of the club taken.",
                              "%1 nouveaux résultats du club repris.")

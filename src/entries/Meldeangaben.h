@@ -7,13 +7,6 @@
 // What a slot of the entry dialog shows beside its event list: the memo's three
 // lines and the text of the time field. `sprache` is 'D', 'E' or 'F'.
 
-// The word for an event's Geschlecht: male, female, or "mixed" for X and for any
-// other letter (such an event is offered to both sexes).
-QString GeschlechtWort(char geschlecht, char sprache);
-
-// The admitted years in words, from JahrgangVon and JahrgangBis as stored.
-QString Jahrgangstext(const TWettkampf& wettkampf, char sprache);
-
 // The fee with two decimals, a decimal comma unless English, and " Euro".
 QString Meldegeldtext(double betrag, char sprache);
 

@@ -1,12 +1,8 @@
 #include "entries/Meldemodus.h"
 
-#include <QAbstractItemView>
 #include <algorithm>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QSpinBox>
 
+#include "common/Geschlechtsangabe.h"
 #include "common/Sprache.h"
 #include "data/Meldedateien.h"
 #include "data/Wettkampfordner.h"
@@ -14,7 +10,6 @@
 #include "entries/Auswahlzeilen.h"
 #include "entries/Meldungsfragen.h"
 #include "entries/Personenangaben.h"
-#include "entries/TMeldeDialog.h"
 #include "entries/Wettkampfeignung.h"
 
 namespace {
@@ -22,138 +17,118 @@ namespace {
 // A swimmer in EMeldung.Dat.
 class Einzelmodus final : public Meldemodus {
  public:
-  explicit Einzelmodus(TMeldeDialog& dialog) : Meldemodus(dialog) {}
+  explicit Einzelmodus(Meldefenster& fenster) : Meldemodus(fenster) {}
 
   bool Einzeln() const override { return true; }
   QString Titel() const override {
     return NachSprache("Eingabe von Einzel-Meldungen", "Entering for individual events", "Annonces particulières");
   }
-  QStringList Geschlechter() const override {
-    return {NachSprache(" männlich", " male", " masculin"), NachSprache(" weiblich", " female", " féminin")};
-  }
+  QStringList Geschlechter() const override { return Geschlechtsangabe::Auswahl(true, Sprachkennung()); }
   QString Hilfethema() const override { return QStringLiteral("Einzelmeldungen"); }
-  QList<QWidget*> Personenfelder() const override {
-    return {d.Familientext, d.Familienname, d.VornameText, d.Vorname, d.NamenzusatzText,
-            d.Namenzusatz,  d.JahrgangText, d.Jahrgang,    d.WkPassText, d.WkPass};
+  QList<Personenfeld> Personenfelder() const override {
+    return {Personenfeld::Familienname, Personenfeld::Vorname, Personenfeld::Namenzusatz, Personenfeld::Jahrgang,
+            Personenfeld::WkPass};
   }
-  QWidget* ErstesFeld() const override { return d.Familienname; }
-  void Vorbereiten() override { d.ErlaubeMeldezahl(Ordner().Kopf().MaxEinzelmeldungen); }
+  Personenfeld ErstesFeld() const override { return Personenfeld::Familienname; }
+  void Vorbereiten() override { d.ErlaubeMeldezahl(d.Ordner().Kopf().MaxEinzelmeldungen); }
 
-  TMeldungen& Meldungen() override { return d.Einzelsatz.Meldungen; }
+  TMeldungen& Meldungen() override { return d.Schwimmersatz().Meldungen; }
 
-  void Lade(qint64 position) override {
-    const Einzelmeldedatei datei(Ordner().Pfade().EMeldung);
-    TEinzelmeldung& satz = d.Einzelsatz;
+  qint16 Lade(qint64 position) override {
+    const Einzelmeldedatei datei(d.Ordner().Pfade().EMeldung);
+    TEinzelmeldung& satz = d.Schwimmersatz();
     satz = position == 0 ? datei.LeseVorlage() : datei.Lese(position);
     satz.Satznummer = std::max<qint16>(satz.Satznummer, 0);
-    d.AktiverSatz = satz.Satznummer;
     const Namensteile teile = TeileVorname(satz.Vorname);
-    // emptied first, so that neither field's room is still that of the last swimmer
-    d.Vorname->clear();
-    d.Namenzusatz->clear();
-    d.Namenzusatz->setText(teile.Zusatz);
-    d.Vorname->setText(teile.Vorname);
-    d.Familienname->setText(satz.Familienname);
-    d.Jahrgang->setText(satz.Jahrgang);
-    d.WkPass->setText(satz.WkPass);
-    const int geschlecht = GeschlechtIndex(satz.Geschlecht, true);
-    d.Geschlecht->setCurrentIndex(geschlecht < 0 ? 0 : geschlecht);
+    const int geschlecht = Geschlechtsangabe(satz.Geschlecht).Index(true);
+    d.ZeigeSchwimmer({satz.Familienname, teile.Vorname, teile.Zusatz, satz.Jahrgang, satz.WkPass,
+                      geschlecht < 0 ? 0 : geschlecht});
+    return satz.Satznummer;
   }
 
   bool Vollstaendig() const override {
-    return NameVollstaendig(d.Familienname->text()) && NameVollstaendig(d.Vorname->text()) &&
-           NameVollstaendig(d.Jahrgang->text());
+    const Schwimmerfelder felder = d.Schwimmerangaben();
+    return NameVollstaendig(felder.Familienname) && NameVollstaendig(felder.Vorname) &&
+           NameVollstaendig(felder.Jahrgang);
   }
 
   Speicherergebnis Speichere(Satzanzeige anzeige, const Slotwettkaempfe& listen) override {
-    TEinzelmeldung satz = BaueEinzelsatz(d.Einzelsatz,
-                                         {d.Familienname->text(), d.Vorname->text(), d.Namenzusatz->text(),
-                                          d.Jahrgang->text(), d.WkPass->text(), d.Geschlecht->currentIndex()},
-                                         listen, Ordner().MitStunden());
-    return SpeichereEinzelmeldung(Einzelmeldedatei(Ordner().Pfade().EMeldung), satz, anzeige, Meldungsfragen(Ordner().MitStunden()));
+    const Wettkampfordner& ordner = d.Ordner();
+    TEinzelmeldung satz = BaueEinzelsatz(d.Schwimmersatz(), d.Schwimmerangaben(), listen, ordner.MitStunden());
+    return SpeichereEinzelmeldung(Einzelmeldedatei(ordner.Pfade().EMeldung), satz, anzeige,
+                                  Meldungsfragen(ordner.MitStunden()));
   }
 
   bool Loesche() override {
-    return LoescheEinzelmeldung(Einzelmeldedatei(Ordner().Pfade().EMeldung), d.Einzelsatz.Satznummer, Meldungsfragen(Ordner().MitStunden()));
+    const Wettkampfordner& ordner = d.Ordner();
+    return LoescheEinzelmeldung(Einzelmeldedatei(ordner.Pfade().EMeldung), d.Schwimmersatz().Satznummer,
+                                Meldungsfragen(ordner.MitStunden()));
   }
 
-  void Sortiere() override { SortiereEinzelmeldungen(Ordner().Pfade().EMeldung, Ordner().Pfade().EMeldungTmp); }
+  void Sortiere() override { SortiereEinzelmeldungen(d.Ordner().Pfade().EMeldung, d.Ordner().Pfade().EMeldungTmp); }
 };
 
 // A relay team in SMeldung.Dat.
 class Staffelmodus final : public Meldemodus {
  public:
-  explicit Staffelmodus(TMeldeDialog& dialog) : Meldemodus(dialog) {}
+  explicit Staffelmodus(Meldefenster& fenster) : Meldemodus(fenster) {}
 
   bool Einzeln() const override { return false; }
   QString Titel() const override {
     return NachSprache("Eingabe von Staffel-Meldungen", "Entering for relay-events", "Annonces des relais");
   }
-  QStringList Geschlechter() const override {
-    return {NachSprache(" männlich", " male", " masculin"), NachSprache(" weiblich", " female", " féminin"),
-            QStringLiteral(" mixed")};
-  }
+  QStringList Geschlechter() const override { return Geschlechtsangabe::Auswahl(false, Sprachkennung()); }
   QString Hilfethema() const override { return QStringLiteral("Staffelmeldungen"); }
-  QList<QWidget*> Personenfelder() const override {
-    return {d.StaffelNummerText, d.StaffelNummer, d.AltersklasseText, d.Altersklasse};
+  QList<Personenfeld> Personenfelder() const override {
+    return {Personenfeld::StaffelNummer, Personenfeld::Altersklasse};
   }
-  QWidget* ErstesFeld() const override { return d.StaffelNummer; }
+  Personenfeld ErstesFeld() const override { return Personenfeld::StaffelNummer; }
 
   void Vorbereiten() override {
-    const QStringList klassen = StaffelAltersklassen(LeseAlleSaetze<TWettkampf>(Ordner().Pfade().Wettkampf));
-    d.Altersklasse->clear();
-    d.Altersklasse->addItems(klassen);
-    // the closed box is narrower than a long class name; its list is not
-    QAbstractItemView* liste = d.Altersklasse->view();
-    liste->setMinimumWidth(liste->sizeHintForColumn(0) + 2 * liste->frameWidth() + 8);
+    const QStringList klassen = StaffelAltersklassen(LeseAlleSaetze<TWettkampf>(d.Ordner().Pfade().Wettkampf));
+    d.SetzeAltersklassen(klassen);
     if (const QStringList lang = ZuLangeAltersklassen(klassen); !lang.isEmpty())
-      Melde(NachSprache("Diese Altersklassen sind länger als 20 Zeichen; eine Mannschaft behält nur die ersten 20:\n\n",
-                        "These age classes are longer than 20 characters; a team keeps only the first 20:\n\n",
-                        "Ces classes d'âge ont plus de 20 caractères ; une équipe n'en garde que les 20 premiers :\n\n") +
-                lang.join(QLatin1Char('\n')),
-            Hinweisart::Warnung);
+      d.Melde(NachSprache("Diese Altersklassen sind länger als 20 Zeichen; eine Mannschaft behält nur die ersten 20:\n\n",
+                          "These age classes are longer than 20 characters; a team keeps only the first 20:\n\n",
+                          "Ces classes d'âge ont plus de 20 caractères ; une équipe n'en garde que les 20 premiers :\n\n") +
+                  lang.join(QLatin1Char('\n')),
+              Hinweisart::Warnung);
   }
 
-  TMeldungen& Meldungen() override { return d.Staffelsatz.Meldungen; }
+  TMeldungen& Meldungen() override { return d.Mannschaftssatz().Meldungen; }
 
-  void Lade(qint64 position) override {
-    const Staffelmeldedatei datei(Ordner().Pfade().SMeldung);
-    TStaffelmeldung& satz = d.Staffelsatz;
+  qint16 Lade(qint64 position) override {
+    const Staffelmeldedatei datei(d.Ordner().Pfade().SMeldung);
+    TStaffelmeldung& satz = d.Mannschaftssatz();
     satz = position == 0 ? datei.LeseVorlage() : datei.Lese(position);
     satz.Satznummer = std::max<qint16>(satz.Satznummer, 0);
-    d.AktiverSatz = satz.Satznummer;
-    d.StaffelNummer->setValue(satz.StaffelNummer);
-    QStringList klassen;
-    for (int i = 0; i < d.Altersklasse->count(); ++i) klassen.append(d.Altersklasse->itemText(i));
-    d.Altersklasse->setCurrentIndex(AltersklassenIndex(klassen, satz.Altersklasse));
-    const int geschlecht = GeschlechtIndex(satz.Geschlecht, false);
-    d.Geschlecht->setCurrentIndex(geschlecht < 0 ? 0 : geschlecht);
+    const int geschlecht = Geschlechtsangabe(satz.Geschlecht).Index(false);
+    d.ZeigeMannschaft({satz.StaffelNummer, satz.Altersklasse, geschlecht < 0 ? 0 : geschlecht});
+    return satz.Satznummer;
   }
 
-  bool Vollstaendig() const override { return d.Altersklasse->currentIndex() >= 0; }
+  // the list never offers an empty class
+  bool Vollstaendig() const override { return !d.Mannschaftsangaben().Altersklasse.isEmpty(); }
 
   Speicherergebnis Speichere(Satzanzeige anzeige, const Slotwettkaempfe& listen) override {
-    const QString klasse = d.Altersklasse->currentIndex() < 0 ? QString() : d.Altersklasse->currentText();
-    TStaffelmeldung satz = BaueStaffelsatz(d.Staffelsatz, {d.StaffelNummer->value(), klasse, d.Geschlecht->currentIndex()},
-                                           listen, Ordner().MitStunden());
-    return SpeichereStaffelmeldung(Staffelmeldedatei(Ordner().Pfade().SMeldung), satz, anzeige, Meldungsfragen(Ordner().MitStunden()));
+    const Wettkampfordner& ordner = d.Ordner();
+    TStaffelmeldung satz = BaueStaffelsatz(d.Mannschaftssatz(), d.Mannschaftsangaben(), listen, ordner.MitStunden());
+    return SpeichereStaffelmeldung(Staffelmeldedatei(ordner.Pfade().SMeldung), satz, anzeige,
+                                   Meldungsfragen(ordner.MitStunden()));
   }
 
   bool Loesche() override {
-    return LoescheStaffelmeldung(Staffelmeldedatei(Ordner().Pfade().SMeldung), d.Staffelsatz.Satznummer,
-                                 Meldungsfragen(Ordner().MitStunden()));
+    const Wettkampfordner& ordner = d.Ordner();
+    return LoescheStaffelmeldung(Staffelmeldedatei(ordner.Pfade().SMeldung), d.Mannschaftssatz().Satznummer,
+                                 Meldungsfragen(ordner.MitStunden()));
   }
 
-  void Sortiere() override { SortiereStaffelmeldungen(Ordner().Pfade().SMeldung, Ordner().Pfade().SMeldungTmp); }
+  void Sortiere() override { SortiereStaffelmeldungen(d.Ordner().Pfade().SMeldung, d.Ordner().Pfade().SMeldungTmp); }
 };
 
 }  // namespace
 
-std::unique_ptr<Meldemodus> Meldemodus::Fuer(TMeldeDialog& dialog) {
-  if (dialog.Einzelmodus) return std::make_unique<Einzelmodus>(dialog);
-  return std::make_unique<Staffelmodus>(dialog);
+std::unique_ptr<Meldemodus> Meldemodus::Fuer(bool einzeln, Meldefenster& fenster) {
+  if (einzeln) return std::make_unique<Einzelmodus>(fenster);
+  return std::make_unique<Staffelmodus>(fenster);
 }
-
-void Meldemodus::Melde(const QString& text, Hinweisart art) { d.Melde(text, art); }
-
-const Wettkampfordner& Meldemodus::Ordner() const { return d.m_Wettkampfordner; }

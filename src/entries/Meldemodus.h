@@ -4,36 +4,34 @@
 #include <QStringList>
 #include <memory>
 
-#include "common/Hinweis.h"
 #include "data/Saetze.h"
+#include "entries/Meldefenster.h"
 #include "entries/Meldungssatz.h"
 #include "entries/Meldungsspeicher.h"
 
-class QWidget;
-class TMeldeDialog;
-class Wettkampfordner;
-
 // What differs between the entry dialog's two modes: its texts, its person fields,
 // its entry file and working record (load, save, delete, sort). The dialog asks
-// the mode of its Einzelmodus and never spells out either.
+// the mode of its Einzelmodus and never spells out either; the mode works the
+// dialog through Meldefenster.
 class Meldemodus {
  public:
-  static std::unique_ptr<Meldemodus> Fuer(TMeldeDialog& dialog);
+  static std::unique_ptr<Meldemodus> Fuer(bool einzeln, Meldefenster& fenster);
   virtual ~Meldemodus() = default;
 
   virtual bool Einzeln() const = 0;
   virtual QString Titel() const = 0;
   virtual QStringList Geschlechter() const = 0;
   virtual QString Hilfethema() const = 0;
-  // The person fields of the mode with their captions, and the one focused after loading.
-  virtual QList<QWidget*> Personenfelder() const = 0;
-  virtual QWidget* ErstesFeld() const = 0;
+  // The person fields of the mode (shown with their captions), and the one focused after loading.
+  virtual QList<Personenfeld> Personenfelder() const = 0;
+  virtual Personenfeld ErstesFeld() const = 0;
   // On activation: the individual slot limit, the relay age classes.
   virtual void Vorbereiten() = 0;
 
   virtual TMeldungen& Meldungen() = 0;
-  // Record `position` (0: the template) into the working record and the fields.
-  virtual void Lade(qint64 position) = 0;
+  // Record `position` (0: the template) into the working record and the fields;
+  // its record number (0 for a new one).
+  virtual qint16 Lade(qint64 position) = 0;
   // The fields as far as the slots need them (besides the sex).
   virtual bool Vollstaendig() const = 0;
   // The record built from the fields and `listen`, compared, asked about and written.
@@ -43,8 +41,6 @@ class Meldemodus {
   virtual void Sortiere() = 0;
 
  protected:
-  explicit Meldemodus(TMeldeDialog& dialog) : d(dialog) {}
-  void Melde(const QString& text, Hinweisart art);
-  const Wettkampfordner& Ordner() const;
-  TMeldeDialog& d;
+  explicit Meldemodus(Meldefenster& fenster) : d(fenster) {}
+  Meldefenster& d;
 };

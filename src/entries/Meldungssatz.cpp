@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Geschlechtsangabe.h"
 #include "common/Texthilfen.h"
 #include "common/Zeiten.h"
 #include "entries/Personenangaben.h"
@@ -60,7 +61,7 @@ TEinzelmeldung BaueEinzelsatz(const TEinzelmeldung& arbeitssatz, const Schwimmer
   s.Vorname = Feld(zusatz.isEmpty() ? vorname : zusatz + QLatin1Char('#') + vorname, NamenKapazitaet);
   s.Familienname = Feld(f.Familienname, NamenKapazitaet);
   s.Jahrgang = EntferneLeerzeichen(f.Jahrgang).isEmpty() ? arbeitssatz.Jahrgang : f.Jahrgang.left(4);
-  s.Geschlecht = GeschlechtByte(f.Geschlecht == 0 ? 0 : 1, true);  // any item but the first is female
+  s.Geschlecht = Geschlechtsangabe::AusIndex(f.Geschlecht == 0 ? 0 : 1, true).Byte();  // any item but the first is female
   s.WkPass = Feld(f.WkPass, NamenKapazitaet);
   s.Meldungen = SlotsAusListen(arbeitssatz.Meldungen, listen, mitStunden);
   return s;
@@ -73,7 +74,7 @@ TStaffelmeldung BaueStaffelsatz(const TStaffelmeldung& arbeitssatz, const Staffe
   s.StaffelNummer = static_cast<quint8>(std::clamp(f.StaffelNummer, 1, 99));
   const QString klasse = Feld(f.Altersklasse, 20);
   s.Altersklasse = klasse.isEmpty() ? arbeitssatz.Altersklasse : klasse;
-  const char geschlecht = GeschlechtByte(f.Geschlecht, false);
+  const char geschlecht = Geschlechtsangabe::AusIndex(f.Geschlecht, false).Byte();
   s.Geschlecht = geschlecht ? geschlecht : arbeitssatz.Geschlecht;
   s.Meldungen = SlotsAusListen(arbeitssatz.Meldungen, listen, mitStunden);
   return s;

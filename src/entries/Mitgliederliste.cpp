@@ -9,6 +9,7 @@
 
 #include "common/Sprache.h"
 #include "common/Cp1252.h"
+#include "common/Geschlechtsangabe.h"
 #include "common/Texthilfen.h"
 #include "common/Zeichenregel.h"
 #include "data/DateiFehler.h"
@@ -175,15 +176,6 @@ Spalten ErkenneKopfzeile(const QStringList& zeile) {
   return s;
 }
 
-char Geschlecht(const QString& wort) {
-  const QString w = Klein(wort);
-  static const QStringList maennlich = {"m", "male", "männlich", "homme"};
-  static const QStringList weiblich = {"w", "f", "female", "weiblich", "femme"};
-  if (maennlich.contains(w)) return 'M';
-  if (weiblich.contains(w)) return 'W';
-  return 0;
-}
-
 QString Grundtext(Grund g, char s) {
   switch (g) {
     case Grund::ZuWenigSpalten:
@@ -272,7 +264,7 @@ std::optional<Grund> Pruefe(const QStringList& zeile, const Spalten& s, int jahr
   bool zahl = a.Jahrgang.size() == 4;
   for (const QChar c : a.Jahrgang) zahl = zahl && c >= QLatin1Char('0') && c <= QLatin1Char('9');
   if (!zahl || a.Jahrgang.toInt() < 1900 || a.Jahrgang.toInt() > jahr) return Grund::JahrgangUngueltig;
-  a.Geschlecht = Geschlecht(geschlecht);
+  a.Geschlecht = Geschlechtsangabe::AusWort(geschlecht).Byte();
   if (a.Geschlecht == 0) return Grund::GeschlechtUnbekannt;
   return std::nullopt;
 }

@@ -71,8 +71,6 @@ Spalten ErkenneKopfzeile(const QStringList& zeile);
 // is this year, the latest year of birth allowed. Blank rows are passed over.
 Ergebnis Werte(const Tabelle& t, const Spalten& s, qsizetype erste, int jahr, char sprache);
 QString Grundtext(Grund g, char sprache);
-// Sex words: M/W/F, male/female, männlich/weiblich, homme/femme, any case; 0 when unknown.
-char Geschlecht(const QString& wort);
 
 // The file at `pfad` read by its header row. A file that cannot be read, or whose
 // first row names no family name, first name, year and sex, raises DateiFehler.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Geschlechtsangabe.h"
 #include "common/Texthilfen.h"
 
 bool NameVollstaendig(const QString& text) {
@@ -16,23 +17,10 @@ bool JahrgangGueltig(const QString& text, int diesesJahr) {
   return jahr >= 1900 && jahr <= diesesJahr;
 }
 
-namespace {
-QByteArrayView Geschlechter(bool einzelmodus) { return einzelmodus ? QByteArrayView("MW") : QByteArrayView("MWX"); }
-}  // namespace
-
-int GeschlechtIndex(char geschlecht, bool einzelmodus) {
-  return geschlecht == 0 ? -1 : int(Geschlechter(einzelmodus).indexOf(geschlecht));
-}
-
-char GeschlechtByte(int index, bool einzelmodus) {
-  const QByteArrayView g = Geschlechter(einzelmodus);
-  return index >= 0 && index < g.size() ? g[index] : 0;
-}
-
-Meldender AlsMeldender(const TEinzelmeldung& s) { return {true, GeschlechtIndex(s.Geschlecht, true), s.Jahrgang, {}}; }
+Meldender AlsMeldender(const TEinzelmeldung& s) { return {true, Geschlechtsangabe(s.Geschlecht).Index(true), s.Jahrgang, {}}; }
 
 Meldender AlsMeldender(const TStaffelmeldung& s, const QString& altersklasse) {
-  return {false, GeschlechtIndex(s.Geschlecht, false), {}, altersklasse};
+  return {false, Geschlechtsangabe(s.Geschlecht).Index(false), {}, altersklasse};
 }
 
 bool JahrgangLeer(const QString& text) { return EntferneLeerzeichen(text).isEmpty(); }

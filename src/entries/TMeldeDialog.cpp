@@ -24,6 +24,7 @@
 
 #include "common/Bauhilfe.h"
 #include "common/Fensterlage.h"
+#include "common/Geschlechtsangabe.h"
 #include "common/Hilfe.h"
 #include "common/Hinweis.h"
 #include "common/Knopftasten.h"
@@ -195,8 +196,72 @@ TMeldeDialog::TMeldeDialog(const Wettkampfordner& ordner, QWidget* parent) : QDi
 TMeldeDialog::~TMeldeDialog() = default;
 
 Meldemodus& TMeldeDialog::Modus() {
-  if (!m_Modus || m_Modus->Einzeln() != Einzelmodus) m_Modus = Meldemodus::Fuer(*this);
+  if (!m_Modus || m_Modus->Einzeln() != Einzelmodus) m_Modus = Meldemodus::Fuer(Einzelmodus, *this);
   return *m_Modus;
+}
+
+QWidget* TMeldeDialog::Feld(Personenfeld feld) const {
+  switch (feld) {
+    case Personenfeld::Familienname: return Familienname;
+    case Personenfeld::Vorname: return Vorname;
+    case Personenfeld::Namenzusatz: return Namenzusatz;
+    case Personenfeld::Jahrgang: return Jahrgang;
+    case Personenfeld::WkPass: return WkPass;
+    case Personenfeld::StaffelNummer: return StaffelNummer;
+    case Personenfeld::Altersklasse: return Altersklasse;
+  }
+  return nullptr;
+}
+
+QLabel* TMeldeDialog::Feldtext(Personenfeld feld) const {
+  switch (feld) {
+    case Personenfeld::Familienname: return Familientext;
+    case Personenfeld::Vorname: return VornameText;
+    case Personenfeld::Namenzusatz: return NamenzusatzText;
+    case Personenfeld::Jahrgang: return JahrgangText;
+    case Personenfeld::WkPass: return WkPassText;
+    case Personenfeld::StaffelNummer: return StaffelNummerText;
+    case Personenfeld::Altersklasse: return AltersklasseText;
+  }
+  return nullptr;
+}
+
+Schwimmerfelder TMeldeDialog::Schwimmerangaben() const {
+  return {Familienname->text(), Vorname->text(), Namenzusatz->text(), Jahrgang->text(), WkPass->text(),
+          Geschlecht->currentIndex()};
+}
+
+void TMeldeDialog::ZeigeSchwimmer(const Schwimmerfelder& felder) {
+  // emptied first, so that neither field's room is still that of the last swimmer
+  Vorname->clear();
+  Namenzusatz->clear();
+  Namenzusatz->setText(felder.Namenzusatz);
+  Vorname->setText(felder.Vorname);
+  Familienname->setText(felder.Familienname);
+  Jahrgang->setText(felder.Jahrgang);
+  WkPass->setText(felder.WkPass);
+  Geschlecht->setCurrentIndex(felder.Geschlecht);
+}
+
+Staffelfelder TMeldeDialog::Mannschaftsangaben() const {
+  const QString klasse = Altersklasse->currentIndex() < 0 ? QString() : Altersklasse->currentText();
+  return {StaffelNummer->value(), klasse, Geschlecht->currentIndex()};
+}
+
+void TMeldeDialog::ZeigeMannschaft(const Staffelfelder& felder) {
+  StaffelNummer->setValue(felder.StaffelNummer);
+  QStringList klassen;
+  for (int i = 0; i < Altersklasse->count(); ++i) klassen.append(Altersklasse->itemText(i));
+  Altersklasse->setCurrentIndex(AltersklassenIndex(klassen, felder.Altersklasse));
+  Geschlecht->setCurrentIndex(felder.Geschlecht);
+}
+
+void TMeldeDialog::SetzeAltersklassen(const QStringList& klassen) {
+  Altersklasse->clear();
+  Altersklasse->addItems(klassen);
+  // the closed box is narrower than a long class name; its list is not
+  QAbstractItemView* liste = Altersklasse->view();
+  liste->setMinimumWidth(liste->sizeHintForColumn(0) + 2 * liste->frameWidth() + 8);
 }
 
 void TMeldeDialog::Scalieren() {
@@ -369,7 +434,7 @@ void TMeldeDialog::WechsleZu(const QString& gewaehlt) {
   LadeSatz(SatznummerAusZeile(ComboAktiver->itemData(ComboAktiver->currentIndex(), ZeileRolle).toString()));
   if (AktiverSatz < 0) return;  // the slots met a file error
   // focused with its text selected, so that typing replaces the template's "???"
-  QWidget* feld = Modus().ErstesFeld();
+  QWidget* feld = Feld(Modus().ErstesFeld());
   feld->setFocus();
   if (auto* zeile = qobject_cast<QLineEdit*>(feld)) zeile->selectAll();
   if (auto* zahl = qobject_cast<QSpinBox*>(feld)) zahl->selectAll();
@@ -377,7 +442,10 @@ void TMeldeDialog::WechsleZu(const QString& gewaehlt) {
 
 void TMeldeDialog::ZeigePersonenfelder() {
   Bevel1->show();
-  for (QWidget* w : Modus().Personenfelder()) w->show();
+  for (Personenfeld f : Modus().Personenfelder()) {
+    Feldtext(f)->show();
+    Feld(f)->show();
+  }
   GeschlechtText->show();
   Geschlecht->show();
   for (QWidget* w : std::initializer_list<QWidget*>{SchalterOK, SchalterLoeschen, LabelWk, LabelMeldezeit, ScrollBox1})
@@ -387,7 +455,7 @@ void TMeldeDialog::ZeigePersonenfelder() {
 void TMeldeDialog::LadeSatz(qint64 position) {
   Geschlecht->setCurrentIndex(-1);
   m_Unpassend.clear();
-  Modus().Lade(position);
+  AktiverSatz = Modus().Lade(position);
   // complete data rebuild the slots as they appear; incomplete data get the lists all the same
   if (!PersonVollstaendig()) SetzeScrollBox();
   ZeigeScrollBox();
@@ -518,7 +586,7 @@ void TMeldeDialog::SetzeMeldeangaben(int slot) {
   const QFontMetricsF masse(memo->font());
   qreal breite = 0;
   for (char g : {'M', 'W', 'X'})
-    breite = qMax(breite, masse.horizontalAdvance(GeschlechtWort(g, Programm::Sprache) + QStringLiteral("  ")));
+    breite = qMax(breite, masse.horizontalAdvance(Geschlechtsangabe(g).Wort(Programm::Sprache) + QStringLiteral("  ")));
   memo->setTabStopDistance(breite);
   memo->setPlainText(a.Memo.join(QLatin1Char('\n')));
   memo->moveCursor(QTextCursor::Start);

@@ -7,6 +7,7 @@
 
 #include "common/Hinweis.h"
 #include "data/Saetze.h"
+#include "entries/Meldefenster.h"
 #include "entries/Meldeslots.h"
 #include "entries/Meldungssatz.h"
 #include "entries/Meldungsspeicher.h"
@@ -33,7 +34,7 @@ class Wettkampfordner;
 // The entry dialog: one swimmer (individual mode) or relay team (relay mode) at a
 // time with up to 20 entries, kept in EMeldung.Dat or SMeldung.Dat. The main screen
 // creates it anew for each use, sets Einzelmodus, calls Scalieren() and exec().
-class TMeldeDialog : public QDialog {
+class TMeldeDialog : public QDialog, private Meldefenster {
   Q_OBJECT
 
  public:
@@ -74,7 +75,7 @@ class TMeldeDialog : public QDialog {
   // "   0", the working record keeps the entry until it is saved).
   bool MarkiereMeldeWK(int slot);
   void PruefeDoppelteMeldung();
-  void ErlaubeMeldezahl(int anzahl);
+  void ErlaubeMeldezahl(int anzahl) override;
   // WkIndex of a slot list text; leaves the event in Wettkampfpuffer.
   int SucheWkNrNum(const QString& text);
 
@@ -110,6 +111,7 @@ class TMeldeDialog : public QDialog {
   // questions of saving and deleting belong to the write path.
   QString TextJahrgang, TextMeldungGeloescht;
 
+ private:
   QGroupBox* GruppeAktiver;
   QLabel* LabelNamenwahl;
   Namenswahl* ComboAktiver;
@@ -148,8 +150,19 @@ class TMeldeDialog : public QDialog {
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
-  friend class Meldemodus;
   Meldemodus& Modus();
+  // What the mode object works with.
+  const Wettkampfordner& Ordner() const override { return m_Wettkampfordner; }
+  TEinzelmeldung& Schwimmersatz() override { return Einzelsatz; }
+  TStaffelmeldung& Mannschaftssatz() override { return Staffelsatz; }
+  Schwimmerfelder Schwimmerangaben() const override;
+  void ZeigeSchwimmer(const Schwimmerfelder& felder) override;
+  Staffelfelder Mannschaftsangaben() const override;
+  void ZeigeMannschaft(const Staffelfelder& felder) override;
+  void SetzeAltersklassen(const QStringList& klassen) override;
+  // A person field and its caption.
+  QWidget* Feld(Personenfeld feld) const;
+  QLabel* Feldtext(Personenfeld feld) const;
   const Wettkampfordner& m_Wettkampfordner;
   Meldender Person() const;
   // The chooser's line `gewaehlt` on screen, after the record before it was saved.
@@ -169,7 +182,7 @@ class TMeldeDialog : public QDialog {
   // false when it refused (the focus is back in the field).
   bool PruefeFokusfeld();
   Slotwettkaempfe Slotlisten();
-  void Melde(const QString& text, Hinweisart art = Hinweisart::Fehler);
+  void Melde(const QString& text, Hinweisart art = Hinweisart::Fehler) override;
   // The year's check: true when it refused the year (message shown, focus back).
   bool JahrgangAbgelehnt();
   // The check of a person field being left; false when it had something to say.

@@ -42,6 +42,7 @@ class TSchwimmerImport : public QDialog {
   void SchalterHilfeClick();
   int Hinzugefuegt() const { return m_Hinzugefuegt; }
 
+ private:
   QPushButton *SchalterOrdner, *SchalterCsv;
   QLabel *LabelQuelle, *LabelFilter, *LabelAnzahl, *LabelAbgelehnt;
   QLineEdit* EditFilter;

@@ -1,33 +1,24 @@
 #include "entries/Wettkampfeignung.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "common/Geschlechtsangabe.h"
 #include "common/Texthilfen.h"
+#include "data/Jahrgangsbereich.h"
 #include "data/Wettkampfdaten.h"
 
 namespace {
 
 constexpr int AltersklassenLaenge = 20;  // TStaffelmeldung::Altersklasse
 
-// The sex item an event asks for, or -1 for every sex; -2 when the mode never offers it.
-int GefordertesGeschlecht(char geschlecht, bool einzelmodus) {
-  const char* eigene = einzelmodus ? "MW" : "mwx";
-  const char* fremde = einzelmodus ? "mwx" : "MWX";
-  if (geschlecht == 0) return -1;
-  if (const char* p = std::strchr(eigene, geschlecht)) return static_cast<int>(p - eigene);
-  if (std::strchr(fremde, geschlecht)) return -2;
-  return -1;
-}
-
 }  // namespace
 
 bool IstMeldbar(const TWettkampf& w, const Meldender& m) {
   if (w.NichtMeldbar) return false;
-  const int gefordert = GefordertesGeschlecht(w.Geschlecht, m.Einzelmodus);
+  const int gefordert = Geschlechtsangabe(w.Geschlecht).GeforderterIndex(m.Einzelmodus);
   if (gefordert == -2 || (gefordert >= 0 && gefordert != m.Geschlecht)) return false;
   if (m.Einzelmodus)
-    return QString::compare(m.Jahrgang, JahrgangVonWert(w)) >= 0 && QString::compare(m.Jahrgang, JahrgangBisWert(w)) <= 0;
+    return Jahrgangsbereich::Von(w).Umfasst(m.Jahrgang);
   const QString klasse = EntferneLeerzeichen(m.Altersklasse);
   return std::any_of(w.Altersklassen.begin(), w.Altersklassen.end(),
                      [&](const QString& k) { return !k.isEmpty() && EntferneLeerzeichen(k) == klasse; });

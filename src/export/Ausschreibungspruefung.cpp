@@ -1,8 +1,8 @@
 #include "export/Ausschreibungspruefung.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
+#include "common/Schwimmzeit.h"
 #include "common/Sprache.h"
 #include "common/Texthilfen.h"
 #include "common/Zeiten.h"
@@ -18,25 +18,11 @@ namespace {
 
 using Definition = Wettkampfdefinition;
 
-// "00:01:15,00", " 1:15,00" or " 1:02:03,45" in hundredths; -1 for no time.
-qint64 Hundertstel(const QString& zeit) {
-  static const QRegularExpression form(QStringLiteral("^(?:([0-9]+):)?([0-9]+):([0-9]{2}),([0-9]{2})$"));
-  const QRegularExpressionMatch m = form.match(zeit.trimmed());
-  if (!m.hasMatch()) return -1;
-  return ((m.captured(1).toLongLong() * 60 + m.captured(2).toLongLong()) * 60 + m.captured(3).toLongLong()) * 100 +
-         m.captured(4).toLongLong();
-}
-
 // Whether a class range of WERTUNG or PFLICHTZEIT holds a swimmer of `jahrgang` in the meet's `jahr`.
 // A letter class or a relay's sum of ages cannot be told from the year: it holds everyone.
 bool Umfasst(const Definition::Klasse& k, int jahrgang, int jahr) {
-  const QString bis = k.Bis.isEmpty() ? k.Von : k.Bis;
-  static const QRegularExpression zahl(QStringLiteral("^[0-9]+$"));
-  if (!zahl.match(k.Von).hasMatch() || !zahl.match(bis).hasMatch()) return true;
-  const int a = k.Von.toInt(), b = bis.toInt();
-  if (!k.Altersklasse) return (a == 0 || a == 9999 || jahrgang >= a) && (b == 0 || b == 9999 || jahrgang <= b);
-  const int alter = jahr - jahrgang;  // masters: the age reached in the meet's year, classes of five years
-  return (a == 0 || alter >= a) && (b == 0 || alter <= b + 4);
+  const std::optional<Definition::Klasse::Jahre> j = k.Jahrgaenge(jahr);
+  return !j || ((!j->Von || jahrgang >= *j->Von) && (!j->Bis || jahrgang <= *j->Bis));
 }
 
 bool GeschlechtPasst(QChar vorgabe, char geschlecht) {
@@ -120,13 +106,14 @@ class Pruefer {
                     "%1 : selon la définition, le nageur n'entre dans aucun classement de cette épreuve.")
                       .arg(wettkampf),
                   ort);
-        const qint64 zeit = Hundertstel(ZeitAusSatz(slot.Meldezeit, mitStunden));
-        if (zeit <= 0) continue;
+        const std::optional<Schwimmzeit> zeit = Schwimmzeit::AusSatz(slot.Meldezeit, mitStunden);
+        if (!zeit || zeit->IstNull()) continue;
         for (const auto& p : d.Pflichtzeiten) {
           if (p.Wettkampf != e->Nummer || p.Art != e->Art || !GeschlechtPasst(p.Geschlecht, s.Geschlecht) ||
               !Umfasst(p.Bereich, jahrgang, jahr))
             continue;
-          if (zeit > Hundertstel(p.Zeit)) {
+          const std::optional<Schwimmzeit> pflicht = Schwimmzeit::AusText(p.Zeit);
+          if (pflicht && *zeit > *pflicht) {
             Warnung(m_Pfade.EMeldung, i,
                     T("%1: die Meldezeit %2 ist langsamer als die Pflichtzeit %3.",
                       "%1: the entry time %2 is slower than the qualifying time %3.",

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "common/Schwimmzeit.h"
 #include "common/Sprache.h"
 #include "common/Texthilfen.h"
 #include "common/Zeiten.h"
@@ -11,17 +12,6 @@
 #include "data/Satzdatei.h"
 #include "dsv/Bestzeitvorschlag.h"
 #include "export/Meldungsnamen.h"
-
-namespace {
-
-// Zeittext in hundredths; 0 for the zero time or text that is no time.
-qint64 Hundertstel(QString zeit) {
-  zeit = zeit.trimmed();
-  if (zeit.count(QLatin1Char(':')) == 1) zeit.prepend(QStringLiteral("0:"));
-  return qMax<qint64>(0, DsvZeitInHundertstel(zeit));
-}
-
-}  // namespace
 
 QList<Befund> PruefeBestzeiten(const QString& ordner, char sprache, const QString& speicherpfad) {
   QList<Befund> befunde;
@@ -38,7 +28,7 @@ QList<Befund> PruefeBestzeiten(const QString& ordner, char sprache, const QStrin
       if (IstVorlagekopie(s)) continue;
       for (const TMeldung& slot : s.Meldungen) {
         if (slot.WkIndex <= 0 || slot.WkIndex >= wettkaempfe.size()) continue;  // the main check tells these
-        const qint64 zeit = Hundertstel(ZeitAusSatz(slot.Meldezeit, mitStunden));
+        const qint64 zeit = Schwimmzeit::AusSatz(slot.Meldezeit, mitStunden).value_or(Schwimmzeit()).Hundertstel();
         const TWettkampf& w = wettkaempfe[slot.WkIndex];
         const auto v = zeit > 0 ? SchlageVor(speicher, Schwimmerkennung::Von(s), w, bahn) : std::nullopt;
         if (!v || zeit * 10 >= v->Zeit.Hundertstel * 9) continue;

@@ -2,12 +2,15 @@
 
 #include "club/Vereinsangaben.h"
 #include "common/Einstellungen.h"
+#include "common/Geschlechtsangabe.h"
 #include "common/Texthilfen.h"
+#include "common/Verbandscode.h"
 #include "common/Version.h"
 #include "common/Zeiten.h"
 #include "data/Meldedateien.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
+#include "data/Wettkampftitel.h"
 #include "output/Exportname.h"
 #include "output/Nachschlagen.h"
 #include "output/Textausgabe.h"
@@ -44,32 +47,15 @@ void SchreibeKopf(Textausgabe& aus) {
   aus.Zeile(QStringLiteral("VEREINSMELDELISTE:"));
 }
 
-QChar Lagencode(const QString& titel) {
-  static const std::pair<const char*, char> lagen[] = {
-      {"Freistil", 'F'}, {"Brust", 'B'}, {"Rücken", 'R'}, {"Schmetterling", 'S'}, {"Lagen", 'L'}};
-  for (const auto& [wort, code] : lagen)
-    if (titel.contains(QString::fromUtf8(wort))) return QLatin1Char(code);
-  return QLatin1Char('X');
-}
-
-QString Geschlechtswort(QChar geschlecht) {
-  switch (geschlecht.unicode()) {
-    case 'M': return QStringLiteral("männlich");
-    case 'W': return QStringLiteral("weiblich");
-    case 'X': return QStringLiteral("mixed");
-    default: return {};  // the organiser's files hold only M, W, X
-  }
-}
-
 QString Wettkampfzeile(const TWettkampf& w) {
   const QString titel = Feld(w.BezeichnungD);
-  const qsizetype m = titel.indexOf(QStringLiteral(" m "));
-  const QString strecke = m < 0 ? QString() : EntferneLeerzeichen(titel.left(m));
-  const QString spalte = (strecke + Blank + Lagencode(titel) + Blank).rightJustified(10, Blank);
-  const QChar geschlecht = Zeichenfeld(w.Geschlecht).toUpper();
+  const QString spalte =
+      (StreckenteilDesTitels(titel) + Blank + StreckeAusTitel(titel).Technik + Blank).rightJustified(10, Blank);
+  const Geschlechtsangabe g(w.Geschlecht);
+  const QChar geschlecht = Zeichenfeld(g.Buchstabe(5).toLatin1());
   return QStringLiteral("WETTKAMPF: ") + Getrimmt(w.WkNr).rightJustified(4, Blank) + QStringLiteral("; ") +
          QString::number(w.Abschnitt) + QStringLiteral("; ") + spalte + geschlecht + QStringLiteral("; (* ") +
-         EntferneLeerzeichen(titel) + QStringLiteral(", ") + Geschlechtswort(geschlecht) + QStringLiteral(" *)");
+         EntferneLeerzeichen(titel) + QStringLiteral(", ") + g.Wort('D') + QStringLiteral(" *)");
 }
 
 void SchreibeWettkaempfe(Textausgabe& aus, const QList<TWettkampf>& wettkaempfe) {
@@ -85,15 +71,14 @@ void SchreibeWettkaempfe(Textausgabe& aus, const QList<TWettkampf>& wettkaempfe)
     if (!wettkaempfe[i].NichtMeldbar) aus.Zeile(Wettkampfzeile(wettkaempfe[i]));
 }
 
-QString Verbandsteil(const QString& verband) {
-  if (verband.startsWith(QLatin1Char('#')))
-    return QStringLiteral("LSV: %1; NATION: GER;").arg(verband.mid(1, 2).toInt() + 1);
-  return QStringLiteral("LSV: 00; NATION: ") + Feld(verband) + QLatin1Char(';');
+QString Verbandsteil(const Verbandscode& verband) {
+  const QString lsv = verband.IstLandesverband() ? QString::number(verband.Lsv()) : QStringLiteral("00");
+  return QStringLiteral("LSV: ") + lsv + QStringLiteral("; NATION: ") + Feld(verband.Nation()) + QLatin1Char(';');
 }
 
 void SchreibeVerein(Textausgabe& aus, const TVerein& v) {
   aus.Zeile(QStringLiteral("VEREIN: ") + Getrimmt(v.Vereinsname) + QStringLiteral("; VNKENNZAHL: ") +
-            Getrimmt(v.VereinsID) + QStringLiteral("; ") + Verbandsteil(v.Verband));
+            Getrimmt(v.VereinsID) + QStringLiteral("; ") + Verbandsteil(Verbandscode(v.Verband)));
   const QString c[] = {v.Ansprechpartner, v.Strasse, v.PLZ, v.Ort, v.Land, v.Telefon, v.Fax, v.eMail};
   QString zeile = QStringLiteral("ANSPRECHPARTNER: ");
   for (int i = 0; i < 8; ++i) zeile += Getrimmt(c[i]) + (i == 5 ? QStringLiteral(";") : QStringLiteral("; "));
@@ -144,9 +129,9 @@ void SchreibeSchwimmer(Textausgabe& aus, const Exportdaten& daten, const QList<T
     const TEinzelmeldung& s = schwimmer[i];
     if (IstVorlagekopie(s)) continue;
     const QString name = (Getrimmt(s.Familienname) + QStringLiteral(", ") + Getrimmt(s.Vorname)).leftJustified(40, Blank);
+    const QChar geschlecht = Zeichenfeld(Geschlechtsangabe(s.Geschlecht).Buchstabe(5).toLatin1());
     aus.Zeile(QStringLiteral("PNMELDUNG: ") + name + QLatin1Char(';') + Registriernummer(s, vereinsID) +
-              QStringLiteral("; ") + Zeichenfeld(s.Geschlecht) + QStringLiteral("; ") + Feld(s.Jahrgang) +
-              QStringLiteral("; ;"));
+              QStringLiteral("; ") + geschlecht + QStringLiteral("; ") + Feld(s.Jahrgang) + QStringLiteral("; ;"));
     aus.Zeile(Startszeile(s.Meldungen, wettkaempfe, mitStunden, daten.Pfade.EMeldung, i));
   }
 }

@@ -5,9 +5,11 @@
 #include <QRegularExpression>
 
 #include "common/Einstellungen.h"
+#include "common/Geschlechtsangabe.h"
+#include "common/Schwimmzeit.h"
 #include "common/Texthilfen.h"
+#include "common/Verbandscode.h"
 #include "common/Version.h"
-#include "common/Zeiten.h"
 #include "club/Vereinsangaben.h"
 #include "data/Meldedateien.h"
 #include "data/Satzdatei.h"
@@ -46,12 +48,7 @@ bool IstZahl(const QString& t) {
 
 // An entry time of the records as HH:MM:SS,hh; no time is 00:00:00,00.
 QString Zeit(const QString& satzzeit, bool mitStunden) {
-  static const QRegularExpression form(QStringLiteral("^(?:([0-9]+):)?([0-9]+):([0-9]{2}),([0-9]{2})$"));
-  const QRegularExpressionMatch m = form.match(ZeitAusSatz(satzzeit, mitStunden).trimmed());
-  if (!m.hasMatch()) return QStringLiteral("00:00:00,00");
-  auto zwei = [](const QString& t) { return QStringLiteral("%1").arg(t.toInt(), 2, 10, QLatin1Char('0')); };
-  return zwei(m.captured(1)) + QLatin1Char(':') + zwei(m.captured(2)) + QLatin1Char(':') + m.captured(3) +
-         QLatin1Char(',') + m.captured(4);
+  return Schwimmzeit::AusSatz(satzzeit, mitStunden).value_or(Schwimmzeit()).Dsv();
 }
 
 class Schreiber {
@@ -118,22 +115,19 @@ class Schreiber {
                              QStringLiteral("N")});
   }
 
-  // Format 7 knows neither the kicks KB and KR nor the sex D.
+  // Format 7 knows no kicks KB and KR.
   QString Ausuebung(const QString& form) const {
     if (m_Format < 8 && (form == QLatin1String("KB") || form == QLatin1String("KR"))) return QStringLiteral("BE");
     return form;
   }
-  QString Geschlecht(QChar g) const {
-    if (m_Format < 8 && g == QLatin1Char('D')) return QStringLiteral("X");
-    return QString(g);
-  }
+  QString Geschlecht(char byte) const { return Geschlechtsangabe(byte).Buchstabe(m_Format); }
 
   void SchreibeWettkaempfe() {
     if (m_Definition) {
       for (const Wettkampfdefinition::Wettkampf& w : m_Definition->Wettkaempfe)
         Element(u"WETTKAMPF",
                 {QString::number(w.Nummer), QString(w.Art), QString::number(w.Abschnitt), QString::number(w.Starter),
-                 QString::number(w.Meter), QString(w.Technik), Ausuebung(w.Ausuebung), Geschlecht(w.Geschlecht),
+                 QString::number(w.Meter), QString(w.Technik), Ausuebung(w.Ausuebung), Geschlecht(w.Geschlecht.toLatin1()),
                  w.QualiNummer > 0 ? QString::number(w.QualiNummer) : QString(), w.QualiNummer > 0 ? QString(w.QualiArt) : QString()});
       return;
     }
@@ -143,16 +137,15 @@ class Schreiber {
       const Strecke s = StreckeAusTitel(w.BezeichnungD);
       Element(u"WETTKAMPF", {Wert(w.WkNr), QStringLiteral("E"), QString::number(w.Abschnitt), QString::number(s.Starter),
                              QString::number(s.Meter), QString(s.Technik), Ausuebung(s.Ausuebung),
-                             QString(QLatin1Char(w.Geschlecht)).toUpper(), QString(), QString()});
+                             Geschlecht(w.Geschlecht), QString(), QString()});
     }
   }
 
   void SchreibeVerein(const TVerein& v) {
     const QString id = Wert(v.VereinsID);
-    const bool verband = v.Verband.startsWith(QLatin1Char('#'));
-    QStringList werte{Wert(v.Vereinsname), IstZahl(id) ? id : QStringLiteral("0"),
-                      verband ? QString::number(v.Verband.mid(1, 2).toInt() + 1) : QStringLiteral("0"),
-                      verband ? QStringLiteral("GER") : Wert(v.Verband)};
+    const Verbandscode verband(v.Verband);
+    QStringList werte{Wert(v.Vereinsname), IstZahl(id) ? id : QStringLiteral("0"), QString::number(verband.Lsv()),
+                      Wert(verband.Nation())};
     if (m_Format >= 8) werte << (m_Grundlage.Angaben.Lastschrift ? QStringLiteral("J") : QStringLiteral("N"));
     Element(u"VEREIN", werte);
     Element(u"ANSPRECHPARTNER", {Wert(v.Ansprechpartner), Wert(v.Strasse), Wert(v.PLZ), Wert(v.Ort), Wert(v.Land),
@@ -192,7 +185,7 @@ class Schreiber {
       const QString id = QString::number(++m_Id);
       const QString pass = Wert(s.WkPass);
       Element(u"PNMELDUNG", {Wert(SchwimmerVollname(s)), IstZahl(pass) ? pass : QStringLiteral("0"), id,
-                             QString(QLatin1Char(s.Geschlecht)).toUpper(), Wert(s.Jahrgang), QString(), QString(),
+                             Geschlecht(s.Geschlecht), Wert(s.Jahrgang), QString(), QString(),
                              QString(), QString(), QString()});
       for (const TMeldung& slot : s.Meldungen)
         if (slot.WkIndex > 0)

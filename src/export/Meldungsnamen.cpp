@@ -1,5 +1,6 @@
 #include "export/Meldungsnamen.h"
 
+#include "common/Geschlechtsangabe.h"
 #include "common/Sprache.h"
 #include "common/Texthilfen.h"
 
@@ -15,9 +16,6 @@ QString SchwimmerName(const TEinzelmeldung& s) {
 }
 
 QString MannschaftName(const TStaffelmeldung& s, char sprache) {
-  const QString geschlecht = s.Geschlecht == 'M'   ? NachSprache(sprache, "männlich", "male", "masculin")
-                             : s.Geschlecht == 'W' ? NachSprache(sprache, "weiblich", "female", "féminin")
-                                                   : QStringLiteral("mixed");
   return NachSprache(sprache, "Mannschaft ", "team ", "équipe ") + QString::number(s.StaffelNummer) +
-         QStringLiteral(", ") + EntferneLeerzeichen(s.Altersklasse) + QStringLiteral(", ") + geschlecht;
+         QStringLiteral(", ") + EntferneLeerzeichen(s.Altersklasse) + QStringLiteral(", ") + Geschlechtsangabe(s.Geschlecht).Wort(sprache);
 }

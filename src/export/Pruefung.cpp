@@ -7,6 +7,7 @@
 #include <QSet>
 #include <optional>
 
+#include "common/Geschlechtsangabe.h"
 #include "common/Sprache.h"
 #include "common/Zeichenregel.h"
 #include "common/Texthilfen.h"
@@ -387,7 +388,7 @@ class Pruefer {
                  .arg(dialog));
       return false;
     }
-    if (GeschlechtIndex(s.Geschlecht, true) < 0) {
+    if (Geschlechtsangabe(s.Geschlecht).Index(true) < 0) {
       Fehler(m_Pfade.EMeldung, i, ort,
              T("Das Geschlecht „%1“ ist weder männlich (M) noch weiblich (W). Bitte %2 wählen.",
                "The sex \"%1\" is neither male (M) nor female (W). Please choose it %2.",
@@ -429,7 +430,7 @@ class Pruefer {
                    .arg(DsvHoechsteStaffelnummer)
                    .arg(s.StaffelNummer)
                    .arg(dialog));
-      const bool geschlecht = GeschlechtIndex(s.Geschlecht, false) >= 0;
+      const bool geschlecht = Geschlechtsangabe(s.Geschlecht).Index(false) >= 0;
       if (!geschlecht)
         Fehler(m_Pfade.SMeldung, i, ort,
                T("Das Geschlecht „%1“ ist weder männlich (M), weiblich (W) noch mixed (X). Bitte %2 wählen.",

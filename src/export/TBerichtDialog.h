@@ -15,6 +15,7 @@ class TBerichtDialog : public QDialog {
   // Writes the page as PDF to `pfad`; false when the file cannot be written.
   bool SpeichereAlsPdf(const QString& pfad);
 
+ private:
   QTextBrowser* Bericht;
   QPushButton* SchalterDrucken;
   QPushButton* SchalterPdf;

@@ -22,6 +22,7 @@ class TListenangaben : public QDialog {
   TListenangaben(const QString& ordner, const QList<Listenabschnitt>& abschnitte, bool mitLastschrift,
                  const QStringList& klassen = {}, QWidget* parent = nullptr);
 
+ private:
   // Controls, named as their objectName.
   QLabel* LabelHinweis;
   QLabel* LabelBahnlaenge;

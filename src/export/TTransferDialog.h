@@ -53,7 +53,10 @@ class TTransferDialog : public QDialog {
 
   // The printer of the printer box, on which the run and the preview print.
   QPrinter& Drucker() { return m_Drucker; }
+  // The lines of the remarks memo, as the run writes them.
+  QStringList Bemerkungszeilen() const;
 
+ private:
   // Controls, named as their objectName.
   QGroupBox* GruppeAngaben;
   QTextEdit* MemoAngaben;
@@ -108,7 +111,6 @@ class TTransferDialog : public QDialog {
   bool HinweiseAngenommen();
   void ZeigeDrucker();
   void ZeigeDruckername();
-  QStringList Bemerkungszeilen() const;
   QStringList AngezeigteVersicherungen() const;
   void SetzeSetupGedrueckt(bool gedrueckt);
 

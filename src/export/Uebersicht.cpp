@@ -1,10 +1,11 @@
 #include "export/Uebersicht.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <algorithm>
 #include <optional>
 
+#include "common/Geschlechtsangabe.h"
+#include "common/Schwimmzeit.h"
 #include "common/Sprache.h"
 #include "common/Texthilfen.h"
 #include "common/Zeiten.h"
@@ -15,25 +16,7 @@
 
 namespace {
 
-// Hundredths of a second of a shown time (" 1:23,45", " 1:02:03,45"); none for
-// the no-time value or a text that is no time.
-std::optional<qint64> Hundertstel(const QString& zeittext) {
-  QString t = zeittext;
-  t.replace(QLatin1Char(' '), QLatin1Char('0'));
-  const QStringList teile = t.split(QRegularExpression(QStringLiteral("[:,]")));
-  if (teile.size() < 3) return std::nullopt;
-  qint64 wert = 0;
-  for (qsizetype i = 0; i < teile.size(); ++i) {
-    bool zahl = false;
-    const int n = teile[i].toInt(&zahl);
-    if (!zahl) return std::nullopt;
-    wert = wert * (i + 1 == teile.size() ? 100 : 60) + n;
-  }
-  if (wert == 0) return std::nullopt;
-  return wert;
-}
-
-using Sortierte = QList<std::pair<std::optional<qint64>, Startmeldung>>;
+using Sortierte = QList<std::pair<std::optional<Schwimmzeit>, Startmeldung>>;
 
 template <class Satz, class Name>
 void Sammle(const QString& pfad, QList<Sortierte>& je, bool mitStunden, Name name) {
@@ -44,18 +27,10 @@ void Sammle(const QString& pfad, QList<Sortierte>& je, bool mitStunden, Name nam
     for (const TMeldung& m : saetze[i].Meldungen) {
       if (m.WkIndex <= 0 || m.WkIndex >= je.size()) continue;
       const QString zeit = ZeitAusSatz(m.Meldezeit, mitStunden);
-      const std::optional<qint64> h = Hundertstel(zeit);
+      std::optional<Schwimmzeit> h = Schwimmzeit::AusText(zeit);
+      if (h && h->IstNull()) h.reset();  // the no-time value
       je[m.WkIndex].append({h, Startmeldung{name(saetze[i]), zeit, !h.has_value()}});
     }
-  }
-}
-
-QString Geschlechtswort(char g, char sprache) {
-  switch (g) {
-    case 'M': case 'm': return NachSprache(sprache, "männlich", "male", "masculin");
-    case 'W': case 'w': return NachSprache(sprache, "weiblich", "female", "féminin");
-    case 'X': case 'x': return QStringLiteral("mixed");
-    default: return {};
   }
 }
 
@@ -101,7 +76,7 @@ QString UebersichtAlsHtml(const Uebersicht& u, const QString& titel, char sprach
     const QString bezeichnung = sprache == 'E' ? k.BezeichnungE : sprache == 'F' ? k.BezeichnungF : k.BezeichnungD;
     html += QStringLiteral("<h3>%1 %2: %3 (%4)</h3><p>%5, %6 %7 &mdash; %8 %9</p>")
                 .arg(t("Wettkampf", "Event", "Épreuve"), esc(EntferneLeerzeichen(k.WkNr)),
-                     esc(EntferneLeerzeichen(bezeichnung)), Geschlechtswort(k.Geschlecht, sprache), esc(k.Datum),
+                     esc(EntferneLeerzeichen(bezeichnung)), Geschlechtsangabe(k.Geschlecht).Wort(sprache), esc(k.Datum),
                      t("Abschnitt", "section", "section"), QString::number(k.Abschnitt))
                 .arg(w.Meldungen.size())
                 .arg(t("Meldung(en)", "entry(ies)", "inscription(s)"));

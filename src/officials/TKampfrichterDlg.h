@@ -42,6 +42,7 @@ class TKampfrichterDlg : public QDialog {
   // Names and groups of an earlier competition's officials, without sections.
   void SchalterUebernehmenClick();
 
+ private:
   QGroupBox* GruppeKampfrichter;
   QComboBox* ComboKampfrichter;
   QGroupBox* GruppeAngaben;

@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringList>
 
 #include "data/DateiFehler.h"
 #include "data/Dateipfade.h"
+#include "data/Satzdatei.h"
 #include "data/Wettkampfordner.h"
 
 namespace {
@@ -97,12 +97,8 @@ void Listenangaben::Schreibe(const QString& ordner) const {
     text += QStringLiteral("Abschnitt%1=%2\n").arg(it.key()).arg(it.value());
   for (auto it = Klassen.cbegin(); it != Klassen.cend(); ++it)
     text += QStringLiteral("Klasse=") + it.key() + QLatin1Char(';') + it.value() + QLatin1Char('\n');
-  QSaveFile f(Pfad(ordner));
-  const QByteArray bytes = text.toUtf8();
-  using Op = DateiFehler::Operation;
-  if (!f.open(QIODevice::WriteOnly)) throw DateiFehler(f.fileName(), Op::Erzeugen, DateiFehler::GrundVon(f, Op::Erzeugen));
-  if (f.write(bytes) != bytes.size() || !f.commit())
-    throw DateiFehler(f.fileName(), Op::Schreiben, DateiFehler::GrundVon(f, Op::Schreiben));
+  // Written like the records: protected the same way, on disk once this returns.
+  Satzdatei::ErsetzeInhalt(Pfad(ordner), Pfad(ordner) + QStringLiteral(".neu"), text.toUtf8());
 }
 
 QList<Listenabschnitt> AbschnitteAus(const QList<TWettkampf>& wettkaempfe) {

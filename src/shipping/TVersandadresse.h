@@ -48,6 +48,11 @@ class TVersandadresse : public QDialog {
   int AnzahlGesendet = 0;
   QString Empfaenger;  // the receiver of the e-mail being sent, never cut
 
+  // Whether the SMTP password is held for the next sending.
+  bool PasswortGehalten() const { return !m_Passwort.isEmpty(); }
+  bool SendetGerade() const;
+
+ private:
   QLabel* Label2;
   Blinklabel* Warten1;
   QFrame* Panel1;
@@ -66,10 +71,6 @@ class TVersandadresse : public QDialog {
   QPlainTextEdit* eMail;
   QLineEdit *eHost, *eUser, *ePass, *eFromName, *eFromMail, *eSubj, *eAttach;
   QPlainTextEdit* eMessage;
-
-  // Whether the SMTP password is held for the next sending.
-  bool PasswortGehalten() const { return !m_Passwort.isEmpty(); }
-  bool SendetGerade() const;
 
  public slots:
   void FormActivate();

@@ -43,7 +43,7 @@ namespace {
 const QString Passwort = QStringLiteral("Rueckenwind-7");
 const QString Veranstalter = QStringLiteral("meldungen@sv-rheinperle.example");
 
-void Klicke(TBildknopf* knopf) { QTest::mouseClick(knopf->Bild, Qt::LeftButton); }
+void Klicke(TBildknopf* knopf) { QTest::mouseClick(knopf->findChild<QLabel*>(), Qt::LeftButton); }
 
 // Types over a field, one key press per character (keyClicks knows only ASCII).
 void Tippe(QLineEdit* feld, const QString& text) {
@@ -55,8 +55,9 @@ void Tippe(QLineEdit* feld, const QString& text) {
 
 // Slot `k` (from 0): the event by its number, the time by its digits, left with Tab.
 void Start(TMeldeDialog& d, int k, const char* wkNr, const char* ziffern) {
-  Waehle(d.ComboWk[k], QStringLiteral("%1").arg(QLatin1String(wkNr), 4), Qt::MatchStartsWith);
-  QLineEdit* zeit = d.MaskEdit[k];
+  Waehle(Kind<QComboBox>(d, "ComboWk", k + 1, 2), QStringLiteral("%1").arg(QLatin1String(wkNr), 4),
+         Qt::MatchStartsWith);
+  QLineEdit* zeit = Kind<QLineEdit>(d, "MaskEdit", k + 1, 2);
   zeit->setFocus(Qt::TabFocusReason);
   QTest::keyClicks(zeit, QLatin1String(ziffern));
   QTest::keyClick(zeit, Qt::Key_Tab);
@@ -86,17 +87,17 @@ std::function<void(Dialog&)> Schritt(std::function<void(Dialog&)> schritt) {
 // OK saves, after the question.
 void Speichere(TMeldeDialog& d, HinweisNaht& hinweise) {
   hinweise.Antworten({ErgebnisJa});
-  QTest::mouseClick(d.SchalterOK, Qt::LeftButton);
+  QTest::mouseClick(Kind<QPushButton>(d, "SchalterOK"), Qt::LeftButton);
 }
 
 void NeuerSchwimmer(TMeldeDialog& d, HinweisNaht& hinweise, const Schwimmerangaben& s) {
-  Waehle(d.ComboAktiver, QStringLiteral(" ###"), Qt::MatchStartsWith);
-  Tippe(d.Familienname, QString::fromUtf8(s.familienname));
-  Tippe(d.Namenzusatz, QString::fromUtf8(s.zusatz));
-  Tippe(d.Vorname, QString::fromUtf8(s.vorname));
-  Tippe(d.Jahrgang, QString::fromUtf8(s.jahrgang));
-  Waehle(d.Geschlecht, QString::fromUtf8(s.geschlecht));
-  QVERIFY(!d.ScrollBox1->isHidden());
+  Waehle(Kind<Namenswahl>(d, "ComboAktiver"), QStringLiteral(" ###"), Qt::MatchStartsWith);
+  Tippe(Kind<QLineEdit>(d, "Familienname"), QString::fromUtf8(s.familienname));
+  Tippe(Kind<QLineEdit>(d, "Namenzusatz"), QString::fromUtf8(s.zusatz));
+  Tippe(Kind<QLineEdit>(d, "Vorname"), QString::fromUtf8(s.vorname));
+  Tippe(Kind<QLineEdit>(d, "Jahrgang"), QString::fromUtf8(s.jahrgang));
+  Waehle(Kind<QComboBox>(d, "Geschlecht"), QString::fromUtf8(s.geschlecht));
+  QVERIFY(!Kind<QScrollArea>(d, "ScrollBox1")->isHidden());
   for (int k = 0; k < s.starts.size(); ++k) Start(d, k, s.starts[k].first, s.starts[k].second);
   Speichere(d, hinweise);
 }
@@ -108,21 +109,22 @@ struct Staffelangaben {
 };
 
 void NeueStaffel(TMeldeDialog& d, HinweisNaht& hinweise, const Staffelangaben& s) {
-  Waehle(d.ComboAktiver, QStringLiteral(" ###"), Qt::MatchStartsWith);
-  d.StaffelNummer->setFocus(Qt::TabFocusReason);
-  d.StaffelNummer->selectAll();
-  QTest::keyClicks(d.StaffelNummer, QString::number(s.nummer));
-  Waehle(d.Geschlecht, QString::fromUtf8(s.geschlecht));
-  Waehle(d.Altersklasse, QString::fromUtf8(s.altersklasse), Qt::MatchStartsWith);
-  QVERIFY(!d.ScrollBox1->isHidden());
+  Waehle(Kind<Namenswahl>(d, "ComboAktiver"), QStringLiteral(" ###"), Qt::MatchStartsWith);
+  Kind<QSpinBox>(d, "StaffelNummer")->setFocus(Qt::TabFocusReason);
+  Kind<QSpinBox>(d, "StaffelNummer")->selectAll();
+  QTest::keyClicks(Kind<QSpinBox>(d, "StaffelNummer"), QString::number(s.nummer));
+  Waehle(Kind<QComboBox>(d, "Geschlecht"), QString::fromUtf8(s.geschlecht));
+  Waehle(Kind<QComboBox>(d, "Altersklasse"), QString::fromUtf8(s.altersklasse), Qt::MatchStartsWith);
+  QVERIFY(!Kind<QScrollArea>(d, "ScrollBox1")->isHidden());
   for (int k = 0; k < s.starts.size(); ++k) Start(d, k, s.starts[k].first, s.starts[k].second);
   Speichere(d, hinweise);
 }
 
 void Einsatz(TKampfrichterDlg& d, int zeile) {
-  QListWidgetItem* it = d.Einsaetze->item(zeile);
-  d.Einsaetze->scrollToItem(it);
-  QTest::mouseClick(d.Einsaetze->viewport(), Qt::LeftButton, {}, d.Einsaetze->visualItemRect(it).center());
+  QListWidgetItem* it = Kind<TTabListBox>(d, "Einsaetze")->item(zeile);
+  Kind<TTabListBox>(d, "Einsaetze")->scrollToItem(it);
+  QTest::mouseClick(Kind<TTabListBox>(d, "Einsaetze")->viewport(), Qt::LeftButton, {},
+                    Kind<TTabListBox>(d, "Einsaetze")->visualItemRect(it).center());
 }
 
 // The lines of a file in Windows-1252 (the letters here are the same in Latin-1), split at CR LF.
@@ -183,17 +185,17 @@ class TestEndeZuEnde : public Oberflaechentest {
     Dialogwaechter<TmeldenderVerein> verein(Schritt<TmeldenderVerein>([](TmeldenderVerein& d) {
       FuelleGueltigenVerein(d);
       d.SetzeSchalterOK();
-      QTest::mouseClick(d.SchalterOK, Qt::LeftButton);
+      QTest::mouseClick(Kind<QPushButton>(d, "SchalterOK"), Qt::LeftButton);
     }));
-    Klicke(p.Haupt.PanelDeutsch);
+    Klicke(Kind<TBildknopf>(p.Haupt, "PanelDeutsch"));
     QVERIFY(verein.gesehen);
-    QVERIFY(!p.Haupt.PanelMeldungen->isHidden());
+    QVERIFY(!Kind<TBildknopf>(p.Haupt, "PanelMeldungen")->isHidden());
   }
 
   void Melde(TBildknopf* knopf, const std::function<void(TMeldeDialog&)>& schritte) {
     Dialogwaechter<TMeldeDialog> melden(Schritt<TMeldeDialog>([&schritte](TMeldeDialog& d) {
       schritte(d);
-      QTest::mouseClick(d.SchalterEnde, Qt::LeftButton);
+      QTest::mouseClick(Kind<QPushButton>(d, "SchalterEnde"), Qt::LeftButton);
     }));
     Klicke(knopf);
     QVERIFY(melden.gesehen);
@@ -203,10 +205,13 @@ class TestEndeZuEnde : public Oberflaechentest {
   // shipping dialog that follows.
   void Uebertrage(Programmfenster& p, QStringList& angaben, const std::function<void(TVersandadresse&)>& versand) {
     Dialogwaechter<TTransferDialog> transfer(Schritt<TTransferDialog>([&angaben](TTransferDialog& d) {
-      angaben = d.MemoAngaben->toPlainText().split('\n');
-      for (QCheckBox* c : d.CheckVersicherung) QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(4, c->height() / 2));
-      QVERIFY(d.SchalterOK->isEnabled());
-      QTest::mouseClick(d.SchalterOK, Qt::LeftButton);
+      angaben = Kind<QTextEdit>(d, "MemoAngaben")->toPlainText().split('\n');
+      for (int k = 0; k < 5; ++k) {
+        QCheckBox* c = Kind<QCheckBox>(d, "CheckVersicherung", k);
+        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(4, c->height() / 2));
+      }
+      QVERIFY(Kind<QPushButton>(d, "SchalterOK")->isEnabled());
+      QTest::mouseClick(Kind<QPushButton>(d, "SchalterOK"), Qt::LeftButton);
     }));
     // the shipping dialog once its wait notice has gone, which runs an event loop of its own
     bool versandGesehen = false;
@@ -214,13 +219,13 @@ class TestEndeZuEnde : public Oberflaechentest {
     QTimer uhr;
     connect(&uhr, &QTimer::timeout, this, [&] {
       auto* d = qobject_cast<TVersandadresse*>(QApplication::activeModalWidget());
-      if (!d || !d->Panel1->isVisible()) return;
+      if (!d || !Kind<QFrame>(*d, "Panel1")->isVisible()) return;
       uhr.stop();
       versandGesehen = true;
       schritt(*d);
     });
     uhr.start(20);
-    Klicke(p.Haupt.PanelTransfer);
+    Klicke(Kind<TBildknopf>(p.Haupt, "PanelTransfer"));
     QVERIFY(transfer.gesehen);
     QVERIFY(versandGesehen);
   }
@@ -255,53 +260,53 @@ class TestEndeZuEnde : public Oberflaechentest {
       Anfang(p);
       if (QTest::currentTestFailed()) return;
 
-      Melde(p.Haupt.PanelMeldungen, [this](TMeldeDialog& d) {
+      Melde(Kind<TBildknopf>(p.Haupt, "PanelMeldungen"), [this](TMeldeDialog& d) {
         NeuerSchwimmer(d, m_Hinweise, {"Meier", "", "Anna", "2010", " weiblich", {{"1", "23456"}, {"5", "03512"}}});
         NeuerSchwimmer(d, m_Hinweise, {"Schulz", "", "Tim", "2012", " männlich", {{"4", "10850"}, {"11", "12345"}}});
         NeuerSchwimmer(d, m_Hinweise, {"Berg", "van", "Lena", "2009", " weiblich", {{"12", "03201"}, {"19", "52000"}}});
       });
       if (QTest::currentTestFailed()) return;
-      Melde(p.Haupt.PanelStaffel, [this](TMeldeDialog& d) {
+      Melde(Kind<TBildknopf>(p.Haupt, "PanelStaffel"), [this](TMeldeDialog& d) {
         NeueStaffel(d, m_Hinweise, {1, "Offene Klasse", " weiblich", {{"8", "20000"}}});
         NeueStaffel(d, m_Hinweise, {1, "Jugend 2011", " männlich", {{"9", "21050"}, {"35", "45000"}}});
       });
       if (QTest::currentTestFailed()) return;
 
       Dialogwaechter<TKampfrichterDlg> kari(Schritt<TKampfrichterDlg>([this](TKampfrichterDlg& d) {
-        Waehle(d.ComboKampfrichter, QStringLiteral(" ###"), Qt::MatchStartsWith);
-        Tippe(d.EditName, QStringLiteral("Krüger, Eva"));
-        WaehleIndex(d.ComboGruppe, 1);
+        Waehle(Kind<QComboBox>(d, "ComboKampfrichter"), QStringLiteral(" ###"), Qt::MatchStartsWith);
+        Tippe(Kind<QLineEdit>(d, "EditName"), QStringLiteral("Krüger, Eva"));
+        WaehleIndex(Kind<QComboBox>(d, "ComboGruppe"), 1);
         Einsatz(d, 0);
         Einsatz(d, 2);
         m_Hinweise.Antworten({ErgebnisJa});
-        Waehle(d.ComboKampfrichter, QStringLiteral(" ###"), Qt::MatchStartsWith);
-        Tippe(d.EditName, QStringLiteral("Adler, Jan"));
+        Waehle(Kind<QComboBox>(d, "ComboKampfrichter"), QStringLiteral(" ###"), Qt::MatchStartsWith);
+        Tippe(Kind<QLineEdit>(d, "EditName"), QStringLiteral("Adler, Jan"));
         Einsatz(d, 1);
         m_Hinweise.Antworten({ErgebnisJa});
-        QTest::mouseClick(d.SchalterOK, Qt::LeftButton);
+        QTest::mouseClick(Kind<QPushButton>(d, "SchalterOK"), Qt::LeftButton);
       }));
-      Klicke(p.Haupt.PanelKari);
+      Klicke(Kind<TBildknopf>(p.Haupt, "PanelKari"));
       QVERIFY(kari.gesehen);
 
       QStringList angaben;
       Uebertrage(p, angaben, [&](TVersandadresse& d) {
         // the server, as the user sets it up in the options
         Dialogwaechter<TEinstellungsdialog> optionen(Schritt<TEinstellungsdialog>([&post](TEinstellungsdialog& e) {
-          Tippe(e.EditSmtpServer, QStringLiteral("127.0.0.1"));
-          WaehleIndex(e.ComboSicherheit, 0);
-          e.EditSmtpPort->setFocus(Qt::TabFocusReason);
-          e.EditSmtpPort->selectAll();
-          QTest::keyClicks(e.EditSmtpPort, QString::number(post.Port()));
-          Tippe(e.EditSmtpLogin, QStringLiteral("poseidon"));
-          QTest::keyClick(e.EditSmtpLogin, Qt::Key_Return);
+          Tippe(Kind<QLineEdit>(e, "EditSmtpServer"), QStringLiteral("127.0.0.1"));
+          WaehleIndex(Kind<QComboBox>(e, "ComboSicherheit"), 0);
+          Kind<QSpinBox>(e, "EditSmtpPort")->setFocus(Qt::TabFocusReason);
+          Kind<QSpinBox>(e, "EditSmtpPort")->selectAll();
+          QTest::keyClicks(Kind<QSpinBox>(e, "EditSmtpPort"), QString::number(post.Port()));
+          Tippe(Kind<QLineEdit>(e, "EditSmtpLogin"), QStringLiteral("poseidon"));
+          QTest::keyClick(Kind<QLineEdit>(e, "EditSmtpLogin"), Qt::Key_Return);
         }));
-        QTest::mouseClick(d.SchalterOptionen, Qt::LeftButton);
+        QTest::mouseClick(Kind<QPushButton>(d, "SchalterOptionen"), Qt::LeftButton);
         QVERIFY(optionen.gesehen);
         m_Hinweise.Antworten({ErgebnisJa});
-        QTest::mouseClick(d.eMailJetzt, Qt::LeftButton);
+        QTest::mouseClick(Kind<QPushButton>(d, "eMailJetzt"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!d.SendetGerade(), 30000);
-        QVERIFY2(d.AnzahlFehler == 0, qPrintable(d.eStatus->toPlainText()));
-        QTest::mouseClick(d.SchalterEnde, Qt::LeftButton);
+        QVERIFY2(d.AnzahlFehler == 0, qPrintable(Kind<QPlainTextEdit>(d, "eStatus")->toPlainText()));
+        QTest::mouseClick(Kind<QPushButton>(d, "SchalterEnde"), Qt::LeftButton);
       });
       if (QTest::currentTestFailed()) return;
       // counted and added up by hand: events 1, 5, 4, 11, 12 at 5.50 and 19 at 7.00;
@@ -406,14 +411,14 @@ class TestEndeZuEnde : public Oberflaechentest {
       Programmfenster p(zweiter);
       Anfang(p);
       if (QTest::currentTestFailed()) return;
-      Melde(p.Haupt.PanelMeldungen, [this](TMeldeDialog& d) {
+      Melde(Kind<TBildknopf>(p.Haupt, "PanelMeldungen"), [this](TMeldeDialog& d) {
         NeuerSchwimmer(d, m_Hinweise, {"Yilmaz", "", "Deniz", "2008", " männlich", {{"34", "1020345"}, {"29", "0021234"}}});
       });
       if (QTest::currentTestFailed()) return;
       QStringList angaben;
       Uebertrage(p, angaben, [this](TVersandadresse& d) {
         m_Hinweise.Antworten({ErgebnisOK});
-        QTest::mouseClick(d.eMailSpaeter, Qt::LeftButton);
+        QTest::mouseClick(Kind<QPushButton>(d, "eMailSpaeter"), Qt::LeftButton);
       });
       if (QTest::currentTestFailed()) return;
       QCOMPARE(angaben[2], QStringLiteral("2 Einzelmeldungen"));

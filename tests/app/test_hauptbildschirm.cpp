@@ -67,26 +67,30 @@ class TestHauptbildschirm : public Oberflaechentest {
     Programm1 p(ordner.path());
     QVERIFY(p.haupt.FormActivate());
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
-    QCOMPARE(Zeilen(p.haupt.AnzeigeVeranstaltung),
+    QCOMPARE(Zeilen(Kind<QTextEdit>(p.haupt, "AnzeigeVeranstaltung")),
              (QStringList{"Pfingstschwimmfest", "01.06.2024  -  02.06.2024", "Stadtbad Süd"}));
     QCOMPARE(p.haupt.Wettkampf().Ordner(), QDir(ordner.path()).absolutePath());
-    for (QWidget* w : std::initializer_list<QWidget*>{p.haupt.PanelDeutsch, p.haupt.PanelEnglisch, p.haupt.PanelFranzoesisch,
-                                                      p.haupt.LabelDeutsch, p.haupt.PanelExit, p.haupt.Emblem.last()})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Kind<TBildknopf>(p.haupt, "PanelDeutsch"), Kind<TBildknopf>(p.haupt, "PanelEnglisch"),
+             Kind<TBildknopf>(p.haupt, "PanelFranzoesisch"), Kind<QLabel>(p.haupt, "LabelDeutsch"),
+             Kind<TBildknopf>(p.haupt, "PanelExit"), Kind<QFrame>(p.haupt, "Panel17")})
       QVERIFY2(!w->isHidden(), qPrintable(w->objectName()));
-    for (QWidget* w : std::initializer_list<QWidget*>{p.haupt.AnzeigeVeranstaltung, p.haupt.PanelVerein, p.haupt.PanelInfo,
-                                                      p.haupt.PanelMeldungen, p.haupt.PanelTransfer})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Kind<QTextEdit>(p.haupt, "AnzeigeVeranstaltung"), Kind<TBildknopf>(p.haupt, "PanelVerein"),
+             Kind<TBildknopf>(p.haupt, "PanelInfo"), Kind<TBildknopf>(p.haupt, "PanelMeldungen"),
+             Kind<TBildknopf>(p.haupt, "PanelTransfer")})
       QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
     // scaled once from the design, for the offscreen screen of 800 x 800 by 5/4, truncated
     QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(800, 800));
-    QCOMPARE(p.haupt.PanelVerein->geometry(), QRect(20, 110, 91, 61));  // 16, 88, 73, 49
-    QCOMPARE(p.haupt.PanelVerein->Bild->geometry(), QRect(7, 8, 76, 43));  // 6, 7, 61, 35
-    QCOMPARE(p.haupt.AnzeigeVeranstaltung->font().pixelSize(), 15);  // 12
-    QCOMPARE(p.haupt.LabelEnglisch->font().pixelSize(), 15);
+    QCOMPARE(Kind<TBildknopf>(p.haupt, "PanelVerein")->geometry(), QRect(20, 110, 91, 61));  // 16, 88, 73, 49
+    QCOMPARE(Kind<QLabel>(p.haupt, "ImageVerein")->geometry(), QRect(7, 8, 76, 43));         // 6, 7, 61, 35
+    QCOMPARE(Kind<QTextEdit>(p.haupt, "AnzeigeVeranstaltung")->font().pixelSize(), 15);      // 12
+    QCOMPARE(Kind<QLabel>(p.haupt, "LabelEnglisch")->font().pixelSize(), 15);
     QCOMPARE(p.about.size(), QSize(401, 423));  // 321 x 339
     QCOMPARE(p.hinweis.size(), QSize(505, 250));  // 404 x 200
     QVERIFY(!p.titel.isVisible());
     QVERIFY(p.haupt.FormActivate());  // a second activation changes nothing
-    QCOMPARE(p.haupt.PanelVerein->geometry(), QRect(20, 110, 91, 61));
+    QCOMPARE(Kind<TBildknopf>(p.haupt, "PanelVerein")->geometry(), QRect(20, 110, 91, 61));
     // nothing of the club side is made before a language is chosen
     QVERIFY(!QFile::exists(ordner.filePath("EMeldung.Dat")));
   }
@@ -129,10 +133,10 @@ class TestHauptbildschirm : public Oberflaechentest {
     QVERIFY(p.haupt.FormActivate());  // 5/4 on the offscreen 800 x 800: the layout is 790 wide
     p.haupt.show();
     p.haupt.setFixedSize(1600, 800);
-    QCOMPARE(p.haupt.PanelVerein->mapTo(&p.haupt, QPoint()), QPoint(405 + 20, 110));
-    QCOMPARE(p.haupt.PanelExit->mapTo(&p.haupt, QPoint()), QPoint(405 + 680, 425));
+    QCOMPARE(Kind<TBildknopf>(p.haupt, "PanelVerein")->mapTo(&p.haupt, QPoint()), QPoint(405 + 20, 110));
+    QCOMPARE(Kind<TBildknopf>(p.haupt, "PanelExit")->mapTo(&p.haupt, QPoint()), QPoint(405 + 680, 425));
     p.haupt.setFixedSize(790, 800);
-    QCOMPARE(p.haupt.PanelVerein->mapTo(&p.haupt, QPoint()), QPoint(20, 110));
+    QCOMPARE(Kind<TBildknopf>(p.haupt, "PanelVerein")->mapTo(&p.haupt, QPoint()), QPoint(20, 110));
   }
 
   // Return presses the focused button: Tab from OK to help opens help, the box stays.
@@ -168,7 +172,7 @@ class TestHauptbildschirm : public Oberflaechentest {
     QFETCH(QString, titel);
     Programm::Sprache = sprache;
     TAboutBoxTrans about;
-    QCOMPARE(about.SchalterEinstellungen->text(), titel);
+    QCOMPARE(Kind<QPushButton>(about, "SchalterEinstellungen")->text(), titel);
     const int zaehler = Programm::SkalierZaehler, nenner = Programm::SkalierNenner;
     Programm::SkalierZaehler = 5;
     Programm::SkalierNenner = 4;
@@ -180,7 +184,7 @@ class TestHauptbildschirm : public Oberflaechentest {
     QCOMPARE(optionen.font().family(), QStringLiteral("Arial"));
     QVERIFY(optionen.font().bold());
     QCOMPARE(optionen.font().pointSize(), 10);  // 8 points at 5/4
-    QCOMPARE(optionen.EditHersteller->height(), 100);
+    QCOMPARE(Kind<QPlainTextEdit>(optionen, "EditHersteller")->height(), 100);
   }
 
   void StartAbbruch_data() {
@@ -214,7 +218,7 @@ class TestHauptbildschirm : public Oberflaechentest {
     QSignalSpy ende(&p.haupt, &THauptbildschirm::Programmende);
     m_Hinweise.Antworten({ErgebnisOK});
     // the folder fails the check: the folder chooser comes, and Cancel ends
-    Dialogwaechter<TOrdnerwahl> wahl([](TOrdnerwahl& d) { d.SchalterAbbruch->click(); });
+    Dialogwaechter<TOrdnerwahl> wahl([](TOrdnerwahl& d) { Kind<QPushButton>(d, "SchalterAbbruch")->click(); });
     QVERIFY(!p.haupt.FormActivate());
     QCOMPARE(wahl.gesehen, schaden == QLatin1String("leer"));
     QCOMPARE(ende.size(), 1);
@@ -227,7 +231,7 @@ class TestHauptbildschirm : public Oberflaechentest {
     QCOMPARE(Programm::Sprache, 'E');
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);  // no wait cursor left behind
     QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), vorher);
-    QVERIFY(p.haupt.PanelDeutsch->isHidden());
+    QVERIFY(Kind<TBildknopf>(p.haupt, "PanelDeutsch")->isHidden());
   }
 
   void OrdnerBis68Zeichen_data() {
@@ -244,7 +248,7 @@ class TestHauptbildschirm : public Oberflaechentest {
     LegeWettkampfAn(ordner);
     Programm1 p(ordner);
     if (laenge > 68) m_Hinweise.Antworten({ErgebnisOK});
-    Dialogwaechter<TOrdnerwahl> wahl([](TOrdnerwahl& d) { d.SchalterAbbruch->click(); });
+    Dialogwaechter<TOrdnerwahl> wahl([](TOrdnerwahl& d) { Kind<QPushButton>(d, "SchalterAbbruch")->click(); });
     QCOMPARE(p.haupt.FormActivate(), laenge <= 68);
     QCOMPARE(wahl.gesehen, laenge > 68);
     if (laenge > 68) {
@@ -271,7 +275,7 @@ class TestHauptbildschirm : public Oberflaechentest {
                    QString::number(erste.Pid()) + ") on the computer " + QSysInfo::machineHostName() +
                    ".\n\nClose it or let it finish. If it no longer runs, delete the lock file\n" +
                    QDir(ordner.path()).absolutePath() + "/.qel-transfer.lock");
-      QVERIFY(p.haupt.PanelDeutsch->isHidden());
+      QVERIFY(Kind<TBildknopf>(p.haupt, "PanelDeutsch")->isHidden());
     }
     erste.Toete();
     m_Hinweise.Leeren();
@@ -321,31 +325,33 @@ class TestHauptbildschirm : public Oberflaechentest {
     LegeWettkampfAn(ordner.path(), {QStringLiteral("01.06.2024")}, vereine);
     Programm1 p(ordner.path());
     QVERIFY(p.haupt.FormActivate());
-    QTest::mouseClick(p.haupt.PanelDeutsch->Bild, Qt::LeftButton);
+    QTest::mouseClick(Kind<QLabel>(p.haupt, "Deutsch"), Qt::LeftButton);
     QCOMPARE(Programm::Sprache, 'D');
-    QVERIFY(p.haupt.LabelDeutsch->isHidden());
-    QVERIFY(!p.haupt.PanelDeutsch->isHidden());
-    QCOMPARE(p.haupt.PanelDeutsch->frameShadow(), QFrame::Sunken);
-    QCOMPARE(p.haupt.PanelEnglisch->frameShadow(), QFrame::Raised);
-    for (QWidget* w : std::initializer_list<QWidget*>{p.haupt.AnzeigeVeranstaltung, p.haupt.PanelVerein, p.haupt.PanelInfo})
+    QVERIFY(Kind<QLabel>(p.haupt, "LabelDeutsch")->isHidden());
+    QVERIFY(!Kind<TBildknopf>(p.haupt, "PanelDeutsch")->isHidden());
+    QCOMPARE(Kind<TBildknopf>(p.haupt, "PanelDeutsch")->frameShadow(), QFrame::Sunken);
+    QCOMPARE(Kind<TBildknopf>(p.haupt, "PanelEnglisch")->frameShadow(), QFrame::Raised);
+    for (QWidget* w : std::initializer_list<QWidget*>{Kind<QTextEdit>(p.haupt, "AnzeigeVeranstaltung"),
+                                                      Kind<TBildknopf>(p.haupt, "PanelVerein"),
+                                                      Kind<TBildknopf>(p.haupt, "PanelInfo")})
       QVERIFY(!w->isHidden());
-    QCOMPARE(!p.haupt.PanelMeldungen->isHidden(), meldungen);
-    QCOMPARE(!p.haupt.PanelStaffel->isHidden(), meldungen);
-    QCOMPARE(!p.haupt.PanelKari->isHidden(), meldungen);
-    QVERIFY(p.haupt.PanelTransfer->isHidden());  // only the templates
+    QCOMPARE(!Kind<TBildknopf>(p.haupt, "PanelMeldungen")->isHidden(), meldungen);
+    QCOMPARE(!Kind<TBildknopf>(p.haupt, "PanelStaffel")->isHidden(), meldungen);
+    QCOMPARE(!Kind<TBildknopf>(p.haupt, "PanelKari")->isHidden(), meldungen);
+    QVERIFY(Kind<TBildknopf>(p.haupt, "PanelTransfer")->isHidden());  // only the templates
     for (const char* datei : {"EMeldung.Dat", "SMeldung.Dat", "Bemerk.Dat", "Kari.Dat"})
       QVERIFY2(QFile::exists(ordner.filePath(QLatin1String(datei))), datei);
-    QCOMPARE(p.haupt.PanelMeldungen->Bild->toolTip(), QStringLiteral(" Eingabe von Einzel-Meldungen "));
+    QCOMPARE(Kind<QLabel>(p.haupt, "ImageMeldungen")->toolTip(), QStringLiteral(" Eingabe von Einzel-Meldungen "));
 
     // a swimmer makes the entry-file button appear at the next evaluation
     TEinzelmeldung s = LeseSatz<TEinzelmeldung>(p.haupt.Wettkampf().Pfade().EMeldung, 0);
     s.Satznummer = 1;
     SchreibeSatz(p.haupt.Wettkampf().Pfade().EMeldung, 1, s);
     QFile::remove(p.haupt.Wettkampf().Pfade().Kari);
-    QTest::mouseClick(p.haupt.PanelEnglisch, Qt::LeftButton);
-    QVERIFY(!p.haupt.PanelTransfer->isHidden());
+    QTest::mouseClick(Kind<TBildknopf>(p.haupt, "PanelEnglisch"), Qt::LeftButton);
+    QVERIFY(!Kind<TBildknopf>(p.haupt, "PanelTransfer")->isHidden());
     QVERIFY(QFile::exists(p.haupt.Wettkampf().Pfade().Kari));
-    QCOMPARE(p.haupt.PanelMeldungen->Bild->toolTip(), QStringLiteral(" Entering for individual events "));
+    QCOMPARE(Kind<QLabel>(p.haupt, "ImageMeldungen")->toolTip(), QStringLiteral(" Entering for individual events "));
   }
 
   void SprachwechselBeschriftetNeu_data() {
@@ -368,13 +374,13 @@ class TestHauptbildschirm : public Oberflaechentest {
     LegeWettkampfAn(ordner.path());
     Programm1 p(ordner.path());
     QVERIFY(p.haupt.FormActivate());
-    QTest::mouseClick(p.haupt.PanelFranzoesisch, Qt::LeftButton);
+    QTest::mouseClick(Kind<TBildknopf>(p.haupt, "PanelFranzoesisch"), Qt::LeftButton);
     QTest::mouseClick(p.haupt.findChild<TBildknopf*>(flagge), Qt::LeftButton);
-    QCOMPARE(p.about.Productname->text(), produkt);
-    QCOMPARE(p.about.PageControl1->tabText(1), dank);
-    QCOMPARE(p.about.SchalterHilfe->text(), hilfe);
-    QCOMPARE(p.about.LabelTelefon->text(), telefon);
-    QCOMPARE(p.about.Label10->text().isEmpty(), false);
+    QCOMPARE(Kind<QLabel>(p.about, "Productname")->text(), produkt);
+    QCOMPARE(Kind<QTabWidget>(p.about, "PageControl1")->tabText(1), dank);
+    QCOMPARE(Kind<QPushButton>(p.about, "SchalterHilfe")->text(), hilfe);
+    QCOMPARE(Kind<QLabel>(p.about, "LabelTelefon")->text(), telefon);
+    QCOMPARE(Kind<QLabel>(p.about, "Label10")->text().isEmpty(), false);
   }
 
   void KnopfSenktSichBeimDruecken() {
@@ -382,15 +388,15 @@ class TestHauptbildschirm : public Oberflaechentest {
     LegeWettkampfAn(ordner.path());
     Programm1 p(ordner.path());
     QVERIFY(p.haupt.FormActivate());
-    TBildknopf* k = p.haupt.PanelExit;
-    const QPoint ruhe = k->Bild->pos();
-    QTest::mousePress(k->Bild, Qt::LeftButton);
+    TBildknopf* k = Kind<TBildknopf>(p.haupt, "PanelExit");
+    const QPoint ruhe = k->findChild<QLabel*>()->pos();
+    QTest::mousePress(k->findChild<QLabel*>(), Qt::LeftButton);
     QCOMPARE(k->frameShadow(), QFrame::Sunken);
-    QCOMPARE(k->Bild->pos(), ruhe + QPoint(2, 2));
+    QCOMPARE(k->findChild<QLabel*>()->pos(), ruhe + QPoint(2, 2));
     QSignalSpy ende(&p.haupt, &THauptbildschirm::Programmende);
-    QTest::mouseRelease(k->Bild, Qt::LeftButton);
+    QTest::mouseRelease(k->findChild<QLabel*>(), Qt::LeftButton);
     QCOMPARE(k->frameShadow(), QFrame::Raised);
-    QCOMPARE(k->Bild->pos(), ruhe);
+    QCOMPARE(k->findChild<QLabel*>()->pos(), ruhe);
     QCOMPARE(ende.size(), 1);  // exit closes the main window
     // the exit panel's border outside the picture does nothing
     QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(1, 1));
@@ -408,7 +414,7 @@ class TestHauptbildschirm : public Oberflaechentest {
     p.haupt.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&p.haupt));
     QWindow* fenster = p.haupt.windowHandle();
-    QCOMPARE(QApplication::focusWidget(), p.haupt.PanelDeutsch);
+    QCOMPARE(QApplication::focusWidget(), Kind<TBildknopf>(p.haupt, "PanelDeutsch"));
     QTest::keyClick(fenster, Qt::Key_Return);
     QCOMPARE(Programm::Sprache, 'D');
     QStringList weg;
@@ -421,10 +427,10 @@ class TestHauptbildschirm : public Oberflaechentest {
     QTest::keyClick(fenster, Qt::Key_Space);
     QCOMPARE(Programm::Sprache, 'E');
     QTest::keyClick(fenster, Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), p.haupt.PanelFranzoesisch);
+    QCOMPARE(QApplication::focusWidget(), Kind<TBildknopf>(p.haupt, "PanelFranzoesisch"));
     QTest::keyClick(fenster, Qt::Key_Left);
     QTest::keyClick(fenster, Qt::Key_Up);
-    QCOMPARE(QApplication::focusWidget(), p.haupt.PanelDeutsch);
+    QCOMPARE(QApplication::focusWidget(), Kind<TBildknopf>(p.haupt, "PanelDeutsch"));
     m_Hilfe.Leeren();
     QTest::keyClick(fenster, Qt::Key_F1);
     QCOMPARE(m_Hilfe.Themen(), QStringList{"Uebersicht"});
@@ -443,28 +449,28 @@ class TestHauptbildschirm : public Oberflaechentest {
     Einstellungen::SetzeDanksagungen({QStringLiteral("SV Poseidon"), QStringLiteral("Erika Muster")});
     Programm::Sprache = 'D';
     TAboutBoxTrans about;
-    QCOMPARE(about.Hersteller->text(), QStringLiteral("2001-2026 Beispiel-Software\nHauptstr. 1"));
-    QCOMPARE(about.Telefon->text(), QStringLiteral("0123 4567"));
-    QVERIFY(about.LabelMobil->isHidden());
-    QCOMPARE(about.Memo2->toPlainText(), QStringLiteral("SV Poseidon\nErika Muster"));
+    QCOMPARE(Kind<QLabel>(about, "Hersteller")->text(), QStringLiteral("2001-2026 Beispiel-Software\nHauptstr. 1"));
+    QCOMPARE(Kind<QLabel>(about, "Telefon")->text(), QStringLiteral("0123 4567"));
+    QVERIFY(Kind<QLabel>(about, "LabelMobil")->isHidden());
+    QCOMPARE(Kind<QPlainTextEdit>(about, "Memo2")->toPlainText(), QStringLiteral("SV Poseidon\nErika Muster"));
 
     Adressfaenger faenger;
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &faenger, "oeffne");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &faenger, "oeffne");
-    emit about.EMail->linkActivated(QStringLiteral("mailto:info@example.org"));
-    QVERIFY(about.Internet->text().contains(QStringLiteral("http://www.example.org")));
-    emit about.Internet->linkActivated(QStringLiteral("http://www.example.org"));
+    emit Kind<QLabel>(about, "EMail")->linkActivated(QStringLiteral("mailto:info@example.org"));
+    QVERIFY(Kind<QLabel>(about, "Internet")->text().contains(QStringLiteral("http://www.example.org")));
+    emit Kind<QLabel>(about, "Internet")->linkActivated(QStringLiteral("http://www.example.org"));
     QCOMPARE(faenger.adressen, (QList<QUrl>{QUrl("mailto:info@example.org"), QUrl("http://www.example.org")}));
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
 
     // every showing starts on the first page with the focus on OK
-    about.PageControl1->setCurrentIndex(1);
+    Kind<QTabWidget>(about, "PageControl1")->setCurrentIndex(1);
     about.show();
-    QCOMPARE(about.PageControl1->currentWidget(), about.TabSheet1);
-    QCOMPARE(about.focusWidget(), static_cast<QWidget*>(about.SchalterOK));
-    QCOMPARE(about.Version->text(), QStringLiteral("Version 4.2.00"));
-    about.SchalterHilfe->click();
+    QCOMPARE(Kind<QTabWidget>(about, "PageControl1")->currentWidget(), Kind<QWidget>(about, "TabSheet1"));
+    QCOMPARE(about.focusWidget(), static_cast<QWidget*>(Kind<QPushButton>(about, "SchalterOK")));
+    QCOMPARE(Kind<QLabel>(about, "Version")->text(), QStringLiteral("Version 4.2.00"));
+    Kind<QPushButton>(about, "SchalterHilfe")->click();
     QCOMPARE(m_Hilfe.LetztesThema(), QStringLiteral("Uebersicht"));
   }
 };

@@ -112,13 +112,13 @@ class TestOrdnerwahl : public Oberflaechentest {
     TOrdnerwahl dialog(basis.path(), SpracheDesOrts(QLocale(sprache)));
     Dialogwaechter<TOrdnerwahl> wahl([&](TOrdnerwahl& d) {
       QCOMPARE(d.windowTitle(), titel);
-      QCOMPARE(d.SchalterSuchen->text(), suchen);
-      QCOMPARE(d.SchalterAbbruch->text(), abbruch);
-      QCOMPARE(d.ListeZuletzt->count(), 2);
-      QCOMPARE(d.ListeZuletzt->item(0)->text(), QStringLiteral("Pfingstschwimmfest\n") + neu);
-      QCOMPARE(d.ListeZuletzt->currentRow(), 0);
-      QVERIFY(d.SchalterOK->isDefault());
-      d.SchalterAbbruch->click();
+      QCOMPARE(Kind<QPushButton>(d, "SchalterSuchen")->text(), suchen);
+      QCOMPARE(Kind<QPushButton>(d, "SchalterAbbruch")->text(), abbruch);
+      QCOMPARE(Kind<QListWidget>(d, "ListeZuletzt")->count(), 2);
+      QCOMPARE(Kind<QListWidget>(d, "ListeZuletzt")->item(0)->text(), QStringLiteral("Pfingstschwimmfest\n") + neu);
+      QCOMPARE(Kind<QListWidget>(d, "ListeZuletzt")->currentRow(), 0);
+      QVERIFY(Kind<QPushButton>(d, "SchalterOK")->isDefault());
+      Kind<QPushButton>(d, "SchalterAbbruch")->click();
     });
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QVERIFY(wahl.gesehen);
@@ -138,7 +138,7 @@ class TestOrdnerwahl : public Oberflaechentest {
     QTemporaryDir basis;
     const auto [alt, neu] = ZweiBenutzte(basis);
     Dialogwaechter<TOrdnerwahl> wahl([&](TOrdnerwahl& d) {
-      d.ListeZuletzt->setCurrentRow(1);
+      Kind<QListWidget>(d, "ListeZuletzt")->setCurrentRow(1);
       QWidget* ziel = d.findChild<QWidget*>(fokus);
       ziel->setFocus();
       QTest::keyClick(ziel, Qt::Key_Return);
@@ -149,10 +149,10 @@ class TestOrdnerwahl : public Oberflaechentest {
 
   void OhneZuletztBenutzteSuchtReturn() {
     TOrdnerwahl d(QDir::tempPath(), 'D');
-    QVERIFY(d.ListeZuletzt->isHidden());
-    QVERIFY(d.LabelZuletzt->isHidden());
-    QVERIFY(!d.SchalterOK->isEnabled());
-    QVERIFY(d.SchalterSuchen->isDefault());
+    QVERIFY(Kind<QListWidget>(d, "ListeZuletzt")->isHidden());
+    QVERIFY(Kind<QLabel>(d, "LabelZuletzt")->isHidden());
+    QVERIFY(!Kind<QPushButton>(d, "SchalterOK")->isEnabled());
+    QVERIFY(Kind<QPushButton>(d, "SchalterSuchen")->isDefault());
   }
 
   // A remembered folder that lost its files is refused with the check's message.
@@ -163,17 +163,17 @@ class TestOrdnerwahl : public Oberflaechentest {
     Ordnerwahl::Merke(gut);
     Ordnerwahl::Merke(leer);
     TOrdnerwahl d(basis.path(), 'D');
-    QCOMPARE(d.ListeZuletzt->item(0)->text(), leer);  // no title to show
+    QCOMPARE(Kind<QListWidget>(d, "ListeZuletzt")->item(0)->text(), leer);  // no title to show
     m_Hinweise.Antworten({ErgebnisOK});
-    d.SchalterOK->click();
+    Kind<QPushButton>(d, "SchalterOK")->click();
     QCOMPARE(d.result(), int(QDialog::Rejected));
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     QCOMPARE(m_Hinweise.Verlauf().first().text, Ordnerwahl::Pruefe(leer, 'D'));
     QVERIFY(m_Hinweise.Verlauf().first().text.startsWith(QStringLiteral("Der Ordner von QEL-TRANSFER")));
     QCOMPARE(Inhalt(leer), QStringList());
 
-    d.ListeZuletzt->setCurrentRow(1);
-    d.SchalterOK->click();
+    Kind<QListWidget>(d, "ListeZuletzt")->setCurrentRow(1);
+    Kind<QPushButton>(d, "SchalterOK")->click();
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(d.Ordner(), gut);
   }
@@ -195,7 +195,7 @@ class TestOrdnerwahl : public Oberflaechentest {
       name->setText(ordner);
       QTest::keyClick(name, Qt::Key_Return);
     });
-    d.SchalterSuchen->click();
+    Kind<QPushButton>(d, "SchalterSuchen")->click();
     QVERIFY(suche.gesehen);
     QCOMPARE(d.result(), gesund ? int(QDialog::Accepted) : int(QDialog::Rejected));
     QCOMPARE(d.Ordner(), gesund ? ordner : QDir::homePath());
@@ -210,13 +210,13 @@ class TestOrdnerwahl : public Oberflaechentest {
     Ordnerwahl::Merke(wettkampf);
     Programm1 p(heim.path());
     m_Hinweise.Antworten({ErgebnisOK});
-    Dialogwaechter<TOrdnerwahl> wahl([](TOrdnerwahl& d) { d.SchalterOK->click(); });
+    Dialogwaechter<TOrdnerwahl> wahl([](TOrdnerwahl& d) { Kind<QPushButton>(d, "SchalterOK")->click(); });
     QVERIFY(p.haupt.FormActivate());
     QVERIFY(wahl.gesehen);
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     QCOMPARE(m_Hinweise.Verlauf().first().text, Ordnerwahl::Pruefe(QDir(heim.path()).absolutePath(), Systemsprache()));
     QCOMPARE(p.haupt.Wettkampf().Ordner(), wettkampf);
-    QVERIFY(!p.haupt.PanelDeutsch->isHidden());
+    QVERIFY(!Kind<TBildknopf>(p.haupt, "PanelDeutsch")->isHidden());
     QCOMPARE(Inhalt(heim.path()), QStringList());
   }
 
@@ -225,7 +225,7 @@ class TestOrdnerwahl : public Oberflaechentest {
     Programm1 p(heim.path());
     QSignalSpy ende(&p.haupt, &THauptbildschirm::Programmende);
     m_Hinweise.Antworten({ErgebnisOK});
-    Dialogwaechter<TOrdnerwahl> wahl([](TOrdnerwahl& d) { d.SchalterAbbruch->click(); });
+    Dialogwaechter<TOrdnerwahl> wahl([](TOrdnerwahl& d) { Kind<QPushButton>(d, "SchalterAbbruch")->click(); });
     QVERIFY(!p.haupt.FormActivate());
     QVERIFY(wahl.gesehen);
     QCOMPARE(ende.size(), 1);
@@ -261,21 +261,24 @@ class TestOrdnerwahl : public Oberflaechentest {
     TOrdnerwahl d(QDir::tempPath(), sprache);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    for (QPushButton* k : {d.SchalterSuchen, d.SchalterAusschreibung, d.SchalterOK, d.SchalterAbbruch})
+    for (QPushButton* k : {Kind<QPushButton>(d, "SchalterSuchen"), Kind<QPushButton>(d, "SchalterAusschreibung"),
+                           Kind<QPushButton>(d, "SchalterOK"), Kind<QPushButton>(d, "SchalterAbbruch")})
       QVERIFY2(k->width() >= k->sizeHint().width(), qPrintable(k->text()));
   }
 
   // A meet definition chosen in the chooser becomes a new competition, and the start goes on there.
   void StartMitAusschreibung() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QTemporaryDir heim, basis;
     const QString datei = basis.filePath(QStringLiteral("2026-07-01-Dresden-Wk.dsv7"));
-    QVERIFY(QFile::copy(qEnvironmentVariable("QEL_TESTDATEN") + QStringLiteral("/dsv/daten/sh-real-dsc-2026-07-01-dresden-wk.dsv7"), datei));
+    QVERIFY(QFile::copy(DsvProbe(QStringLiteral("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7")), datei));
     Programm1 p(heim.path());
     OrdnerwahlNaht naht({datei});
     m_Hinweise.Antworten({ErgebnisOK, ErgebnisJa});  // the start's message, then the proposal
     Dialogwaechter<TOrdnerwahl> wahl([](TOrdnerwahl& d) {
-      QCOMPARE(d.SchalterAusschreibung->text(), QStringLiteral("New competition from a meet definition …"));
-      d.SchalterAusschreibung->click();
+      QCOMPARE(Kind<QPushButton>(d, "SchalterAusschreibung")->text(),
+               QStringLiteral("New competition from a meet definition …"));
+      Kind<QPushButton>(d, "SchalterAusschreibung")->click();
     });
     QVERIFY(p.haupt.FormActivate());
     QVERIFY(wahl.gesehen);
@@ -291,12 +294,13 @@ class TestOrdnerwahl : public Oberflaechentest {
 
   // A faulty definition is told with its lines; No makes nothing; either way the chooser stays.
   void AusschreibungOhneNeuenOrdner_data() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QTest::addColumn<QString>("probe");
     QTest::addColumn<QList<int>>("antworten");
     QTest::addColumn<QString>("anfang");
-    QTest::newRow("faulty") << "nk-broken.dsv7" << QList<int>{ErgebnisOK}
+    QTest::newRow("faulty") << "wkdl/nk-broken.dsv7" << QList<int>{ErgebnisOK}
                             << "Aus der Ausschreibung\nnk-broken.dsv7\nlässt sich kein Wettkampf anlegen:\n- Das Element ERZEUGER fehlt";
-    QTest::newRow("No") << "sh-real-dsvportal-1582026-Wk.dsv7" << QList<int>{ErgebnisNein}
+    QTest::newRow("No") << "wkdl/sh-real-dsvportal-1582026-Wk.dsv7" << QList<int>{ErgebnisNein}
                         << "Der Wettkampf\n„25. Int. Dachauer Masters-Cup“\nwird im neuen Ordner\n";
     QTest::newRow("cancelled") << "" << QList<int>{} << "";
   }
@@ -305,17 +309,18 @@ class TestOrdnerwahl : public Oberflaechentest {
     QFETCH(QList<int>, antworten);
     QFETCH(QString, anfang);
     QTemporaryDir basis;
-    const QString datei = probe.isEmpty() ? QString() : basis.filePath(probe);
-    if (!datei.isEmpty()) QVERIFY(QFile::copy(qEnvironmentVariable("QEL_TESTDATEN") + QStringLiteral("/dsv/daten/") + probe, datei));
+    const QString name = QFileInfo(probe).fileName();
+    const QString datei = probe.isEmpty() ? QString() : basis.filePath(name);
+    if (!datei.isEmpty()) QVERIFY(QFile::copy(DsvProbe(probe), datei));
     TOrdnerwahl d(basis.path(), 'D');
     OrdnerwahlNaht naht({datei});
     m_Hinweise.Antworten(antworten);
-    d.SchalterAusschreibung->click();
+    Kind<QPushButton>(d, "SchalterAusschreibung")->click();
     QCOMPARE(naht.Starts(), QStringList{basis.path()});
     QCOMPARE(d.result(), int(QDialog::Rejected));
     QCOMPARE(m_Hinweise.Verlauf().size(), antworten.size());
     if (!anfang.isEmpty()) QVERIFY2(m_Hinweise.Verlauf().first().text.startsWith(anfang), qPrintable(m_Hinweise.Verlauf().first().text));
-    QCOMPARE(Inhalt(basis.path()), probe.isEmpty() ? QStringList() : QStringList{probe});
+    QCOMPARE(Inhalt(basis.path()), probe.isEmpty() ? QStringList() : QStringList{name});
   }
 
   // A file manager hands over a file of the folder: the program starts in its

@@ -36,9 +36,9 @@ class TestSmtpeinstellungen : public Oberflaechentest {
     if (sicherheit < 0) Speicher().setValue("Versand/OhneTls", true);
     else Einstellungen::SetzeSmtpSicherheit(sicherheit);
     TEinstellungsdialog d;
-    QCOMPARE(d.EditSmtpServer->text(), host);
-    QCOMPARE(d.ComboSicherheit->currentIndex(), index);
-    QCOMPARE(d.EditSmtpPort->value(), port);
+    QCOMPARE(Kind<QLineEdit>(d, "EditSmtpServer")->text(), host);
+    QCOMPARE(Kind<QComboBox>(d, "ComboSicherheit")->currentIndex(), index);
+    QCOMPARE(Kind<QSpinBox>(d, "EditSmtpPort")->value(), port);
   }
 
   // The port follows the security until the user sets one; the server is stored as host[:port].
@@ -60,10 +60,10 @@ class TestSmtpeinstellungen : public Oberflaechentest {
     QFETCH(int, gezeigt);
     QFETCH(QString, gespeichert);
     TEinstellungsdialog d;
-    d.EditSmtpServer->setText(host);
-    if (port) d.EditSmtpPort->setValue(port);
-    d.ComboSicherheit->setCurrentIndex(index);
-    QCOMPARE(d.EditSmtpPort->value(), gezeigt);
+    Kind<QLineEdit>(d, "EditSmtpServer")->setText(host);
+    if (port) Kind<QSpinBox>(d, "EditSmtpPort")->setValue(port);
+    Kind<QComboBox>(d, "ComboSicherheit")->setCurrentIndex(index);
+    QCOMPARE(Kind<QSpinBox>(d, "EditSmtpPort")->value(), gezeigt);
     d.accept();
     QCOMPARE(Einstellungen::SmtpServer(), gespeichert);
     QCOMPARE(Einstellungen::SmtpSicherheit(), index);

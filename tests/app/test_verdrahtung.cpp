@@ -51,20 +51,21 @@ class TestVerdrahtung : public Oberflaechentest {
     Dialogwaechter<TmeldenderVerein> verein([](TmeldenderVerein& d) {
       FuelleGueltigenVerein(d);
       d.SetzeSchalterOK();
-      d.SchalterOK->click();
+      Kind<QPushButton>(d, "SchalterOK")->click();
     });
     p.Haupt.DeutschClick();
     QVERIFY(verein.gesehen);
     QCOMPARE(SatzAnzahl<TVerein>(p.Haupt.Wettkampf().Pfade().Verein), qint64(2));
     QCOMPARE(LeseSatz<TVerein>(p.Haupt.Wettkampf().Pfade().Verein, 1).Vereinsname, QStringLiteral("SV Poseidon"));
-    for (QWidget* w : {p.Haupt.PanelMeldungen, p.Haupt.PanelStaffel, p.Haupt.PanelKari})
+    for (QWidget* w : {Kind<TBildknopf>(p.Haupt, "PanelMeldungen"), Kind<TBildknopf>(p.Haupt, "PanelStaffel"),
+                       Kind<TBildknopf>(p.Haupt, "PanelKari")})
       QVERIFY2(!w->isHidden(), qPrintable(w->objectName()));
-    QVERIFY(p.Haupt.PanelTransfer->isHidden());
+    QVERIFY(Kind<TBildknopf>(p.Haupt, "PanelTransfer")->isHidden());
 
     // a later flag click does not open it again
     Dialogwaechter<TmeldenderVerein> nochmal([](TmeldenderVerein& d) { d.reject(); });
     p.Haupt.EnglischClick();
-    QTest::qWait(50);
+    QEL_EIN_UMLAUF();
     QVERIFY(!nochmal.gesehen);
   }
 
@@ -74,39 +75,40 @@ class TestVerdrahtung : public Oberflaechentest {
     Programmfenster p(Demo(ordner, "demo-mit-meldungen.json"));
     QVERIFY(p.Haupt.FormActivate());
     p.Haupt.EnglischClick();
-    QVERIFY(!p.Haupt.PanelTransfer->isHidden());
+    QVERIFY(!Kind<TBildknopf>(p.Haupt, "PanelTransfer")->isHidden());
 
     QString abbruch;
     Dialogwaechter<TTransferDialog> transfer([&abbruch](TTransferDialog& d) {
-      abbruch = d.SchalterAbbruch->text();
-      d.SchalterAbbruch->click();
+      abbruch = Kind<QPushButton>(d, "SchalterAbbruch")->text();
+      Kind<QPushButton>(d, "SchalterAbbruch")->click();
     });
-    QTest::mouseClick(p.Haupt.PanelTransfer->Bild, Qt::LeftButton);
+    QTest::mouseClick(Kind<QLabel>(p.Haupt, "ImageTransfer"), Qt::LeftButton);
     QVERIFY(transfer.gesehen);
     QCOMPARE(abbruch, QStringLiteral("Cancel"));
 
     Dialogwaechter<TKampfrichterDlg> kari([](TKampfrichterDlg& d) { d.reject(); });
-    QTest::mouseClick(p.Haupt.PanelKari->Bild, Qt::LeftButton);
+    QTest::mouseClick(Kind<QLabel>(p.Haupt, "ImageKari"), Qt::LeftButton);
     QVERIFY(kari.gesehen);
 
-    for (TBildknopf* knopf : {p.Haupt.PanelMeldungen, p.Haupt.PanelStaffel}) {
+    for (TBildknopf* knopf : {Kind<TBildknopf>(p.Haupt, "PanelMeldungen"), Kind<TBildknopf>(p.Haupt, "PanelStaffel")}) {
       QString titel;
       Dialogwaechter<TMeldeDialog> melden([&titel](TMeldeDialog& d) {
         titel = d.windowTitle();
-        d.SchalterEnde->click();
+        Kind<QPushButton>(d, "SchalterEnde")->click();
       });
-      QTest::mouseClick(knopf->Bild, Qt::LeftButton);
+      QTest::mouseClick(knopf->findChild<QLabel*>(), Qt::LeftButton);
       QVERIFY(melden.gesehen);
-      QCOMPARE(titel, knopf == p.Haupt.PanelMeldungen ? QStringLiteral("Entering for individual events")
-                                                      : QStringLiteral("Entering for relay-events"));
+      QCOMPARE(titel, knopf == Kind<TBildknopf>(p.Haupt, "PanelMeldungen")
+                          ? QStringLiteral("Entering for individual events")
+                          : QStringLiteral("Entering for relay-events"));
     }
 
     QString verein;
     Dialogwaechter<TmeldenderVerein> vereinsdialog([&verein](TmeldenderVerein& d) {
-      verein = d.Vereinsname->text();
+      verein = Kind<QLineEdit>(d, "Vereinsname")->text();
       d.reject();
     });
-    QTest::mouseClick(p.Haupt.PanelVerein->Bild, Qt::LeftButton);
+    QTest::mouseClick(Kind<QLabel>(p.Haupt, "ImageVerein"), Qt::LeftButton);
     QVERIFY(vereinsdialog.gesehen);
     QCOMPARE(verein, QStringLiteral("SG Neptun Düsseldorf"));
   }
@@ -124,20 +126,20 @@ class TestVerdrahtung : public Oberflaechentest {
     QWidget* eltern = nullptr;
     bool transferOffen = true;
     Dialogwaechter<TVersandadresse> versand([&](TVersandadresse& d) {
-      empfaenger = d.eMail->toPlainText();
-      archiv = d.eAttach->text();
+      empfaenger = Kind<QPlainTextEdit>(d, "eMail")->toPlainText();
+      archiv = Kind<QLineEdit>(d, "eAttach")->text();
       eltern = d.parentWidget();
       // the offer comes once the dialog has settled; a loaded machine may take a while
-      QVERIFY(QTest::qWaitFor([&d] { return d.Panel1->isVisible(); }, 60000));
+      QVERIFY(QTest::qWaitFor([&d] { return Kind<QFrame>(d, "Panel1")->isVisible(); }, 60000));
       m_Hinweise.Antworten({ErgebnisOK});  // the note where the archive stays
-      d.eMailSpaeter->click();
+      Kind<QPushButton>(d, "eMailSpaeter")->click();
     });
     Dialogwaechter<TTransferDialog> transfer([&](TTransferDialog& d) {
-      for (QCheckBox* c : d.CheckVersicherung) c->setChecked(true);
-      QTest::mouseClick(d.SchalterOK, Qt::LeftButton);
+      for (int k = 0; k < 5; ++k) Kind<QCheckBox>(d, "CheckVersicherung", k)->setChecked(true);
+      QTest::mouseClick(Kind<QPushButton>(d, "SchalterOK"), Qt::LeftButton);
       transferOffen = d.isVisible();
     });
-    QTest::mouseClick(p.Haupt.PanelTransfer->Bild, Qt::LeftButton);
+    QTest::mouseClick(Kind<QLabel>(p.Haupt, "ImageTransfer"), Qt::LeftButton);
     QVERIFY(transfer.gesehen);
     QVERIFY(versand.gesehen);
     QCOMPARE(eltern, &p.Haupt);
@@ -166,16 +168,18 @@ class TestVerdrahtung : public Oberflaechentest {
       themen[d.objectName()] = m_Hilfe.Themen();
       d.reject();
     };
-    Dialogwaechter<TTransferDialog> transfer([&](TTransferDialog& d) { pruefe(d, d.SchalterHilfe); });
-    QTest::mouseClick(p.Haupt.PanelTransfer->Bild, Qt::LeftButton);
-    Dialogwaechter<TKampfrichterDlg> kari([&](TKampfrichterDlg& d) { pruefe(d, d.HelpBtn); });
-    QTest::mouseClick(p.Haupt.PanelKari->Bild, Qt::LeftButton);
-    Dialogwaechter<TmeldenderVerein> verein([&](TmeldenderVerein& d) { pruefe(d, d.SchalterHilfe); });
-    QTest::mouseClick(p.Haupt.PanelVerein->Bild, Qt::LeftButton);
-    Dialogwaechter<TMeldeDialog> staffel([&](TMeldeDialog& d) { pruefe(d, d.SchalterHilfe); });
-    QTest::mouseClick(p.Haupt.PanelStaffel->Bild, Qt::LeftButton);
-    Dialogwaechter<TAboutBoxTrans> about([&](TAboutBoxTrans& d) { pruefe(d, d.SchalterHilfe); });
-    QTest::mouseClick(p.Haupt.PanelInfo->Bild, Qt::LeftButton);
+    Dialogwaechter<TTransferDialog> transfer(
+        [&](TTransferDialog& d) { pruefe(d, Kind<QPushButton>(d, "SchalterHilfe")); });
+    QTest::mouseClick(Kind<QLabel>(p.Haupt, "ImageTransfer"), Qt::LeftButton);
+    Dialogwaechter<TKampfrichterDlg> kari([&](TKampfrichterDlg& d) { pruefe(d, Kind<QPushButton>(d, "HelpBtn")); });
+    QTest::mouseClick(Kind<QLabel>(p.Haupt, "ImageKari"), Qt::LeftButton);
+    Dialogwaechter<TmeldenderVerein> verein(
+        [&](TmeldenderVerein& d) { pruefe(d, Kind<QPushButton>(d, "SchalterHilfe")); });
+    QTest::mouseClick(Kind<QLabel>(p.Haupt, "ImageVerein"), Qt::LeftButton);
+    Dialogwaechter<TMeldeDialog> staffel([&](TMeldeDialog& d) { pruefe(d, Kind<QPushButton>(d, "SchalterHilfe")); });
+    QTest::mouseClick(Kind<QLabel>(p.Haupt, "ImageStaffel"), Qt::LeftButton);
+    Dialogwaechter<TAboutBoxTrans> about([&](TAboutBoxTrans& d) { pruefe(d, Kind<QPushButton>(d, "SchalterHilfe")); });
+    QTest::mouseClick(Kind<QLabel>(p.Haupt, "ImageInfo"), Qt::LeftButton);
 
     QCOMPARE(themen.value("TTransferDialog"), (QStringList{"Transfer_Dialog", "Transfer_Dialog"}));
     QCOMPARE(themen.value("KampfrichterDlg"), (QStringList{"Kampfrichter", "Kampfrichter"}));
@@ -200,20 +204,20 @@ class TestVerdrahtung : public Oberflaechentest {
       d.reject();
     };
     Dialogwaechter<TTransferDialog> transfer(schliesse);
-    QTest::mouseClick(p.Haupt.PanelTransfer->Bild, Qt::LeftButton);
+    QTest::mouseClick(Kind<QLabel>(p.Haupt, "ImageTransfer"), Qt::LeftButton);
     Dialogwaechter<TKampfrichterDlg> kari(schliesse);
-    QTest::mouseClick(p.Haupt.PanelKari->Bild, Qt::LeftButton);
+    QTest::mouseClick(Kind<QLabel>(p.Haupt, "ImageKari"), Qt::LeftButton);
     Dialogwaechter<TmeldenderVerein> verein(schliesse);
-    QTest::mouseClick(p.Haupt.PanelVerein->Bild, Qt::LeftButton);
+    QTest::mouseClick(Kind<QLabel>(p.Haupt, "ImageVerein"), Qt::LeftButton);
     Dialogwaechter<TMeldeDialog> melden(schliesse);
-    QTest::mouseClick(p.Haupt.PanelMeldungen->Bild, Qt::LeftButton);
+    QTest::mouseClick(Kind<QLabel>(p.Haupt, "ImageMeldungen"), Qt::LeftButton);
     Dialogwaechter<TAboutBoxTrans> about([&](TAboutBoxTrans& d) {
       miss(d);
       Dialogwaechter<TEinstellungsdialog> optionen(schliesse);
-      d.SchalterEinstellungen->click();
+      Kind<QPushButton>(d, "SchalterEinstellungen")->click();
       d.reject();
     });
-    QTest::mouseClick(p.Haupt.PanelInfo->Bild, Qt::LeftButton);
+    QTest::mouseClick(Kind<QLabel>(p.Haupt, "ImageInfo"), Qt::LeftButton);
 
     QCOMPARE(versatz.keys(), (QStringList{"AboutBoxTrans", "Einstellungsdialog", "KampfrichterDlg", "MeldeDialog",
                                           "TTransferDialog", "TmeldenderVerein"}));

@@ -3,6 +3,7 @@
 // error writes nothing.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include "Testumgebung.h"
@@ -13,10 +14,10 @@
 
 namespace {
 QString Cli() { return qEnvironmentVariable("QEL_BIN") + "/qel-transfer-cli"; }
-QString Probe(const char* name) { return qEnvironmentVariable("QEL_TESTDATEN") + "/dsv/daten/" + name; }
+QString Probe(const char* name) { return DsvProbe(QString::fromUtf8(name)); }
 // Where the desktop program keeps the store: its data folder under XDG_DATA_HOME.
 QString Speicher() { return qEnvironmentVariable("XDG_DATA_HOME") + "/QEL-Transfer/Bestzeiten.txt"; }
-const QString Dresden = Probe("sh-real-dsc-2026-07-01-Dresden-Pr.dsv7");
+const QString Dresden = Probe("erg/sh-real-dsc-2026-07-01-Dresden-Pr.dsv7");
 
 // The club Dresdner SC 1898 (3332) entering Thiele, Lina (with her DSV-ID) in 50 m
 // butterfly (empty), 200 m backstroke (typed) and 100 m freestyle (empty, never swum
@@ -53,6 +54,7 @@ class TestBestzeitcli : public QObject {
     QTest::newRow("dry run") << true;
   }
   void fuellen() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QFETCH(bool, probe);
     Ordner o;
     const QByteArray vorher = LeseBytes(o.Pfad("EMeldung.Dat"));
@@ -84,9 +86,10 @@ class TestBestzeitcli : public QObject {
   // A second run takes the results from the store; a list read again adds nothing;
   // --overwrite lists the typed time it replaces; the meet definition's pool needs no mark.
   void ueberschreibenAusDemSpeicher() {
+    QEL_BRAUCHT_DSV_PROBEN();
     Ordner o;
     QCOMPARE(Starte(Cli(), {"best-times", o.ordner.path(), "--from-results", Dresden}), 1);
-    QFile::copy(Probe("sh-real-dsc-2026-07-01-dresden-wk.dsv7"), o.Pfad("Ausschreibung.dsv7"));
+    QFile::copy(Probe("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7"), o.Pfad("Ausschreibung.dsv7"));
     QByteArray aus;
     QCOMPARE(Starte(Cli(), {"best-times", o.ordner.path(), "--overwrite", "--from-results", Dresden, "--language", "E"}, &aus), 1);
     QCOMPARE(aus, Dresden.toUtf8() + ": 0 new results of the club\n"
@@ -111,9 +114,47 @@ class TestBestzeitcli : public QObject {
   }
 
   void alleGefuellt() {
+    QEL_BRAUCHT_DSV_PROBEN();
     Ordner o({{1, " 0:00,00"}});
     QCOMPARE(Starte(Cli(), {"best-times", o.ordner.path(), "--from-results", Dresden}), 0);
     QCOMPARE(o.Meldezeit(1, 0), QString(" 0:38,62"));
+  }
+
+  // What cannot be written is found before anything is: an entry file without a write
+  // bit leaves the store unmade; a store without one, or one not in UTF-8, is left as
+  // it was (with its rights) and so are the entries.
+  void nichtsGeschrieben_data() {
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<QByteArray>("meldung");
+    QTest::newRow("entry file write-protected") << "emeldung" << QByteArray("EMeldung.Dat");
+    QTest::newRow("store write-protected") << "speicher" << QByteArray("write-protected");
+    QTest::newRow("store not UTF-8") << "latin1" << QByteArray("UTF-8");
+  }
+  void nichtsGeschrieben() {
+    QFETCH(QString, fall);
+    QFETCH(QByteArray, meldung);
+    Ordner o;
+    const QByteArray vorher = LeseBytes(o.Pfad("EMeldung.Dat"));
+    const QByteArray speicher = fall == "latin1" ? QByteArray("QEL-Transfer Bestzeiten 1\n0\tM\xfcller\tLea\t2015\tW\t50\tS"
+                                                              "\tGL\t25\t01.07.2026\t00:00:40,00\tM\tLeipzig\t1\tE\tDSC\t3332\n")
+                                                 : QByteArray("QEL-Transfer Bestzeiten 1\n");
+    if (fall != "emeldung") {
+      QVERIFY(QDir().mkpath(QFileInfo(Speicher()).path()));
+      SchreibeBytes(Speicher(), speicher);
+    }
+    if (fall == "speicher") QVERIFY(QFile::setPermissions(Speicher(), QFile::ReadOwner | QFile::ReadOther));
+    if (fall == "emeldung") QVERIFY(QFile::setPermissions(o.Pfad("EMeldung.Dat"), QFile::ReadOwner | QFile::ReadOther));
+    QByteArray fehler;
+    QCOMPARE(Starte(Cli(), {"best-times", o.ordner.path(), "--from-results", Dresden, "--language", "E"}, nullptr, &fehler), 2);
+    QVERIFY2(fehler.contains(meldung), fehler.constData());
+    QCOMPARE(LeseBytes(o.Pfad("EMeldung.Dat")), vorher);
+    if (fall == "emeldung") {
+      QVERIFY(!QFile::exists(Speicher()));
+    } else {
+      QCOMPARE(LeseBytes(Speicher()), speicher);
+      QCOMPARE(bool(QFileInfo(Speicher()).permissions() & QFile::WriteOwner), fall != "speicher");
+      QVERIFY(QFile::setPermissions(Speicher(), QFile::ReadOwner | QFile::WriteOwner));
+    }
   }
 
   // Wrong usage and unreadable lists: exit 2, one line on stderr, nothing written.
@@ -123,7 +164,7 @@ class TestBestzeitcli : public QObject {
     QTest::newRow("no folder") << QStringList{"--from-results", Dresden} << QByteArray("exactly one competition FOLDER");
     QTest::newRow("unknown option") << QStringList{"FOLDER", "--fast"} << QByteArray("--fast");
     QTest::newRow("a meet definition")
-        << QStringList{"FOLDER", "--from-results", Dresden, "--from-results", Probe("sh-real-dsc-2026-07-01-dresden-wk.dsv7")}
+        << QStringList{"FOLDER", "--from-results", Dresden, "--from-results", Probe("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7")}
         << QByteArray("no result list");
     QTest::newRow("a missing list") << QStringList{"FOLDER", "--from-results", Dresden, "--from-results", "/nonexistent/x.dsv7"}
                                     << QByteArray("x.dsv7");
@@ -132,6 +173,7 @@ class TestBestzeitcli : public QObject {
   void fehler() {
     QFETCH(QStringList, argumente);
     QFETCH(QByteArray, meldung);
+    if (argumente.contains(Dresden)) QEL_BRAUCHT_DSV_PROBEN();
     Ordner o;
     const QByteArray vorher = LeseBytes(o.Pfad("EMeldung.Dat"));
     argumente.replaceInStrings(QRegularExpression("^FOLDER$"), o.ordner.path());

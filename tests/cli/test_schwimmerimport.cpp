@@ -132,6 +132,9 @@ class TestSchwimmerimport : public QObject {
     QTest::newRow("fehlende Liste") << QStringList{"--from-csv", "@fehlt.csv"} << QByteArray("fehlt.csv");
     QTest::newRow("Liste ohne Kopfzeile") << QStringList{"--from-csv", "@ohne.csv"}
                                           << QByteArray("does not name the columns");
+    // an unknown language leaves the messages German, as in every other command
+    QTest::newRow("unbekannte Sprache") << QStringList{"--from-csv", "@fehlt.csv", "--language", "X"}
+                                        << QByteArray("--language muss D, E oder F sein, nicht \"X\"");
   }
   void Fehler() {
     QFETCH(QStringList, argumente);
@@ -154,12 +157,12 @@ class TestSchwimmerimport : public QObject {
     QTest::addColumn<QString>("text");  // @ is the test's folder
     const QStringList liste{"import-swimmers", "neu", "--from-csv", "liste.csv", "--language", "D"};
     const QString emeldung = "Die Datei @/neu/EMeldung.Dat konnte nicht ";
-    QTest::newRow("read-only folder") << "ordner" << liste
-                                      << emeldung + "geschrieben werden. Grund: Ihr Ordner @/neu ist schreibgeschützt.";
-    QTest::newRow("folder of another user")
-        << "fremder ordner" << liste
-        << emeldung + "geschrieben werden. Grund: Es fehlt die Berechtigung dazu (schreibgeschützt oder im Besitz "
-                      "eines anderen Benutzers).";
+    // No lock can be made there: said before anything is tried.
+    const QString ungesperrt = "Der Wettkampfordner @/neu lässt sich nicht sperren: die Sperrdatei "
+                               "@/neu/.qel-transfer.lock lässt sich nicht anlegen. Es fehlt die Berechtigung dazu "
+                               "(schreibgeschützt oder im Besitz eines anderen Benutzers).";
+    QTest::newRow("read-only folder") << "ordner" << liste << ungesperrt;
+    QTest::newRow("folder of another user") << "fremder ordner" << liste << ungesperrt;
     QTest::newRow("read-only entry file") << "datei" << liste
                                           << emeldung + "geschrieben werden. Grund: Sie ist schreibgeschützt.";
     const QString lesen = "gelesen werden. Grund: Sie darf nicht gelesen werden (ihre Rechte oder die ihres Ordners "

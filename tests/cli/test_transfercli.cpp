@@ -269,6 +269,68 @@ class TestTransferCli : public QObject {
     if (!ausgabe.isEmpty()) QCOMPARE(LeseBytes(Ordner() + "/EMeldung.Dat").size(), emeldung.size() + 306);
   }
 
+  // A folder whose name holds a line break or another control character is refused
+  // by every command in one line that shows the character escaped, before anything
+  // is read or written: the one line of a path on standard output would break.
+  void Steuerzeichen_data() {
+    QTest::addColumn<QStringList>("argumente");  // @ the folder
+    QTest::addColumn<int>("code");
+    QTest::newRow("export") << QStringList{"export", "@", "--declarations-confirmed", "--no-print"} << 1;
+    QTest::newRow("check") << QStringList{"check", "@"} << 2;
+    QTest::newRow("import-swimmers") << QStringList{"import-swimmers", "@", "--from-csv", "@/liste.csv"} << 2;
+    QTest::newRow("best-times") << QStringList{"best-times", "@"} << 2;
+    QTest::newRow("import-meet") << QStringList{"import-meet", "@/Ausschreibung.dsv7", "@/neu"} << 2;
+  }
+  void Steuerzeichen() {
+    QFETCH(QStringList, argumente);
+    QFETCH(int, code);
+    const QString ordner = m_Dir.path() + "/wk\nzwei\tdrei";
+    QVERIFY(QDir().rename(Ordner(), ordner));
+    SchreibeBytes(ordner + "/liste.csv", "Nachname;Vorname;Jahrgang;Geschlecht\nOtt;Max;2007;M\n");
+    const QStringList vorher = Ordnerinhalt(ordner);
+    argumente.replaceInStrings("@", ordner);
+    QByteArray aus, fehler;
+    const int ergebnis = Starte(Cli(), argumente + QStringList{"--language", "E"}, &aus, &fehler);
+    QStringList nachher = Ordnerinhalt(ordner);
+    QVERIFY(QDir().rename(ordner, Ordner()));
+    QCOMPARE(ergebnis, code);
+    QCOMPARE(aus, QByteArray());
+    QCOMPARE(fehler.count('\n'), 1);
+    QVERIFY2(fehler.contains("control character") && fehler.contains("/wk\\nzwei\\tdrei"), fehler.constData());
+    QCOMPARE(nachher, vorher);
+  }
+
+  // Such a folder held by another program: the commands that wait for no one refuse
+  // it, naming it and its lock file as the folder's bytes read, not by the link
+  // they reach it through.
+  void OrdnerNichtUtf8Belegt_data() {
+    QTest::addColumn<QString>("befehl");  // after the program, $1 the folder's name
+    QTest::newRow("best-times") << "best-times \"$1\" --language E";
+    QTest::newRow("import-swimmers") << "import-swimmers \"$1\" --from-csv \"$1/liste.csv\" --language E";
+  }
+  void OrdnerNichtUtf8Belegt() {
+    QFETCH(QString, befehl);
+    SchreibeBytes(Ordner() + "/liste.csv", "Nachname;Vorname;Jahrgang;Geschlecht\nOtt;Max;2007;M\n");
+    const QByteArray roh = QFile::encodeName(m_Dir.path()) + "/wk-\xE9";
+    QCOMPARE(::rename(QFile::encodeName(Ordner()).constData(), roh.constData()), 0);
+    const QString link = m_Dir.path() + "/wk-link";
+    QCOMPARE(::symlink(roh.constData(), QFile::encodeName(link).constData()), 0);
+    QByteArray aus, fehler;
+    int code = 0;
+    {
+      Zweitprozess programm;
+      QVERIFY(programm.Starte(link));
+      code = Starte("/bin/sh", {"-c", "n=\"$1$(printf '\\351')\"; set -- \"$n\"; exec \"$0\" " + befehl, Cli(), m_Dir.path() + "/wk-"},
+                    &aus, &fehler);
+    }
+    QFile::remove(link);
+    QCOMPARE(::rename(roh.constData(), QFile::encodeName(Ordner()).constData()), 0);
+    QCOMPARE(code, 2);
+    QVERIFY2(fehler.contains("delete the lock file " + m_Dir.path().toUtf8() + "/wk-\xEF\xBF\xBD/.qel-transfer.lock"),
+             fehler.constData());
+    QCOMPARE(aus, QByteArray());
+  }
+
   // A single-dash word is one option, never several letters: a folder named -dash
   // is no -d -a -s -h (help) but a usage error naming it; "--" ends the options.
   void EinStrichWoerter_data() {
@@ -306,8 +368,11 @@ class TestTransferCli : public QObject {
     QTest::addColumn<QStringList>("argumente");
     QTest::addColumn<QByteArray>("anfang");
     QTest::addColumn<QByteArrayList>("teile");
+    // each command's synopsis as its own help has it
     const QByteArrayList allgemein{"export FOLDER", "--declarations-confirmed", "--copies", "--no-print",
-                                   "check --help", "import-swimmers --help", "import-meet --help"};
+                                   "check --help", "import-swimmers --help", "import-meet --help",
+                                   "  qel-transfer-cli import-swimmers FOLDER (--from-folder DIR | --from-csv FILE) [--dry-run] "
+                                   "[--language D|E|F]\n"};
     QTest::newRow("allgemein") << QStringList{"--help"} << QByteArray("Aufruf:\n") << (allgemein + QByteArrayList{"Rückgabewert: 0 Erfolg"});
     QTest::newRow("allgemein E") << QStringList{"--help", "--language", "E"} << QByteArray("Usage:\n")
                                  << (allgemein + QByteArrayList{"Exit status: 0 success"});
@@ -324,6 +389,9 @@ class TestTransferCli : public QObject {
     QTest::newRow("import-swimmers F") << QStringList{"import-swimmers", "--help", "--language", "F"}
                                        << QByteArray("Utilisation :\n  qel-transfer-cli import-swimmers")
                                        << QByteArrayList{"Code de sortie : 0 rien de refusé"};
+    QTest::newRow("import-swimmers, unknown language") << QStringList{"import-swimmers", "--help", "--language", "X"}
+                                                       << QByteArray("Aufruf:\n  qel-transfer-cli import-swimmers")
+                                                       << QByteArrayList{"Rückgabewert: 0"};
     QTest::newRow("import-meet E") << QStringList{"import-meet", "--help", "--language", "E"}
                                    << QByteArray("Usage:\n  qel-transfer-cli import-meet")
                                    << QByteArrayList{"Exit status: 0 done"};

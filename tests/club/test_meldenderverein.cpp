@@ -94,7 +94,7 @@ class TestMeldenderVerein : public Oberflaechentest {
     return *m_Dlg;
   }
   void Waehle(TmeldenderVerein& d, int position) {
-    d.Verband->setCurrentIndex(position);
+    Kind<QComboBox>(d, "Verband")->setCurrentIndex(position);
     d.VerbandChange();
   }
   // Types `eingabe` into the nation-code dialog once it is up and presses its OK.
@@ -102,8 +102,8 @@ class TestMeldenderVerein : public Oberflaechentest {
     QTimer::singleShot(0, [eingabe] {
       auto* d = qobject_cast<TSchwimmverband*>(QApplication::activeModalWidget());
       QVERIFY(d);
-      QTest::keyClicks(d->EditFina, eingabe);
-      d->SchalterOK->click();
+      QTest::keyClicks(Kind<QLineEdit>(*d, "EditFina"), eingabe);
+      Kind<QPushButton>(*d, "SchalterOK")->click();
     });
   }
 
@@ -136,20 +136,22 @@ class TestMeldenderVerein : public Oberflaechentest {
     QFETCH(QString, nation20);
     TmeldenderVerein& d = Oeffne(sprache);
     QCOMPARE(d.windowTitle(), titel);
-    QCOMPARE(d.SchalterAbbruch->text(), abbruch);
-    QCOMPARE(d.Verband->itemText(20), nation20);
-    for (QLineEdit* feld : {d.Vereinsname, d.Partner, d.Strasse, d.PLZ, d.Ort, d.Telefon, d.Fax, d.eMail})
+    QCOMPARE(Kind<QPushButton>(d, "SchalterAbbruch")->text(), abbruch);
+    QCOMPARE(Kind<QComboBox>(d, "Verband")->itemText(20), nation20);
+    for (QLineEdit* feld : {Kind<QLineEdit>(d, "Vereinsname"), Kind<QLineEdit>(d, "Partner"),
+                            Kind<QLineEdit>(d, "Strasse"), Kind<QLineEdit>(d, "PLZ"), Kind<QLineEdit>(d, "Ort"),
+                            Kind<QLineEdit>(d, "Telefon"), Kind<QLineEdit>(d, "Fax"), Kind<QLineEdit>(d, "eMail")})
       QCOMPARE(feld->text(), QStringLiteral("???"));
-    QCOMPARE(d.EditID->displayText(), QStringLiteral("????"));
-    QVERIFY(d.EditID->isEnabled());
-    QCOMPARE(d.Land->currentText(), QStringLiteral("Germany"));
-    QCOMPARE(d.Verband->currentText(), QStringLiteral("DSV - Nordrhein-Westfalen"));
-    QVERIFY(!d.SchalterOK->isEnabled());
-    QVERIFY(d.SchalterAbbruch->isDefault());
-    QCOMPARE(d.focusWidget(), d.Vereinsname);
-    QCOMPARE(d.Vereinsname->selectedText(), QStringLiteral("???"));
-    QCOMPARE(d.LabelVerein->palette().color(QPalette::WindowText), QColor(Qt::red));
-    QVERIFY(d.LabelFax->palette().color(QPalette::WindowText) != QColor(Qt::red));
+    QCOMPARE(Kind<QLineEdit>(d, "EditID")->displayText(), QStringLiteral("????"));
+    QVERIFY(Kind<QLineEdit>(d, "EditID")->isEnabled());
+    QCOMPARE(Kind<QComboBox>(d, "Land")->currentText(), QStringLiteral("Germany"));
+    QCOMPARE(Kind<QComboBox>(d, "Verband")->currentText(), QStringLiteral("DSV - Nordrhein-Westfalen"));
+    QVERIFY(!Kind<QPushButton>(d, "SchalterOK")->isEnabled());
+    QVERIFY(Kind<QPushButton>(d, "SchalterAbbruch")->isDefault());
+    QCOMPARE(d.focusWidget(), Kind<QLineEdit>(d, "Vereinsname"));
+    QCOMPARE(Kind<QLineEdit>(d, "Vereinsname")->selectedText(), QStringLiteral("???"));
+    QCOMPARE(Kind<QLabel>(d, "LabelVerein")->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QVERIFY(Kind<QLabel>(d, "LabelFax")->palette().color(QPalette::WindowText) != QColor(Qt::red));
   }
 
   void okRegel_data() {
@@ -187,11 +189,12 @@ class TestMeldenderVerein : public Oberflaechentest {
     FuelleGueltigenVerein(d);
     if (verband == 19) m_Hinweise.Antworten({ErgebnisOK});  // the separator cannot be chosen
     Waehle(d, verband);
-    if (feld == QLatin1String("Land")) d.Land->setEditText(wert);
+    if (feld == QLatin1String("Land"))
+      Kind<QComboBox>(d, "Land")->setEditText(wert);
     else if (!feld.isEmpty()) d.findChild<QLineEdit*>(feld)->setText(wert);
-    QCOMPARE(d.SchalterOK->isEnabled(), ok);
-    QCOMPARE(d.SchalterOK->isDefault(), ok);
-    QCOMPARE(d.SchalterAbbruch->isDefault(), !ok);
+    QCOMPARE(Kind<QPushButton>(d, "SchalterOK")->isEnabled(), ok);
+    QCOMPARE(Kind<QPushButton>(d, "SchalterOK")->isDefault(), ok);
+    QCOMPARE(Kind<QPushButton>(d, "SchalterAbbruch")->isDefault(), !ok);
   }
 
   void telefonUndFax_data() {
@@ -215,7 +218,7 @@ class TestMeldenderVerein : public Oberflaechentest {
     TmeldenderVerein& d = Oeffne('E');
     auto* f = d.findChild<QLineEdit*>(feld);
     f->setText(wert);
-    d.Vereinsname->setFocus();
+    Kind<QLineEdit>(d, "Vereinsname")->setFocus();
     if (!angenommen) m_Hinweise.Antworten({ErgebnisOK});
     QCOMPARE(feld == QLatin1String("Telefon") ? d.TelefonExit() : d.FaxExit(), angenommen);
     QCOMPARE(f->text(), danach);
@@ -248,11 +251,11 @@ class TestMeldenderVerein : public Oberflaechentest {
     QFETCH(bool, gueltig);
     QFETCH(QString, danach);
     TmeldenderVerein& d = Oeffne();
-    d.eMail->setText(wert);
-    d.Vereinsname->setFocus();
+    Kind<QLineEdit>(d, "eMail")->setText(wert);
+    Kind<QLineEdit>(d, "Vereinsname")->setFocus();
     QCOMPARE(d.eMailExit(), gueltig);
-    QCOMPARE(d.eMail->text(), danach);
-    QCOMPARE(d.focusWidget(), gueltig ? d.Vereinsname : d.eMail);
+    QCOMPARE(Kind<QLineEdit>(d, "eMail")->text(), danach);
+    QCOMPARE(d.focusWidget(), gueltig ? Kind<QLineEdit>(d, "Vereinsname") : Kind<QLineEdit>(d, "eMail"));
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
   }
 
@@ -261,17 +264,17 @@ class TestMeldenderVerein : public Oberflaechentest {
   void verlassenPrueft() {
     TmeldenderVerein& d = Oeffne();
     QVERIFY(QTest::qWaitForWindowActive(&d));
-    d.Telefon->setFocus(Qt::TabFocusReason);
-    d.Telefon->setText(QStringLiteral("0221 1"));
+    Kind<QLineEdit>(d, "Telefon")->setFocus(Qt::TabFocusReason);
+    Kind<QLineEdit>(d, "Telefon")->setText(QStringLiteral("0221 1"));
     m_Hinweise.Antworten({ErgebnisOK});
-    d.Fax->setFocus(Qt::TabFocusReason);
+    Kind<QLineEdit>(d, "Fax")->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(m_Hinweise.Verlauf().size(), 1);
-    QTRY_COMPARE(QApplication::focusWidget(), d.Telefon);
-    d.Telefon->setText(QStringLiteral("+49 1"));
-    d.eMail->setText(QStringLiteral("eva@"));
-    d.eMail->setFocus(Qt::MouseFocusReason);
-    d.Ort->setFocus(Qt::MouseFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), d.eMail);
+    QTRY_COMPARE(QApplication::focusWidget(), Kind<QLineEdit>(d, "Telefon"));
+    Kind<QLineEdit>(d, "Telefon")->setText(QStringLiteral("+49 1"));
+    Kind<QLineEdit>(d, "eMail")->setText(QStringLiteral("eva@"));
+    Kind<QLineEdit>(d, "eMail")->setFocus(Qt::MouseFocusReason);
+    Kind<QLineEdit>(d, "Ort")->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), Kind<QLineEdit>(d, "eMail"));
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
   }
 
@@ -279,19 +282,19 @@ class TestMeldenderVerein : public Oberflaechentest {
   void nordrheinWestfalenGespeichertUndWiedergewaehlt() {
     TmeldenderVerein& d = Oeffne();
     FuelleGueltigenVerein(d);
-    d.Telefon->setText(QStringLiteral("   +49 221 1234567"));
-    d.Fax->setText(QString());
-    d.SchalterOK->click();
+    Kind<QLineEdit>(d, "Telefon")->setText(QStringLiteral("   +49 221 1234567"));
+    Kind<QLineEdit>(d, "Fax")->setText(QString());
+    Kind<QPushButton>(d, "SchalterOK")->click();
     QCOMPARE(d.result(), int(ErgebnisOK));
     QCOMPARE(Dateiinhalt(), Satz0() + Satz1{}.Bytes());
 
     Waehle(d, 0);
     Oeffne();
-    QCOMPARE(d.Verband->currentIndex(), 9);
-    QCOMPARE(d.EditID->displayText(), QStringLiteral("4711"));
-    QCOMPARE(d.Ort->text(), QStringLiteral("Köln"));
-    QCOMPARE(d.Fax->text(), QStringLiteral("???"));
-    QVERIFY(d.SchalterOK->isEnabled());
+    QCOMPARE(Kind<QComboBox>(d, "Verband")->currentIndex(), 9);
+    QCOMPARE(Kind<QLineEdit>(d, "EditID")->displayText(), QStringLiteral("4711"));
+    QCOMPARE(Kind<QLineEdit>(d, "Ort")->text(), QStringLiteral("Köln"));
+    QCOMPARE(Kind<QLineEdit>(d, "Fax")->text(), QStringLiteral("???"));
+    QVERIFY(Kind<QPushButton>(d, "SchalterOK")->isEnabled());
     QCOMPARE(VerbandText(QStringLiteral("#16")), QStringLiteral("DSV - Nordrhein-Westfalen [17]"));
   }
 
@@ -299,16 +302,16 @@ class TestMeldenderVerein : public Oberflaechentest {
     TmeldenderVerein& d = Oeffne();
     FuelleGueltigenVerein(d);
     Waehle(d, 18);
-    QCOMPARE(d.EditID->displayText(), QStringLiteral("9999"));
-    QVERIFY(!d.EditID->isEnabled());
+    QCOMPARE(Kind<QLineEdit>(d, "EditID")->displayText(), QStringLiteral("9999"));
+    QVERIFY(!Kind<QLineEdit>(d, "EditID")->isEnabled());
     d.SchalterOKClick();
     Satz1 erwartet;
     erwartet.verband = "#98";
     erwartet.id = "9999";
     QCOMPARE(Dateiinhalt().mid(380), erwartet.Bytes());
     Oeffne();
-    QCOMPARE(d.Verband->currentIndex(), 18);
-    QVERIFY(!d.EditID->isEnabled());
+    QCOMPARE(Kind<QComboBox>(d, "Verband")->currentIndex(), 18);
+    QVERIFY(!Kind<QLineEdit>(d, "EditID")->isEnabled());
   }
 
   void trennlinie() {
@@ -319,8 +322,8 @@ class TestMeldenderVerein : public Oberflaechentest {
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     QCOMPARE(m_Hinweise.Verlauf().first().text, QStringLiteral("Ne peut pas être choisi !"));
     QCOMPARE(m_Hinweise.Verlauf().first().art, Hinweisart::Fehler);
-    QCOMPARE(d.focusWidget(), d.Verband);
-    QVERIFY(!d.SchalterOK->isEnabled());
+    QCOMPARE(d.focusWidget(), Kind<QComboBox>(d, "Verband"));
+    QVERIFY(!Kind<QPushButton>(d, "SchalterOK")->isEnabled());
   }
 
   // "AUT" selects the listed Austria; back to a regional federation the fixed
@@ -330,17 +333,17 @@ class TestMeldenderVerein : public Oberflaechentest {
     FuelleGueltigenVerein(d);
     GibKuerzelEin(QStringLiteral("aut"));
     d.SchalterVerbandClick();
-    QCOMPARE(d.Verband->currentText(), QStringLiteral("Österreich   ( AUT )"));
-    QCOMPARE(d.Verband->count(), 69);
-    QCOMPARE(d.EditID->displayText(), QStringLiteral("0000"));
-    QVERIFY(!d.EditID->isEnabled());
-    QVERIFY(d.SchalterOK->isEnabled());
+    QCOMPARE(Kind<QComboBox>(d, "Verband")->currentText(), QStringLiteral("Österreich   ( AUT )"));
+    QCOMPARE(Kind<QComboBox>(d, "Verband")->count(), 69);
+    QCOMPARE(Kind<QLineEdit>(d, "EditID")->displayText(), QStringLiteral("0000"));
+    QVERIFY(!Kind<QLineEdit>(d, "EditID")->isEnabled());
+    QVERIFY(Kind<QPushButton>(d, "SchalterOK")->isEnabled());
 
-    QTest::keyClick(d.Verband, Qt::Key_Home);
-    QCOMPARE(d.Verband->currentIndex(), 0);
-    QCOMPARE(d.EditID->displayText(), QStringLiteral("????"));
-    QVERIFY(d.EditID->isEnabled());
-    QVERIFY(!d.SchalterOK->isEnabled());
+    QTest::keyClick(Kind<QComboBox>(d, "Verband"), Qt::Key_Home);
+    QCOMPARE(Kind<QComboBox>(d, "Verband")->currentIndex(), 0);
+    QCOMPARE(Kind<QLineEdit>(d, "EditID")->displayText(), QStringLiteral("????"));
+    QVERIFY(Kind<QLineEdit>(d, "EditID")->isEnabled());
+    QVERIFY(!Kind<QPushButton>(d, "SchalterOK")->isEnabled());
   }
 
   // An unlisted code is appended in the language's words; the next one replaces it.
@@ -349,13 +352,13 @@ class TestMeldenderVerein : public Oberflaechentest {
     FuelleGueltigenVerein(d);
     GibKuerzelEin(QStringLiteral("usa"));
     d.SchalterVerbandClick();
-    QCOMPARE(d.Verband->count(), 70);
-    QCOMPARE(d.Verband->currentText(), QStringLiteral("other   ( USA )"));
+    QCOMPARE(Kind<QComboBox>(d, "Verband")->count(), 70);
+    QCOMPARE(Kind<QComboBox>(d, "Verband")->currentText(), QStringLiteral("other   ( USA )"));
     GibKuerzelEin(QStringLiteral("CAN"));
     d.SchalterVerbandClick();
-    QCOMPARE(d.Verband->count(), 70);
-    QCOMPARE(d.Verband->currentText(), QStringLiteral("other   ( CAN )"));
-    QCOMPARE(d.EditID->displayText(), QStringLiteral("0000"));
+    QCOMPARE(Kind<QComboBox>(d, "Verband")->count(), 70);
+    QCOMPARE(Kind<QComboBox>(d, "Verband")->currentText(), QStringLiteral("other   ( CAN )"));
+    QCOMPARE(Kind<QLineEdit>(d, "EditID")->displayText(), QStringLiteral("0000"));
     d.SchalterOKClick();
     Satz1 erwartet;
     erwartet.verband = "CAN";
@@ -364,9 +367,9 @@ class TestMeldenderVerein : public Oberflaechentest {
 
     // The stored unlisted code comes back as the appended entry, also in another language.
     Oeffne('D');
-    QCOMPARE(d.Verband->count(), 70);
-    QCOMPARE(d.Verband->currentText(), QStringLiteral("andere   ( CAN )"));
-    QVERIFY(d.SchalterOK->isEnabled());
+    QCOMPARE(Kind<QComboBox>(d, "Verband")->count(), 70);
+    QCOMPARE(Kind<QComboBox>(d, "Verband")->currentText(), QStringLiteral("andere   ( CAN )"));
+    QVERIFY(Kind<QPushButton>(d, "SchalterOK")->isEnabled());
     QCOMPARE(VerbandText(QStringLiteral("CAN")), QStringLiteral("FINA-Code:  \"CAN\""));
   }
 
@@ -381,13 +384,13 @@ class TestMeldenderVerein : public Oberflaechentest {
     GibKuerzelEin(code);
     m_Hinweise.Antworten({ErgebnisOK});
     d.SchalterVerbandClick();
-    QCOMPARE(d.Verband->currentIndex(), 0);
-    QCOMPARE(d.Verband->count(), 69);
+    QCOMPARE(Kind<QComboBox>(d, "Verband")->currentIndex(), 0);
+    QCOMPARE(Kind<QComboBox>(d, "Verband")->count(), 69);
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     QCOMPARE(m_Hinweise.Verlauf().first().text,
              QStringLiteral("Please, select the concerning German national swimming Federation !\n(   DSV - ???   )"));
     QCOMPARE(m_Hinweise.Verlauf().first().art, Hinweisart::Information);
-    QVERIFY(d.EditID->isEnabled());
+    QVERIFY(Kind<QLineEdit>(d, "EditID")->isEnabled());
   }
 
   // Stored codes the dialog never writes open it without harm.
@@ -410,13 +413,13 @@ class TestMeldenderVerein : public Oberflaechentest {
     s.id = "0000";
     LegeDateiAn(Satz0() + s.Bytes());
     TmeldenderVerein& d = Oeffne();
-    QCOMPARE(d.Verband->currentIndex(), position);
-    QCOMPARE(d.Verband->currentText(), eintrag);
+    QCOMPARE(Kind<QComboBox>(d, "Verband")->currentIndex(), position);
+    QCOMPARE(Kind<QComboBox>(d, "Verband")->currentText(), eintrag);
     if (position < 0) {
-      QCOMPARE(d.EditID->displayText(), QStringLiteral("????"));
-      QVERIFY(!d.SchalterOK->isEnabled());
+      QCOMPARE(Kind<QLineEdit>(d, "EditID")->displayText(), QStringLiteral("????"));
+      QVERIFY(!Kind<QPushButton>(d, "SchalterOK")->isEnabled());
     } else {
-      QVERIFY(d.SchalterOK->isEnabled());
+      QVERIFY(Kind<QPushButton>(d, "SchalterOK")->isEnabled());
     }
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
   }
@@ -427,9 +430,9 @@ class TestMeldenderVerein : public Oberflaechentest {
     const QByteArray vorher = Satz0() + s.Bytes();
     LegeDateiAn(vorher);
     TmeldenderVerein& d = Oeffne();
-    d.Vereinsname->setText(QStringLiteral("Anderer Name"));
+    Kind<QLineEdit>(d, "Vereinsname")->setText(QStringLiteral("Anderer Name"));
     Waehle(d, 18);
-    d.SchalterAbbruch->click();
+    Kind<QPushButton>(d, "SchalterAbbruch")->click();
     QVERIFY(!d.isVisible());
     QCOMPARE(d.result(), int(ErgebnisAbbruch));
     QCOMPARE(Dateiinhalt(), vorher);
@@ -440,9 +443,9 @@ class TestMeldenderVerein : public Oberflaechentest {
     TmeldenderVerein& d = Oeffne();
     FuelleGueltigenVerein(d);
     d.SetzeSchalterOK();
-    QVERIFY(d.SchalterOK->isDefault());
-    d.SchalterAbbruch->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(d.SchalterAbbruch, Qt::Key_Return);
+    QVERIFY(Kind<QPushButton>(d, "SchalterOK")->isDefault());
+    Kind<QPushButton>(d, "SchalterAbbruch")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Kind<QPushButton>(d, "SchalterAbbruch"), Qt::Key_Return);
     QVERIFY(!d.isVisible());
     QCOMPARE(d.result(), int(ErgebnisAbbruch));
     QCOMPARE(Dateiinhalt(), Satz0());
@@ -458,7 +461,7 @@ class TestMeldenderVerein : public Oberflaechentest {
     altBytes[300] = 'x';  // behind the length of the fax "???"
     LegeDateiAn(Satz0() + altBytes);
     TmeldenderVerein& d = Oeffne();
-    d.Vereinsname->setText(QStringLiteral("  SV Poseidon  "));
+    Kind<QLineEdit>(d, "Vereinsname")->setText(QStringLiteral("  SV Poseidon  "));
     d.SchalterOKClick();
     Satz1 neu;
     neu.reserviert = 0x1234;
@@ -468,27 +471,29 @@ class TestMeldenderVerein : public Oberflaechentest {
   void okPrueftDasFeldImFokus() {
     TmeldenderVerein& d = Oeffne();
     FuelleGueltigenVerein(d);
-    d.eMail->setText(QStringLiteral("eva@poseidon"));
+    Kind<QLineEdit>(d, "eMail")->setText(QStringLiteral("eva@poseidon"));
     d.SchalterOKClick();
     QVERIFY(d.isVisible());
-    QCOMPARE(d.focusWidget(), d.eMail);
+    QCOMPARE(d.focusWidget(), Kind<QLineEdit>(d, "eMail"));
     QCOMPARE(Dateiinhalt(), Satz0());
   }
 
   void eingabeNurWasDieDateiFasst() {
     TmeldenderVerein& d = Oeffne();
-    d.Vereinsname->clear();
-    Tippe(d.Vereinsname, QStringLiteral("Łódź € 1"));
-    QCOMPARE(d.Vereinsname->text(), QStringLiteral("ód € 1"));
-    d.Partner->clear();
-    QTest::keyClicks(d.Partner, QString(45, QLatin1Char('a')));
-    QCOMPARE(d.Partner->text().size(), 40);
-    d.Land->lineEdit()->clear();
-    Tippe(d.Land->lineEdit(), QStringLiteral("Ελλάδα"));
-    QCOMPARE(d.Land->currentText(), QString());
+    Kind<QLineEdit>(d, "Vereinsname")->clear();
+    Tippe(Kind<QLineEdit>(d, "Vereinsname"), QStringLiteral("Łódź € 1"));
+    QCOMPARE(Kind<QLineEdit>(d, "Vereinsname")->text(), QStringLiteral("ód € 1"));
+    Kind<QLineEdit>(d, "Partner")->clear();
+    QTest::keyClicks(Kind<QLineEdit>(d, "Partner"), QString(45, QLatin1Char('a')));
+    QCOMPARE(Kind<QLineEdit>(d, "Partner")->text().size(), 40);
+    Kind<QComboBox>(d, "Land")->lineEdit()->clear();
+    Tippe(Kind<QComboBox>(d, "Land")->lineEdit(), QStringLiteral("Ελλάδα"));
+    QCOMPARE(Kind<QComboBox>(d, "Land")->currentText(), QString());
     // ";" separates the entry file's fields: refused in every field, with a beep
-    for (QLineEdit* feld : {d.Vereinsname, d.Partner, d.Strasse, d.PLZ, d.Ort, d.Land->lineEdit(), d.Telefon, d.Fax,
-                            d.eMail}) {
+    for (QLineEdit* feld :
+         {Kind<QLineEdit>(d, "Vereinsname"), Kind<QLineEdit>(d, "Partner"), Kind<QLineEdit>(d, "Strasse"),
+          Kind<QLineEdit>(d, "PLZ"), Kind<QLineEdit>(d, "Ort"), Kind<QComboBox>(d, "Land")->lineEdit(),
+          Kind<QLineEdit>(d, "Telefon"), Kind<QLineEdit>(d, "Fax"), Kind<QLineEdit>(d, "eMail")}) {
       feld->clear();
       QSignalSpy abgewiesen(feld, &QLineEdit::inputRejected);
       Tippe(feld, QStringLiteral("a;b"));
@@ -518,7 +523,7 @@ class TestMeldenderVerein : public Oberflaechentest {
 
   void hilfe() {
     TmeldenderVerein& d = Oeffne();
-    d.SchalterHilfe->click();
+    Kind<QPushButton>(d, "SchalterHilfe")->click();
     QCOMPARE(m_Hilfe.LetztesThema(), QStringLiteral("meldender_Verein"));
     QVERIFY(d.isVisible());
   }

@@ -17,18 +17,19 @@ class TestSchwimmverband : public Oberflaechentest {
     TSchwimmverband d;
     d.Scalieren();
     QVERIFY(!(d.windowFlags() & Qt::WindowCloseButtonHint));
-    QCOMPARE(d.Label1->text(), QStringLiteral("Bitte geben Sie das 3-stellige Nationen-Kürzel der FINA an:"));
+    QCOMPARE(Kind<QLabel>(d, "Label1")->text(),
+             QStringLiteral("Bitte geben Sie das 3-stellige Nationen-Kürzel der FINA an:"));
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    QTest::keyClicks(d.EditFina, QStringLiteral("u1s"));
-    d.SchalterOK->click();
-    QTest::keyClick(d.EditFina, Qt::Key_Return);
-    QTest::keyClick(d.EditFina, Qt::Key_Escape);
+    QTest::keyClicks(Kind<QLineEdit>(d, "EditFina"), QStringLiteral("u1s"));
+    Kind<QPushButton>(d, "SchalterOK")->click();
+    QTest::keyClick(Kind<QLineEdit>(d, "EditFina"), Qt::Key_Return);
+    QTest::keyClick(Kind<QLineEdit>(d, "EditFina"), Qt::Key_Escape);
     d.close();
     QVERIFY(d.isVisible());
     QCOMPARE(d.Kuerzel(), QStringLiteral("US"));
-    QTest::keyClicks(d.EditFina, QStringLiteral("a"));
-    d.SchalterOK->click();
+    QTest::keyClicks(Kind<QLineEdit>(d, "EditFina"), QStringLiteral("a"));
+    Kind<QPushButton>(d, "SchalterOK")->click();
     QVERIFY(!d.isVisible());
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(d.Kuerzel(), QStringLiteral("USA"));

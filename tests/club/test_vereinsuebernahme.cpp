@@ -76,17 +76,17 @@ class TestVereinsuebernahme : public Oberflaechentest {
     d.Scalieren();
     d.FormActivate();
     d.show();
-    QVERIFY(d.SchalterUebernehmen->isVisible());
-    d.SchalterUebernehmen->click();
+    QVERIFY(Kind<QPushButton>(d, "SchalterUebernehmen")->isVisible());
+    Kind<QPushButton>(d, "SchalterUebernehmen")->click();
     QCOMPARE(wahl.Starts(), QStringList{m_Dir.path()});
-    QCOMPARE(d.Vereinsname->text(), QStringLiteral("SV Poseidon"));
-    QCOMPARE(d.Ort->text(), QStringLiteral("Köln"));
+    QCOMPARE(Kind<QLineEdit>(d, "Vereinsname")->text(), QStringLiteral("SV Poseidon"));
+    QCOMPARE(Kind<QLineEdit>(d, "Ort")->text(), QStringLiteral("Köln"));
     QCOMPARE(LeseBytes(Jetzt() + QStringLiteral("/m_Verein.dat")), Veranstalter());  // shown, not yet saved
-    d.SchalterOK->click();
+    Kind<QPushButton>(d, "SchalterOK")->click();
     QCOMPARE(LeseBytes(Jetzt() + QStringLiteral("/m_Verein.dat")), Veranstalter() + Verein("SV Poseidon", 0x33));
 
     d.FormActivate();  // a club is stored now: no longer offered
-    QVERIFY(!d.SchalterUebernehmen->isVisible());
+    QVERIFY(!Kind<QPushButton>(d, "SchalterUebernehmen")->isVisible());
   }
 
   // A folder without a club, or without a club file: the user is told, nothing changes.
@@ -106,12 +106,12 @@ class TestVereinsuebernahme : public Oberflaechentest {
     OrdnerwahlNaht wahl({Frueher()});
     TmeldenderVerein d(m_Wettkampf);
     d.FormActivate();
-    const QString platzhalter = d.Vereinsname->text();
+    const QString platzhalter = Kind<QLineEdit>(d, "Vereinsname")->text();
     m_Hinweise.Antworten({ErgebnisOK});
-    d.SchalterUebernehmen->click();
+    Kind<QPushButton>(d, "SchalterUebernehmen")->click();
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     QVERIFY2(m_Hinweise.Verlauf()[0].text.contains(meldung, Qt::CaseInsensitive), qPrintable(m_Hinweise.Verlauf()[0].text));
-    QCOMPARE(d.Vereinsname->text(), platzhalter);
+    QCOMPARE(Kind<QLineEdit>(d, "Vereinsname")->text(), platzhalter);
   }
 };
 

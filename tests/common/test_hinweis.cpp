@@ -43,7 +43,7 @@ class TestHinweis : public QObject {
   }
 
   int LeereZeilenOben() const {
-    const QString t = m_Dialog->Textfeld->toPlainText();
+    const QString t = Kind<QTextEdit>(*m_Dialog, "Textfeld")->toPlainText();
     int n = 0;
     while (n < t.size() && t.at(n) == QLatin1Char('\n')) ++n;
     return n;
@@ -60,11 +60,11 @@ class TestHinweis : public QObject {
 
   void TextfeldhoeheNachBildschirm() {
     const int h = QGuiApplication::primaryScreen()->geometry().height();
-    QCOMPARE(m_Dialog->Textfeld->height(), int(7.0 * h / 60 + 45));
+    QCOMPARE(Kind<QTextEdit>(*m_Dialog, "Textfeld")->height(), int(7.0 * h / 60 + 45));
     QCOMPARE(m_Dialog->size(), QSize(505, 250));
-    QCOMPARE(m_Dialog->Schalter3->geometry(), QRect(240, 12, 91, 41));
+    QCOMPARE(Kind<QPushButton>(*m_Dialog, "Schalter3")->geometry(), QRect(240, 12, 91, 41));
     QCOMPARE(m_Dialog->font().pointSize(), 10);
-    QCOMPARE(m_Dialog->Textfeld->font().pointSize(), 10);  // the message in the scaled font too
+    QCOMPARE(Kind<QTextEdit>(*m_Dialog, "Textfeld")->font().pointSize(), 10);  // the message in the scaled font too
   }
 
   void ZweiteMeldungWaehrendDerErsten() {
@@ -73,12 +73,13 @@ class TestHinweis : public QObject {
       QTimer antwort;
       connect(&antwort, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
-          if (auto* d = qobject_cast<THinweisTrans*>(w); d && d != m_Dialog && d->isVisible()) d->Schalter2->click();
+          if (auto* d = qobject_cast<THinweisTrans*>(w); d && d != m_Dialog && d->isVisible())
+            Kind<QPushButton>(*d, "Schalter2")->click();
       });
       antwort.start(5);
       innen = ZeigeHinweis({QStringLiteral("innen"), {KnopfOK}, KnopfOK, Hinweisart::Fehler});
       antwort.stop();
-      m_Dialog->Schalter3->click();
+      Kind<QPushButton>(*m_Dialog, "Schalter3")->click();
     });
     QCOMPARE(m_Dialog->Zeige({QStringLiteral("außen"), {KnopfJa, KnopfNein}, KnopfJa, Hinweisart::Frage}),
              int(ErgebnisNein));
@@ -105,13 +106,13 @@ class TestHinweis : public QObject {
     QFETCH(bool, rollbalken);
     m_Dialog->Vorbereiten({text, {KnopfOK}, KnopfOK, Hinweisart::Information});
     QCOMPARE(LeereZeilenOben(), leer);
-    QCOMPARE(m_Dialog->Textfeld->verticalScrollBarPolicy(),
+    QCOMPARE(Kind<QTextEdit>(*m_Dialog, "Textfeld")->verticalScrollBarPolicy(),
              rollbalken ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   }
 
   void TextEndetMitLeererZeile() {
     m_Dialog->Vorbereiten({QStringLiteral("Eins\n"), {KnopfOK}, KnopfOK, Hinweisart::Information});
-    QCOMPARE(m_Dialog->Textfeld->toPlainText(), QStringLiteral("\n\nEins\n"));
+    QCOMPARE(Kind<QTextEdit>(*m_Dialog, "Textfeld")->toPlainText(), QStringLiteral("\n\nEins\n"));
   }
 
   void KnoepfeNachAnzahl_data() {
@@ -137,7 +138,8 @@ class TestHinweis : public QObject {
     QFETCH(int, vorgabePosition);
     const Hinweis frage{QStringLiteral("Frage?"), Knoepfe(knoepfe), Knopf(vorgabe), Hinweisart::Frage};
     m_Dialog->Vorbereiten(frage);
-    QPushButton* schalter[] = {m_Dialog->Schalter1, m_Dialog->Schalter2, m_Dialog->Schalter3};
+    QPushButton* schalter[] = {Kind<QPushButton>(*m_Dialog, "Schalter1"), Kind<QPushButton>(*m_Dialog, "Schalter2"),
+                               Kind<QPushButton>(*m_Dialog, "Schalter3")};
     for (int p = 0; p < 3; ++p) {
       QCOMPARE(m_Dialog->Knopfart(p + 1), arten[p]);
       QCOMPARE(schalter[p]->isHidden(), arten[p] == 0);
@@ -192,17 +194,17 @@ class TestHinweis : public QObject {
     Programm::Sprache = 'F';
     m_Dialog->Vorbereiten(
         {QStringLiteral("?"), {KnopfAbbrechen, KnopfAbbrechen, KnopfNein}, KnopfNein, Hinweisart::Warnung});
-    QCOMPARE(m_Dialog->Schalter1->text(), QStringLiteral("arrêter"));
-    QCOMPARE(m_Dialog->Schalter2->text(), QStringLiteral("arréter"));
-    QCOMPARE(m_Dialog->Schalter3->text(), QStringLiteral("non"));
+    QCOMPARE(Kind<QPushButton>(*m_Dialog, "Schalter1")->text(), QStringLiteral("arrêter"));
+    QCOMPARE(Kind<QPushButton>(*m_Dialog, "Schalter2")->text(), QStringLiteral("arréter"));
+    QCOMPARE(Kind<QPushButton>(*m_Dialog, "Schalter3")->text(), QStringLiteral("non"));
     m_Dialog->Vorbereiten(
         {QStringLiteral("?"), {KnopfIgnorieren, KnopfNein, KnopfIgnorieren}, KnopfNein, Hinweisart::Warnung});
-    QCOMPARE(m_Dialog->Schalter1->text(), QStringLiteral("ignorer??"));
-    QCOMPARE(m_Dialog->Schalter2->text(), QStringLiteral("non"));
-    QCOMPARE(m_Dialog->Schalter3->text(), QStringLiteral("négliger"));
+    QCOMPARE(Kind<QPushButton>(*m_Dialog, "Schalter1")->text(), QStringLiteral("ignorer??"));
+    QCOMPARE(Kind<QPushButton>(*m_Dialog, "Schalter2")->text(), QStringLiteral("non"));
+    QCOMPARE(Kind<QPushButton>(*m_Dialog, "Schalter3")->text(), QStringLiteral("négliger"));
     m_Dialog->Vorbereiten({QStringLiteral("?"), {KnopfNein, KnopfAbbruch}, KnopfNein, Hinweisart::Warnung});
-    QCOMPARE(m_Dialog->Schalter1->text(), QStringLiteral("non"));
-    QCOMPARE(m_Dialog->Schalter3->text(), QStringLiteral("annuler"));
+    QCOMPARE(Kind<QPushButton>(*m_Dialog, "Schalter1")->text(), QStringLiteral("non"));
+    QCOMPARE(Kind<QPushButton>(*m_Dialog, "Schalter3")->text(), QStringLiteral("annuler"));
   }
 
   void Arten_data() {
@@ -234,9 +236,10 @@ class TestHinweis : public QObject {
     Programm::Sprache = sprache;
     m_Dialog->Vorbereiten({QStringLiteral("x"), {KnopfOK}, KnopfOK, Hinweisart(art)});
     QCOMPARE(m_Dialog->windowTitle(), titel);
-    for (QLabel* l : {m_Dialog->Hand, m_Dialog->Auskunft, m_Dialog->Fragezeichen, m_Dialog->Ausrufezeichen})
+    for (QLabel* l : {Kind<QLabel>(*m_Dialog, "Hand"), Kind<QLabel>(*m_Dialog, "Auskunft"),
+                      Kind<QLabel>(*m_Dialog, "Fragezeichen"), Kind<QLabel>(*m_Dialog, "Ausrufezeichen")})
       QCOMPARE(l->isHidden(), l->objectName() != bild);
-    QCOMPARE(m_Dialog->Gruppe3->palette().color(QPalette::Window), farbe);
+    QCOMPARE(Kind<QFrame>(*m_Dialog, "Gruppe3")->palette().color(QPalette::Window), farbe);
   }
 
   void EscapeNurFuerNeinUndAbbruch_data() {
@@ -258,9 +261,9 @@ class TestHinweis : public QObject {
       QTest::keyClick(m_Dialog, Qt::Key_Escape);
       m_Dialog->close();  // no close box either
       if (m_Dialog->isVisible()) {
-        m_Dialog->Schalter3->click();  // Help does not close
+        Kind<QPushButton>(*m_Dialog, "Schalter3")->click();  // Help does not close
         hilfeBliebOffen = m_Dialog->isVisible();
-        m_Dialog->Schalter1->click();
+        Kind<QPushButton>(*m_Dialog, "Schalter1")->click();
       }
     });
     const int erhalten =

@@ -12,6 +12,9 @@
 
 #include "Testumgebung.h"
 
+#include "Testhilfen.h"
+
+#include "data/DateiFehler.h"
 #include "data/Ordnersperre.h"
 
 Q_DECLARE_METATYPE(Ordnersperre::Stand)
@@ -49,6 +52,7 @@ class TestOrdnersperre : public QObject {
  private slots:
   void cleanup() {
     Ordnersperre::SetzeUebernahme({});
+    Ordnersperre::SetzeUebernahmeMeldung({});
     QFile::remove(Sperre());
     QDir(Sperre()).removeRecursively();
   }
@@ -75,6 +79,9 @@ class TestOrdnersperre : public QObject {
     QTest::newRow("other computer, 4 min") << fremd << 240 << true << S::Belegt << -1;
     QTest::newRow("other computer, 6 min") << fremd << 360 << true << S::Gehalten << alt;
     QTest::newRow("other computer, 6 min, declined") << fremd << 360 << false << S::Belegt << alt;
+    // a clock or file server ahead of ours: the stamp is fresh, whatever its distance
+    QTest::newRow("other computer, 10 min ahead") << fremd << -600 << true << S::Belegt << -1;
+    QTest::newRow("empty, 10 min ahead") << QByteArray() << -600 << true << S::Belegt << -1;
   }
   // A stale lock is taken over after the question; the new lock names this process.
   void FremdeSperre() {
@@ -90,10 +97,15 @@ class TestOrdnersperre : public QObject {
       gefragt = int(g);
       return antwort;
     });
+    int gemeldet = -1;
+    Ordnersperre::SetzeUebernahmeMeldung(
+        [&](const QString&, const Ordnersperre::Halter&, Ordnersperre::Grund g) { gemeldet = int(g); });
     {
       const Ordnersperre sperre(m_Dir.path());
       QCOMPARE(sperre.Zustand(), stand);
       QCOMPARE(gefragt, grund);
+      // told only of a lock it has
+      QCOMPARE(gemeldet, stand == Ordnersperre::Stand::Gehalten ? grund : -1);
       if (stand == Ordnersperre::Stand::Gehalten) {
         const Ordnersperre::Halter h = Ordnersperre::LeseHalter(m_Dir.path());
         QCOMPARE(h.Pid, QCoreApplication::applicationPid());
@@ -146,6 +158,73 @@ class TestOrdnersperre : public QObject {
     QVERIFY2(text.startsWith(sprache == 'D' ? "Im Wettkampfordner\n" + m_Dir.path() : QString()), qPrintable(text));
     for (const QString& teil : teile) QVERIFY2(text.contains(teil), qPrintable(text + "\n--- lacks: " + teil));
     QCOMPARE(QFileInfo(Sperre()).isDir(), ordner);
+  }
+
+  // A lock renewed, or replaced by another taker, while the user was asked is no
+  // longer the stale one and is left to its owner.
+  void ErneuertWaehrendDerFrage_data() {
+    QTest::addColumn<bool>("ersetzt");
+    QTest::newRow("renewed") << false;
+    QTest::newRow("replaced") << true;
+  }
+  void ErneuertWaehrendDerFrage() {
+    QFETCH(bool, ersetzt);
+    const QByteArray fremd = "4242\nqel-transfer\nanderer-rechner\n";
+    LegeFremdeAn(fremd, 360);
+    Ordnersperre::SetzeUebernahme([&](const QString&, const Ordnersperre::Halter&, Ordnersperre::Grund) {
+      if (ersetzt) {
+        QFile::remove(Sperre());
+        LegeFremdeAn(fremd, 400);  // stale as well, but another lock
+      } else {
+        Altere(Sperre(), 359);
+      }
+      return true;
+    });
+    const Ordnersperre sperre(m_Dir.path());
+    QCOMPARE(sperre.Zustand(), Ordnersperre::Stand::Belegt);
+    QCOMPARE(QDir(m_Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{".qel-transfer.lock"});
+  }
+
+  // The takeover marker of a taker killed while it held it blocks no one: the next
+  // takeover, or the next holder, clears it.
+  void MarkeEinesGetoeteten_data() {
+    QTest::addColumn<bool>("veraltet");  // a stale lock is there, else none
+    QTest::newRow("with a stale lock") << true;
+    QTest::newRow("with no lock") << false;
+  }
+  void MarkeEinesGetoeteten() {
+    QFETCH(bool, veraltet);
+    if (veraltet) LegeFremdeAn("4242\nqel-transfer\nanderer-rechner\n", 360);
+    SchreibeBytes(Sperre() + ".takeover", "");
+    {
+      const Ordnersperre sperre(m_Dir.path());
+      QCOMPARE(sperre.Zustand(), Ordnersperre::Stand::Gehalten);
+      QCOMPARE(QDir(m_Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+               QStringList{".qel-transfer.lock"});
+    }
+  }
+
+  // Where no lock can be made the folder is refused with the reason, never worked in
+  // unlocked.
+  void Unmoeglich_data() {
+    QTest::addColumn<char>("sprache");
+    QTest::addColumn<QString>("teil");
+    QTest::newRow("D") << 'D' << "lässt sich nicht sperren: die Sperrdatei @/fehlt/.qel-transfer.lock lässt sich nicht anlegen";
+    QTest::newRow("E") << 'E' << "cannot be locked: the lock file @/fehlt/.qel-transfer.lock cannot be made";
+    QTest::newRow("F") << 'F' << "ne peut pas être verrouillé";
+  }
+  void Unmoeglich() {
+    QFETCH(char, sprache);
+    QFETCH(QString, teil);
+    const QString ordner = m_Dir.filePath("fehlt");
+    const Ordnersperre sperre(ordner);
+    QCOMPARE(sperre.Zustand(), Ordnersperre::Stand::Unmoeglich);
+    QCOMPARE(sperre.Fehlernummer(), ENOENT);
+    const QString text = OrdnerBelegt(ordner, sperre).Meldung(sprache);
+    QVERIFY2(text.contains(teil.replace("@", m_Dir.path())), qPrintable(text));
+    QVERIFY2(text.contains(DateiFehler::Systemgrund(ENOENT, "", DateiFehler::Operation::Erzeugen).In(sprache)),
+             qPrintable(text));
   }
 
   // The owner renews its lock while it holds it, so a long run is never stale.

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <cerrno>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,6 +45,32 @@ class TestSatzdatei : public QObject {
   }
 
  private slots:
+  // Folders made with the ones above them; a file in the way of one is an error naming it.
+  void LegeOrdnerAn_data() {
+    QTest::addColumn<QString>("im_weg");  // a file at this place first, or none
+    QTest::addColumn<QString>("fehler");  // the folder the error names, or none
+    QTest::newRow("three new levels") << "" << "";
+    QTest::newRow("already there") << "" << "";
+    QTest::newRow("a file in the way") << "a/b" << "a/b";
+  }
+  void LegeOrdnerAn() {
+    QFETCH(QString, im_weg);
+    QFETCH(QString, fehler);
+    QTemporaryDir dir;
+    if (QString(QTest::currentDataTag()) == "already there") QVERIFY(QDir().mkpath(dir.filePath("a/b/c")));
+    if (!im_weg.isEmpty()) {
+      QVERIFY(QDir().mkpath(dir.filePath("a")));
+      SchreibeBytes(dir.filePath(im_weg), "x");
+    }
+    try {
+      Satzdatei::LegeOrdnerAn(dir.filePath("a/b/c"));
+      QVERIFY(fehler.isEmpty());
+      QVERIFY(QFileInfo(dir.filePath("a/b/c")).isDir());
+    } catch (const DateiFehler& f) {
+      QCOMPARE(f.Datei(), dir.filePath(fehler));
+    }
+  }
+
   void init() {
     QDir d(m_Dir.path());
     for (const QString& e : d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {

@@ -60,18 +60,6 @@ class TestWettkampfdaten : public QObject {
     QCOMPARE(SucheWkNrNum(LeseAlleSaetze<TWettkampf>(p), QStringLiteral("17")), 0);
   }
 
-  void jahrgangsgrenzen() {
-    TWettkampf w;
-    w.JahrgangVon = QStringLiteral("u.ä.");
-    w.JahrgangBis = QStringLiteral("u.j.");
-    QCOMPARE(JahrgangVonWert(w), QStringLiteral("1900"));
-    QCOMPARE(JahrgangBisWert(w), QStringLiteral("2100"));
-    w.JahrgangVon = QStringLiteral("2009");
-    w.JahrgangBis = QStringLiteral("2012");
-    QCOMPARE(JahrgangVonWert(w), QStringLiteral("2009"));
-    QCOMPARE(JahrgangBisWert(w), QStringLiteral("2012"));
-  }
-
   void gebuehrNull() {
     QTemporaryDir dir;
     const QString p = dir.filePath(QStringLiteral("MeldGeld.Dat"));

@@ -2,6 +2,8 @@
 // proposals for a swimmer's slots. Expectations written by hand from the files.
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <thread>
 
 #include "Testumgebung.h"
 
@@ -13,7 +15,7 @@
 
 namespace {
 
-QString Probe(const char* name) { return qEnvironmentVariable("QEL_TESTDATEN") + "/dsv/daten/" + name; }
+QString Probe(const char* name) { return DsvProbe(QString::fromUtf8(name)); }
 
 // One individual result of the club Dresdner SC 1898 (3332) in the lists below.
 QByteArray Zeile(int wk, const QByteArray& grund, const QByteArray& name, const QByteArray& id, int jahrgang,
@@ -83,7 +85,7 @@ Schwimmerkennung Kennung(const QString& familienname, const QString& vorname, in
 // results that are no times.
 Bestzeitenspeicher DreiTreffen() {
   Bestzeitenspeicher s;
-  s.NimmAuf(LiesDatei("sh-real-dsc-2026-07-01-Dresden-Pr.dsv7"), Dresdner);
+  s.NimmAuf(LiesDatei("erg/sh-real-dsc-2026-07-01-Dresden-Pr.dsv7"), Dresdner);
   s.NimmAuf(Lies(Ergebnisliste("Sommerpokal", "50", "05.09.2026",
                                Zeile(1, "", "Thiele, Lina", "436195", 2016, "00:00:37,95") +
                                    Zeile(2, "", "Thiele, Lina", "436195", 2016, "00:03:20,00") +
@@ -104,19 +106,21 @@ class BestzeitenTest : public QObject {
  private slots:
   // Every sample list: how many results are times, and one of them field by field.
   void ergebnisseDerProben_data() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QTest::addColumn<QString>("datei");
     QTest::addColumn<int>("anzahl");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("erstes");  // id, year, sex, club, distance stroke form, pool, date, meet, event, time
-    QTest::newRow("real 7, two withdrawn") << "sh-real-dsc-2026-07-01-Dresden-Pr.dsv7" << 28 << "Thiele, Lina"
+    QTest::newRow("real 7, two withdrawn") << "erg/sh-real-dsc-2026-07-01-Dresden-Pr.dsv7" << 28 << "Thiele, Lina"
                                            << "436195 2016 W Dresdner SC 1898 3332 50 S GL 50 01.07.2026 \"Letzte Chance\" 3 E 3862";
     QTest::newRow("standard 8, each swim under two classes")
-        << "sr-standardbeispiel8-meeting.dsv8" << 3 << "Keller, Simone"
+        << "erg/sr-spec8-example-meeting.dsv8" << 3 << "Keller, Simone"
         << "123456 1990 W SV Hansa Adorf 1234 100 F GL 25 09.03.2002 EDV-Testwettkampf des SV NRW 1 V 6082";
-    QTest::newRow("synthetic 8, relay left out") << "sh-synth-ergebnis-dsv8.dsv8" << 1 << "Muster, Alex"
+    QTest::newRow("synthetic 8, relay left out") << "erg/sh-synth-ergebnis-dsv8.dsv8" << 1 << "Muster, Alex"
                                                  << "100030 1999 D SV Musterstadt 1234 100 L GL 16 15.03.2026 Synthetischer Wettkampf 1 E 6400";
   }
   void ergebnisseDerProben() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QFETCH(QString, datei);
     QFETCH(int, anzahl);
     QFETCH(QString, name);
@@ -144,11 +148,13 @@ class BestzeitenTest : public QObject {
                                                      Zeile(1, "", "Jung, Mats", "704242", 2016, "00:00:41,00")));
     QCOMPARE(e.size(), 1);
     QCOMPARE(e[0].Hundertstel, 4100);
-    QCOMPARE(LiesDatei("sh-real-dsc-2026-07-01-Dresden-Pr.dsv7").size(), 28);  // 30 lines, 2 withdrawn
+    QEL_BRAUCHT_DSV_PROBEN();
+    QCOMPARE(LiesDatei("erg/sh-real-dsc-2026-07-01-Dresden-Pr.dsv7").size(), 28);  // 30 lines, 2 withdrawn
   }
 
   void andereListeIstEinFehler() {
-    DsvListe liste = DsvListe::LeseDatei(Probe("sh-real-dsc-2026-07-01-dresden-wk.dsv7"));
+    QEL_BRAUCHT_DSV_PROBEN();
+    DsvListe liste = DsvListe::LeseDatei(Probe("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7"));
     QVERIFY(LeseErgebnisse(liste).isEmpty());
     QVERIFY(liste.HatFehler());
     QVERIFY(liste.Befunde().last().Text('E').contains("no result list"));
@@ -166,19 +172,41 @@ class BestzeitenTest : public QObject {
     QTest::newRow("another club") << "SV Weixdorf e.V." << "3366" << 6;
   }
   void verein() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QFETCH(QString, name);
     QFETCH(QString, nummer);
     QFETCH(int, neu);
     Bestzeitenspeicher s;
-    QCOMPARE(s.NimmAuf(LiesDatei("sh-real-dsc-2026-07-01-Dresden-Pr.dsv7"), Club(name, nummer)), neu);
+    QCOMPARE(s.NimmAuf(LiesDatei("erg/sh-real-dsc-2026-07-01-Dresden-Pr.dsv7"), Club(name, nummer)), neu);
+  }
+
+  // A one-character field (sex, round, stroke) holding a character of two UTF-16
+  // units is a finding and its line is skipped: taking its first unit would add the
+  // result again on every read.
+  void zeichenAusserhalbDerEbene_data() {
+    QTest::addColumn<QByteArray>("liste");
+    const QByteArray gut = Zeile(1, "", "Thiele, Lina", "436195", 2016, "00:00:38,62");
+    QTest::newRow("sex") << Ergebnisliste("M", "50", "01.07.2026", QByteArray(gut).replace(";W;", ";\xf0\x9f\x8f\x8a;"));
+    QTest::newRow("stroke of the event")
+        << Ergebnisliste("M", "50", "01.07.2026", gut).replace("50;S;GL", "50;\xf0\x9f\x8f\x8a;GL");
+  }
+  void zeichenAusserhalbDerEbene() {
+    QFETCH(QByteArray, liste);
+    DsvListe dsv = DsvListe::AusBytes(liste);
+    QVERIFY(LeseErgebnisse(dsv).isEmpty());
+    QVERIFY(!dsv.HatFehler());
+    QVERIFY(std::any_of(dsv.Befunde().cbegin(), dsv.Befunde().cend(), [](const DsvBefund& b) {
+      return b.Text('E').contains("one-character field") || b.Text('E').contains("cannot be read");
+    }));
   }
 
   // Read twice, or saved, loaded and read again: nothing is added; the file keeps every field.
   void zweimalGelesenUndGespeichert() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QTemporaryDir dir;
     const QString pfad = dir.filePath("neu/Bestzeiten.txt");
     Bestzeitenspeicher s;
-    const QList<Einzelergebnis> dresden = LiesDatei("sh-real-dsc-2026-07-01-Dresden-Pr.dsv7");
+    const QList<Einzelergebnis> dresden = LiesDatei("erg/sh-real-dsc-2026-07-01-Dresden-Pr.dsv7");
     QCOMPARE(s.NimmAuf(dresden, Dresdner), 12);
     QCOMPARE(s.NimmAuf(dresden, Dresdner), 0);
     s.Speichere(pfad);
@@ -196,6 +224,55 @@ class BestzeitenTest : public QObject {
     QCOMPARE(Ordnerinhalt(dir.filePath("neu")), QStringList{"Bestzeiten.txt"});  // no temporary left
   }
 
+  // The store is written the way the records are: a store without a write bit is
+  // refused even for root and stays as it was, with its rights; a link is written
+  // through to its target.
+  void geschuetzterSpeicher() {
+    QEL_BRAUCHT_DSV_PROBEN();
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("Bestzeiten.txt");
+    Bestzeitenspeicher s;
+    QCOMPARE(s.NimmAuf(LiesDatei("erg/sh-real-dsc-2026-07-01-Dresden-Pr.dsv7"), Dresdner), 12);
+    const QByteArray alt = "QEL-Transfer Bestzeiten 1\n";
+    SchreibeBytes(pfad, alt);
+    QVERIFY(QFile::setPermissions(pfad, QFile::ReadOwner | QFile::ReadOther));
+    QVERIFY_THROWS_EXCEPTION(DateiFehler, s.Speichere(pfad));
+    QCOMPARE(LeseBytes(pfad), alt);
+    QVERIFY(!(QFileInfo(pfad).permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)));
+    QCOMPARE(Ordnerinhalt(dir.path()), QStringList{"Bestzeiten.txt"});
+  }
+  void speicherAlsLink() {
+    QEL_BRAUCHT_DSV_PROBEN();
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath("echt")));
+    SchreibeBytes(dir.filePath("echt/Bestzeiten.txt"), "QEL-Transfer Bestzeiten 1\n");
+    QVERIFY(QFile::link(dir.filePath("echt/Bestzeiten.txt"), dir.filePath("Bestzeiten.txt")));
+    Bestzeitenspeicher s;
+    QCOMPARE(s.NimmAuf(LiesDatei("erg/sh-real-dsc-2026-07-01-Dresden-Pr.dsv7"), Dresdner), 12);
+    s.Speichere(dir.filePath("Bestzeiten.txt"));
+    QVERIFY(QFileInfo(dir.filePath("Bestzeiten.txt")).isSymLink());
+    QCOMPARE(LeseBytes(dir.filePath("echt/Bestzeiten.txt")).count('\n'), 13);
+  }
+
+  // One holder of the store's lock at a time: a second waits for the first.
+  void speichersperre() {
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("daten/Bestzeiten.txt");
+    std::atomic<bool> zweiteHat{false};
+    std::thread zweite;
+    {
+      const Bestzeitensperre erste(pfad);
+      zweite = std::thread([&] {
+        const Bestzeitensperre auchSie(pfad);
+        zweiteHat = true;
+      });
+      QTest::qWait(300);
+      QVERIFY(!zweiteHat);
+    }
+    zweite.join();
+    QVERIFY(zweiteHat);
+  }
+
   void fehlendeDateiIstLeer() {
     QTemporaryDir dir;
     QVERIFY(Bestzeitenspeicher::Lade(dir.filePath("Bestzeiten.txt")).Ergebnisse().isEmpty());
@@ -211,6 +288,14 @@ class BestzeitenTest : public QObject {
                                      << "Line 3 cannot";
     QTest::newRow("no time") << "QEL-Transfer Bestzeiten 1\n" + QByteArray(gut).replace("00:00:38,62", "38,6")
                              << "Line 2 cannot";
+    // "Thiele" with its ü in Latin-1: read as UTF-8 it would be saved as U+FFFD for good
+    QTest::newRow("not UTF-8") << "QEL-Transfer Bestzeiten 1\n" + QByteArray(gut).replace("Thiele", "M\xfcller")
+                               << "not written in UTF-8";
+    // one character beyond the basic plane where the file has one-character fields
+    QTest::newRow("sex of two units") << "QEL-Transfer Bestzeiten 1\n" + QByteArray(gut).replace("\tW\t", "\t\xf0\x9f\x8f\x8a\t")
+                                      << "Line 2 cannot";
+    QTest::newRow("stroke of two units") << "QEL-Transfer Bestzeiten 1\n" + QByteArray(gut).replace("\tS\t", "\t\xf0\x9f\x8f\x8a\t")
+                                         << "Line 2 cannot";
   }
   void kaputteDatei() {
     QFETCH(QByteArray, inhalt);
@@ -241,6 +326,7 @@ class BestzeitenTest : public QObject {
     QTest::newRow("never swum") << "50" << 100 << 'F' << qint64(-1) << "" << false;
   }
   void bestesNachBahn() {
+    QEL_BRAUCHT_DSV_PROBEN();  // the club's times of Dresden
     QFETCH(QString, bahn);
     QFETCH(int, meter);
     QFETCH(char, technik);
@@ -258,6 +344,7 @@ class BestzeitenTest : public QObject {
 
   // A disqualified time faster than the best is not the best.
   void disqualifiziertZaehltNicht() {
+    QEL_BRAUCHT_DSV_PROBEN();  // the club's times of Dresden
     const auto v = DreiTreffen().Bestes(Kennung("Jung", "Mats", 2016, 704242), Lauf(50, 'S'), "50");
     QVERIFY(!v);
   }
@@ -277,6 +364,7 @@ class BestzeitenTest : public QObject {
     QTest::newRow("another id, same name") << "Thiele" << "Lina" << 2016 << 111111u << false << false;
   }
   void schwimmerFinden() {
+    QEL_BRAUCHT_DSV_PROBEN();  // the club's times of Dresden
     QFETCH(QString, familienname);
     QFETCH(QString, vorname);
     QFETCH(int, jahrgang);
@@ -341,6 +429,7 @@ class BestzeitenTest : public QObject {
     QTest::newRow("hours in use") << true << false << QStringList{"@0036,50", "@0330,00", "@0000,00", "@0000,00"} << "G B O O";
   }
   void meldezeitenFuellen() {
+    QEL_BRAUCHT_DSV_PROBEN();  // the club's times of Dresden
     QFETCH(bool, mitStunden);
     QFETCH(bool, ueberschreiben);
     QFETCH(QStringList, satzzeiten);

@@ -1,12 +1,16 @@
 // The reader of the federation's lists: what it takes, and what it tells.
+#include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "Testumgebung.h"
 
 #include "Testhilfen.h"
 #include "dsv/DsvListe.h"
+#include "dsv/DsvSchema.h"
 
 namespace {
 
@@ -226,6 +230,41 @@ class TestDsvListe : public QObject {
              QStringList{"E The packed file (.DSV8z) holds 2 files instead of exactly one DSV file."});
   }
 
+  // A list larger than any real one, or no regular file, is refused before it is read
+  // whole (a sparse file takes no room on the disk; a pipe would not even open).
+  void keine_liste_data() {
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<QString>("grund");
+    QTest::newRow("64 MB and a byte") << "gross" << "larger than 64 MB";
+    QTest::newRow("a folder") << "ordner" << "not a regular file";
+    QTest::newRow("a pipe") << "fifo" << "not a regular file";
+    QTest::newRow("a device") << "/dev/zero" << "not a regular file";
+  }
+  void keine_liste() {
+    QFETCH(QString, art);
+    QFETCH(QString, grund);
+    QTemporaryDir ordner;
+    QString pfad = ordner.filePath("liste.dsv7");
+    if (art == "gross") {
+      QFile f(pfad);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("FORMAT:Wettkampfdefinitionsliste;7;\r\n");
+      QVERIFY(f.resize(64 * 1024 * 1024 + 1));
+    } else if (art == "ordner") {
+      QVERIFY(QDir().mkpath(pfad));
+    } else if (art == "fifo") {
+      QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0644), 0);
+    } else {
+      pfad = art;
+    }
+    try {
+      DsvListe::LeseDatei(pfad);
+      QFAIL("read");
+    } catch (const DateiFehler& e) {
+      QVERIFY2(e.Meldung('E').contains(grund), qPrintable(e.Meldung('E')));
+    }
+  }
+
   void datei_fehlt() {
     QTemporaryDir ordner;
     try {
@@ -234,6 +273,27 @@ class TestDsvListe : public QObject {
     } catch (const DateiFehler& e) {
       QCOMPARE(e.Datei(), ordner.filePath("fehlt.dsv8"));
     }
+  }
+
+  // A value of the type Zeit is exactly HH:MM:SS,hh.
+  void zeittyp_data() {
+    QTest::addColumn<QString>("wert");
+    QTest::addColumn<bool>("passt");
+    QTest::newRow("minutes") << "00:01:15,00" << true;
+    QTest::newRow("an hour") << "01:15:30,00" << true;
+    QTest::newRow("the last") << "99:59:59,99" << true;
+    QTest::newRow("one digit of hours") << "1:15:30,00" << false;
+    QTest::newRow("without hours") << "01:15,00" << false;
+    QTest::newRow("60 minutes") << "00:60:00,00" << false;
+    QTest::newRow("60 seconds") << "00:00:60,00" << false;
+    QTest::newRow("one digit of hundredths") << "00:01:15,0" << false;
+    QTest::newRow("a blank before") << " 00:01:15,00" << false;
+    QTest::newRow("a blank behind") << "00:01:15,00 " << false;
+  }
+  void zeittyp() {
+    QFETCH(QString, wert);
+    QFETCH(bool, passt);
+    QCOMPARE(DsvSchema::PasstZuTyp(wert, DsvSchema::Typ::Zeit), passt);
   }
 };
 

@@ -62,7 +62,8 @@ class TestAuswahlzeilen : public QObject {
     QTest::newRow("E X") << 'E' << 'X' << " Team 12, Jugend A, mixed";
     QTest::newRow("F W") << 'F' << 'W' << QString::fromUtf8(" Équipe 12, Jugend A, féminin");
     QTest::newRow("F M") << 'F' << 'M' << " Équipe 12, Jugend A, masculin";
-    QTest::newRow("other letter") << 'D' << 'Q' << " Mannschaft 12, Jugend A, ";
+    // as in the check's and the overview's team names
+    QTest::newRow("other letter") << 'D' << 'Q' << " Mannschaft 12, Jugend A, mixed";
   }
   void staffel() {
     QFETCH(char, sprache);

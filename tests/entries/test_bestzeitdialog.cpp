@@ -20,7 +20,7 @@
 
 namespace {
 
-QString Probe(const char* name) { return qEnvironmentVariable("QEL_TESTDATEN") + "/dsv/daten/" + name; }
+QString Probe(const char* name) { return DsvProbe(QString::fromUtf8(name)); }
 QString Speicher() { return qEnvironmentVariable("XDG_DATA_HOME") + "/QEL-Transfer/Bestzeiten.txt"; }
 
 // Dresdner SC 1898 (3332) enters one swimmer in 50 m butterfly, 200 m backstroke and
@@ -59,10 +59,10 @@ std::unique_ptr<TMeldeDialog> Oeffne(const Wettkampfordner& ordner) {
   QApplication::setActiveWindow(d.get());
   if (!QTest::qWaitForWindowActive(d.get())) qWarning("the dialog did not become active");
   // the swimmer, as the user picks him: below the new-name line
-  d->ComboAktiver->setFocus();
-  QTest::keyClick(d->ComboAktiver, Qt::Key_Down);
-  QTest::keyClick(d->ComboAktiver, Qt::Key_Down);
-  QTest::keyClick(d->ComboAktiver, Qt::Key_Return);  // the arrows only browse, Return loads
+  Kind<Namenswahl>(*d, "ComboAktiver")->setFocus();
+  QTest::keyClick(Kind<Namenswahl>(*d, "ComboAktiver"), Qt::Key_Down);
+  QTest::keyClick(Kind<Namenswahl>(*d, "ComboAktiver"), Qt::Key_Down);
+  QTest::keyClick(Kind<Namenswahl>(*d, "ComboAktiver"), Qt::Key_Return);  // the arrows only browse, Return loads
   return d;
 }
 
@@ -72,7 +72,7 @@ QLabel* Vorschlag(TMeldeDialog& d, int slot) {
 
 // Tab from the last slot's list to the button `name`, then Space presses it.
 void Druecke(TMeldeDialog& d, const char* name) {
-  d.ComboWk[19]->setFocus();
+  Kind<QComboBox>(d, "ComboWk", 20, 2)->setFocus();
   for (int i = 0; i < 8 && QApplication::focusWidget()->objectName() != QLatin1String(name); ++i)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget()->objectName(), QString(name));
@@ -99,11 +99,12 @@ class TestBestzeitdialog : public Oberflaechentest {
   // (marked: the folder's pool is unknown); the button fills the empty times and asks
   // before it replaces the typed 3:30,00: No keeps it, Yes replaces it.
   void einlesenUndUebernehmen() {
+    QEL_BRAUCHT_DSV_PROBEN();
     Ordner o("Thiele", "Lina", "436195", 'W', {" 0:00,00", " 3:30,00"}, false);
     auto d = Oeffne(o.wettkampf);
-    QCOMPARE(d->Familienname->text(), QString("Thiele"));
+    QCOMPARE(Kind<QLineEdit>(*d, "Familienname")->text(), QString("Thiele"));
     QVERIFY(!Vorschlag(*d, 1)->isVisible());
-    OrdnerwahlNaht wahl({Probe("sh-real-dsc-2026-07-01-Dresden-Pr.dsv7")});
+    OrdnerwahlNaht wahl({Probe("erg/sh-real-dsc-2026-07-01-Dresden-Pr.dsv7")});
     m_Hinweise.Antworten({ErgebnisOK});
     Druecke(*d, "SchalterErgebnisse");
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
@@ -120,7 +121,7 @@ class TestBestzeitdialog : public Oberflaechentest {
     QCOMPARE(m_Hinweise.Verlauf()[1].text,
              QString("Typed entry times that differ from the best times: 1\n\nReplace these too ?"));
     QCOMPARE(m_Hinweise.Verlauf()[1].vorgabe, KnopfNein);
-    QCOMPARE(d->MaskEdit[0]->text(), QString(" 0:38,62"));
+    QCOMPARE(Kind<QLineEdit>(*d, "MaskEdit", 1, 2)->text(), QString(" 0:38,62"));
     QCOMPARE(Satzzeiten(*d), QStringList({" 0:38,62", " 3:30,00", " 0:00,00"}));
 
     m_Hinweise.Antworten({ErgebnisJa});
@@ -133,8 +134,9 @@ class TestBestzeitdialog : public Oberflaechentest {
   // With hours in use, a kept meet definition (50 m pool, no mark for the pool) and
   // a swimmer without ID, found by name: the proposal is marked as such.
   void stundenUndNachName() {
+    QEL_BRAUCHT_DSV_PROBEN();
     Ordner o("Jung", "Mats", "", 'M', {}, true);
-    QFile::copy(Probe("sh-real-dsc-2026-07-01-dresden-wk.dsv7"), o.Pfad("Ausschreibung.dsv7"));
+    QFile::copy(Probe("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7"), o.Pfad("Ausschreibung.dsv7"));
     QDir().mkpath(QFileInfo(Speicher()).path());
     SchreibeBytes(Speicher(), "QEL-Transfer Bestzeiten 1\n"
                               "704242\tJung\tMats\t2016\tM\t50\tF\tGL\t50\t01.07.2026\t00:00:38,86\tLetzte Chance\t"
@@ -145,11 +147,11 @@ class TestBestzeitdialog : public Oberflaechentest {
     QVERIFY(!Vorschlag(*d, 1)->isVisible());
     Druecke(*d, "SchalterBestzeiten");
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
-    QCOMPARE(d->MaskEdit[2]->text(), QString(" 0:00:38,86"));
+    QCOMPARE(Kind<QLineEdit>(*d, "MaskEdit", 3, 2)->text(), QString(" 0:00:38,86"));
     QCOMPARE(Satzzeiten(*d), QStringList({"@0000,00", "@0000,00", "@0038,86"}));
     // an ID that is another swimmer's: no proposal
-    d->WkPass->setFocus();
-    QTest::keyClicks(d->WkPass, "111111");
+    Kind<QLineEdit>(*d, "WkPass")->setFocus();
+    QTest::keyClicks(Kind<QLineEdit>(*d, "WkPass"), "111111");
     QVERIFY(!Vorschlag(*d, 3)->isVisible());
   }
 
@@ -172,9 +174,10 @@ class TestBestzeitdialog : public Oberflaechentest {
 
   // A file that is no result list: one error message, the store untouched.
   void keineErgebnisliste() {
+    QEL_BRAUCHT_DSV_PROBEN();
     Ordner o("Thiele", "Lina", "436195", 'W', {}, false);
     auto d = Oeffne(o.wettkampf);
-    OrdnerwahlNaht wahl({Probe("sh-real-dsc-2026-07-01-dresden-wk.dsv7")});
+    OrdnerwahlNaht wahl({Probe("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7")});
     m_Hinweise.Antworten({ErgebnisOK});
     Druecke(*d, "SchalterErgebnisse");
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);

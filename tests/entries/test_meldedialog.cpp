@@ -41,14 +41,14 @@ std::unique_ptr<TMeldeDialog> Oeffne(const Wettkampfordner& wettkampf, bool einz
 }
 
 // The user picks line `index` of the chooser.
-void Waehle(TMeldeDialog& d, int index) { WaehleIndex(d.ComboAktiver, index); }
+void Waehle(TMeldeDialog& d, int index) { WaehleIndex(Kind<Namenswahl>(d, "ComboAktiver"), index); }
 
-void WaehleGeschlecht(TMeldeDialog& d, int index) { WaehleIndex(d.Geschlecht, index); }
+void WaehleGeschlecht(TMeldeDialog& d, int index) { WaehleIndex(Kind<QComboBox>(d, "Geschlecht"), index); }
 
 // What the 20 slot lists show.
 QStringList Slots(const TMeldeDialog& d, int anzahl = 20) {
   QStringList s;
-  for (int k = 0; k < anzahl; ++k) s.append(d.ComboWk[k]->currentText());
+  for (int k = 0; k < anzahl; ++k) s.append(Kind<QComboBox>(d, "ComboWk", k + 1, 2)->currentText());
   return s;
 }
 
@@ -64,12 +64,12 @@ QString Jahrestext() {
 
 // Types over the year field and leaves it with Tab, as a user does.
 void TippeJahrgang(TMeldeDialog& d, const QString& jahr) {
-  d.Jahrgang->setFocus();
-  d.Jahrgang->selectAll();
-  QTest::keyClick(d.Jahrgang, Qt::Key_Delete);
-  d.Jahrgang->home(false);
-  QTest::keyClicks(d.Jahrgang, jahr);
-  QTest::keyClick(d.Jahrgang, Qt::Key_Tab);
+  Kind<QLineEdit>(d, "Jahrgang")->setFocus();
+  Kind<QLineEdit>(d, "Jahrgang")->selectAll();
+  QTest::keyClick(Kind<QLineEdit>(d, "Jahrgang"), Qt::Key_Delete);
+  Kind<QLineEdit>(d, "Jahrgang")->home(false);
+  QTest::keyClicks(Kind<QLineEdit>(d, "Jahrgang"), jahr);
+  QTest::keyClick(Kind<QLineEdit>(d, "Jahrgang"), Qt::Key_Tab);
 }
 
 bool Sichtbar(const QWidget* w) { return !w->isHidden(); }
@@ -121,16 +121,19 @@ class TestMeldeDialog : public Oberflaechentest {
     Meldeordner o(Grundprogramm());
     auto d = Oeffne(o.wettkampf, einzel);
     QCOMPARE(d->windowTitle(), titel);
-    QCOMPARE(Eintraege(d->ComboAktiver), QStringList{" ### neuer Name ###"});
-    QCOMPARE(d->ComboAktiver->currentIndex(), -1);
+    QCOMPARE(Eintraege(Kind<Namenswahl>(*d, "ComboAktiver")), QStringList{" ### neuer Name ###"});
+    QCOMPARE(Kind<Namenswahl>(*d, "ComboAktiver")->currentIndex(), -1);
     QCOMPARE(d->AktiverSatz, -1);
-    for (QWidget* w : std::initializer_list<QWidget*>{d->Familienname, d->StaffelNummer, d->Geschlecht, d->Bevel1,
-                                                      d->ScrollBox1, d->SchalterOK, d->SchalterLoeschen, d->Hinweis})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Kind<QLineEdit>(*d, "Familienname"), Kind<QSpinBox>(*d, "StaffelNummer"),
+                                         Kind<QComboBox>(*d, "Geschlecht"), Kind<QFrame>(*d, "Bevel1"),
+                                         Kind<QScrollArea>(*d, "ScrollBox1"), Kind<QPushButton>(*d, "SchalterOK"),
+                                         Kind<QPushButton>(*d, "SchalterLoeschen"), Kind<QFrame>(*d, "Hinweis")})
       QVERIFY2(!Sichtbar(w), qPrintable(w->objectName()));
-    QVERIFY(Sichtbar(d->SchalterEnde));
-    QCOMPARE(QApplication::focusWidget(), d->ComboAktiver);
+    QVERIFY(Sichtbar(Kind<QPushButton>(*d, "SchalterEnde")));
+    QCOMPARE(QApplication::focusWidget(), Kind<Namenswahl>(*d, "ComboAktiver"));
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
-    d->SchalterHilfe->click();
+    Kind<QPushButton>(*d, "SchalterHilfe")->click();
     QCOMPARE(m_Hilfe.LetztesThema(), hilfe);
   }
 
@@ -144,15 +147,17 @@ class TestMeldeDialog : public Oberflaechentest {
     auto d = Oeffne(o.wettkampf);
     Waehle(*d, 0);
     QCOMPARE(d->AktiverSatz, 0);
-    QCOMPARE(d->Familienname->text(), QStringLiteral("???"));
-    QCOMPARE(d->Vorname->text(), QStringLiteral("???"));
-    QCOMPARE(d->Namenzusatz->text(), QString());
-    QCOMPARE(d->Jahrgang->text(), QString());
-    QCOMPARE(d->Geschlecht->currentText(), QStringLiteral(" männlich"));
-    QCOMPARE(Eintraege(d->Geschlecht), QStringList({" männlich", " weiblich"}));
-    QVERIFY(Sichtbar(d->Familienname) && Sichtbar(d->WkPass) && !Sichtbar(d->StaffelNummer) && !Sichtbar(d->Altersklasse));
-    QVERIFY(!Sichtbar(d->ScrollBox1) && !Sichtbar(d->SchalterOK) && !Sichtbar(d->LabelWk));
-    QCOMPARE(QApplication::focusWidget(), d->Familienname);
+    QCOMPARE(Kind<QLineEdit>(*d, "Familienname")->text(), QStringLiteral("???"));
+    QCOMPARE(Kind<QLineEdit>(*d, "Vorname")->text(), QStringLiteral("???"));
+    QCOMPARE(Kind<QLineEdit>(*d, "Namenzusatz")->text(), QString());
+    QCOMPARE(Kind<QLineEdit>(*d, "Jahrgang")->text(), QString());
+    QCOMPARE(Kind<QComboBox>(*d, "Geschlecht")->currentText(), QStringLiteral(" männlich"));
+    QCOMPARE(Eintraege(Kind<QComboBox>(*d, "Geschlecht")), QStringList({" männlich", " weiblich"}));
+    QVERIFY(Sichtbar(Kind<QLineEdit>(*d, "Familienname")) && Sichtbar(Kind<QLineEdit>(*d, "WkPass")) &&
+            !Sichtbar(Kind<QSpinBox>(*d, "StaffelNummer")) && !Sichtbar(Kind<QComboBox>(*d, "Altersklasse")));
+    QVERIFY(!Sichtbar(Kind<QScrollArea>(*d, "ScrollBox1")) && !Sichtbar(Kind<QPushButton>(*d, "SchalterOK")) &&
+            !Sichtbar(Kind<QLabel>(*d, "LabelWk")));
+    QCOMPARE(QApplication::focusWidget(), Kind<QLineEdit>(*d, "Familienname"));
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
   }
 
@@ -174,13 +179,14 @@ class TestMeldeDialog : public Oberflaechentest {
     s.Vorname = gespeichert;
     Meldeordner o(Grundprogramm(), {s});
     auto d = Oeffne(o.wettkampf);
-    QCOMPARE(Eintraege(d->ComboAktiver), QStringList({" ### neuer Name ###", zeile}));
+    QCOMPARE(Eintraege(Kind<Namenswahl>(*d, "ComboAktiver")), QStringList({" ### neuer Name ###", zeile}));
     Waehle(*d, 1);
     QCOMPARE(d->AktiverSatz, 1);
-    QCOMPARE(d->Namenzusatz->text(), zusatz);
-    QCOMPARE(d->Vorname->text(), vorname);
-    QVERIFY(Sichtbar(d->ScrollBox1) && Sichtbar(d->SchalterOK) && Sichtbar(d->SchalterLoeschen));
-    QCOMPARE(d->ComboWk[0]->currentText(), QStringLiteral("   1"));
+    QCOMPARE(Kind<QLineEdit>(*d, "Namenzusatz")->text(), zusatz);
+    QCOMPARE(Kind<QLineEdit>(*d, "Vorname")->text(), vorname);
+    QVERIFY(Sichtbar(Kind<QScrollArea>(*d, "ScrollBox1")) && Sichtbar(Kind<QPushButton>(*d, "SchalterOK")) &&
+            Sichtbar(Kind<QPushButton>(*d, "SchalterLoeschen")));
+    QCOMPARE(Kind<QComboBox>(*d, "ComboWk", 1, 2)->currentText(), QStringLiteral("   1"));
   }
 
   void jahrgang_data() {
@@ -204,12 +210,12 @@ class TestMeldeDialog : public Oberflaechentest {
     TippeJahrgang(*d, jahr);
     if (gueltig) {
       QVERIFY(m_Hinweise.Verlauf().isEmpty());
-      QCOMPARE(QApplication::focusWidget(), d->Geschlecht);
-      QVERIFY(Sichtbar(d->ScrollBox1));
+      QCOMPARE(QApplication::focusWidget(), Kind<QComboBox>(*d, "Geschlecht"));
+      QVERIFY(Sichtbar(Kind<QScrollArea>(*d, "ScrollBox1")));
     } else {
       QCOMPARE(Texte(m_Hinweise), QStringList{Jahrestext()});
       QCOMPARE(m_Hinweise.Verlauf().first().art, Hinweisart::Fehler);
-      QCOMPARE(QApplication::focusWidget(), d->Jahrgang);
+      QCOMPARE(QApplication::focusWidget(), Kind<QLineEdit>(*d, "Jahrgang"));
     }
   }
 
@@ -222,34 +228,35 @@ class TestMeldeDialog : public Oberflaechentest {
     d.show();
     Waehle(d, 1);
     QCOMPARE(d.aufrufe, 0);  // nothing was on screen
-    QCOMPARE(d.Familienname->text(), QStringLiteral("Abel"));
+    QCOMPARE(Kind<QLineEdit>(d, "Familienname")->text(), QStringLiteral("Abel"));
 
     d.antwort = TMeldeDialog::Speicherergebnis::Abgebrochen;
     Waehle(d, 2);
     QCOMPARE(d.aufrufe, 1);
     QCOMPARE(d.AktiverSatz, 1);
-    QCOMPARE(d.Familienname->text(), QStringLiteral("Abel"));
-    QCOMPARE(d.ComboAktiver->currentText(), QStringLiteral(" Abel, Eva"));
+    QCOMPARE(Kind<QLineEdit>(d, "Familienname")->text(), QStringLiteral("Abel"));
+    QCOMPARE(Kind<Namenswahl>(d, "ComboAktiver")->currentText(), QStringLiteral(" Abel, Eva"));
 
     d.antwort = TMeldeDialog::Speicherergebnis::Gespeichert;
     d.vorher = [&] { SchreibeSatz(o.Pfad("EMeldung.Dat"), 1, Schwimmer(1, "Zander", "Eva", "1992", 'W')); };
     Waehle(d, 1);  // " Abel, Eva" again, renamed by this save
     QCOMPARE(d.AktiverSatz, 1);
-    QCOMPARE(d.Familienname->text(), QStringLiteral("Zander"));
-    QCOMPARE(d.ComboAktiver->currentText(), QStringLiteral(" Zander, Eva"));
-    QCOMPARE(Eintraege(d.ComboAktiver), QStringList({" ### neuer Name ###", " Meier, Anna", " Zander, Eva"}));
+    QCOMPARE(Kind<QLineEdit>(d, "Familienname")->text(), QStringLiteral("Zander"));
+    QCOMPARE(Kind<Namenswahl>(d, "ComboAktiver")->currentText(), QStringLiteral(" Zander, Eva"));
+    QCOMPARE(Eintraege(Kind<Namenswahl>(d, "ComboAktiver")),
+             QStringList({" ### neuer Name ###", " Meier, Anna", " Zander, Eva"}));
 
     d.vorher = nullptr;
     Waehle(d, 0);
     QCOMPARE(d.AktiverSatz, 0);
-    QCOMPARE(d.Familienname->text(), QStringLiteral("???"));
+    QCOMPARE(Kind<QLineEdit>(d, "Familienname")->text(), QStringLiteral("???"));
     d.antwort = TMeldeDialog::Speicherergebnis::Abgebrochen;
     Waehle(d, 1);
-    QCOMPARE(d.ComboAktiver->currentIndex(), 0);  // the new swimmer's line
-    d.SchalterEnde->click();  // Cancel keeps the dialog open
+    QCOMPARE(Kind<Namenswahl>(d, "ComboAktiver")->currentIndex(), 0);  // the new swimmer's line
+    Kind<QPushButton>(d, "SchalterEnde")->click();                     // Cancel keeps the dialog open
     QVERIFY(d.isVisible());
     d.antwort = TMeldeDialog::Speicherergebnis::NichtGespeichert;
-    d.SchalterEnde->click();
+    Kind<QPushButton>(d, "SchalterEnde")->click();
     QVERIFY(d.isHidden());
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
   }
@@ -267,33 +274,39 @@ class TestMeldeDialog : public Oberflaechentest {
     Meldeordner o(Grundprogramm(), {Schwimmer(1, "Abel", "Eva", "1992", 'W'), Schwimmer(2, "Berg", "Ida", "1992", 'W'),
                                     Schwimmer(3, "Conz", "Ute", "1992", 'W')});
     auto d = Oeffne(o.wettkampf);
-    QCOMPARE(QApplication::focusWidget(), d->ComboAktiver);
-    QTest::keyClick(d->ComboAktiver, Qt::Key_Down);
-    QTest::keyClick(d->ComboAktiver, Qt::Key_Down);
-    QCOMPARE(d->ComboAktiver->currentText(), QStringLiteral(" Abel, Eva"));
+    QCOMPARE(QApplication::focusWidget(), Kind<Namenswahl>(*d, "ComboAktiver"));
+    QTest::keyClick(Kind<Namenswahl>(*d, "ComboAktiver"), Qt::Key_Down);
+    QTest::keyClick(Kind<Namenswahl>(*d, "ComboAktiver"), Qt::Key_Down);
+    QCOMPARE(Kind<Namenswahl>(*d, "ComboAktiver")->currentText(), QStringLiteral(" Abel, Eva"));
     QCOMPARE(d->AktiverSatz, -1);
-    QVERIFY(!Sichtbar(d->Familienname));
-    QTest::keyClick(d->ComboAktiver, Qt::Key_Return);
-    QCOMPARE(d->Familienname->text(), QStringLiteral("Abel"));
-    QCOMPARE(QApplication::focusWidget(), d->Familienname);
+    QVERIFY(!Sichtbar(Kind<QLineEdit>(*d, "Familienname")));
+    QTest::keyClick(Kind<Namenswahl>(*d, "ComboAktiver"), Qt::Key_Return);
+    QCOMPARE(Kind<QLineEdit>(*d, "Familienname")->text(), QStringLiteral("Abel"));
+    QCOMPARE(QApplication::focusWidget(), Kind<QLineEdit>(*d, "Familienname"));
 
-    QTest::keyClicks(d->Familienname, "Adler");  // changed: the switch will ask
-    QTest::keyClick(d->Familienname, Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), d->ComboAktiver);
-    QTest::keyClick(d->ComboAktiver, Qt::Key_Down);
-    QTest::keyClick(d->ComboAktiver, Qt::Key_Down);
-    QCOMPARE(d->ComboAktiver->currentText(), QStringLiteral(" Conz, Ute"));
+    QTest::keyClicks(Kind<QLineEdit>(*d, "Familienname"), "Adler");  // changed: the switch will ask
+    QTest::keyClick(Kind<QLineEdit>(*d, "Familienname"), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), Kind<Namenswahl>(*d, "ComboAktiver"));
+    QTest::keyClick(Kind<Namenswahl>(*d, "ComboAktiver"), Qt::Key_Down);
+    QTest::keyClick(Kind<Namenswahl>(*d, "ComboAktiver"), Qt::Key_Down);
+    QCOMPARE(Kind<Namenswahl>(*d, "ComboAktiver")->currentText(), QStringLiteral(" Conz, Ute"));
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
-    QCOMPARE(d->Familienname->text(), QStringLiteral("Adler"));
+    QCOMPARE(Kind<QLineEdit>(*d, "Familienname")->text(), QStringLiteral("Adler"));
     m_Hinweise.Antworten({ErgebnisNein});
-    if (weg == QLatin1String("Return")) QTest::keyClick(d->ComboAktiver, Qt::Key_Return);
-    else if (weg == QLatin1String("Tab")) QTest::keyClick(d->ComboAktiver, Qt::Key_Tab);
-    else QTest::mouseClick(d->windowHandle(), Qt::LeftButton, {}, d->Vorname->mapTo(d.get(), d->Vorname->rect().center()));
+    if (weg == QLatin1String("Return"))
+      QTest::keyClick(Kind<Namenswahl>(*d, "ComboAktiver"), Qt::Key_Return);
+    else if (weg == QLatin1String("Tab"))
+      QTest::keyClick(Kind<Namenswahl>(*d, "ComboAktiver"), Qt::Key_Tab);
+    else
+      QTest::mouseClick(
+          d->windowHandle(), Qt::LeftButton, {},
+          Kind<QLineEdit>(*d, "Vorname")->mapTo(d.get(), Kind<QLineEdit>(*d, "Vorname")->rect().center()));
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);  // the save question, answered No
     QCOMPARE(d->AktiverSatz, 3);
-    QCOMPARE(d->Familienname->text(), QStringLiteral("Conz"));
-    QCOMPARE(QApplication::focusWidget(), weg == QLatin1String("click") ? static_cast<QWidget*>(d->Vorname)
-                                                                         : static_cast<QWidget*>(d->Familienname));
+    QCOMPARE(Kind<QLineEdit>(*d, "Familienname")->text(), QStringLiteral("Conz"));
+    QCOMPARE(QApplication::focusWidget(), weg == QLatin1String("click")
+                                              ? static_cast<QWidget*>(Kind<QLineEdit>(*d, "Vorname"))
+                                              : static_cast<QWidget*>(Kind<QLineEdit>(*d, "Familienname")));
   }
 
   // Left by the mouse, the year is checked before the press: a refused year keeps
@@ -310,17 +323,18 @@ class TestMeldeDialog : public Oberflaechentest {
     Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "2008", 'W')});
     auto d = Oeffne(o.wettkampf);
     Waehle(*d, 1);
-    d->Jahrgang->setFocus();
-    d->Jahrgang->setText(jahr);
-    for (QWidget* ziel : {static_cast<QWidget*>(d->WkPass), static_cast<QWidget*>(d->SchalterEnde)}) {
+    Kind<QLineEdit>(*d, "Jahrgang")->setFocus();
+    Kind<QLineEdit>(*d, "Jahrgang")->setText(jahr);
+    for (QWidget* ziel : {static_cast<QWidget*>(Kind<QLineEdit>(*d, "WkPass")),
+                          static_cast<QWidget*>(Kind<QPushButton>(*d, "SchalterEnde"))}) {
       if (!d->isVisible()) break;
       m_Hinweise.Leeren();
-      d->Jahrgang->setFocus();
+      Kind<QLineEdit>(*d, "Jahrgang")->setFocus();
       if (!gueltig) m_Hinweise.Antworten({ErgebnisOK});
       QTest::mouseClick(d->windowHandle(), Qt::LeftButton, {}, ziel->mapTo(d.get(), ziel->rect().center()));
       QCOMPARE(Texte(m_Hinweise), gueltig ? QStringList{} : QStringList{Jahrestext()});
-      QCOMPARE(QApplication::focusWidget() == d->Jahrgang, !gueltig);
-      QVERIFY(!d->SchalterEnde->isDown());
+      QCOMPARE(QApplication::focusWidget() == Kind<QLineEdit>(*d, "Jahrgang"), !gueltig);
+      QVERIFY(!Kind<QPushButton>(*d, "SchalterEnde")->isDown());
     }
     QCOMPARE(d->isVisible(), !gueltig);  // the accepted year lets End close the dialog
   }
@@ -330,19 +344,19 @@ class TestMeldeDialog : public Oberflaechentest {
     Meldeordner o(Grundprogramm());
     auto d = Oeffne(o.wettkampf);
     Waehle(*d, 0);
-    QTest::keyClicks(d->Familienname, "Meier");  // typed over the template's "???"
-    QCOMPARE(d->Familienname->text(), QStringLiteral("Meier"));
-    QTest::keyClick(d->Familienname, Qt::Key_Tab);
-    QVERIFY(!Sichtbar(d->ScrollBox1));
-    d->Vorname->selectAll();
-    QTest::keyClicks(d->Vorname, "Anna");
-    QTest::keyClick(d->Vorname, Qt::Key_Tab);
-    QVERIFY(!Sichtbar(d->ScrollBox1));  // the year is still missing
+    QTest::keyClicks(Kind<QLineEdit>(*d, "Familienname"), "Meier");  // typed over the template's "???"
+    QCOMPARE(Kind<QLineEdit>(*d, "Familienname")->text(), QStringLiteral("Meier"));
+    QTest::keyClick(Kind<QLineEdit>(*d, "Familienname"), Qt::Key_Tab);
+    QVERIFY(!Sichtbar(Kind<QScrollArea>(*d, "ScrollBox1")));
+    Kind<QLineEdit>(*d, "Vorname")->selectAll();
+    QTest::keyClicks(Kind<QLineEdit>(*d, "Vorname"), "Anna");
+    QTest::keyClick(Kind<QLineEdit>(*d, "Vorname"), Qt::Key_Tab);
+    QVERIFY(!Sichtbar(Kind<QScrollArea>(*d, "ScrollBox1")));  // the year is still missing
     TippeJahrgang(*d, "1992");
-    QVERIFY(Sichtbar(d->ScrollBox1));
-    QCOMPARE(Eintraege(d->ComboWk[0]), QStringList({"   0", "   1", "   3"}));
+    QVERIFY(Sichtbar(Kind<QScrollArea>(*d, "ScrollBox1")));
+    QCOMPARE(Eintraege(Kind<QComboBox>(*d, "ComboWk", 1, 2)), QStringList({"   0", "   1", "   3"}));
     WaehleGeschlecht(*d, 1);
-    QCOMPARE(Eintraege(d->ComboWk[19]), QStringList({"   0", "   2", "   3", "   4"}));
+    QCOMPARE(Eintraege(Kind<QComboBox>(*d, "ComboWk", 20, 2)), QStringList({"   0", "   2", "   3", "   4"}));
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
   }
 
@@ -359,7 +373,8 @@ class TestMeldeDialog : public Oberflaechentest {
     Meldeordner o(Grundprogramm());
     auto d = Oeffne(o.wettkampf);
     Waehle(*d, 0);
-    for (QLineEdit* feld : {d->Familienname, d->Vorname, d->Namenzusatz, d->WkPass}) {
+    for (QLineEdit* feld : {Kind<QLineEdit>(*d, "Familienname"), Kind<QLineEdit>(*d, "Vorname"),
+                            Kind<QLineEdit>(*d, "Namenzusatz"), Kind<QLineEdit>(*d, "WkPass")}) {
       feld->setText(QStringLiteral("Ok"));
       feld->setFocus();
       feld->end(false);
@@ -374,18 +389,21 @@ class TestMeldeDialog : public Oberflaechentest {
     Meldeordner o(Grundprogramm());
     auto d = Oeffne(o.wettkampf);
     Waehle(*d, 0);
-    const QList<std::pair<QLineEdit*, QString>> felder{
-        {d->Familienname, "Mei#er"}, {d->Vorname, "Jo#hn"}, {d->Namenzusatz, "v#d"}, {d->WkPass, "A#1"}};
+    const QList<std::pair<QLineEdit*, QString>> felder{{Kind<QLineEdit>(*d, "Familienname"), "Mei#er"},
+                                                       {Kind<QLineEdit>(*d, "Vorname"), "Jo#hn"},
+                                                       {Kind<QLineEdit>(*d, "Namenzusatz"), "v#d"},
+                                                       {Kind<QLineEdit>(*d, "WkPass"), "A#1"}};
     for (const auto& [feld, getippt] : felder) {
       feld->setFocus();
       feld->selectAll();
       QTest::keyClicks(feld, getippt);
     }
-    QCOMPARE(QStringList({d->Familienname->text(), d->Vorname->text(), d->Namenzusatz->text(), d->WkPass->text()}),
+    QCOMPARE(QStringList({Kind<QLineEdit>(*d, "Familienname")->text(), Kind<QLineEdit>(*d, "Vorname")->text(),
+                          Kind<QLineEdit>(*d, "Namenzusatz")->text(), Kind<QLineEdit>(*d, "WkPass")->text()}),
              QStringList({"Meier", "John", "vd", "A#1"}));
     TippeJahrgang(*d, "1992");
     m_Hinweise.Antworten({ErgebnisJa});
-    d->SchalterOK->click();
+    Kind<QPushButton>(*d, "SchalterOK")->click();
     const TEinzelmeldung s = Einzelmeldedatei(o.wettkampf.Pfade().EMeldung).Lese(1);
     QCOMPARE(QStringList({s.Familienname, s.Vorname}), QStringList({"Meier", "vd#John"}));
   }
@@ -406,21 +424,22 @@ class TestMeldeDialog : public Oberflaechentest {
     QFETCH(QStringList, klassen);
     Meldeordner o(wettkaempfe);
     auto d = Oeffne(o.wettkampf, false);
-    QCOMPARE(Eintraege(d->Altersklasse), klassen);
+    QCOMPARE(Eintraege(Kind<QComboBox>(*d, "Altersklasse")), klassen);
     Waehle(*d, 0);
     QCOMPARE(d->AktiverSatz, 0);
-    QCOMPARE(d->Altersklasse->currentIndex(), -1);  // the template's "????"
-    QCOMPARE(Eintraege(d->Geschlecht), QStringList({" männlich", " weiblich", " mixed"}));
-    QVERIFY(Sichtbar(d->StaffelNummer) && Sichtbar(d->Altersklasse) && !Sichtbar(d->Familienname));
-    QVERIFY(!Sichtbar(d->ScrollBox1));
-    QCOMPARE(QApplication::focusWidget(), d->StaffelNummer);
+    QCOMPARE(Kind<QComboBox>(*d, "Altersklasse")->currentIndex(), -1);  // the template's "????"
+    QCOMPARE(Eintraege(Kind<QComboBox>(*d, "Geschlecht")), QStringList({" männlich", " weiblich", " mixed"}));
+    QVERIFY(Sichtbar(Kind<QSpinBox>(*d, "StaffelNummer")) && Sichtbar(Kind<QComboBox>(*d, "Altersklasse")) &&
+            !Sichtbar(Kind<QLineEdit>(*d, "Familienname")));
+    QVERIFY(!Sichtbar(Kind<QScrollArea>(*d, "ScrollBox1")));
+    QCOMPARE(QApplication::focusWidget(), Kind<QSpinBox>(*d, "StaffelNummer"));
     if (klassen.isEmpty()) return;
-    d->Altersklasse->setCurrentIndex(1);
-    emit d->Altersklasse->activated(1);
-    QVERIFY(Sichtbar(d->ScrollBox1));
-    QCOMPARE(Eintraege(d->ComboWk[0]), QStringList{"   0"});  // a male team: no event
+    Kind<QComboBox>(*d, "Altersklasse")->setCurrentIndex(1);
+    emit Kind<QComboBox>(*d, "Altersklasse")->activated(1);
+    QVERIFY(Sichtbar(Kind<QScrollArea>(*d, "ScrollBox1")));
+    QCOMPARE(Eintraege(Kind<QComboBox>(*d, "ComboWk", 1, 2)), QStringList{"   0"});  // a male team: no event
     WaehleGeschlecht(*d, 2);
-    QCOMPARE(Eintraege(d->ComboWk[0]), QStringList({"   0", "   3"}));
+    QCOMPARE(Eintraege(Kind<QComboBox>(*d, "ComboWk", 1, 2)), QStringList({"   0", "   3"}));
   }
 
   // A class longer than the 20 characters a team keeps: named once when the dialog
@@ -435,7 +454,7 @@ class TestMeldeDialog : public Oberflaechentest {
     QCOMPARE(m_Hinweise.Verlauf().first().art, Hinweisart::Warnung);
     QVERIFY(Texte(m_Hinweise).first().contains(lang));
     Waehle(*d, 1);
-    QCOMPARE(d->Altersklasse->currentText(), lang);
+    QCOMPARE(Kind<QComboBox>(*d, "Altersklasse")->currentText(), lang);
     QCOMPARE(Slots(*d, 2), QStringList({"   1", "   0"}));
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
   }
@@ -485,11 +504,11 @@ class TestMeldeDialog : public Oberflaechentest {
     aendere(true);
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     QCOMPARE(Slots(*d, 4), QStringList({"   2", "   3", "   4", "   0"}));
-    QVERIFY(Sichtbar(d->MaskEdit[0]) && Sichtbar(d->MaskEdit[2]));
+    QVERIFY(Sichtbar(Kind<QLineEdit>(*d, "MaskEdit", 1, 2)) && Sichtbar(Kind<QLineEdit>(*d, "MaskEdit", 3, 2)));
 
     m_Hinweise.Antworten({ErgebnisOK, ErgebnisJa});
     aendere(false);
-    d->SchalterOK->click();
+    Kind<QPushButton>(*d, "SchalterOK")->click();
     QCOMPARE(m_Hinweise.Verlauf().size(), 3);
     const TEinzelmeldung s = Einzelmeldedatei(o.wettkampf.Pfade().EMeldung).Lese(1);
     QStringList gespeichert;
@@ -507,11 +526,11 @@ class TestMeldeDialog : public Oberflaechentest {
     const QByteArray vorher = LeseBytes(o.wettkampf.Pfade().EMeldung);
     auto d = Oeffne(o.wettkampf);
     Waehle(*d, 1);
-    d->Jahrgang->setFocus();
-    d->Jahrgang->selectAll();
-    QTest::keyClicks(d->Jahrgang, "1985");
+    Kind<QLineEdit>(*d, "Jahrgang")->setFocus();
+    Kind<QLineEdit>(*d, "Jahrgang")->selectAll();
+    QTest::keyClicks(Kind<QLineEdit>(*d, "Jahrgang"), "1985");
     m_Hinweise.Antworten({ErgebnisOK, ErgebnisNein});
-    QTest::keyClick(d->Jahrgang, Qt::Key_Escape);
+    QTest::keyClick(Kind<QLineEdit>(*d, "Jahrgang"), Qt::Key_Escape);
     QCOMPARE(m_Hinweise.Verlauf().size(), 2);
     QVERIFY(Texte(m_Hinweise).first().endsWith(QStringLiteral("3 – 100 m Freistil")));
     QVERIFY(Texte(m_Hinweise).last().startsWith(QStringLiteral("Datensatz wurde geändert.")));
@@ -534,9 +553,10 @@ class TestMeldeDialog : public Oberflaechentest {
     hinweis.Scalieren();
     hinweis.Vorbereiten({text, {KnopfOK}, KnopfOK, Hinweisart::Warnung});
     hinweis.show();
-    const int breite = hinweis.Textfeld->viewport()->width();
+    const int breite = Kind<QTextEdit>(hinweis, "Textfeld")->viewport()->width();
     for (const QString& zeile : text.split(QLatin1Char('\n')))
-      QVERIFY2(hinweis.Textfeld->fontMetrics().horizontalAdvance(zeile) <= breite, qPrintable(zeile));
+      QVERIFY2(Kind<QTextEdit>(hinweis, "Textfeld")->fontMetrics().horizontalAdvance(zeile) <= breite,
+               qPrintable(zeile));
   }
 
   // An event index the event file does not have (the organiser took an event out):
@@ -551,7 +571,7 @@ class TestMeldeDialog : public Oberflaechentest {
     QCOMPARE(d->Einzelsatz.Meldungen[1].WkIndex, 0);
     QCOMPARE(d->Einzelsatz.Meldungen[3].WkIndex, 0);
     QCOMPARE(d->Einzelsatz.Meldungen[2].WkIndex, 3);
-    QVERIFY(Sichtbar(d->ScrollBox1));
+    QVERIFY(Sichtbar(Kind<QScrollArea>(*d, "ScrollBox1")));
   }
 
   // A live record whose number is not its position, or a name whose length byte is
@@ -598,16 +618,18 @@ class TestMeldeDialog : public Oberflaechentest {
     Meldeordner o(Grundprogramm(), {Schwimmer(1, "Abel", "Eva", "1992", 'W', {2, 2}), Schwimmer(2, "Meier", "Anna", "1992", 'W', {2, 4})});
     auto d = Oeffne(o.wettkampf);
     Waehle(*d, 1);
-    QVERIFY(Sichtbar(d->Hinweis));
-    QVERIFY(d->Hinweis1->toPlainText().contains(QStringLiteral("Es existieren mehrere Meldungen zur selben Wk-Nr. !")));
+    QVERIFY(Sichtbar(Kind<QFrame>(*d, "Hinweis")));
+    QVERIFY(Kind<QPlainTextEdit>(*d, "Hinweis1")
+                ->toPlainText()
+                .contains(QStringLiteral("Es existieren mehrere Meldungen zur selben Wk-Nr. !")));
     Waehle(*d, 2);
-    QVERIFY(!Sichtbar(d->Hinweis));
+    QVERIFY(!Sichtbar(Kind<QFrame>(*d, "Hinweis")));
     Waehle(*d, 1);
-    QVERIFY(Sichtbar(d->Hinweis));
+    QVERIFY(Sichtbar(Kind<QFrame>(*d, "Hinweis")));
     // incomplete data hide the slots and the warning with them
-    d->Vorname->setText(QStringLiteral("???"));
+    Kind<QLineEdit>(*d, "Vorname")->setText(QStringLiteral("???"));
     d->ZeigeScrollBox();
-    QVERIFY(!Sichtbar(d->Hinweis) && !Sichtbar(d->ScrollBox1));
+    QVERIFY(!Sichtbar(Kind<QFrame>(*d, "Hinweis")) && !Sichtbar(Kind<QScrollArea>(*d, "ScrollBox1")));
   }
 
   void meldezahl_data() {
@@ -628,7 +650,10 @@ class TestMeldeDialog : public Oberflaechentest {
       auto d = Oeffne(o.wettkampf, einzel);
       const int erwartet = einzel ? einzeln : 20;
       for (int k = 0; k < 20; ++k)
-        for (QWidget* w : std::initializer_list<QWidget*>{d->Label[k], d->ComboWk[k], d->MaskEdit[k], d->Memo[k], d->Bevel[k]})
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 Kind<QLabel>(*d, "Label", k + 1, 2), Kind<QComboBox>(*d, "ComboWk", k + 1, 2),
+                 Kind<QLineEdit>(*d, "MaskEdit", k + 1, 2), Kind<QPlainTextEdit>(*d, "Memo", k + 1, 2),
+                 Kind<QFrame>(*d, "Bevel", k + 1, 2)})
           QVERIFY2(Sichtbar(w) == (k < erwartet), qPrintable(w->objectName()));
     }
   }
@@ -639,7 +664,7 @@ class TestMeldeDialog : public Oberflaechentest {
     auto d = Oeffne(o.wettkampf);
     Waehle(*d, 1);
     QCOMPARE(Slots(*d, 3), QStringList({"   2", "   3", "   4"}));
-    QVERIFY(!Sichtbar(d->ComboWk[2]) && !Sichtbar(d->MaskEdit[2]));
+    QVERIFY(!Sichtbar(Kind<QComboBox>(*d, "ComboWk", 3, 2)) && !Sichtbar(Kind<QLineEdit>(*d, "MaskEdit", 3, 2)));
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
   }
 
@@ -659,7 +684,7 @@ class TestMeldeDialog : public Oberflaechentest {
                   {Staffel(1, 1, "Offene Klasse", 'M', {5})});
     auto d = Oeffne(o.wettkampf, einzel);
     Waehle(*d, 1);
-    d->ComboAktiver->setFocus();
+    Kind<Namenswahl>(*d, "ComboAktiver")->setFocus();
     QStringList ist;
     for (int i = 0; i < reihe.size(); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -668,23 +693,23 @@ class TestMeldeDialog : public Oberflaechentest {
     QCOMPARE(ist, reihe);
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
     // from the last slot on to the buttons, in individual mode first the two of the best times
-    d->ComboWk[19]->setFocus();
-    QTest::keyClick(d->ComboWk[19], Qt::Key_Tab);
+    Kind<QComboBox>(*d, "ComboWk", 20, 2)->setFocus();
+    QTest::keyClick(Kind<QComboBox>(*d, "ComboWk", 20, 2), Qt::Key_Tab);
     if (einzel) {
       for (const char* name : {"SchalterBestzeiten", "SchalterErgebnisse"}) {
         QCOMPARE(QApplication::focusWidget()->objectName(), QString(name));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       }
     }
-    QCOMPARE(QApplication::focusWidget(), d->SchalterOK);
+    QCOMPARE(QApplication::focusWidget(), Kind<QPushButton>(*d, "SchalterOK"));
     // after End the import button beside the chooser, then the chooser
-    d->SchalterEnde->setFocus();
-    QTest::keyClick(d->SchalterEnde, Qt::Key_Tab);
+    Kind<QPushButton>(*d, "SchalterEnde")->setFocus();
+    QTest::keyClick(Kind<QPushButton>(*d, "SchalterEnde"), Qt::Key_Tab);
     if (einzel) {
-      QCOMPARE(QApplication::focusWidget(), d->SchalterUebernehmen);
-      QTest::keyClick(d->SchalterUebernehmen, Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), Kind<QPushButton>(*d, "SchalterUebernehmen"));
+      QTest::keyClick(Kind<QPushButton>(*d, "SchalterUebernehmen"), Qt::Key_Tab);
     }
-    QCOMPARE(QApplication::focusWidget(), d->ComboAktiver);
+    QCOMPARE(QApplication::focusWidget(), Kind<Namenswahl>(*d, "ComboAktiver"));
   }
 
   // Return presses the focused button and nothing else: in a field it neither saves nor deletes.
@@ -692,17 +717,17 @@ class TestMeldeDialog : public Oberflaechentest {
     Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2})});
     auto d = Oeffne(o.wettkampf);
     Waehle(*d, 1);
-    QSignalSpy ok(d->SchalterOK, &QPushButton::clicked);
-    QSignalSpy loeschen(d->SchalterLoeschen, &QPushButton::clicked);
-    QTest::keyClick(d->Familienname, Qt::Key_Return);
+    QSignalSpy ok(Kind<QPushButton>(*d, "SchalterOK"), &QPushButton::clicked);
+    QSignalSpy loeschen(Kind<QPushButton>(*d, "SchalterLoeschen"), &QPushButton::clicked);
+    QTest::keyClick(Kind<QLineEdit>(*d, "Familienname"), Qt::Key_Return);
     QCOMPARE(ok.size() + loeschen.size(), 0);
-    d->SchalterLoeschen->setFocus();
+    Kind<QPushButton>(*d, "SchalterLoeschen")->setFocus();
     m_Hinweise.Antworten({ErgebnisNein});  // the delete question
-    QTest::keyClick(d->SchalterLoeschen, Qt::Key_Return);
+    QTest::keyClick(Kind<QPushButton>(*d, "SchalterLoeschen"), Qt::Key_Return);
     QCOMPARE(loeschen.size(), 1);
     QCOMPARE(ok.size(), 0);
-    d->SchalterEnde->setFocus();
-    QTest::keyClick(d->SchalterEnde, Qt::Key_Return);
+    Kind<QPushButton>(*d, "SchalterEnde")->setFocus();
+    QTest::keyClick(Kind<QPushButton>(*d, "SchalterEnde"), Qt::Key_Return);
     QVERIFY(d->isHidden());
   }
 
@@ -712,9 +737,9 @@ class TestMeldeDialog : public Oberflaechentest {
     const QByteArray vorher = LeseBytes(o.wettkampf.Pfade().EMeldung);
     auto d = Oeffne(o.wettkampf);
     Waehle(*d, 1);
-    QVERIFY(Sichtbar(d->SchalterLoeschen));
-    QSignalSpy loeschen(d->SchalterLoeschen, &QPushButton::clicked);
-    QTest::keyClick(d->Familienname, Qt::Key_Escape);
+    QVERIFY(Sichtbar(Kind<QPushButton>(*d, "SchalterLoeschen")));
+    QSignalSpy loeschen(Kind<QPushButton>(*d, "SchalterLoeschen"), &QPushButton::clicked);
+    QTest::keyClick(Kind<QLineEdit>(*d, "Familienname"), Qt::Key_Escape);
     QCOMPARE(loeschen.size(), 0);
     QVERIFY(m_Hinweise.Verlauf().isEmpty());  // nothing changed: nothing to ask
     QVERIFY(d->isHidden());
@@ -728,10 +753,11 @@ class TestMeldeDialog : public Oberflaechentest {
     auto d = Oeffne(o.wettkampf);
     Waehle(*d, 1);
     QVERIFY(d->frameGeometry().height() <= d->screen()->availableGeometry().height());
-    QVERIFY2(d->ScrollBox1->viewport()->height() >= 6 * Skaliere(58),
-             qPrintable(QString::number(d->ScrollBox1->viewport()->height())));
-    QCOMPARE(d->SchalterEnde->geometry().bottom(), d->ScrollBox1->geometry().bottom());
-    QVERIFY(d->SchalterOK->geometry().top() > d->Hinweis->geometry().bottom());
+    QVERIFY2(Kind<QScrollArea>(*d, "ScrollBox1")->viewport()->height() >= 6 * Skaliere(58),
+             qPrintable(QString::number(Kind<QScrollArea>(*d, "ScrollBox1")->viewport()->height())));
+    QCOMPARE(Kind<QPushButton>(*d, "SchalterEnde")->geometry().bottom(),
+             Kind<QScrollArea>(*d, "ScrollBox1")->geometry().bottom());
+    QVERIFY(Kind<QPushButton>(*d, "SchalterOK")->geometry().top() > Kind<QFrame>(*d, "Hinweis")->geometry().bottom());
   }
 
   // The slots of a new swimmer, and of a swimmer chosen next, open at slot 1 however
@@ -739,25 +765,25 @@ class TestMeldeDialog : public Oberflaechentest {
   void slotsBeginnenBeiEins() {
     Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2}), Schwimmer(2, "Abel", "Eva", "1992", 'W')});
     auto d = Oeffne(o.wettkampf);
-    QScrollBar* balken = d->ScrollBox1->verticalScrollBar();
+    QScrollBar* balken = Kind<QScrollArea>(*d, "ScrollBox1")->verticalScrollBar();
     Waehle(*d, 2);
-    QCOMPARE(d->Familienname->text(), QStringLiteral("Meier"));
-    d->ComboWk[19]->setFocus(Qt::TabFocusReason);
+    QCOMPARE(Kind<QLineEdit>(*d, "Familienname")->text(), QStringLiteral("Meier"));
+    Kind<QComboBox>(*d, "ComboWk", 20, 2)->setFocus(Qt::TabFocusReason);
     QVERIFY(balken->value() > 0);
-    d->SchalterOK->click();  // nothing changed: nothing asked
+    Kind<QPushButton>(*d, "SchalterOK")->click();  // nothing changed: nothing asked
     Waehle(*d, 0);
-    QTest::keyClicks(d->Familienname, "Neu");
-    QTest::keyClick(d->Familienname, Qt::Key_Tab);
-    QTest::keyClicks(d->Vorname, "Nils");
-    QTest::keyClick(d->Vorname, Qt::Key_Tab);
+    QTest::keyClicks(Kind<QLineEdit>(*d, "Familienname"), "Neu");
+    QTest::keyClick(Kind<QLineEdit>(*d, "Familienname"), Qt::Key_Tab);
+    QTest::keyClicks(Kind<QLineEdit>(*d, "Vorname"), "Nils");
+    QTest::keyClick(Kind<QLineEdit>(*d, "Vorname"), Qt::Key_Tab);
     TippeJahrgang(*d, "2001");
-    QVERIFY(Sichtbar(d->ScrollBox1));
+    QVERIFY(Sichtbar(Kind<QScrollArea>(*d, "ScrollBox1")));
     QCOMPARE(balken->value(), 0);
-    d->ComboWk[19]->setFocus(Qt::TabFocusReason);
+    Kind<QComboBox>(*d, "ComboWk", 20, 2)->setFocus(Qt::TabFocusReason);
     QVERIFY(balken->value() > 0);
     m_Hinweise.Antworten({ErgebnisNein});  // the new swimmer is not saved
     Waehle(*d, 1);
-    QCOMPARE(d->Familienname->text(), QStringLiteral("Abel"));
+    QCOMPARE(Kind<QLineEdit>(*d, "Familienname")->text(), QStringLiteral("Abel"));
     QCOMPARE(balken->value(), 0);
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
   }
@@ -778,9 +804,11 @@ class TestMeldeDialog : public Oberflaechentest {
     Programm::Sprache = sprache;
     Meldeordner o(Grundprogramm(), {}, {Staffel(1, 2, "Offene Klasse", 'X')});
     auto d = Oeffne(o.wettkampf, false);
-    QCOMPARE(QStringList({d->windowTitle(), d->ComboAktiver->itemText(0), d->ComboAktiver->itemText(1),
-                          d->Geschlecht->itemText(1), d->StaffelNummerText->text(), d->TextJahrgang}),
-             QStringList({texte[0], texte[1], texte[2], texte[3], texte[4], texte[5].arg(QDate::currentDate().year())}));
+    QCOMPARE(
+        QStringList({d->windowTitle(), Kind<Namenswahl>(*d, "ComboAktiver")->itemText(0),
+                     Kind<Namenswahl>(*d, "ComboAktiver")->itemText(1), Kind<QComboBox>(*d, "Geschlecht")->itemText(1),
+                     Kind<QLabel>(*d, "StaffelNummerText")->text(), d->TextJahrgang}),
+        QStringList({texte[0], texte[1], texte[2], texte[3], texte[4], texte[5].arg(QDate::currentDate().year())}));
   }
 };
 

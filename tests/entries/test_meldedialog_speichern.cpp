@@ -102,12 +102,12 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
 
   // A new swimmer with complete data, slots shown.
   void NeuerSchwimmer(TMeldeDialog& d, const char* familienname = "Meier", const char* vorname = "Hans") {
-    Waehle(d.ComboAktiver, T(" ###"));
-    d.Familienname->setText(T(familienname));
-    d.Vorname->setText(T(vorname));
-    d.Jahrgang->setText(T("2008"));
+    Waehle(Kind<Namenswahl>(d, "ComboAktiver"), T(" ###"));
+    Kind<QLineEdit>(d, "Familienname")->setText(T(familienname));
+    Kind<QLineEdit>(d, "Vorname")->setText(T(vorname));
+    Kind<QLineEdit>(d, "Jahrgang")->setText(T("2008"));
     d.ZeigeScrollBox();
-    QVERIFY(!d.ScrollBox1->isHidden());
+    QVERIFY(!Kind<QScrollArea>(d, "ScrollBox1")->isHidden());
   }
 
   // Meier with event 1 at this time in slot 1, chosen.
@@ -116,7 +116,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     s.Meldungen[0] = {1, T(zeit)};
     Ordner(false, {s});
     TMeldeDialog& d = Dialog();
-    Waehle(d.ComboAktiver, T(" Meier"));
+    Waehle(Kind<Namenswahl>(d, "ComboAktiver"), T(" Meier"));
     return d;
   }
 
@@ -130,7 +130,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
 
   // Types the digits into slot k's time field and leaves it with Tab.
   static void Zeit(TMeldeDialog& d, int k, const char* ziffern) {
-    QLineEdit* feld = d.MaskEdit[k - 1];
+    QLineEdit* feld = Kind<QLineEdit>(d, "MaskEdit", k, 2);
     feld->setFocus(Qt::TabFocusReason);
     QVERIFY(feld->hasFocus());
     QTest::keyClicks(feld, T(ziffern));
@@ -151,16 +151,17 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     Ordner();
     TMeldeDialog& d = Dialog();
     NeuerSchwimmer(d);
-    Waehle(d.ComboWk[4], T("   9"));
-    Waehle(d.ComboWk[0], T("   3"));  // men: 1, 3, 5, 7, 9; the event at position 3
-    Waehle(d.ComboWk[2], T("   3"));
+    Waehle(Kind<QComboBox>(d, "ComboWk", 5, 2), T("   9"));
+    Waehle(Kind<QComboBox>(d, "ComboWk", 1, 2), T("   3"));  // men: 1, 3, 5, 7, 9; the event at position 3
+    Waehle(Kind<QComboBox>(d, "ComboWk", 3, 2), T("   3"));
     Zeit(d, 5, "55555");
     Zeit(d, 1, "11111");
     Zeit(d, 3, "33333");
-    QVERIFY(!d.Hinweis->isHidden());  // event 3 twice
-    QCOMPARE(d.Memo[4]->toPlainText(), T("450 m Freistil\nmännlich\t\talle Jahrgänge\n12.05.2007, 2\t2,50 Euro"));
+    QVERIFY(!Kind<QFrame>(d, "Hinweis")->isHidden());  // event 3 twice
+    QCOMPARE(Kind<QPlainTextEdit>(d, "Memo", 5, 2)->toPlainText(),
+             T("450 m Freistil\nmännlich\t\talle Jahrgänge\n12.05.2007, 2\t2,50 Euro"));
     m_Hinweise.Antworten({ErgebnisJa});
-    d.SchalterOK->click();
+    Kind<QPushButton>(d, "SchalterOK")->click();
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     const TEinzelmeldung s = Einzelmeldedatei(m_Wettkampf.Pfade().EMeldung).Lese(1);
     QCOMPARE(s.Familienname, T("Meier"));
@@ -171,7 +172,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QCOMPARE(s.Meldungen[2].WkIndex, 9);
     QCOMPARE(s.Meldungen[2].Meldezeit, T(" 5:55,55"));
     QCOMPARE(s.Meldungen[3].WkIndex, 0);
-    QVERIFY(d.ScrollBox1->isHidden());  // started over
+    QVERIFY(Kind<QScrollArea>(d, "ScrollBox1")->isHidden());  // started over
   }
 
   // Loaded and left as it is, or with a blank after the family name: nothing asked, nothing written.
@@ -182,11 +183,11 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     const QByteArray vorher = LeseBytes(m_Wettkampf.Pfade().EMeldung);
     TMeldeDialog& d = Dialog();
     for (const char* anhang : {"", " "}) {
-      Waehle(d.ComboAktiver, T(" Meier"));
-      QCOMPARE(d.Namenzusatz->text(), T("von"));
-      QCOMPARE(d.MaskEdit[0]->text(), T(" 1:05,30"));
-      d.Familienname->setText(d.Familienname->text() + T(anhang));
-      d.SchalterOK->click();
+      Waehle(Kind<Namenswahl>(d, "ComboAktiver"), T(" Meier"));
+      QCOMPARE(Kind<QLineEdit>(d, "Namenzusatz")->text(), T("von"));
+      QCOMPARE(Kind<QLineEdit>(d, "MaskEdit", 1, 2)->text(), T(" 1:05,30"));
+      Kind<QLineEdit>(d, "Familienname")->setText(Kind<QLineEdit>(d, "Familienname")->text() + T(anhang));
+      Kind<QPushButton>(d, "SchalterOK")->click();
     }
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
     QCOMPARE(LeseBytes(m_Wettkampf.Pfade().EMeldung), vorher);
@@ -207,18 +208,18 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     s.Meldungen[0] = {1, T(" 1:05,30")};
     Ordner(false, {s});
     TMeldeDialog& d = Dialog();
-    Waehle(d.ComboAktiver, T(" Meier"));
+    Waehle(Kind<Namenswahl>(d, "ComboAktiver"), T(" Meier"));
     m_Hinweise.Antworten({ErgebnisOK});
     Zeit(d, 1, ziffern.toLatin1().constData());
-    QVERIFY(d.MaskEdit[0]->hasFocus());
+    QVERIFY(Kind<QLineEdit>(d, "MaskEdit", 1, 2)->hasFocus());
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     QVERIFY(m_Hinweise.Verlauf().first().text.startsWith(meldung));
     QCOMPARE(d.Einzelsatz.Meldungen[0].Meldezeit, T(" 1:05,30"));
     // OK right after it says nothing more and saves nothing.
-    d.SchalterOK->click();
+    Kind<QPushButton>(d, "SchalterOK")->click();
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     QCOMPARE(Einzelmeldedatei(m_Wettkampf.Pfade().EMeldung).Lese(1).Meldungen[0].Meldezeit, T(" 1:05,30"));
-    QVERIFY(!d.ScrollBox1->isHidden());
+    QVERIFY(!Kind<QScrollArea>(d, "ScrollBox1")->isHidden());
   }
 
   // "   0" empties a slot; another event in a used slot keeps its time.
@@ -226,18 +227,18 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     Ordner(true);
     TMeldeDialog& d = Dialog();
     NeuerSchwimmer(d);
-    QCOMPARE(d.MaskEdit[2]->text(), T(" 0:00:00,00"));
-    Waehle(d.ComboWk[2], T("   1"));
+    QCOMPARE(Kind<QLineEdit>(d, "MaskEdit", 3, 2)->text(), T(" 0:00:00,00"));
+    Waehle(Kind<QComboBox>(d, "ComboWk", 3, 2), T("   1"));
     Zeit(d, 3, "1020345");
     QCOMPARE(d.Einzelsatz.Meldungen[2].Meldezeit, T("A0203,45"));
-    Waehle(d.ComboWk[2], T("   5"));
-    QCOMPARE(d.MaskEdit[2]->text(), T(" 1:02:03,45"));
+    Waehle(Kind<QComboBox>(d, "ComboWk", 3, 2), T("   5"));
+    QCOMPARE(Kind<QLineEdit>(d, "MaskEdit", 3, 2)->text(), T(" 1:02:03,45"));
     QCOMPARE(d.Einzelsatz.Meldungen[2].WkIndex, 5);
     QCOMPARE(d.Einzelsatz.Meldungen[2].Meldezeit, T("A0203,45"));
-    Waehle(d.ComboWk[2], T("   0"));
-    QVERIFY(d.MaskEdit[2]->isHidden());
-    QCOMPARE(d.MaskEdit[2]->text(), T(" 0:00:00,00"));
-    QVERIFY(d.Memo[2]->toPlainText().isEmpty());
+    Waehle(Kind<QComboBox>(d, "ComboWk", 3, 2), T("   0"));
+    QVERIFY(Kind<QLineEdit>(d, "MaskEdit", 3, 2)->isHidden());
+    QCOMPARE(Kind<QLineEdit>(d, "MaskEdit", 3, 2)->text(), T(" 0:00:00,00"));
+    QVERIFY(Kind<QPlainTextEdit>(d, "Memo", 3, 2)->toPlainText().isEmpty());
     QCOMPARE(d.Einzelsatz.Meldungen[2].WkIndex, 0);
     QCOMPARE(d.Einzelsatz.Meldungen[2].Meldezeit, T("@0000,00"));
   }
@@ -247,15 +248,15 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     Ordner();
     TMeldeDialog& d = Dialog();
     NeuerSchwimmer(d);
-    for (int k : {19, 20}) Waehle(d.ComboWk[k - 1], T("   1"));
-    d.MaskEdit[18]->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(d.MaskEdit[18], T("12345"));
-    QTest::keyClick(d.MaskEdit[18], Qt::Key_Return);
-    QVERIFY(d.ComboWk[19]->hasFocus());
-    d.MaskEdit[19]->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(d.MaskEdit[19], T("12345"));
-    QTest::keyClick(d.MaskEdit[19], Qt::Key_Return);
-    QVERIFY(d.ComboWk[0]->hasFocus());
+    for (int k : {19, 20}) Waehle(Kind<QComboBox>(d, "ComboWk", k, 2), T("   1"));
+    Kind<QLineEdit>(d, "MaskEdit", 19, 2)->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(Kind<QLineEdit>(d, "MaskEdit", 19, 2), T("12345"));
+    QTest::keyClick(Kind<QLineEdit>(d, "MaskEdit", 19, 2), Qt::Key_Return);
+    QVERIFY(Kind<QComboBox>(d, "ComboWk", 20, 2)->hasFocus());
+    Kind<QLineEdit>(d, "MaskEdit", 20, 2)->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(Kind<QLineEdit>(d, "MaskEdit", 20, 2), T("12345"));
+    QTest::keyClick(Kind<QLineEdit>(d, "MaskEdit", 20, 2), Qt::Key_Return);
+    QVERIFY(Kind<QComboBox>(d, "ComboWk", 1, 2)->hasFocus());
     QCOMPARE(d.Einzelsatz.Meldungen[19].Meldezeit, T(" 1:23,45"));
   }
 
@@ -266,10 +267,10 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     Ordner();
     TMeldeDialog& d = Dialog(false);
     QVERIFY(QTest::qWaitForWindowActive(&d));
-    Waehle(d.ComboAktiver, T(" ###"));
-    Waehle(d.Altersklasse, T("Offen"));
-    Waehle(d.Geschlecht, T(" mixed"));
-    QComboBox* liste = d.ComboWk[0];
+    Waehle(Kind<Namenswahl>(d, "ComboAktiver"), T(" ###"));
+    Waehle(Kind<QComboBox>(d, "Altersklasse"), T("Offen"));
+    Waehle(Kind<QComboBox>(d, "Geschlecht"), T(" mixed"));
+    QComboBox* liste = Kind<QComboBox>(d, "ComboWk", 1, 2);
     liste->setFocus(Qt::TabFocusReason);
     const QList<std::pair<const char*, const char*>> schritte{{"1", "  11"}, {"2", "  12"}, {"5", "  12"}, {"1", "  11"}};
     for (const auto& [ziffer, gewaehlt] : schritte) {
@@ -277,14 +278,15 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
       QCOMPARE(liste->currentText(), T(gewaehlt));
     }
     QCOMPARE(d.Staffelsatz.Meldungen[0].WkIndex, 11);
-    QCOMPARE(d.Memo[0]->toPlainText().section(QLatin1Char('\n'), 0, 0), T("550 m Freistil"));
+    QCOMPARE(Kind<QPlainTextEdit>(d, "Memo", 1, 2)->toPlainText().section(QLatin1Char('\n'), 0, 0),
+             T("550 m Freistil"));
     QTest::keyClick(liste, Qt::Key_Return);
-    QVERIFY(d.MaskEdit[0]->hasFocus());
-    QTest::keyClicks(d.MaskEdit[0], T("212345"));
-    QTest::keyClick(d.MaskEdit[0], Qt::Key_Return);
-    QVERIFY(d.ComboWk[1]->hasFocus());
-    QTest::keyClick(d.ComboWk[1], Qt::Key_Return);
-    QVERIFY(d.ComboWk[2]->hasFocus());
+    QVERIFY(Kind<QLineEdit>(d, "MaskEdit", 1, 2)->hasFocus());
+    QTest::keyClicks(Kind<QLineEdit>(d, "MaskEdit", 1, 2), T("212345"));
+    QTest::keyClick(Kind<QLineEdit>(d, "MaskEdit", 1, 2), Qt::Key_Return);
+    QVERIFY(Kind<QComboBox>(d, "ComboWk", 2, 2)->hasFocus());
+    QTest::keyClick(Kind<QComboBox>(d, "ComboWk", 2, 2), Qt::Key_Return);
+    QVERIFY(Kind<QComboBox>(d, "ComboWk", 3, 2)->hasFocus());
     QCOMPARE(d.Staffelsatz.Meldungen[0].Meldezeit, T("21:23,45"));
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
 
@@ -307,11 +309,11 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     TMeldeDialog& d = Dialog();
     NeuerSchwimmer(d, "Neu", "Nils");
     m_Hinweise.Antworten({ErgebnisAbbruch});
-    d.SchalterEnde->click();
+    Kind<QPushButton>(d, "SchalterEnde")->click();
     QVERIFY(d.isVisible());
-    QCOMPARE(d.Familienname->text(), T("Neu"));
+    QCOMPARE(Kind<QLineEdit>(d, "Familienname")->text(), T("Neu"));
     m_Hinweise.Antworten({ErgebnisNein});
-    d.SchalterEnde->click();
+    Kind<QPushButton>(d, "SchalterEnde")->click();
     QVERIFY(!d.isVisible());
     QCOMPARE(m_Hinweise.Verlauf().size(), 2);
     const Einzelmeldedatei datei(m_Wettkampf.Pfade().EMeldung);
@@ -323,8 +325,8 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
   void escapeFragtWieEnde() {
     Ordner();
     TMeldeDialog& d = Dialog();
-    Waehle(d.ComboAktiver, T(" ###"));
-    d.Familienname->setText(T("Neu"));  // incomplete: the slots stay hidden
+    Waehle(Kind<Namenswahl>(d, "ComboAktiver"), T(" ###"));
+    Kind<QLineEdit>(d, "Familienname")->setText(T("Neu"));  // incomplete: the slots stay hidden
     m_Hinweise.Antworten({ErgebnisNein});
     QTest::keyClick(&d, Qt::Key_Escape);
     QVERIFY(d.isVisible());
@@ -339,10 +341,10 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
   // saves; the swimmer and his unsaved entries stay.
   void escapeDannReturnLoeschtNicht() {
     TMeldeDialog& d = MeierGeladen(" 1:05,30");
-    for (int k = 2; k <= 20; ++k) Waehle(d.ComboWk[k - 1], T("   3"));
-    d.Familienname->setFocus();
+    for (int k = 2; k <= 20; ++k) Waehle(Kind<QComboBox>(d, "ComboWk", k, 2), T("   3"));
+    Kind<QLineEdit>(d, "Familienname")->setFocus();
     m_Hinweise.Antworten({ErgebnisJa});
-    QTest::keyClick(d.Familienname, Qt::Key_Escape);
+    QTest::keyClick(Kind<QLineEdit>(d, "Familienname"), Qt::Key_Escape);
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     const HinweisNaht::Meldung& frage = m_Hinweise.Verlauf().first();
     QCOMPARE(frage.text, T("Datensatz wurde geändert.\n\nDatensatz speichern ?"));
@@ -412,43 +414,43 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     Ordner(false, {Schwimmer("Kurz", "Eva", 'W')});
     TMeldeDialog& d = Dialog();
     QVERIFY(QTest::qWaitForWindowActive(&d));
-    Waehle(d.ComboAktiver, T(" ###"));
-    for (QLineEdit* feld : {d.Familienname, d.Vorname}) {
+    Waehle(Kind<Namenswahl>(d, "ComboAktiver"), T(" ###"));
+    for (QLineEdit* feld : {Kind<QLineEdit>(d, "Familienname"), Kind<QLineEdit>(d, "Vorname")}) {
       feld->setFocus(Qt::TabFocusReason);
       feld->selectAll();
       QTest::keyClicks(feld, T("Neu"));
     }
-    d.Jahrgang->setFocus(Qt::TabFocusReason);
-    QCOMPARE(d.Jahrgang->text(), QString());
+    Kind<QLineEdit>(d, "Jahrgang")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(Kind<QLineEdit>(d, "Jahrgang")->text(), QString());
     m_Hinweise.Antworten({ErgebnisJa});  // discard the incomplete new swimmer
     const auto klick = [&](QWidget* w) {
       QTest::mouseClick(d.windowHandle(), Qt::LeftButton, {}, w->mapTo(&d, w->rect().center()));
     };
     if (weg == T("Ende")) {
-      klick(d.SchalterEnde);
+      klick(Kind<QPushButton>(d, "SchalterEnde"));
     } else if (weg == T("Escape")) {
-      QTest::keyClick(d.Jahrgang, Qt::Key_Escape);
+      QTest::keyClick(Kind<QLineEdit>(d, "Jahrgang"), Qt::Key_Escape);
     } else if (weg == T("Schliessfeld")) {
       QCloseEvent schliessen;
       QApplication::sendEvent(d.windowHandle(), &schliessen);
     } else {
-      klick(d.ComboAktiver);
-      d.ComboAktiver->hidePopup();
+      klick(Kind<Namenswahl>(d, "ComboAktiver"));
+      Kind<Namenswahl>(d, "ComboAktiver")->hidePopup();
       QVERIFY(m_Hinweise.Verlauf().isEmpty());
-      Waehle(d.ComboAktiver, T(" Kurz"));
+      Waehle(Kind<Namenswahl>(d, "ComboAktiver"), T(" Kurz"));
     }
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     QVERIFY2(m_Hinweise.Verlauf().first().text.contains(T("unvollständig")), qPrintable(m_Hinweise.Verlauf().first().text));
     const bool bleibt = weg == T("Namensliste");
     QCOMPARE(d.isVisible(), bleibt);
-    if (bleibt) QCOMPARE(d.Familienname->text(), T("Kurz"));
+    if (bleibt) QCOMPARE(Kind<QLineEdit>(d, "Familienname")->text(), T("Kurz"));
     QCOMPARE(Einzelmeldedatei(m_Wettkampf.Pfade().EMeldung).Anzahl(), 2);
   }
 
   // "12:34,56", Home, Right, Delete leaves a gap: the time is incomplete, not " 1:34,56".
   void zeitMitLuecke() {
     TMeldeDialog& d = MeierGeladen("12:34,56");
-    QLineEdit* feld = d.MaskEdit[0];
+    QLineEdit* feld = Kind<QLineEdit>(d, "MaskEdit", 1, 2);
     feld->setFocus(Qt::TabFocusReason);
     QTest::keyClick(feld, Qt::Key_Home);
     QTest::keyClick(feld, Qt::Key_Right);
@@ -489,31 +491,35 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     } else {
       Ordner();
       dialog = &Dialog(false);
-      Waehle(dialog->ComboAktiver, T(" ###"));
-      Waehle(dialog->Altersklasse, T("Offen"));
-      Waehle(dialog->Geschlecht, T(" mixed"));
+      Waehle(Kind<Namenswahl>(*dialog, "ComboAktiver"), T(" ###"));
+      Waehle(Kind<QComboBox>(*dialog, "Altersklasse"), T("Offen"));
+      Waehle(Kind<QComboBox>(*dialog, "Geschlecht"), T(" mixed"));
     }
     TMeldeDialog& d = *dialog;
-    QVERIFY(!d.ScrollBox1->isHidden());
-    d.SchalterHilfe->setFocus();
+    QVERIFY(!Kind<QScrollArea>(d, "ScrollBox1")->isHidden());
+    Kind<QPushButton>(d, "SchalterHilfe")->setFocus();
     const TEinzelmeldung schwimmer = d.Einzelsatz;
     const TStaffelmeldung team = d.Staffelsatz;
-    const QStringList vorher{d.ComboWk[0]->currentText(), d.ComboWk[1]->currentText(), d.Geschlecht->currentText(),
-                             d.StaffelNummer->text(), d.Altersklasse->currentText()};
+    const QStringList vorher{
+        Kind<QComboBox>(d, "ComboWk", 1, 2)->currentText(), Kind<QComboBox>(d, "ComboWk", 2, 2)->currentText(),
+        Kind<QComboBox>(d, "Geschlecht")->currentText(), Kind<QSpinBox>(d, "StaffelNummer")->text(),
+        Kind<QComboBox>(d, "Altersklasse")->currentText()};
     auto* w = d.findChild<QWidget*>(ziel);
     if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) w = memo->viewport();
     for (int i = 0; i < 2; ++i) Rad(w, -120);
-    QCOMPARE(QStringList({d.ComboWk[0]->currentText(), d.ComboWk[1]->currentText(), d.Geschlecht->currentText(),
-                          d.StaffelNummer->text(), d.Altersklasse->currentText()}),
+    QCOMPARE(QStringList({Kind<QComboBox>(d, "ComboWk", 1, 2)->currentText(),
+                          Kind<QComboBox>(d, "ComboWk", 2, 2)->currentText(),
+                          Kind<QComboBox>(d, "Geschlecht")->currentText(), Kind<QSpinBox>(d, "StaffelNummer")->text(),
+                          Kind<QComboBox>(d, "Altersklasse")->currentText()}),
              vorher);
     QVERIFY(GleicherInhalt(d.Einzelsatz, schwimmer));
     QVERIFY(GleicherInhalt(d.Staffelsatz, team));
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
-    QCOMPARE(d.ScrollBox1->verticalScrollBar()->value() > 0, scrollt);
+    QCOMPARE(Kind<QScrollArea>(d, "ScrollBox1")->verticalScrollBar()->value() > 0, scrollt);
 
-    d.ComboWk[1]->setFocus(Qt::TabFocusReason);
-    Rad(d.ComboWk[1], -120);
-    QVERIFY(d.ComboWk[1]->currentIndex() > 0);
+    Kind<QComboBox>(d, "ComboWk", 2, 2)->setFocus(Qt::TabFocusReason);
+    Rad(Kind<QComboBox>(d, "ComboWk", 2, 2), -120);
+    QVERIFY(Kind<QComboBox>(d, "ComboWk", 2, 2)->currentIndex() > 0);
     QVERIFY((einzel ? d.Einzelsatz.Meldungen : d.Staffelsatz.Meldungen)[1].WkIndex > 0);
   }
 
@@ -527,21 +533,21 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     SchreibeBytes(m_Wettkampf.Pfade().Meldegeld, LeseBytes(m_Wettkampf.Pfade().Meldegeld).left(7 * 6));
     TMeldeDialog& d = Dialog();
     m_Hinweise.Antworten({ErgebnisOK});
-    Waehle(d.ComboAktiver, T(" Meier"));
+    Waehle(Kind<Namenswahl>(d, "ComboAktiver"), T(" Meier"));
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     QVERIFY(m_Hinweise.Verlauf().first().text.contains(T("\n\nDer Name bleibt, wie er gespeichert war.")));
     QCOMPARE(d.AktiverSatz, -1);
-    QVERIFY(d.ScrollBox1->isHidden());
-    d.SchalterOK->click();  // hidden; nothing to save in any case
+    QVERIFY(Kind<QScrollArea>(d, "ScrollBox1")->isHidden());
+    Kind<QPushButton>(d, "SchalterOK")->click();  // hidden; nothing to save in any case
 
-    Waehle(d.ComboAktiver, T(" Kurz"));
+    Waehle(Kind<Namenswahl>(d, "ComboAktiver"), T(" Kurz"));
     m_Hinweise.Antworten({ErgebnisOK});
-    Waehle(d.ComboWk[0], T("   9"));
+    Waehle(Kind<QComboBox>(d, "ComboWk", 1, 2), T("   9"));
     QCOMPARE(m_Hinweise.Verlauf().size(), 2);
-    QCOMPARE(d.ComboWk[0]->currentText(), T("   0"));
-    QVERIFY(d.MaskEdit[0]->isHidden());
+    QCOMPARE(Kind<QComboBox>(d, "ComboWk", 1, 2)->currentText(), T("   0"));
+    QVERIFY(Kind<QLineEdit>(d, "MaskEdit", 1, 2)->isHidden());
     QCOMPARE(d.Einzelsatz.Meldungen[0].WkIndex, 0);
-    d.SchalterEnde->click();  // nothing changed: no question
+    Kind<QPushButton>(d, "SchalterEnde")->click();  // nothing changed: no question
     QCOMPARE(m_Hinweise.Verlauf().size(), 2);
     QVERIFY(!d.isVisible());
     // sorted on closing: Kurz first, then Meier with all three entries
@@ -570,15 +576,19 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QFETCH(QString, weg);
     QFETCH(QList<int>, danach);
     TMeldeDialog& d = MeierGeladen(" 1:05,30");
-    Waehle(d.ComboWk[1], T("   3"));
+    Waehle(Kind<QComboBox>(d, "ComboWk", 2, 2), T("   3"));
     const QString beiseite = m_Dir->filePath(T("beiseite"));
     QVERIFY(QFile::rename(m_Wettkampf.Pfade().EMeldung, beiseite));
     const QByteArray vorher = LeseBytes(beiseite);
     const auto verlasse = [&] {
-      if (weg == T("Ende")) d.SchalterEnde->click();
-      else if (weg == T("Escape")) QTest::keyClick(d.Familienname, Qt::Key_Escape);
-      else if (weg == T("OK")) d.SchalterOK->click();
-      else Waehle(d.ComboAktiver, T(" ###"));
+      if (weg == T("Ende"))
+        Kind<QPushButton>(d, "SchalterEnde")->click();
+      else if (weg == T("Escape"))
+        QTest::keyClick(Kind<QLineEdit>(d, "Familienname"), Qt::Key_Escape);
+      else if (weg == T("OK"))
+        Kind<QPushButton>(d, "SchalterOK")->click();
+      else
+        Waehle(Kind<Namenswahl>(d, "ComboAktiver"), T(" ###"));
     };
     m_Hinweise.Antworten({ErgebnisNein});
     verlasse();
@@ -589,7 +599,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QCOMPARE(frage.vorgabe, KnopfNein);
     QVERIFY(d.isVisible());
     QCOMPARE(d.AktiverSatz, 1);
-    QCOMPARE(d.ComboWk[1]->currentText(), T("   3"));
+    QCOMPARE(Kind<QComboBox>(d, "ComboWk", 2, 2)->currentText(), T("   3"));
 
     m_Hinweise.Antworten(QList<int>{ErgebnisJa} + danach);
     verlasse();
@@ -606,18 +616,18 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
   void unvollstaendigNichtStillVerworfen() {
     Ordner(false, {Schwimmer("Meier", "Hans"), Schwimmer("Kurz", "Eva", 'W')});
     TMeldeDialog& d = Dialog();
-    Waehle(d.ComboAktiver, T(" Meier"));
-    d.Vorname->clear();
+    Waehle(Kind<Namenswahl>(d, "ComboAktiver"), T(" Meier"));
+    Kind<QLineEdit>(d, "Vorname")->clear();
     d.ZeigeScrollBox();
-    QVERIFY(d.ScrollBox1->isHidden());
+    QVERIFY(Kind<QScrollArea>(d, "ScrollBox1")->isHidden());
     m_Hinweise.Antworten({ErgebnisNein});
-    Waehle(d.ComboAktiver, T(" Kurz"));
+    Waehle(Kind<Namenswahl>(d, "ComboAktiver"), T(" Kurz"));
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
-    QCOMPARE(d.Familienname->text(), T("Meier"));
-    QVERIFY(d.ComboAktiver->currentText().startsWith(T(" Meier")));
+    QCOMPARE(Kind<QLineEdit>(d, "Familienname")->text(), T("Meier"));
+    QVERIFY(Kind<Namenswahl>(d, "ComboAktiver")->currentText().startsWith(T(" Meier")));
     m_Hinweise.Antworten({ErgebnisJa});
-    Waehle(d.ComboAktiver, T(" Kurz"));
-    QCOMPARE(d.Familienname->text(), T("Kurz"));
+    Waehle(Kind<Namenswahl>(d, "ComboAktiver"), T(" Kurz"));
+    QCOMPARE(Kind<QLineEdit>(d, "Familienname")->text(), T("Kurz"));
     QCOMPARE(Einzelmeldedatei(m_Wettkampf.Pfade().EMeldung).Lese(1).Vorname, T("Hans"));
   }
 
@@ -626,14 +636,14 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     Ordner();
     TMeldeDialog& d = Dialog();
     NeuerSchwimmer(d);
-    d.Vorname->clear();
-    d.Namenzusatz->setFocus();
-    QTest::keyClicks(d.Namenzusatz, T("van der"));
-    d.Vorname->setFocus();
-    QTest::keyClicks(d.Vorname, T("Anna-Katharina Sophie"));
-    QCOMPARE(d.Vorname->text(), T("Anna-Katharina So"));
+    Kind<QLineEdit>(d, "Vorname")->clear();
+    Kind<QLineEdit>(d, "Namenzusatz")->setFocus();
+    QTest::keyClicks(Kind<QLineEdit>(d, "Namenzusatz"), T("van der"));
+    Kind<QLineEdit>(d, "Vorname")->setFocus();
+    QTest::keyClicks(Kind<QLineEdit>(d, "Vorname"), T("Anna-Katharina Sophie"));
+    QCOMPARE(Kind<QLineEdit>(d, "Vorname")->text(), T("Anna-Katharina So"));
     m_Hinweise.Antworten({ErgebnisJa});
-    d.SchalterOK->click();
+    Kind<QPushButton>(d, "SchalterOK")->click();
     QCOMPARE(Einzelmeldedatei(m_Wettkampf.Pfade().EMeldung).Lese(1).Vorname, T("van der#Anna-Katharina So"));
   }
 
@@ -641,15 +651,15 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
   void loeschen() {
     Ordner(false, {Schwimmer("A", "x"), Schwimmer("B", "x"), Schwimmer("C", "x")});
     TMeldeDialog& d = Dialog();
-    Waehle(d.ComboAktiver, T(" B"));
+    Waehle(Kind<Namenswahl>(d, "ComboAktiver"), T(" B"));
     m_Hinweise.Antworten({ErgebnisJa});
-    d.SchalterLoeschen->click();
+    Kind<QPushButton>(d, "SchalterLoeschen")->click();
     QCOMPARE(m_Hinweise.Verlauf().last().text, T("Soll dieser Name mit allen Meldungen gelöscht werden ?"));
     QCOMPARE(m_Hinweise.Verlauf().last().vorgabe, KnopfNein);  // No: a reflex Enter deletes nobody
     QCOMPARE(Einzelmeldedatei(m_Wettkampf.Pfade().EMeldung).Lese(2).Satznummer, -1);
     NeuerSchwimmer(d, "Neu", "Nils");
     m_Hinweise.Antworten({ErgebnisJa});
-    d.SchalterOK->click();
+    Kind<QPushButton>(d, "SchalterOK")->click();
     QCOMPARE(Einzelmeldedatei(m_Wettkampf.Pfade().EMeldung).Lese(2).Familienname, T("Neu"));
 
     TStaffelmeldung team = VorlageStaffel(false);
@@ -657,11 +667,11 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     Staffelmeldedatei(m_Wettkampf.Pfade().SMeldung).PlatziereNeu(team);
     const QByteArray vorher = LeseBytes(m_Wettkampf.Pfade().SMeldung);
     TMeldeDialog& s = Dialog(false);
-    Waehle(s.ComboAktiver, T(" ###"));
-    Waehle(s.Altersklasse, T("Offen"));
-    QVERIFY(!s.SchalterLoeschen->isHidden());
+    Waehle(Kind<Namenswahl>(s, "ComboAktiver"), T(" ###"));
+    Waehle(Kind<QComboBox>(s, "Altersklasse"), T("Offen"));
+    QVERIFY(!Kind<QPushButton>(s, "SchalterLoeschen")->isHidden());
     m_Hinweise.Antworten({ErgebnisJa});
-    s.SchalterLoeschen->click();
+    Kind<QPushButton>(s, "SchalterLoeschen")->click();
     const QByteArray nachher = LeseBytes(m_Wettkampf.Pfade().SMeldung);
     QCOMPARE_BYTES(nachher.mid(245), vorher.mid(245));
     QCOMPARE(Staffelmeldedatei(m_Wettkampf.Pfade().SMeldung).Lese(0).Satznummer, -1);
@@ -686,10 +696,10 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     Ordner(false, {Schwimmer("Meier", "Hans")});
     TMeldeDialog& d = Dialog();
     NeuerSchwimmer(d);
-    d.Namenzusatz->setText(zusatz);
-    d.Geschlecht->setCurrentIndex(geschlecht);
+    Kind<QLineEdit>(d, "Namenzusatz")->setText(zusatz);
+    Kind<QComboBox>(d, "Geschlecht")->setCurrentIndex(geschlecht);
     m_Hinweise.Antworten(antworten);
-    d.SchalterOK->click();
+    Kind<QPushButton>(d, "SchalterOK")->click();
     QCOMPARE(m_Hinweise.Verlauf().size(), antworten.size());
     if (antworten.size() == 2)
       QVERIFY(m_Hinweise.Verlauf().last().text.startsWith(T("Es existiert ein gleicher Name;")));
@@ -701,7 +711,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
   void mausKlickInZeitfeldErsetztZeit() {
     TMeldeDialog& d = MeierGeladen(" 0:32,10");
     QVERIFY(QTest::qWaitForWindowActive(&d));
-    QLineEdit* feld = d.MaskEdit[0];
+    QLineEdit* feld = Kind<QLineEdit>(d, "MaskEdit", 1, 2);
     const QPoint mitte = feld->mapTo(&d, QPoint(feld->width() / 2, feld->height() / 2));
     QTest::mouseClick(d.windowHandle(), Qt::LeftButton, {}, mitte);
     QVERIFY(feld->hasFocus());
@@ -728,53 +738,56 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     SchreibeBytes(csv, "Name;Vorname;Jahrgang;Geschlecht\nOtt;Max;2007;m\nZander;Zoe;2009;w\n");
     OrdnerwahlNaht wahl({csv});
     TMeldeDialog& d = Dialog();
-    QVERIFY(d.SchalterUebernehmen->isVisible());
-    Waehle(d.ComboAktiver, T(" Meier"));
-    Waehle(d.ComboWk[0], T("   1"));
+    QVERIFY(Kind<QPushButton>(d, "SchalterUebernehmen")->isVisible());
+    Waehle(Kind<Namenswahl>(d, "ComboAktiver"), T(" Meier"));
+    Waehle(Kind<QComboBox>(d, "ComboWk", 1, 2), T("   1"));
     int geoeffnet = 0;
     const auto importiere = [&geoeffnet] {
       auto* import = qobject_cast<TSchwimmerImport*>(QApplication::activeModalWidget());
       QVERIFY(import);
       ++geoeffnet;
-      import->SchalterCsv->click();
-      import->SchalterAlle->click();
-      import->SchalterOK->click();
+      Kind<QPushButton>(*import, "SchalterCsv")->click();
+      Kind<QPushButton>(*import, "SchalterAlle")->click();
+      Kind<QPushButton>(*import, "SchalterOK")->click();
     };
 
     m_Hinweise.Antworten({ErgebnisAbbruch});
-    d.SchalterUebernehmen->click();
+    Kind<QPushButton>(d, "SchalterUebernehmen")->click();
     QCOMPARE(geoeffnet, 0);
     QCOMPARE(d.AktiverSatz, 1);
-    QCOMPARE(d.ComboWk[0]->currentText(), T("   1"));
+    QCOMPARE(Kind<QComboBox>(d, "ComboWk", 1, 2)->currentText(), T("   1"));
 
     m_Hinweise.Antworten({ErgebnisJa});
     QTimer::singleShot(0, importiere);
-    d.SchalterUebernehmen->click();
+    Kind<QPushButton>(d, "SchalterUebernehmen")->click();
     QCOMPARE(geoeffnet, 1);
     QCOMPARE(Einzelmeldedatei(m_Wettkampf.Pfade().EMeldung).Lese(1).Meldungen[0].WkIndex, 1);
     QCOMPARE(d.AktiverSatz, -1);
-    QCOMPARE(d.ComboAktiver->currentIndex(), -1);
-    QVERIFY(d.Familienname->isHidden());
+    QCOMPARE(Kind<Namenswahl>(d, "ComboAktiver")->currentIndex(), -1);
+    QVERIFY(Kind<QLineEdit>(d, "Familienname")->isHidden());
     QStringList zeilen;
-    for (int i = 0; i < d.ComboAktiver->count(); ++i) zeilen << d.ComboAktiver->itemText(i);
+    for (int i = 0; i < Kind<Namenswahl>(d, "ComboAktiver")->count(); ++i)
+      zeilen << Kind<Namenswahl>(d, "ComboAktiver")->itemText(i);
     QCOMPARE(zeilen, (QStringList{T(" ### neuer Name ###"), T(" Meier, Hans"), T(" Ott, Max"), T(" Zander, Zoe")}));
 
     TMeldeDialog& s = Dialog(false);
-    QVERIFY(s.SchalterUebernehmen->isHidden());
+    QVERIFY(Kind<QPushButton>(s, "SchalterUebernehmen")->isHidden());
   }
 
   // Leaving a half-filled time with the mouse: one message, the click dropped, the focus back.
   void mausVerlaesstUnvollstaendigeZeit() {
     TMeldeDialog& d = MeierGeladen(" 1:05,30");
     QVERIFY(QTest::qWaitForWindowActive(&d));
-    QLineEdit* feld = d.MaskEdit[0];
+    QLineEdit* feld = Kind<QLineEdit>(d, "MaskEdit", 1, 2);
     feld->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(feld, T("12"));
     m_Hinweise.Antworten({ErgebnisOK});
-    QTest::mouseClick(d.windowHandle(), Qt::LeftButton, {}, d.SchalterEnde->mapTo(&d, d.SchalterEnde->rect().center()));
+    QTest::mouseClick(
+        d.windowHandle(), Qt::LeftButton, {},
+        Kind<QPushButton>(d, "SchalterEnde")->mapTo(&d, Kind<QPushButton>(d, "SchalterEnde")->rect().center()));
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     QVERIFY(feld->hasFocus());
-    QVERIFY(!d.SchalterEnde->isDown());
+    QVERIFY(!Kind<QPushButton>(d, "SchalterEnde")->isDown());
     QVERIFY(d.isVisible());
     QCOMPARE(d.Einzelsatz.Meldungen[0].Meldezeit, T(" 1:05,30"));
   }
@@ -783,16 +796,17 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
   void staffelGespeichert() {
     Ordner();
     TMeldeDialog& d = Dialog(false);
-    Waehle(d.ComboAktiver, T(" ###"));
-    d.StaffelNummer->setValue(2);
-    Waehle(d.Altersklasse, T("Offen"));
-    Waehle(d.Geschlecht, T(" mixed"));
-    QVERIFY(!d.ScrollBox1->isHidden());
-    Waehle(d.ComboWk[0], T("  12"));
-    QCOMPARE(d.Memo[0]->toPlainText(), T("600 m Freistil\nmixed\n12.05.2007, 3\t2,50 Euro"));
+    Waehle(Kind<Namenswahl>(d, "ComboAktiver"), T(" ###"));
+    Kind<QSpinBox>(d, "StaffelNummer")->setValue(2);
+    Waehle(Kind<QComboBox>(d, "Altersklasse"), T("Offen"));
+    Waehle(Kind<QComboBox>(d, "Geschlecht"), T(" mixed"));
+    QVERIFY(!Kind<QScrollArea>(d, "ScrollBox1")->isHidden());
+    Waehle(Kind<QComboBox>(d, "ComboWk", 1, 2), T("  12"));
+    QCOMPARE(Kind<QPlainTextEdit>(d, "Memo", 1, 2)->toPlainText(),
+             T("600 m Freistil\nmixed\n12.05.2007, 3\t2,50 Euro"));
     Zeit(d, 1, "212345");
     m_Hinweise.Antworten({ErgebnisJa});
-    d.SchalterOK->click();
+    Kind<QPushButton>(d, "SchalterOK")->click();
     const TStaffelmeldung team = Staffelmeldedatei(m_Wettkampf.Pfade().SMeldung).Lese(1);
     QCOMPARE(team.StaffelNummer, 2);
     QCOMPARE(team.Altersklasse, T("Offen"));

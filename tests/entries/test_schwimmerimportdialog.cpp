@@ -79,26 +79,26 @@ class TestSchwimmerimportdialog : public Oberflaechentest {
     TSchwimmerImport d(m_Wettkampf);
     d.Scalieren();
     d.show();
-    d.SchalterOrdner->click();
+    Kind<QPushButton>(d, "SchalterOrdner")->click();
     QCOMPARE(wahl.Starts(), QStringList{m_Dir.path()});
-    QCOMPARE(Eintraege(d.ListeSchwimmer),
+    QCOMPARE(Eintraege(Kind<QListWidget>(d, "ListeSchwimmer")),
              (QStringList{"Beethoven, Ludwig, van, 2011, M", "Dubois, Zoé, 2013, W", "Kowalski, Jan, 1999, M",
                           "Meie, rAnna, 2008, W", "Meier, Anna, 2008, W  (schon gemeldet)", "Nowak, Lucja, 2010, W",
                           "Özdemir, Emre, 2006, M", "Schäfer, Lukas, 2012, M"}));
-    QListWidgetItem* anna = d.ListeSchwimmer->item(4);
+    QListWidgetItem* anna = Kind<QListWidget>(d, "ListeSchwimmer")->item(4);
     QVERIFY(!(anna->flags() & Qt::ItemIsUserCheckable));
-    QVERIFY(!d.SchalterOK->isEnabled());
-    QCOMPARE(d.LabelAnzahl->text(), QStringLiteral("0 von 7 gewählt"));
+    QVERIFY(!Kind<QPushButton>(d, "SchalterOK")->isEnabled());
+    QCOMPARE(Kind<QLabel>(d, "LabelAnzahl")->text(), QStringLiteral("0 von 7 gewählt"));
 
-    QTest::keyClicks(d.EditFilter, QStringLiteral("mei"));
-    QCOMPARE(Eintraege(d.ListeSchwimmer, true),
+    QTest::keyClicks(Kind<QLineEdit>(d, "EditFilter"), QStringLiteral("mei"));
+    QCOMPARE(Eintraege(Kind<QListWidget>(d, "ListeSchwimmer"), true),
              (QStringList{"Meie, rAnna, 2008, W", "Meier, Anna, 2008, W  (schon gemeldet)"}));
-    d.SchalterAlle->click();
+    Kind<QPushButton>(d, "SchalterAlle")->click();
     QCOMPARE(anna->checkState(), Qt::Unchecked);
-    d.EditFilter->clear();
-    Hake(d.ListeSchwimmer, QStringLiteral("Beethoven, Ludwig, van, 2011, M"));
-    QVERIFY(d.SchalterOK->isEnabled());
-    d.SchalterOK->click();
+    Kind<QLineEdit>(d, "EditFilter")->clear();
+    Hake(Kind<QListWidget>(d, "ListeSchwimmer"), QStringLiteral("Beethoven, Ludwig, van, 2011, M"));
+    QVERIFY(Kind<QPushButton>(d, "SchalterOK")->isEnabled());
+    Kind<QPushButton>(d, "SchalterOK")->click();
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(d.Hinzugefuegt(), 2);
     // Meier/Anna and Meie/rAnna share their sort key: the older position comes first.
@@ -113,12 +113,12 @@ class TestSchwimmerimportdialog : public Oberflaechentest {
     const QByteArray vorher = LeseBytes(m_Wettkampf.Pfade().EMeldung);
     TSchwimmerImport d(m_Wettkampf);
     d.LadeOrdner(Frueher());
-    d.SchalterAlle->click();
-    QVERIFY(d.SchalterOK->isEnabled());
-    d.SchalterKeine->click();
-    QVERIFY(!d.SchalterOK->isEnabled());
-    d.SchalterAlle->click();
-    d.SchalterAbbruch->click();
+    Kind<QPushButton>(d, "SchalterAlle")->click();
+    QVERIFY(Kind<QPushButton>(d, "SchalterOK")->isEnabled());
+    Kind<QPushButton>(d, "SchalterKeine")->click();
+    QVERIFY(!Kind<QPushButton>(d, "SchalterOK")->isEnabled());
+    Kind<QPushButton>(d, "SchalterAlle")->click();
+    Kind<QPushButton>(d, "SchalterAbbruch")->click();
     QCOMPARE(d.result(), int(QDialog::Rejected));
     QCOMPARE(LeseBytes(m_Wettkampf.Pfade().EMeldung), vorher);
   }
@@ -131,7 +131,7 @@ class TestSchwimmerimportdialog : public Oberflaechentest {
     d.LadeOrdner(Frueher());
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     QVERIFY(m_Hinweise.Verlauf()[0].text.contains(QStringLiteral("EMeldung.Dat")));
-    QCOMPARE(d.ListeSchwimmer->count(), 0);
+    QCOMPARE(Kind<QListWidget>(d, "ListeSchwimmer")->count(), 0);
   }
 
   // A member list without a header: the columns are chosen, refused rows listed.
@@ -140,19 +140,21 @@ class TestSchwimmerimportdialog : public Oberflaechentest {
     SchreibeBytes(csv, "M\xFCller;Zo\xEB;W;2010\nOtt;Max;X;2007\nMeier;Anna;w;2008\n");
     OrdnerwahlNaht wahl({csv});
     TSchwimmerImport d(m_Wettkampf);
-    d.SchalterCsv->click();
-    QVERIFY(d.GruppeSpalten->isEnabled());
-    QCOMPARE(d.ListeSchwimmer->count(), 0);
-    QVERIFY(!d.CheckKopfzeile->isChecked());
-    d.ComboSpalte[int(Mitgliederliste::Feld::Familienname)]->setCurrentIndex(1);
-    d.ComboSpalte[int(Mitgliederliste::Feld::Vorname)]->setCurrentIndex(2);
-    d.ComboSpalte[int(Mitgliederliste::Feld::Geschlecht)]->setCurrentIndex(3);
-    d.ComboSpalte[int(Mitgliederliste::Feld::Jahrgang)]->setCurrentIndex(4);
-    QCOMPARE(Eintraege(d.ListeSchwimmer),
+    Kind<QPushButton>(d, "SchalterCsv")->click();
+    QVERIFY(Kind<QGroupBox>(d, "GruppeSpalten")->isEnabled());
+    QCOMPARE(Kind<QListWidget>(d, "ListeSchwimmer")->count(), 0);
+    QVERIFY(!Kind<QCheckBox>(d, "CheckKopfzeile")->isChecked());
+    Kind<QComboBox>(d, "ComboFamilienname")->setCurrentIndex(1);
+    Kind<QComboBox>(d, "ComboVorname")->setCurrentIndex(2);
+    Kind<QComboBox>(d, "ComboGeschlecht")->setCurrentIndex(3);
+    Kind<QComboBox>(d, "ComboJahrgang")->setCurrentIndex(4);
+    QCOMPARE(Eintraege(Kind<QListWidget>(d, "ListeSchwimmer")),
              (QStringList{"Meier, Anna, 2008, W  (schon gemeldet)", "Müller, Zoë, 2010, W"}));
-    QVERIFY(d.MemoAbgelehnt->toPlainText().startsWith(QStringLiteral("Zeile 2: Das Geschlecht ist unbekannt")));
-    d.SchalterAlle->click();
-    d.SchalterOK->click();
+    QVERIFY(Kind<QPlainTextEdit>(d, "MemoAbgelehnt")
+                ->toPlainText()
+                .startsWith(QStringLiteral("Zeile 2: Das Geschlecht ist unbekannt")));
+    Kind<QPushButton>(d, "SchalterAlle")->click();
+    Kind<QPushButton>(d, "SchalterOK")->click();
     QCOMPARE(Namen(m_Wettkampf.Pfade().EMeldung), (QStringList{"Meier/Anna", "Müller/Zoë"}));
   }
 
@@ -170,7 +172,7 @@ class TestSchwimmerimportdialog : public Oberflaechentest {
 
   void Hilfe() {
     TSchwimmerImport d(m_Wettkampf);
-    d.SchalterHilfe->click();
+    Kind<QPushButton>(d, "SchalterHilfe")->click();
     QCOMPARE(m_Hilfe.LetztesThema(), QStringLiteral("Schwimmer_uebernehmen"));
   }
 };

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "Testumgebung.h"
+#include "common/Geschlechtsangabe.h"
 #include "entries/Personenangaben.h"
 #include "entries/Wettkampfeignung.h"
 
@@ -241,8 +242,8 @@ class TestWettkampfeignung : public QObject {
     QFETCH(bool, einzel);
     QFETCH(char, byte);
     QFETCH(int, index);
-    QCOMPARE(GeschlechtIndex(byte, einzel), index);
-    if (index >= 0) QCOMPARE(GeschlechtByte(index, einzel), byte);
+    QCOMPARE(Geschlechtsangabe(byte).Index(einzel), index);
+    if (index >= 0) QCOMPARE(Geschlechtsangabe::AusIndex(index, einzel).Byte(), byte);
     TEinzelmeldung schwimmer;
     schwimmer.Geschlecht = byte;
     schwimmer.Jahrgang = QStringLiteral("2000");
@@ -261,9 +262,9 @@ class TestWettkampfeignung : public QObject {
     }
   }
   void geschlechtAusserhalb() {
-    QCOMPARE(GeschlechtByte(2, true), '\0');
-    QCOMPARE(GeschlechtByte(3, false), '\0');
-    QCOMPARE(GeschlechtByte(-1, false), '\0');
+    QCOMPARE(Geschlechtsangabe::AusIndex(2, true).Byte(), '\0');
+    QCOMPARE(Geschlechtsangabe::AusIndex(3, false).Byte(), '\0');
+    QCOMPARE(Geschlechtsangabe::AusIndex(-1, false).Byte(), '\0');
   }
 };
 

@@ -105,6 +105,14 @@ class TestDsvDatei : public QObject {
     QTest::newRow("Brust und Rücken")
         << Aenderung([=](Fixtur& f) { zeile(f, 1).BezeichnungD = QStringLiteral("100 m Rücken/Brust"); })
         << QByteArray("\r\nWETTKAMPF:    3; 1;     100 B W; (* 100 m R\xfc" "cken/Brust, weiblich *)\r\n") << QByteArray();
+    QTest::newRow("Schmetterling Beine Rückenlage")
+        << Aenderung([=](Fixtur& f) { zeile(f, 1).BezeichnungD = QStringLiteral("50 m Schmetterling Beine Rückenlage"); })
+        << QByteArray("\r\nWETTKAMPF:    3; 1;      50 S W; (* 50 m Schmetterling Beine R\xfc" "ckenlage, weiblich *)\r\n")
+        << QByteArray();
+    QTest::newRow("Lagen Beine Rückenlage")
+        << Aenderung([=](Fixtur& f) { zeile(f, 1).BezeichnungD = QStringLiteral("100 m Lagen Beine Rückenlage"); })
+        << QByteArray("\r\nWETTKAMPF:    3; 1;     100 L W; (* 100 m Lagen Beine R\xfc" "ckenlage, weiblich *)\r\n")
+        << QByteArray();
     QTest::newRow("ohne Lage")
         << Aenderung([=](Fixtur& f) { zeile(f, 1).BezeichnungD = "25 m Beine"; })
         << QByteArray("\r\nWETTKAMPF:    3; 1;      25 X W; (* 25 m Beine, weiblich *)\r\n") << QByteArray();

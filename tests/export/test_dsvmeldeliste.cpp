@@ -10,6 +10,7 @@
 #include "data/Organisatordateien.h"
 #include "dsv/Ausschreibungsimport.h"
 #include "dsv/Vereinsmeldeliste.h"
+#include "export/DsvDatei.h"
 #include "export/DsvMeldeliste.h"
 #include "export/Erstellungslauf.h"
 #include "export/Listenpruefung.h"
@@ -134,6 +135,60 @@ class TestDsvMeldeliste : public QObject {
     QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
     QVERIFY(bytes.contains("PNMELDUNG:M\xC3\xBCller, J\xC3\xB6rg von;0;2;M;1996;;;;;;\r\n"));
     QVERIFY(!bytes.contains(": "));
+  }
+
+  // Entry times of competitions without hours in the federation's HH:MM:SS,hh.
+  void Meldezeiten_data() {
+    QTest::addColumn<QString>("satzzeit");
+    QTest::addColumn<QString>("startpn");
+    QTest::newRow("minutes") << " 1:05,00" << "00:01:05,00";
+    QTest::newRow("59:59,99") << "59:59,99" << "00:59:59,99";
+    QTest::newRow("an hour in minutes") << "60:00,00" << "01:00:00,00";
+    QTest::newRow("75 minutes") << "75:30,00" << "01:15:30,00";
+    QTest::newRow("no time") << " 0:00,00" << "00:00:00,00";
+  }
+  void Meldezeiten() {
+    QFETCH(QString, satzzeit);
+    QFETCH(QString, startpn);
+    Fixtur f;
+    f.schwimmer[1].Meldungen[0].Meldezeit = satzzeit;
+    const Exportdaten d = f.Schreibe();
+    SpeichereAngaben(f.ordner.path());
+    const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, Listengrundlage::Lies(f.ordner.path()), 8));
+    QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
+    QCOMPARE(liste.Elemente(u"STARTPN").first().Attribute, (QStringList{"1", "3", startpn}));
+  }
+
+  // The entry file and the club entry list read an event's stroke from its title alike.
+  void LageInBeidenFormaten_data() {
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<QByteArray>("spalte");  // the entry file's ten places of distance and stroke
+    QTest::addColumn<QStringList>("wettkampf");
+    QTest::newRow("butterfly kick supine") << "50 m Schmetterling Beine Rückenlage" << QByteArray("     50 S ")
+                                           << QStringList{"3", "E", "1", "1", "50", "S", "KR", "W", "", ""};
+    QTest::newRow("medley kick supine") << "100 m Lagen Beine Rückenlage" << QByteArray("    100 L ")
+                                        << QStringList{"3", "E", "1", "1", "100", "L", "KR", "W", "", ""};
+    QTest::newRow("medley relay in one word") << "4x100 m Lagenstaffel" << QByteArray("  4x100 L ")
+                                              << QStringList{"3", "E", "1", "4", "100", "L", "GL", "W", "", ""};
+    QTest::newRow("freestyle") << "100 m Freistil" << QByteArray("    100 F ")
+                               << QStringList{"3", "E", "1", "1", "100", "F", "GL", "W", "", ""};
+  }
+  void LageInBeidenFormaten() {
+    QFETCH(QString, titel);
+    QFETCH(QByteArray, spalte);
+    QFETCH(QStringList, wettkampf);
+    Fixtur f;
+    f.wettkaempfe[1].BezeichnungD = titel;
+    const Exportdaten d = f.Schreibe();
+    SpeichereAngaben(f.ordner.path());
+    const DsvListe liste = DsvListe::AusBytes(BildeDsvMeldeliste(d, Listengrundlage::Lies(f.ordner.path()), 8));
+    QCOMPARE(liste.Elemente(u"WETTKAMPF").first().Attribute, wettkampf);
+    SchreibeLose(SchreibeDsvDatei, d);
+    QFile datei(d.Exportordner + "/" + d.Exportname + ".DSV");
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    QVERIFY(datei.readAll().contains("\r\nWETTKAMPF:    3; 1; " + spalte + "W; (* "));
+    // and the check finds the course it needs
+    for (const Befund& x : PruefeListen(f.ordner.path(), 'E', Listen::Dsv8)) QVERIFY2(x.Ort != "event 3", qPrintable(x.Text));
   }
 
   // The demo competition with entries, the values taken by hand from demo/demo-mit-meldungen.json.

@@ -6,11 +6,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "Oberflaechentest.h"
+#include "Testhilfen.h"
+#include "Testwettkampf.h"
 #include "common/Sprache.h"
 #include "data/Satzdatei.h"
 #include "data/Vereinsdateien.h"
@@ -18,8 +21,6 @@
 #include "export/TListenangaben.h"
 #include "export/TTransferDialog.h"
 #include "output/Listenangaben.h"
-#include "Testhilfen.h"
-#include "Testwettkampf.h"
 
 namespace {
 const QString Archivname = QStringLiteral("070513-Koeln-Me-SVBlau-WeissMusterstadt.Zip");
@@ -33,14 +34,16 @@ class TestListenwahl : public Oberflaechentest {
   QString Ordner() const { return m_Dir->path() + "/wk"; }
 
   void Waehle(int index) {
-    m_Dlg->ComboListen->setFocus();
-    while (m_Dlg->ComboListen->currentIndex() < index) QTest::keyClick(m_Dlg->ComboListen, Qt::Key_Down);
-    while (m_Dlg->ComboListen->currentIndex() > index) QTest::keyClick(m_Dlg->ComboListen, Qt::Key_Up);
+    Kind<QComboBox>(*m_Dlg, "ComboListen")->setFocus();
+    while (Kind<QComboBox>(*m_Dlg, "ComboListen")->currentIndex() < index)
+      QTest::keyClick(Kind<QComboBox>(*m_Dlg, "ComboListen"), Qt::Key_Down);
+    while (Kind<QComboBox>(*m_Dlg, "ComboListen")->currentIndex() > index)
+      QTest::keyClick(Kind<QComboBox>(*m_Dlg, "ComboListen"), Qt::Key_Up);
   }
   void Senden() {
-    for (QCheckBox* c : m_Dlg->CheckVersicherung) c->setChecked(true);
+    for (int k = 0; k < 5; ++k) Kind<QCheckBox>(*m_Dlg, "CheckVersicherung", k)->setChecked(true);
     m_Hinweise.Antworten({ErgebnisJa});  // the generated entries' warnings
-    QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
+    QTest::mouseClick(Kind<QPushButton>(*m_Dlg, "SchalterOK"), Qt::LeftButton);
   }
   // Runs `antwort` on the facts dialog as soon as it is shown modally.
   void BeantworteAngaben(std::function<void(TListenangaben*)> antwort) {
@@ -68,14 +71,15 @@ class TestListenwahl : public Oberflaechentest {
 
   // The choice in three languages, kept for the folder; the check follows it.
   void Wahl() {
-    QCOMPARE(Eintraege(m_Dlg->ComboListen), (QStringList{"DSV 5 (dieser Ausrichter)", "DSV 8", "DSV 5 und DSV 8"}));
-    QCOMPARE(m_Dlg->ComboListen->currentIndex(), 0);
+    QCOMPARE(Eintraege(Kind<QComboBox>(*m_Dlg, "ComboListen")),
+             (QStringList{"DSV 5 (dieser Ausrichter)", "DSV 8", "DSV 5 und DSV 8"}));
+    QCOMPARE(Kind<QComboBox>(*m_Dlg, "ComboListen")->currentIndex(), 0);
     Programm::Sprache = 'E';
     m_Dlg->SetzeSprache();
-    QCOMPARE(m_Dlg->ComboListen->itemText(0), QStringLiteral("DSV 5 (this organiser)"));
+    QCOMPARE(Kind<QComboBox>(*m_Dlg, "ComboListen")->itemText(0), QStringLiteral("DSV 5 (this organiser)"));
     Programm::Sprache = 'F';
     m_Dlg->SetzeSprache();
-    QCOMPARE(m_Dlg->ComboListen->itemText(0), QStringLiteral("DSV 5 (cet organisateur)"));
+    QCOMPARE(Kind<QComboBox>(*m_Dlg, "ComboListen")->itemText(0), QStringLiteral("DSV 5 (cet organisateur)"));
     Programm::Sprache = 'D';
     m_Dlg->SetzeSprache();
 
@@ -85,38 +89,40 @@ class TestListenwahl : public Oberflaechentest {
     ErsetzeDatei(m_Wettkampf.Pfade().Wettkampf, m_Wettkampf.Pfade().Wettkampf + ".neu", wettkaempfe);
     Waehle(2);
     QCOMPARE(GewaehlteListen(Ordner()), Listen::Dsv5 | Listen::Dsv8);
-    QVERIFY2(m_Dlg->LabelPruefung->text().contains("1 Fehler"), qPrintable(m_Dlg->LabelPruefung->text()));
-    for (QCheckBox* c : m_Dlg->CheckVersicherung) c->setChecked(true);
-    QVERIFY(!m_Dlg->SchalterOK->isEnabled());
+    QVERIFY2(Kind<QLabel>(*m_Dlg, "LabelPruefung")->text().contains("1 Fehler"),
+             qPrintable(Kind<QLabel>(*m_Dlg, "LabelPruefung")->text()));
+    for (int k = 0; k < 5; ++k) Kind<QCheckBox>(*m_Dlg, "CheckVersicherung", k)->setChecked(true);
+    QVERIFY(!Kind<QPushButton>(*m_Dlg, "SchalterOK")->isEnabled());
     Waehle(0);
     QCOMPARE(GewaehlteListen(Ordner()), Listen::Dsv5);
-    QVERIFY(m_Dlg->SchalterOK->isEnabled());
+    QVERIFY(Kind<QPushButton>(*m_Dlg, "SchalterOK")->isEnabled());
 
     // A new showing starts from the kept choice.
     Waehle(1);
     m_Dlg->FormActivate();
-    QCOMPARE(m_Dlg->ComboListen->currentText(), QStringLiteral("DSV 8"));
+    QCOMPARE(Kind<QComboBox>(*m_Dlg, "ComboListen")->currentText(), QStringLiteral("DSV 8"));
   }
 
   // OK with DSV 8 asks the missing facts, with guesses; they are kept and the list is packed.
   void AngabenBeimOK() {
     Waehle(1);
     BeantworteAngaben([](TListenangaben* f) {
-      QCOMPARE(f->ComboBahnlaenge->currentData().toString(), QStringLiteral("25"));
-      QCOMPARE(f->ComboZeitmessung->currentData().toString(), QStringLiteral("AUTOMATISCH"));
-      QCOMPARE(f->EditAbschnitt.size(), 4);
-      QCOMPARE(f->EditAbschnitt[1]->text(), QStringLiteral("14:00"));
-      QVERIFY(f->CheckLastschrift->isVisible());
-      f->ComboBahnlaenge->setCurrentIndex(f->ComboBahnlaenge->findData(QStringLiteral("50")));
+      QCOMPARE(Kind<QComboBox>(*f, "ComboBahnlaenge")->currentData().toString(), QStringLiteral("25"));
+      QCOMPARE(Kind<QComboBox>(*f, "ComboZeitmessung")->currentData().toString(), QStringLiteral("AUTOMATISCH"));
+      QCOMPARE(f->findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^EditAbschnitt\\d+$"))).size(), 4);
+      QCOMPARE(Kind<QLineEdit>(*f, "EditAbschnitt", 2)->text(), QStringLiteral("14:00"));
+      QVERIFY(Kind<QCheckBox>(*f, "CheckLastschrift")->isVisible());
+      Kind<QComboBox>(*f, "ComboBahnlaenge")
+          ->setCurrentIndex(Kind<QComboBox>(*f, "ComboBahnlaenge")->findData(QStringLiteral("50")));
       // a start time half typed holds OK back
-      f->EditAbschnitt[0]->selectAll();
-      QTest::keyClicks(f->EditAbschnitt[0], QStringLiteral("08"));
-      QVERIFY(!f->SchalterOK->isEnabled());
-      QTest::keyClicks(f->EditAbschnitt[0], QStringLiteral("30"));
-      QCOMPARE(f->EditAbschnitt[0]->text(), QStringLiteral("08:30"));
-      QVERIFY(f->SchalterOK->isEnabled());
-      QTest::mouseClick(f->CheckLastschrift, Qt::LeftButton);
-      QTest::mouseClick(f->SchalterOK, Qt::LeftButton);
+      Kind<QLineEdit>(*f, "EditAbschnitt", 1)->selectAll();
+      QTest::keyClicks(Kind<QLineEdit>(*f, "EditAbschnitt", 1), QStringLiteral("08"));
+      QVERIFY(!Kind<QPushButton>(*f, "SchalterOK")->isEnabled());
+      QTest::keyClicks(Kind<QLineEdit>(*f, "EditAbschnitt", 1), QStringLiteral("30"));
+      QCOMPARE(Kind<QLineEdit>(*f, "EditAbschnitt", 1)->text(), QStringLiteral("08:30"));
+      QVERIFY(Kind<QPushButton>(*f, "SchalterOK")->isEnabled());
+      QTest::mouseClick(Kind<QCheckBox>(*f, "CheckLastschrift"), Qt::LeftButton);
+      QTest::mouseClick(Kind<QPushButton>(*f, "SchalterOK"), Qt::LeftButton);
     });
     Senden();
     QCOMPARE(m_Dlg->result(), 1);
@@ -149,17 +155,17 @@ class TestListenwahl : public Oberflaechentest {
     ErsetzeDatei(m_Wettkampf.Pfade().SMeldung, m_Wettkampf.Pfade().SMeldung + ".neu", staffeln);
     Waehle(1);
     BeantworteAngaben([](TListenangaben* f) {
-      QCOMPARE(f->ComboKlasse.size(), 1);
+      QCOMPARE(f->findChildren<QComboBox*>(QRegularExpression(QStringLiteral("^ComboKlasse\\d+$"))).size(), 1);
       QCOMPARE(f->findChild<QLabel*>("LabelKlasse1")->text(), QStringLiteral("Staffel „Kinder“"));
-      QCOMPARE(f->EditKlasseVon[0]->text(), QStringLiteral("0"));
-      f->EditKlasseVon[0]->setText(QStringLiteral("20x4"));
-      QVERIFY(!f->SchalterOK->isEnabled());
-      f->EditKlasseVon[0]->clear();
-      QTest::keyClicks(f->EditKlasseVon[0], QStringLiteral("2014"));
-      f->EditKlasseBis[0]->clear();
-      QTest::keyClicks(f->EditKlasseBis[0], QStringLiteral("2016"));
-      QVERIFY(f->SchalterOK->isEnabled());
-      QTest::mouseClick(f->SchalterOK, Qt::LeftButton);
+      QCOMPARE(Kind<QLineEdit>(*f, "EditKlasseVon", 1)->text(), QStringLiteral("0"));
+      Kind<QLineEdit>(*f, "EditKlasseVon", 1)->setText(QStringLiteral("20x4"));
+      QVERIFY(!Kind<QPushButton>(*f, "SchalterOK")->isEnabled());
+      Kind<QLineEdit>(*f, "EditKlasseVon", 1)->clear();
+      QTest::keyClicks(Kind<QLineEdit>(*f, "EditKlasseVon", 1), QStringLiteral("2014"));
+      Kind<QLineEdit>(*f, "EditKlasseBis", 1)->clear();
+      QTest::keyClicks(Kind<QLineEdit>(*f, "EditKlasseBis", 1), QStringLiteral("2016"));
+      QVERIFY(Kind<QPushButton>(*f, "SchalterOK")->isEnabled());
+      QTest::mouseClick(Kind<QPushButton>(*f, "SchalterOK"), Qt::LeftButton);
     });
     Senden();
     QCOMPARE(m_Dlg->result(), 1);
@@ -171,7 +177,8 @@ class TestListenwahl : public Oberflaechentest {
   // Cancel in the facts dialog makes nothing and keeps the transfer dialog open.
   void AngabenAbgebrochen() {
     Waehle(1);
-    BeantworteAngaben([](TListenangaben* f) { QTest::mouseClick(f->SchalterAbbruch, Qt::LeftButton); });
+    BeantworteAngaben(
+        [](TListenangaben* f) { QTest::mouseClick(Kind<QPushButton>(*f, "SchalterAbbruch"), Qt::LeftButton); });
     Senden();
     QVERIFY(m_Dlg->isVisible());
     QVERIFY(!QFileInfo::exists(Ordner() + "/Export/" + Archivname));

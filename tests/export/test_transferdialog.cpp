@@ -51,9 +51,9 @@ class TestTransferDialog : public Oberflaechentest {
   QString Export() const { return Ordner() + "/Export"; }
 
   void AlleAnkreuzen(bool an = true) {
-    for (QCheckBox* c : m_Dlg->CheckVersicherung) c->setChecked(an);
+    for (int k = 0; k < 5; ++k) Kind<QCheckBox>(*m_Dlg, "CheckVersicherung", k)->setChecked(an);
   }
-  QStringList Zusammenfassung() const { return m_Dlg->MemoAngaben->toPlainText().split('\n'); }
+  QStringList Zusammenfassung() const { return Kind<QTextEdit>(*m_Dlg, "MemoAngaben")->toPlainText().split('\n'); }
   // The generated competition's first official loses his group: a warning of the check.
   void OhneGruppe() {
     QByteArray kari = LeseBytes(m_Wettkampf.Pfade().Kari);
@@ -80,42 +80,42 @@ class TestTransferDialog : public Oberflaechentest {
 
   // Activation loads the remarks, counts the entries and sets the printer box.
   void Aktivierung() {
-    QCOMPARE(m_Dlg->MemoBemerkungen->toPlainText(), QStringLiteral("Wir kommen mit dem Bus."));
+    QCOMPARE(Kind<QPlainTextEdit>(*m_Dlg, "MemoBemerkungen")->toPlainText(), QStringLiteral("Wir kommen mit dem Bus."));
     const QStringList z = Zusammenfassung();
     QCOMPARE(z.size(), 6);
     QCOMPARE(z[0], QStringLiteral("Die Meldedatei wird erstellt für"));
     QCOMPARE(z[2], QStringLiteral("6 Einzelmeldungen"));
     // flat fee 10.00; swimmers in events 2+3, 3+4, 4+5 and the team in 2+3 at 4.50, 2.50, 3.50, 4.50
     QCOMPARE(z[5], QStringLiteral("Meldegeld:        38,00 Euro"));
-    QVERIFY(!m_Dlg->Druckername->text().isEmpty());
-    QCOMPARE(m_Dlg->Kopien->minimum(), 1);
-    QCOMPARE(m_Dlg->Kopien->maximum(), 999);
-    QCOMPARE(m_Dlg->Kopien->value(), 1);
+    QVERIFY(!Kind<QLabel>(*m_Dlg, "Druckername")->text().isEmpty());
+    QCOMPARE(Kind<QSpinBox>(*m_Dlg, "Kopien")->minimum(), 1);
+    QCOMPARE(Kind<QSpinBox>(*m_Dlg, "Kopien")->maximum(), 999);
+    QCOMPARE(Kind<QSpinBox>(*m_Dlg, "Kopien")->value(), 1);
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
   }
 
   // OK only with all five boxes ticked; the labels of boxes not ticked blink.
   void Versicherungen() {
-    QVERIFY(!m_Dlg->SchalterOK->isEnabled());
-    for (int i = 0; i < 7; ++i) QVERIFY(m_Dlg->Versicherung[i]->Blinkt());
-    for (int k = 0; k < 4; ++k) m_Dlg->CheckVersicherung[k]->setChecked(true);
-    QVERIFY(!m_Dlg->SchalterOK->isEnabled());
-    QVERIFY(m_Dlg->Versicherung[1]->Blinkt());  // the heading waits for box 4
-    QVERIFY(!m_Dlg->Versicherung[0]->Blinkt());
-    QVERIFY(m_Dlg->Versicherung[6]->Blinkt());
-    m_Dlg->CheckVersicherung[4]->setChecked(true);
-    QVERIFY(m_Dlg->SchalterOK->isEnabled());
+    QVERIFY(!Kind<QPushButton>(*m_Dlg, "SchalterOK")->isEnabled());
+    for (int i = 0; i < 7; ++i) QVERIFY(Kind<Blinklabel>(*m_Dlg, "Versicherung", i)->Blinkt());
+    for (int k = 0; k < 4; ++k) Kind<QCheckBox>(*m_Dlg, "CheckVersicherung", k)->setChecked(true);
+    QVERIFY(!Kind<QPushButton>(*m_Dlg, "SchalterOK")->isEnabled());
+    QVERIFY(Kind<Blinklabel>(*m_Dlg, "Versicherung", 1)->Blinkt());  // the heading waits for box 4
+    QVERIFY(!Kind<Blinklabel>(*m_Dlg, "Versicherung", 0)->Blinkt());
+    QVERIFY(Kind<Blinklabel>(*m_Dlg, "Versicherung", 6)->Blinkt());
+    Kind<QCheckBox>(*m_Dlg, "CheckVersicherung", 4)->setChecked(true);
+    QVERIFY(Kind<QPushButton>(*m_Dlg, "SchalterOK")->isEnabled());
     for (int i = 0; i < 7; ++i) {
-      QVERIFY(!m_Dlg->Versicherung[i]->Blinkt());
-      QVERIFY(m_Dlg->Versicherung[i]->TextSichtbar());
+      QVERIFY(!Kind<Blinklabel>(*m_Dlg, "Versicherung", i)->Blinkt());
+      QVERIFY(Kind<Blinklabel>(*m_Dlg, "Versicherung", i)->TextSichtbar());
     }
-    m_Dlg->CheckVersicherung[0]->setChecked(false);
-    QVERIFY(!m_Dlg->SchalterOK->isEnabled());
-    QVERIFY(!m_Dlg->Versicherung[1]->Blinkt());
-    m_Dlg->CheckVersicherung[0]->setChecked(true);
-    m_Dlg->CheckVersicherung[2]->setChecked(false);
-    QVERIFY(!m_Dlg->SchalterOK->isEnabled());
-    QVERIFY(m_Dlg->Versicherung[2]->Blinkt());
+    Kind<QCheckBox>(*m_Dlg, "CheckVersicherung", 0)->setChecked(false);
+    QVERIFY(!Kind<QPushButton>(*m_Dlg, "SchalterOK")->isEnabled());
+    QVERIFY(!Kind<Blinklabel>(*m_Dlg, "Versicherung", 1)->Blinkt());
+    Kind<QCheckBox>(*m_Dlg, "CheckVersicherung", 0)->setChecked(true);
+    Kind<QCheckBox>(*m_Dlg, "CheckVersicherung", 2)->setChecked(false);
+    QVERIFY(!Kind<QPushButton>(*m_Dlg, "SchalterOK")->isEnabled());
+    QVERIFY(Kind<Blinklabel>(*m_Dlg, "Versicherung", 2)->Blinkt());
   }
 
   // Pasted text obeys the limits: 7 lines of at most 90 characters.
@@ -136,11 +136,11 @@ class TestTransferDialog : public Oberflaechentest {
     QFETCH(QString, eingefuegt);
     QFETCH(QString, bleibt);
     QFETCH(bool, gesagt);
-    m_Dlg->MemoBemerkungen->clear();
+    Kind<QPlainTextEdit>(*m_Dlg, "MemoBemerkungen")->clear();
     if (gesagt) m_Hinweise.Antworten({ErgebnisOK});
     QApplication::clipboard()->setText(eingefuegt);
-    m_Dlg->MemoBemerkungen->paste();
-    QCOMPARE(m_Dlg->MemoBemerkungen->toPlainText(), bleibt);
+    Kind<QPlainTextEdit>(*m_Dlg, "MemoBemerkungen")->paste();
+    QCOMPARE(Kind<QPlainTextEdit>(*m_Dlg, "MemoBemerkungen")->toPlainText(), bleibt);
     QCOMPARE(m_Hinweise.Verlauf().size(), gesagt ? 1 : 0);
   }
 
@@ -149,25 +149,25 @@ class TestTransferDialog : public Oberflaechentest {
   void BemerkungenMitDerTastatur() {
     QStringList sieben;
     for (int i = 1; i <= 7; ++i) sieben << QStringLiteral("Zeile %1").arg(i);
-    m_Dlg->MemoBemerkungen->setPlainText(sieben.join('\n'));
-    m_Dlg->MemoBemerkungen->setFocus();
-    m_Dlg->MemoBemerkungen->moveCursor(QTextCursor::End);
+    Kind<QPlainTextEdit>(*m_Dlg, "MemoBemerkungen")->setPlainText(sieben.join('\n'));
+    Kind<QPlainTextEdit>(*m_Dlg, "MemoBemerkungen")->setFocus();
+    Kind<QPlainTextEdit>(*m_Dlg, "MemoBemerkungen")->moveCursor(QTextCursor::End);
     m_Hinweise.Antworten({ErgebnisOK});
-    QTest::keyClick(m_Dlg->MemoBemerkungen, Qt::Key_Return);
+    QTest::keyClick(Kind<QPlainTextEdit>(*m_Dlg, "MemoBemerkungen"), Qt::Key_Return);
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     QVERIFY(m_Hinweise.Verlauf().first().text.contains(QStringLiteral("7 Zeilen")));
-    QCOMPARE(m_Dlg->MemoBemerkungen->toPlainText(), sieben.join('\n'));
-    QTest::keyClick(m_Dlg->MemoBemerkungen, Qt::Key_Tab);
-    QVERIFY(!m_Dlg->MemoBemerkungen->toPlainText().contains('\t'));
-    QVERIFY(!m_Dlg->MemoBemerkungen->hasFocus());
+    QCOMPARE(Kind<QPlainTextEdit>(*m_Dlg, "MemoBemerkungen")->toPlainText(), sieben.join('\n'));
+    QTest::keyClick(Kind<QPlainTextEdit>(*m_Dlg, "MemoBemerkungen"), Qt::Key_Tab);
+    QVERIFY(!Kind<QPlainTextEdit>(*m_Dlg, "MemoBemerkungen")->toPlainText().contains('\t'));
+    QVERIFY(!Kind<QPlainTextEdit>(*m_Dlg, "MemoBemerkungen")->hasFocus());
   }
 
   // Cancel saves nothing and makes nothing.
   void AbbruchLaesstAllesStehen() {
     const QByteArray vorher = LeseBytes(m_Wettkampf.Pfade().Bemerk);
-    m_Dlg->MemoBemerkungen->setPlainText(QStringLiteral("neu getippt"));
+    Kind<QPlainTextEdit>(*m_Dlg, "MemoBemerkungen")->setPlainText(QStringLiteral("neu getippt"));
     AlleAnkreuzen();
-    QTest::mouseClick(m_Dlg->SchalterAbbruch, Qt::LeftButton);
+    QTest::mouseClick(Kind<QPushButton>(*m_Dlg, "SchalterAbbruch"), Qt::LeftButton);
     QCOMPARE(m_Dlg->result(), int(QDialog::Rejected));
     QCOMPARE(LeseBytes(m_Wettkampf.Pfade().Bemerk), vorher);
     QVERIFY(!QFileInfo::exists(Export()));
@@ -176,9 +176,9 @@ class TestTransferDialog : public Oberflaechentest {
 
   // OK runs the creation, saves the remarks, hands the archive to shipping and closes.
   void OkErstelltArchiv() {
-    m_Dlg->MemoBemerkungen->setPlainText(QStringLiteral("Bemerkung eins\nzwei"));
+    Kind<QPlainTextEdit>(*m_Dlg, "MemoBemerkungen")->setPlainText(QStringLiteral("Bemerkung eins\nzwei"));
     AlleAnkreuzen();
-    QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
+    QTest::mouseClick(Kind<QPushButton>(*m_Dlg, "SchalterOK"), Qt::LeftButton);
     QCOMPARE(m_Dlg->result(), 1);
     QVERIFY(m_Dlg->isEnabled());
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
@@ -208,7 +208,7 @@ class TestTransferDialog : public Oberflaechentest {
     QCOMPARE(Zusammenfassung()[3], QStringLiteral("3 Staffelmeldungen"));
     QCOMPARE(Zusammenfassung()[5], QStringLiteral("Meldegeld:       207,50 Euro"));
     AlleAnkreuzen();
-    QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
+    QTest::mouseClick(Kind<QPushButton>(*m_Dlg, "SchalterOK"), Qt::LeftButton);
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
     const QString zip = demo + "/Export/270418-Koeln-Me-SGNeptunDuesseldorf.Zip";
     QCOMPARE(Ordnerinhalt(demo + "/Export"),
@@ -223,8 +223,8 @@ class TestTransferDialog : public Oberflaechentest {
   // The preview shows the form and the list page of the data as they stand, and
   // makes nothing in the folder.
   void Vorschau() {
-    QCOMPARE(m_Dlg->SchalterVorschau->text(), QStringLiteral("Vorschau"));
-    QCOMPARE(m_Dlg->SchalterVorschau->parentWidget(), m_Dlg->GruppeDrucker);
+    QCOMPARE(Kind<QPushButton>(*m_Dlg, "SchalterVorschau")->text(), QStringLiteral("Vorschau"));
+    QCOMPARE(Kind<QPushButton>(*m_Dlg, "SchalterVorschau")->parentWidget(), Kind<QGroupBox>(*m_Dlg, "GruppeDrucker"));
     int seiten = -1;
     QString titel;
     QTimer warten;  // until the preview stands as the modal window
@@ -239,8 +239,8 @@ class TestTransferDialog : public Oberflaechentest {
     warten.start(10);
     // by keyboard, with all boxes ticked: Return on the focused button opens the preview, not the run
     AlleAnkreuzen();
-    m_Dlg->SchalterVorschau->setFocus();
-    QTest::keyClick(m_Dlg->SchalterVorschau, Qt::Key_Return);
+    Kind<QPushButton>(*m_Dlg, "SchalterVorschau")->setFocus();
+    QTest::keyClick(Kind<QPushButton>(*m_Dlg, "SchalterVorschau"), Qt::Key_Return);
     QCOMPARE(seiten, 2);
     QCOMPARE(titel, QStringLiteral("Vorschau"));
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
@@ -253,7 +253,7 @@ class TestTransferDialog : public Oberflaechentest {
     QVERIFY(QDir().mkpath(PdfDatei(Export(), MeldebogenTitel(1, 1))));
     AlleAnkreuzen();
     m_Hinweise.Antworten({ErgebnisOK});  // the printout
-    QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
+    QTest::mouseClick(Kind<QPushButton>(*m_Dlg, "SchalterOK"), Qt::LeftButton);
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     QCOMPARE(m_Hinweise.Verlauf()[0].art, Hinweisart::Fehler);
     QVERIFY(m_Hinweise.Verlauf()[0].text.contains(PdfDatei(Export(), MeldebogenTitel(1, 1))));
@@ -269,10 +269,10 @@ class TestTransferDialog : public Oberflaechentest {
     m_Dlg->DruckeMeldeliste = [this](const Exportdaten&, int, int) {
       QDir().mkpath(Export() + "/" + Name + ".Zip/besetzt");
     };
-    m_Dlg->MemoBemerkungen->setPlainText(QStringLiteral("nicht verlieren"));
+    Kind<QPlainTextEdit>(*m_Dlg, "MemoBemerkungen")->setPlainText(QStringLiteral("nicht verlieren"));
     AlleAnkreuzen();
     m_Hinweise.Antworten({ErgebnisOK});
-    QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
+    QTest::mouseClick(Kind<QPushButton>(*m_Dlg, "SchalterOK"), Qt::LeftButton);
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     const HinweisNaht::Meldung& m = m_Hinweise.Verlauf()[0];
     QCOMPARE(m.art, Hinweisart::Fehler);
@@ -282,7 +282,7 @@ class TestTransferDialog : public Oberflaechentest {
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QVERIFY(m_Dlg->isEnabled());
     QVERIFY(m_Dlg->isVisible());
-    QCOMPARE(m_Dlg->MemoBemerkungen->toPlainText(), QStringLiteral("nicht verlieren"));
+    QCOMPARE(Kind<QPlainTextEdit>(*m_Dlg, "MemoBemerkungen")->toPlainText(), QStringLiteral("nicht verlieren"));
     QCOMPARE(LeseBytes(m_Wettkampf.Pfade().Bemerk), vorher);
     QVERIFY(Ordnerinhalt(Export()).contains(Name + ".DSV"));
     QVERIFY(Ordnerinhalt(Export()).contains(MeldebogenName("SVBlau-WeissMusterstadt")));
@@ -295,11 +295,11 @@ class TestTransferDialog : public Oberflaechentest {
     QFile::remove(m_Wettkampf.Pfade().Bemerk);
     m_Dlg->show();
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
-    QVERIFY(m_Dlg->MemoBemerkungen->toPlainText().isEmpty());
+    QVERIFY(Kind<QPlainTextEdit>(*m_Dlg, "MemoBemerkungen")->toPlainText().isEmpty());
     QCOMPARE(Zusammenfassung()[2], QStringLiteral("6 Einzelmeldungen"));
     AlleAnkreuzen();
-    QVERIFY(m_Dlg->SchalterOK->isEnabled());
-    QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
+    QVERIFY(Kind<QPushButton>(*m_Dlg, "SchalterOK")->isEnabled());
+    QTest::mouseClick(Kind<QPushButton>(*m_Dlg, "SchalterOK"), Qt::LeftButton);
     QCOMPARE(m_Dlg->result(), 1);
     QVERIFY(QFileInfo::exists(m_Wettkampf.Pfade().Bemerk));
   }
@@ -310,25 +310,27 @@ class TestTransferDialog : public Oberflaechentest {
     SchreibeBytes(m_Wettkampf.Pfade().Verein, LeseBytes(m_Wettkampf.Pfade().Verein).left(TVerein::Groesse));
     m_Dlg->show();
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
-    QVERIFY2(m_Dlg->LabelPruefung->text().startsWith("Prüfung: 1 Fehler, 0 Hinweise – bitte vor dem Senden beheben"),
-             qPrintable(m_Dlg->LabelPruefung->text()));
+    QVERIFY2(Kind<QLabel>(*m_Dlg, "LabelPruefung")
+                 ->text()
+                 .startsWith("Prüfung: 1 Fehler, 0 Hinweise – bitte vor dem Senden beheben"),
+             qPrintable(Kind<QLabel>(*m_Dlg, "LabelPruefung")->text()));
     AlleAnkreuzen();
-    QVERIFY(!m_Dlg->SchalterOK->isEnabled());
-    QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
+    QVERIFY(!Kind<QPushButton>(*m_Dlg, "SchalterOK")->isEnabled());
+    QTest::mouseClick(Kind<QPushButton>(*m_Dlg, "SchalterOK"), Qt::LeftButton);
     QVERIFY(!QFileInfo::exists(Export()));
   }
 
   // The warnings once more before the run: No makes nothing and keeps the dialog.
   void HinweiseVorDemLauf() {
-    QCOMPARE(m_Dlg->LabelPruefung->text(), QStringLiteral("Prüfung: 0 Fehler, 0 Hinweise"));
+    QCOMPARE(Kind<QLabel>(*m_Dlg, "LabelPruefung")->text(), QStringLiteral("Prüfung: 0 Fehler, 0 Hinweise"));
     m_Dlg->hide();
     OhneGruppe();
     m_Dlg->show();
-    QCOMPARE(m_Dlg->LabelPruefung->text(), QStringLiteral("Prüfung: 0 Fehler, 1 Hinweis"));
-    QVERIFY(m_Dlg->SchalterBefunde->isEnabled());
+    QCOMPARE(Kind<QLabel>(*m_Dlg, "LabelPruefung")->text(), QStringLiteral("Prüfung: 0 Fehler, 1 Hinweis"));
+    QVERIFY(Kind<QPushButton>(*m_Dlg, "SchalterBefunde")->isEnabled());
     AlleAnkreuzen();
     m_Hinweise.Antworten({ErgebnisNein});
-    QTest::mouseClick(m_Dlg->SchalterOK, Qt::LeftButton);
+    QTest::mouseClick(Kind<QPushButton>(*m_Dlg, "SchalterOK"), Qt::LeftButton);
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     const HinweisNaht::Meldung& frage = m_Hinweise.Verlauf()[0];
     QCOMPARE(frage.art, Hinweisart::Warnung);
@@ -347,7 +349,7 @@ class TestTransferDialog : public Oberflaechentest {
       datei = d.testOption(QAbstractPrintDialog::PrintToFile);
       d.reject();
     });
-    QTest::mouseClick(m_Dlg->ImageSetup, Qt::LeftButton);
+    QTest::mouseClick(Kind<QLabel>(*m_Dlg, "ImageSetup"), Qt::LeftButton);
     QVERIFY(wahl.gesehen);
     QVERIFY(!datei);
   }
@@ -409,15 +411,16 @@ class TestTransferDialog : public Oberflaechentest {
     m_Dlg->SetzeSprache();
     m_Dlg->hide();
     m_Dlg->show();
-    QCOMPARE(m_Dlg->SchalterAbbruch->text(), QStringLiteral("Annuler"));
-    QCOMPARE(m_Dlg->Versicherung[2]->text(), QStringLiteral("Les participants et équipes inscrits"));
+    QCOMPARE(Kind<QPushButton>(*m_Dlg, "SchalterAbbruch")->text(), QStringLiteral("Annuler"));
+    QCOMPARE(Kind<Blinklabel>(*m_Dlg, "Versicherung", 2)->text(),
+             QStringLiteral("Les participants et équipes inscrits"));
     QCOMPARE(Zusammenfassung()[2], QStringLiteral("6 inscriptions particulaires"));
-    QVERIFY(!m_Dlg->SchalterOK->isEnabled());
+    QVERIFY(!Kind<QPushButton>(*m_Dlg, "SchalterOK")->isEnabled());
     Programm::Sprache = 'E';
     m_Dlg->SetzeSprache();
     m_Dlg->FormActivate();
     QCOMPARE(Zusammenfassung()[5], QStringLiteral("Entering-Fee:        38.00 Euro"));
-    QTest::mouseClick(m_Dlg->SchalterHilfe, Qt::LeftButton);
+    QTest::mouseClick(Kind<QPushButton>(*m_Dlg, "SchalterHilfe"), Qt::LeftButton);
     QCOMPARE(m_Hilfe.LetztesThema(), QStringLiteral("Transfer_Dialog"));
   }
 
@@ -428,8 +431,8 @@ class TestTransferDialog : public Oberflaechentest {
     m_Dlg->Scalieren();
     m_Dlg->Scalieren();
     Programm::SkalierZaehler = Programm::SkalierNenner = 1;
-    QCOMPARE(m_Dlg->GruppeOK->geometry(), QRect(145, 450, 351, 76));
-    QCOMPARE(m_Dlg->CheckVersicherung[1]->geometry(), QRect(10, 176, 18, 18));
+    QCOMPARE(Kind<QGroupBox>(*m_Dlg, "GruppeOK")->geometry(), QRect(145, 450, 351, 76));
+    QCOMPARE(Kind<QCheckBox>(*m_Dlg, "CheckVersicherung", 1)->geometry(), QRect(10, 176, 18, 18));
     QCOMPARE(m_Dlg->size(), QSize(641, 537));
   }
 };

@@ -57,6 +57,14 @@ class TestUebersicht : public QObject {
     QVERIFY(html.contains(QStringLiteral("no entry time")));
   }
 
+  // An event's sex byte that is none of M, W, X is shown as open to both.
+  void UnbekanntesGeschlecht() {
+    Fixtur f;
+    f.wettkaempfe[1].Geschlecht = 'Q';
+    const QString html = UebersichtAlsHtml(ErstelleUebersicht(f.Schreibe().Pfade, 'E'), QStringLiteral("Pokal"), 'E');
+    QVERIFY2(html.contains(QStringLiteral("100 m Freistil (mixed)")), qPrintable(html));
+  }
+
   void MitStunden() {
     Fixtur f;
     f.kopf.ZeitMitStunden = true;

@@ -8,16 +8,13 @@
 #include <QTest>
 
 #include "Testumgebung.h"
+
+#include "Testhilfen.h"
 #include "data/Saetze.h"
 #include "dsv/Bestzeiten.h"
 #include "lenex/Ergebnisdatei.h"
 
 namespace {
-
-QString Muster(const QString& name) {
-  const QString pfad = qEnvironmentVariable("QEL_QUELLE") + QStringLiteral("/../shared/lenex-samples/") + name;
-  return QFile::exists(pfad) ? pfad : QString();
-}
 
 // A meet in a 25 m pool whose second session is swum in a 50 m pool, with one club:
 // every kind of result once.
@@ -181,8 +178,8 @@ class TestErgebnisdatei : public QObject {
     QFETCH(QString, ausuebung);
     QFETCH(qint64, bestzeit);
     QFETCH(bool, nurName);
-    const QString pfad = Muster(QStringLiteral("synth-results.lef"));
-    if (pfad.isEmpty()) QSKIP("../shared/lenex-samples is not there");
+    QEL_BRAUCHT_LENEX_PROBEN();
+    const QString pfad = LenexProbe(QStringLiteral("synth-results.lef"));
     const Ergebnisdatei datei = Ergebnisdatei::Lies(pfad);
     QVERIFY(!datei.HatFehler());
     Bestzeitenspeicher speicher;
@@ -206,14 +203,9 @@ class TestErgebnisdatei : public QObject {
   void arten_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("zipname");  // empty: not packed
-    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QByteArray>("inhalt");  // empty: a real result list of the federation
     QTest::addColumn<int>("ergebnisse");
     QTest::addColumn<QString>("fehler");
-    const QByteArray dsv = [] {
-      QFile f(qEnvironmentVariable("QEL_TESTDATEN") + "/dsv/daten/sh-real-dsc-2026-07-01-Dresden-Pr.dsv7");
-      f.open(QIODevice::ReadOnly);
-      return f.readAll();
-    }();
     QTest::newRow(".lef") << "a.lef" << QByteArray() << Ergebnisse << 5 << "";
     QTest::newRow("XML without declaration after blanks")
         << "a" << QByteArray() << QByteArray(" \r\n" + Ergebnisse.mid(Ergebnisse.indexOf('\n') + 1)) << 5 << "";
@@ -221,8 +213,8 @@ class TestErgebnisdatei : public QObject {
         << "a.txt" << QByteArray() << QByteArray("\xEF\xBB\xBF" + Ergebnisse) << 5 << "";
     QTest::newRow(".lxf") << "a.lxf" << QByteArray("x.xml") << Ergebnisse << 5 << "";
     QTest::newRow("zip holding a .lef") << "a.zip" << QByteArray("Ergebnisse.LEF") << Ergebnisse << 5 << "";
-    QTest::newRow("DSV result list") << "a.dsv7" << QByteArray() << dsv << 28 << "";
-    QTest::newRow("packed DSV list") << "a.DSV8z" << QByteArray("a.dsv7") << dsv << 28 << "";
+    QTest::newRow("DSV result list") << "a.dsv7" << QByteArray() << QByteArray() << 28 << "";
+    QTest::newRow("packed DSV list") << "a.DSV8z" << QByteArray("a.dsv7") << QByteArray() << 28 << "";
     QTest::newRow("Lenex without a meet") << "a.lef" << QByteArray() << QByteArray("<LENEX version=\"3.0\" />") << 0
                                           << "The Lenex file holds no meet (MEET).";
     QTest::newRow("Lenex not well-formed")
@@ -235,6 +227,10 @@ class TestErgebnisdatei : public QObject {
     QFETCH(QByteArray, inhalt);
     QFETCH(int, ergebnisse);
     QFETCH(QString, fehler);
+    if (inhalt.isEmpty()) {
+      QEL_BRAUCHT_DSV_PROBEN();
+      inhalt = LeseBytes(DsvProbe(QStringLiteral("erg/sh-real-dsc-2026-07-01-Dresden-Pr.dsv7")));
+    }
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(name);
     if (zipname.isEmpty())

@@ -8,17 +8,13 @@
 #include <QTest>
 
 #include "Testumgebung.h"
+
+#include "Testhilfen.h"
 #include "data/DateiFehler.h"
 #include "lenex/LenexDatei.h"
 #include "lenex/LenexWerte.h"
 
 namespace {
-
-// The synthetic samples beside the project; empty when they are not there.
-QString Muster(const QString& name) {
-  const QString pfad = qEnvironmentVariable("QEL_QUELLE") + QStringLiteral("/../shared/lenex-samples/") + name;
-  return QFile::exists(pfad) ? pfad : QString();
-}
 
 QStringList Befundtexte(const LenexDatei& d) {
   QStringList t;
@@ -561,8 +557,8 @@ class TestLenexDatei : public QObject {
   }
   void musterEinladung() {
     QFETCH(QString, name);
-    const QString pfad = Muster(name);
-    if (pfad.isEmpty()) QSKIP("../shared/lenex-samples is not there");
+    QEL_BRAUCHT_LENEX_PROBEN();
+    const QString pfad = LenexProbe(name);
     const LenexDatei d = LenexDatei::LeseDatei(pfad);
     QCOMPARE(Befundtexte(d), QStringList{});
     const LenexVeranstaltung& m = d.Veranstaltungen().first();
@@ -604,8 +600,8 @@ class TestLenexDatei : public QObject {
 
   // The synthetic results: the swims of the README's table, statuses and the kick event.
   void musterErgebnisse() {
-    const QString pfad = Muster(QStringLiteral("synth-results.lef"));
-    if (pfad.isEmpty()) QSKIP("../shared/lenex-samples is not there");
+    QEL_BRAUCHT_LENEX_PROBEN();
+    const QString pfad = LenexProbe(QStringLiteral("synth-results.lef"));
     const LenexDatei d = LenexDatei::LeseDatei(pfad);
     QCOMPARE(Befundtexte(d), QStringList{});
     const LenexVeranstaltung& m = d.Veranstaltungen().first();
@@ -634,8 +630,8 @@ class TestLenexDatei : public QObject {
   }
   void echteDateien() {
     QFETCH(QString, name);
-    const QString pfad = Muster(name);
-    if (pfad.isEmpty()) QSKIP("../shared/lenex-samples is not there");
+    QEL_BRAUCHT_LENEX_PROBEN();
+    const QString pfad = LenexProbe(name);
     const LenexDatei d = LenexDatei::LeseDatei(pfad);
     QCOMPARE(Befundtexte(d), QStringList{});
     QCOMPARE(d.Veranstaltungen().size(), 1);

@@ -37,20 +37,22 @@ std::unique_ptr<TKampfrichterDlg> Oeffne(const Wettkampfordner& wettkampf) {
 }
 
 // The user picks entry `index` of the officials list.
-void WaehleIndex(TKampfrichterDlg& d, int index) { WaehleIndex(d.ComboKampfrichter, index); }
+void WaehleIndex(TKampfrichterDlg& d, int index) { WaehleIndex(Kind<QComboBox>(d, "ComboKampfrichter"), index); }
 
-void Waehle(TKampfrichterDlg& d, const QString& text) { Waehle(d.ComboKampfrichter, text); }
+void Waehle(TKampfrichterDlg& d, const QString& text) { Waehle(Kind<QComboBox>(d, "ComboKampfrichter"), text); }
 
 // Types over the name, one key press per character (keyClicks knows only ASCII).
 void Tippe(TKampfrichterDlg& d, const QString& name) {
-  d.EditName->selectAll();
-  for (QChar c : name) QTest::sendKeyEvent(QTest::Click, d.EditName, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  Kind<QLineEdit>(d, "EditName")->selectAll();
+  for (QChar c : name)
+    QTest::sendKeyEvent(QTest::Click, Kind<QLineEdit>(d, "EditName"), Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 void Klicke(TKampfrichterDlg& d, int zeile) {
-  QListWidgetItem* it = d.Einsaetze->item(zeile);
-  d.Einsaetze->scrollToItem(it);
-  QTest::mouseClick(d.Einsaetze->viewport(), Qt::LeftButton, {}, d.Einsaetze->visualItemRect(it).center());
+  QListWidgetItem* it = Kind<TTabListBox>(d, "Einsaetze")->item(zeile);
+  Kind<TTabListBox>(d, "Einsaetze")->scrollToItem(it);
+  QTest::mouseClick(Kind<TTabListBox>(d, "Einsaetze")->viewport(), Qt::LeftButton, {},
+                    Kind<TTabListBox>(d, "Einsaetze")->visualItemRect(it).center());
 }
 
 QList<int> Ausgewaehlt(const TTabListBox* l) {
@@ -81,18 +83,18 @@ class TestKampfrichterDlg : public Oberflaechentest {
   void frischeDatei() {
     Kampfrichterordner o({1, 2, 3});
     auto d = Oeffne(o.wettkampf);
-    QCOMPARE(Eintraege(d->ComboKampfrichter), QStringList{kPlatzhalter});
-    QVERIFY(!d->GruppeAngaben->isVisible());
-    QVERIFY(!d->PanelHinweis->isVisible());
-    QCOMPARE(d->AbschnittLabel->text(), QStringLiteral("0 von 0 Abschnitt(en) ausgewählt"));
+    QCOMPARE(Eintraege(Kind<QComboBox>(*d, "ComboKampfrichter")), QStringList{kPlatzhalter});
+    QVERIFY(!Kind<QGroupBox>(*d, "GruppeAngaben")->isVisible());
+    QVERIFY(!Kind<QFrame>(*d, "PanelHinweis")->isVisible());
+    QCOMPARE(Kind<QLabel>(*d, "AbschnittLabel")->text(), QStringLiteral("0 von 0 Abschnitt(en) ausgewählt"));
 
     Waehle(*d, kPlatzhalter);
-    QVERIFY(d->GruppeAngaben->isVisible());
-    QVERIFY(d->PanelHinweis->isVisible());
-    QCOMPARE(d->EditName->text(), QStringLiteral("neuer Name"));
-    QCOMPARE(d->ComboGruppe->currentIndex(), 0);
-    QVERIFY(!d->SchalterLoeschen->isEnabled());
-    QCOMPARE(d->AbschnittLabel->text(), QStringLiteral("0 von 3\nAbschnitt(en) ausgewählt"));
+    QVERIFY(Kind<QGroupBox>(*d, "GruppeAngaben")->isVisible());
+    QVERIFY(Kind<QFrame>(*d, "PanelHinweis")->isVisible());
+    QCOMPARE(Kind<QLineEdit>(*d, "EditName")->text(), QStringLiteral("neuer Name"));
+    QCOMPARE(Kind<QComboBox>(*d, "ComboGruppe")->currentIndex(), 0);
+    QVERIFY(!Kind<QPushButton>(*d, "SchalterLoeschen")->isEnabled());
+    QCOMPARE(Kind<QLabel>(*d, "AbschnittLabel")->text(), QStringLiteral("0 von 3\nAbschnitt(en) ausgewählt"));
     QVERIFY(d->close());  // nothing changed: closes without a question
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
   }
@@ -104,14 +106,14 @@ class TestKampfrichterDlg : public Oberflaechentest {
     QApplication::setActiveWindow(d.get());
     QVERIFY(QTest::qWaitForWindowActive(d.get()));
     Waehle(*d, kPlatzhalter);
-    QVERIFY(d->EditName->hasFocus());
-    QTRY_COMPARE(d->EditName->selectedText(), QStringLiteral("neuer Name"));
-    d->ComboKampfrichter->setFocus();
-    QTest::keyClick(d->ComboKampfrichter, Qt::Key_Tab);
-    QVERIFY(d->EditName->hasFocus());
-    QTRY_COMPARE(d->EditName->selectedText(), QStringLiteral("neuer Name"));
-    QTest::keyClicks(d->EditName, QStringLiteral("Meier, Eva"));
-    QCOMPARE(d->EditName->text(), QStringLiteral("Meier, Eva"));
+    QVERIFY(Kind<QLineEdit>(*d, "EditName")->hasFocus());
+    QTRY_COMPARE(Kind<QLineEdit>(*d, "EditName")->selectedText(), QStringLiteral("neuer Name"));
+    Kind<QComboBox>(*d, "ComboKampfrichter")->setFocus();
+    QTest::keyClick(Kind<QComboBox>(*d, "ComboKampfrichter"), Qt::Key_Tab);
+    QVERIFY(Kind<QLineEdit>(*d, "EditName")->hasFocus());
+    QTRY_COMPARE(Kind<QLineEdit>(*d, "EditName")->selectedText(), QStringLiteral("neuer Name"));
+    QTest::keyClicks(Kind<QLineEdit>(*d, "EditName"), QStringLiteral("Meier, Eva"));
+    QCOMPARE(Kind<QLineEdit>(*d, "EditName")->text(), QStringLiteral("Meier, Eva"));
     m_Hinweise.Antworten({ErgebnisNein});
     d->close();
   }
@@ -133,8 +135,8 @@ class TestKampfrichterDlg : public Oberflaechentest {
     QFETCH(QStringList, zeilen);
     Kampfrichterordner o(abschnitte);
     auto d = Oeffne(o.wettkampf);
-    QCOMPARE(Eintraege(d->Einsaetze), zeilen);
-    QCOMPARE(d->Einsaetze->Tabstopp(), 66);
+    QCOMPARE(Eintraege(Kind<TTabListBox>(*d, "Einsaetze")), zeilen);
+    QCOMPARE(Kind<TTabListBox>(*d, "Einsaetze")->Tabstopp(), 66);
   }
 
   // Element 2 is the second line, whatever section number it shows.
@@ -142,10 +144,10 @@ class TestKampfrichterDlg : public Oberflaechentest {
     Kampfrichterordner o({1, 3}, {Kampfrichter("Meier", 2, {2})});
     auto d = Oeffne(o.wettkampf);
     Waehle(*d, "Meier");
-    QCOMPARE(Ausgewaehlt(d->Einsaetze), QList<int>{1});
-    QCOMPARE(d->ComboGruppe->currentIndex(), 1);
-    QCOMPARE(d->AbschnittLabel->text(), QStringLiteral("1 von 2\nAbschnitt(en) ausgewählt"));
-    QVERIFY(d->SchalterLoeschen->isEnabled());
+    QCOMPARE(Ausgewaehlt(Kind<TTabListBox>(*d, "Einsaetze")), QList<int>{1});
+    QCOMPARE(Kind<QComboBox>(*d, "ComboGruppe")->currentIndex(), 1);
+    QCOMPARE(Kind<QLabel>(*d, "AbschnittLabel")->text(), QStringLiteral("1 von 2\nAbschnitt(en) ausgewählt"));
+    QVERIFY(Kind<QPushButton>(*d, "SchalterLoeschen")->isEnabled());
   }
 
   void eingabefeld_data() {
@@ -170,12 +172,12 @@ class TestKampfrichterDlg : public Oberflaechentest {
     Waehle(*d, kPlatzhalter);
     if (eingefuegt) {
       QGuiApplication::clipboard()->setText(getippt);
-      d->EditName->selectAll();
-      d->EditName->paste();
+      Kind<QLineEdit>(*d, "EditName")->selectAll();
+      Kind<QLineEdit>(*d, "EditName")->paste();
     } else {
       Tippe(*d, getippt);
     }
-    QCOMPARE(d->EditName->text(), feld);
+    QCOMPARE(Kind<QLineEdit>(*d, "EditName")->text(), feld);
   }
 
   void namen_data() {
@@ -214,23 +216,24 @@ class TestKampfrichterDlg : public Oberflaechentest {
     auto d = Oeffne(o.wettkampf);
     Waehle(*d, kPlatzhalter);
     Tippe(*d, "Meier, Eva");
-    d->ComboGruppe->setCurrentIndex(1);
-    emit d->ComboGruppe->activated(1);
+    Kind<QComboBox>(*d, "ComboGruppe")->setCurrentIndex(1);
+    emit Kind<QComboBox>(*d, "ComboGruppe")->activated(1);
     Klicke(*d, 0);
     Klicke(*d, 2);
-    QCOMPARE(d->AbschnittLabel->text(), QStringLiteral("2 von 3\nAbschnitt(en) ausgewählt"));
+    QCOMPARE(Kind<QLabel>(*d, "AbschnittLabel")->text(), QStringLiteral("2 von 3\nAbschnitt(en) ausgewählt"));
     m_Hinweise.Antworten({ErgebnisJa});
     Waehle(*d, kPlatzhalter);
     QCOMPARE(o.Kari(), vorher + Satzbytes("Meier, Eva", 2, {1, 3}));
     // sorted without regard to case, the placeholder first
-    QCOMPARE(Eintraege(d->ComboKampfrichter), (QStringList{kPlatzhalter, "adler", "Meier, Eva", "Zander"}));
-    QCOMPARE(d->ComboKampfrichter->currentText(), kPlatzhalter);
+    QCOMPARE(Eintraege(Kind<QComboBox>(*d, "ComboKampfrichter")),
+             (QStringList{kPlatzhalter, "adler", "Meier, Eva", "Zander"}));
+    QCOMPARE(Kind<QComboBox>(*d, "ComboKampfrichter")->currentText(), kPlatzhalter);
 
     Waehle(*d, "Meier, Eva");
-    QCOMPARE(d->ComboKampfrichter->currentText(), QStringLiteral("Meier, Eva"));
-    QCOMPARE(d->EditName->text(), QStringLiteral("Meier, Eva"));
-    QCOMPARE(d->ComboGruppe->currentIndex(), 1);
-    QCOMPARE(Ausgewaehlt(d->Einsaetze), (QList<int>{0, 2}));
+    QCOMPARE(Kind<QComboBox>(*d, "ComboKampfrichter")->currentText(), QStringLiteral("Meier, Eva"));
+    QCOMPARE(Kind<QLineEdit>(*d, "EditName")->text(), QStringLiteral("Meier, Eva"));
+    QCOMPARE(Kind<QComboBox>(*d, "ComboGruppe")->currentIndex(), 1);
+    QCOMPARE(Ausgewaehlt(Kind<TTabListBox>(*d, "Einsaetze")), (QList<int>{0, 2}));
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);  // loading is no change
   }
 
@@ -249,10 +252,10 @@ class TestKampfrichterDlg : public Oberflaechentest {
   void gleicherNameLaedtDenErsten() {
     Kampfrichterordner o({1, 2}, {Kampfrichter("Huber", 1, {1}), Kampfrichter("Huber", 3, {2})});
     auto d = Oeffne(o.wettkampf);
-    QCOMPARE(Eintraege(d->ComboKampfrichter), (QStringList{kPlatzhalter, "Huber", "Huber"}));
+    QCOMPARE(Eintraege(Kind<QComboBox>(*d, "ComboKampfrichter")), (QStringList{kPlatzhalter, "Huber", "Huber"}));
     WaehleIndex(*d, 2);
-    QCOMPARE(d->ComboGruppe->currentIndex(), 0);
-    QCOMPARE(Ausgewaehlt(d->Einsaetze), QList<int>{0});
+    QCOMPARE(Kind<QComboBox>(*d, "ComboGruppe")->currentIndex(), 0);
+    QCOMPARE(Ausgewaehlt(Kind<TTabListBox>(*d, "Einsaetze")), QList<int>{0});
     Klicke(*d, 1);
     m_Hinweise.Antworten({ErgebnisJa});
     QVERIFY(d->close());
@@ -281,7 +284,7 @@ class TestKampfrichterDlg : public Oberflaechentest {
     Waehle(*d, geloescht);
     Tippe(*d, "verworfen");  // a pending change is dropped, not asked about
     m_Hinweise.Antworten({antwort});
-    QTest::mouseClick(d->SchalterLoeschen, Qt::LeftButton);
+    QTest::mouseClick(Kind<QPushButton>(*d, "SchalterLoeschen"), Qt::LeftButton);
 
     QCOMPARE(Texte(m_Hinweise), QStringList{"Soll dieser Kampfrichter gelöscht werden ?"});
     QCOMPARE(m_Hinweise.Verlauf().first().vorgabe, KnopfNein);  // No: a reflex Enter deletes nobody
@@ -289,9 +292,9 @@ class TestKampfrichterDlg : public Oberflaechentest {
     for (const QString& n : bleiben) erwartet += Satzbytes(n.toLatin1(), 1, {1});
     QCOMPARE(o.Kari(), erwartet);
     QVERIFY(!QFile::exists(o.wettkampf.Pfade().KariNeu));
-    QCOMPARE(d->ComboKampfrichter->currentIndex(), 0);
-    QCOMPARE(d->ComboKampfrichter->count(), bleiben.size() + 1);
-    QCOMPARE(d->EditName->text(), QStringLiteral("neuer Name"));
+    QCOMPARE(Kind<QComboBox>(*d, "ComboKampfrichter")->currentIndex(), 0);
+    QCOMPARE(Kind<QComboBox>(*d, "ComboKampfrichter")->count(), bleiben.size() + 1);
+    QCOMPARE(Kind<QLineEdit>(*d, "EditName")->text(), QStringLiteral("neuer Name"));
     QVERIFY(d->close());
   }
 
@@ -300,12 +303,12 @@ class TestKampfrichterDlg : public Oberflaechentest {
     Kampfrichterordner o({1}, {Kampfrichter("A", 1, {1})});
     auto d = Oeffne(o.wettkampf);
     Waehle(*d, "A");
-    QTest::keyClick(d->EditName, Qt::Key_Return);
+    QTest::keyClick(Kind<QLineEdit>(*d, "EditName"), Qt::Key_Return);
     QVERIFY(Texte(m_Hinweise).isEmpty());
     QVERIFY(d->isVisible());
     m_Hinweise.Antworten({ErgebnisNein});
-    d->SchalterLoeschen->setFocus();
-    QTest::keyClick(d->SchalterLoeschen, Qt::Key_Return);
+    Kind<QPushButton>(*d, "SchalterLoeschen")->setFocus();
+    QTest::keyClick(Kind<QPushButton>(*d, "SchalterLoeschen"), Qt::Key_Return);
     QCOMPARE(Texte(m_Hinweise), QStringList{"Soll dieser Kampfrichter gelöscht werden ?"});
     QVERIFY(d->close());
   }
@@ -321,8 +324,8 @@ class TestKampfrichterDlg : public Oberflaechentest {
     Waehle(*d, "B");
     QCOMPARE(Texte(m_Hinweise), QStringList{kFrage});
     QCOMPARE(o.Kari(), vorher);
-    QCOMPARE(d->EditName->text(), QStringLiteral("B"));
-    QCOMPARE(Ausgewaehlt(d->Einsaetze), QList<int>{1});
+    QCOMPARE(Kind<QLineEdit>(*d, "EditName")->text(), QStringLiteral("B"));
+    QCOMPARE(Ausgewaehlt(Kind<TTabListBox>(*d, "Einsaetze")), QList<int>{1});
   }
 
   void ohneAbschnittBleibtStehen() {
@@ -334,8 +337,8 @@ class TestKampfrichterDlg : public Oberflaechentest {
     m_Hinweise.Antworten({ErgebnisJa, ErgebnisOK});
     Waehle(*d, "A");
     QCOMPARE(Texte(m_Hinweise), (QStringList{kFrage, kKeinAbschnitt}));
-    QCOMPARE(d->ComboKampfrichter->currentIndex(), 0);
-    QCOMPARE(d->EditName->text(), QStringLiteral("Neu"));
+    QCOMPARE(Kind<QComboBox>(*d, "ComboKampfrichter")->currentIndex(), 0);
+    QCOMPARE(Kind<QLineEdit>(*d, "EditName")->text(), QStringLiteral("Neu"));
 
     // closing asks again and refuses while the data cannot be saved
     m_Hinweise.Leeren();
@@ -360,7 +363,7 @@ class TestKampfrichterDlg : public Oberflaechentest {
       Tippe(*d, "Lang, Uwe");
       Klicke(*d, 0);
       m_Hinweise.Antworten({ErgebnisJa});
-      QTest::mouseClick(d->SchalterOK, Qt::LeftButton);
+      QTest::mouseClick(Kind<QPushButton>(*d, "SchalterOK"), Qt::LeftButton);
     });
     d->exec();
     QVERIFY(!d->isVisible());
@@ -368,7 +371,7 @@ class TestKampfrichterDlg : public Oberflaechentest {
 
     d.reset();  // the next opening finds the official
     auto wieder = Oeffne(o.wettkampf);
-    QCOMPARE(Eintraege(wieder->ComboKampfrichter), (QStringList{kPlatzhalter, "Lang, Uwe"}));
+    QCOMPARE(Eintraege(Kind<QComboBox>(*wieder, "ComboKampfrichter")), (QStringList{kPlatzhalter, "Lang, Uwe"}));
   }
 
   void escapeSchliesstUeberFormClose() {
@@ -404,7 +407,7 @@ class TestKampfrichterDlg : public Oberflaechentest {
     const QByteArray vorher = o.Kari();
     auto d = Oeffne(o.wettkampf);
     Waehle(*d, "A");
-    QCOMPARE(d->ComboGruppe->currentIndex(), 0);
+    QCOMPARE(Kind<QComboBox>(*d, "ComboGruppe")->currentIndex(), 0);
     QVERIFY(d->close());
     QCOMPARE(o.Kari(), vorher);
   }
@@ -414,11 +417,11 @@ class TestKampfrichterDlg : public Oberflaechentest {
     for (int a = 1; a <= 255; ++a) abschnitte.append(a);
     Kampfrichterordner o(abschnitte);
     auto d = Oeffne(o.wettkampf);
-    QCOMPARE(d->Einsaetze->count(), 255);
+    QCOMPARE(Kind<TTabListBox>(*d, "Einsaetze")->count(), 255);
     Waehle(*d, kPlatzhalter);
     Tippe(*d, "Alle");
-    d->Einsaetze->selectAll();
-    QCOMPARE(d->AbschnittLabel->text(), QStringLiteral("255 von 255\nAbschnitt(en) ausgewählt"));
+    Kind<TTabListBox>(*d, "Einsaetze")->selectAll();
+    QCOMPARE(Kind<QLabel>(*d, "AbschnittLabel")->text(), QStringLiteral("255 von 255\nAbschnitt(en) ausgewählt"));
     m_Hinweise.Antworten({ErgebnisJa});
     QVERIFY(d->close());
     QCOMPARE(o.Kari(), PlatzhalterBytes() + Satzbytes("Alle", 1, abschnitte));
@@ -452,13 +455,13 @@ class TestKampfrichterDlg : public Oberflaechentest {
     Kampfrichterordner o({1});
     auto d = Oeffne(o.wettkampf);
     QCOMPARE(d->windowTitle(), titel);
-    QCOMPARE(d->GruppeKampfrichter->title(), titel);
-    QCOMPARE(Eintraege(d->ComboKampfrichter), QStringList{platzhalter});
-    QCOMPARE(Eintraege(d->Einsaetze), QStringList{zeile});
+    QCOMPARE(Kind<QGroupBox>(*d, "GruppeKampfrichter")->title(), titel);
+    QCOMPARE(Eintraege(Kind<QComboBox>(*d, "ComboKampfrichter")), QStringList{platzhalter});
+    QCOMPARE(Eintraege(Kind<TTabListBox>(*d, "Einsaetze")), QStringList{zeile});
     WaehleIndex(*d, 0);
-    QCOMPARE(d->EditName->text(), name);
+    QCOMPARE(Kind<QLineEdit>(*d, "EditName")->text(), name);
     Klicke(*d, 0);
-    QCOMPARE(d->AbschnittLabel->text(), zahl);
+    QCOMPARE(Kind<QLabel>(*d, "AbschnittLabel")->text(), zahl);
     m_Hinweise.Antworten({ErgebnisNein});
     QVERIFY(d->close());
     QCOMPARE(Texte(m_Hinweise), QStringList{frage});
@@ -472,9 +475,9 @@ class TestKampfrichterDlg : public Oberflaechentest {
     const Wettkampfordner wettkampf(ordner.path());
     {
       auto d = Oeffne(wettkampf);
-      QCOMPARE(Eintraege(d->ComboKampfrichter),
+      QCOMPARE(Eintraege(Kind<QComboBox>(*d, "ComboKampfrichter")),
                (QStringList{kPlatzhalter, "Heinz-Günter Bäcker", "Ursula Weiß"}));
-      QCOMPARE(d->Einsaetze->count(), 4);
+      QCOMPARE(Kind<TTabListBox>(*d, "Einsaetze")->count(), 4);
       Waehle(*d, kPlatzhalter);
       Tippe(*d, "Zoë Brandt");
       Klicke(*d, 1);
@@ -485,16 +488,17 @@ class TestKampfrichterDlg : public Oberflaechentest {
       auto d = Oeffne(wettkampf);
       Waehle(*d, "Ursula Weiß");
       Klicke(*d, 0);
-      d->ComboGruppe->setCurrentIndex(1);
-      emit d->ComboGruppe->activated(1);
+      Kind<QComboBox>(*d, "ComboGruppe")->setCurrentIndex(1);
+      emit Kind<QComboBox>(*d, "ComboGruppe")->activated(1);
       m_Hinweise.Antworten({ErgebnisJa});
       Waehle(*d, "Heinz-Günter Bäcker");
       m_Hinweise.Antworten({ErgebnisJa});
-      QTest::mouseClick(d->SchalterLoeschen, Qt::LeftButton);
+      QTest::mouseClick(Kind<QPushButton>(*d, "SchalterLoeschen"), Qt::LeftButton);
       QVERIFY(d->close());
     }
     auto d = Oeffne(wettkampf);
-    QCOMPARE(Eintraege(d->ComboKampfrichter), (QStringList{kPlatzhalter, "Ursula Weiß", "Zoë Brandt"}));
+    QCOMPARE(Eintraege(Kind<QComboBox>(*d, "ComboKampfrichter")),
+             (QStringList{kPlatzhalter, "Ursula Weiß", "Zoë Brandt"}));
     QFile kari(wettkampf.Pfade().Kari);
     QVERIFY(kari.open(QIODevice::ReadOnly));
     QCOMPARE(kari.readAll(), PlatzhalterBytes() + Satzbytes("Ursula Wei\xdf", 2, {1, 3, 4}) +
@@ -504,7 +508,7 @@ class TestKampfrichterDlg : public Oberflaechentest {
   void hilfe() {
     Kampfrichterordner o({1});
     auto d = Oeffne(o.wettkampf);
-    QTest::mouseClick(d->HelpBtn, Qt::LeftButton);
+    QTest::mouseClick(Kind<QPushButton>(*d, "HelpBtn"), Qt::LeftButton);
     QCOMPARE(m_Hilfe.LetztesThema(), QStringLiteral("Kampfrichter"));
   }
 
@@ -514,11 +518,11 @@ class TestKampfrichterDlg : public Oberflaechentest {
     Programm::SkalierZaehler = 1280;
     auto d = Oeffne(o.wettkampf);
     d->Scalieren();
-    QCOMPARE(d->EditName->geometry(), QRect(24, 70, 500, 42));
+    QCOMPARE(Kind<QLineEdit>(*d, "EditName")->geometry(), QRect(24, 70, 500, 42));
     QCOMPARE(d->size(), QSize(1132, 590));
     QCOMPARE(d->font().pointSize(), 16);
-    QCOMPARE(d->EditName->objectName(), QStringLiteral("EditName"));
-    QCOMPARE(d->Einsaetze->Tabstopp(), 66);
+    QCOMPARE(Kind<QLineEdit>(*d, "EditName")->objectName(), QStringLiteral("EditName"));
+    QCOMPARE(Kind<TTabListBox>(*d, "Einsaetze")->Tabstopp(), 66);
   }
 };
 

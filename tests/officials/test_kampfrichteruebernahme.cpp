@@ -30,14 +30,14 @@ class TestKampfrichteruebernahme : public Oberflaechentest {
     d.Scalieren();
     d.show();
     m_Hinweise.Antworten({ErgebnisOK});
-    d.SchalterUebernehmen->click();
+    Kind<QPushButton>(d, "SchalterUebernehmen")->click();
     QCOMPARE(wahl.Starts(), QStringList{QFileInfo(jetzt.ordner.path()).absolutePath()});
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     QVERIFY(m_Hinweise.Verlauf()[0].text.startsWith(QStringLiteral("2 Kampfrichter übernommen, 1 schon vorhanden.")));
     QCOMPARE(jetzt.Kari(), PlatzhalterBytes() + Satzbytes("Hans Ott", 2, {1}) + Satzbytes("Ursula Wei\xdf", 3, {}) +
                                Satzbytes("Eva K\xfchn", 2, {}));
     QCOMPARE(frueher.Kari(), fruehereBytes);
-    QCOMPARE(d.ComboKampfrichter->count(), 4);
+    QCOMPARE(Kind<QComboBox>(d, "ComboKampfrichter")->count(), 4);
   }
 
   // A missing or damaged earlier file: named in the error, nothing added.
@@ -56,7 +56,7 @@ class TestKampfrichteruebernahme : public Oberflaechentest {
     OrdnerwahlNaht wahl({frueher.ordner.path()});
     TKampfrichterDlg d(jetzt.wettkampf);
     m_Hinweise.Antworten({ErgebnisOK});
-    d.SchalterUebernehmen->click();
+    Kind<QPushButton>(d, "SchalterUebernehmen")->click();
     QVERIFY(m_Hinweise.Verlauf()[0].text.contains(QStringLiteral("Kari.Dat")));
     QCOMPARE(jetzt.Kari(), vorher);
   }

@@ -23,6 +23,7 @@
 #include "export/TTransferDialog.h"
 #include "shipping/Dumpsperre.h"
 #include "shipping/TVersandadresse.h"
+#include "shipping/Versandfaden.h"
 
 namespace {
 const QString Passwort = QStringLiteral("Kraul-2024");
@@ -50,17 +51,17 @@ class TestVersandadresse : public Oberflaechentest {
   }
   // As the creation run hands over, but shown without exec so the test goes on.
   void Oeffne(const QString& empfaenger = Organisator) {
-    m_Dlg->eMail->setPlainText(empfaenger);
-    m_Dlg->eAttach->setText(Archiv());
-    m_Dlg->Label2->setText(QStringLiteral("Bitte kontrollieren Sie den Ausdruck !"));
+    Kind<QPlainTextEdit>(*m_Dlg, "eMail")->setPlainText(empfaenger);
+    Kind<QLineEdit>(*m_Dlg, "eAttach")->setText(Archiv());
+    Kind<QLabel>(*m_Dlg, "Label2")->setText(QStringLiteral("Bitte kontrollieren Sie den Ausdruck !"));
     m_Dlg->Erstaktivierung = true;
     m_Dlg->show();
-    QTRY_VERIFY(m_Dlg->Panel1->isVisible());
+    QTRY_VERIFY(Kind<QFrame>(*m_Dlg, "Panel1")->isVisible());
   }
   // "now", answering its question with Yes; the mails go out beside the window
   void Jetzt(QPushButton* knopf = nullptr) {
     m_Hinweise.Antworten({ErgebnisJa});
-    QTest::mouseClick(knopf ? knopf : m_Dlg->eMailJetzt, Qt::LeftButton);
+    QTest::mouseClick(knopf ? knopf : Kind<QPushButton>(*m_Dlg, "eMailJetzt"), Qt::LeftButton);
   }
   void BisGesendet() { QTRY_VERIFY_WITH_TIMEOUT(!m_Dlg->SendetGerade(), 30000); }
   static Testserver::Optionen MitLogin() { return Testserver::MitLogin("musterstadt", Passwort); }
@@ -75,7 +76,7 @@ class TestVersandadresse : public Oberflaechentest {
     });
     uhr->start(20);
   }
-  QStringList Log() const { return m_Dlg->eStatus->toPlainText().split('\n'); }
+  QStringList Log() const { return Kind<QPlainTextEdit>(*m_Dlg, "eStatus")->toPlainText().split('\n'); }
 
  private slots:
   void initTestCase() {
@@ -108,23 +109,25 @@ class TestVersandadresse : public Oberflaechentest {
   // The wait notice blinks first; only then the panel offers now and later.
   void Warten() {
     bool gesehen = false;
-    Wenn([this] { return m_Dlg->Warten1->isVisible(); }, [&] {
-      gesehen = m_Dlg->Warten1->Blinkt() && !m_Dlg->Panel1->isVisible() && !m_Dlg->eStatus->isVisible() &&
-                !m_Dlg->SchalterEnde->isVisible();
-      QTest::keyClick(m_Dlg, Qt::Key_Escape);  // nothing closes it while it waits
-      gesehen = gesehen && m_Dlg->isVisible();
-    });
+    Wenn([this] { return Kind<Blinklabel>(*m_Dlg, "Warten1")->isVisible(); },
+         [&] {
+           gesehen = Kind<Blinklabel>(*m_Dlg, "Warten1")->Blinkt() && !Kind<QFrame>(*m_Dlg, "Panel1")->isVisible() &&
+                     !Kind<QPlainTextEdit>(*m_Dlg, "eStatus")->isVisible() &&
+                     !Kind<QPushButton>(*m_Dlg, "SchalterEnde")->isVisible();
+           QTest::keyClick(m_Dlg, Qt::Key_Escape);  // nothing closes it while it waits
+           gesehen = gesehen && m_Dlg->isVisible();
+         });
     m_Dlg->Erstaktivierung = true;
     m_Dlg->show();
-    QTRY_VERIFY(m_Dlg->Panel1->isVisible());
+    QTRY_VERIFY(Kind<QFrame>(*m_Dlg, "Panel1")->isVisible());
     QVERIFY(gesehen);
-    QVERIFY(!m_Dlg->Warten1->isVisible());
-    QVERIFY(m_Dlg->eMailJetzt->isDefault());
+    QVERIFY(!Kind<Blinklabel>(*m_Dlg, "Warten1")->isVisible());
+    QVERIFY(Kind<QPushButton>(*m_Dlg, "eMailJetzt")->isDefault());
     // a showing without the flag skips the wait
     m_Dlg->hide();
     m_Dlg->show();
-    QTest::qWait(50);
-    QVERIFY(!m_Dlg->Warten1->isVisible() && m_Dlg->Panel1->isVisible());
+    QEL_EIN_UMLAUF();
+    QVERIFY(!Kind<Blinklabel>(*m_Dlg, "Warten1")->isVisible() && Kind<QFrame>(*m_Dlg, "Panel1")->isVisible());
   }
 
   // "now" with Yes sends the archive to the organiser and a copy to the club.
@@ -141,10 +144,11 @@ class TestVersandadresse : public Oberflaechentest {
     QCOMPARE(m_Gefragt, QStringList{"musterstadt@" + server.Adresse()});
     QCOMPARE(m_Dlg->AnzahlGesendet, 2);
     QCOMPARE(m_Dlg->AnzahlFehler, 0);
-    QVERIFY(m_Dlg->SchalterEnde->isVisible() && !m_Dlg->Panel1->isVisible());
-    QCOMPARE(Farbe(m_Dlg->eStatus), QColor(0, 255, 0));
+    QVERIFY(Kind<QPushButton>(*m_Dlg, "SchalterEnde")->isVisible() && !Kind<QFrame>(*m_Dlg, "Panel1")->isVisible());
+    QCOMPARE(Farbe(Kind<QPlainTextEdit>(*m_Dlg, "eStatus")), QColor(0, 255, 0));
     QCOMPARE(Log().count("Email has been sent."), 2);
-    QVERIFY(m_Dlg->LabelErgebnis->text().isEmpty() && !m_Dlg->SchalterErneut->isVisible());
+    QVERIFY(Kind<QLabel>(*m_Dlg, "LabelErgebnis")->text().isEmpty() &&
+            !Kind<QPushButton>(*m_Dlg, "SchalterErneut")->isVisible());
 
     const QList<QJsonObject> post = server.Nachrichten();
     QCOMPARE(post.size(), 2);
@@ -158,7 +162,7 @@ class TestVersandadresse : public Oberflaechentest {
     }
     QVERIFY(QFile::exists(m_Dir->filePath("wk/MAILER.LOG")));
     QVERIFY(!LeseBytes(m_Dir->filePath("wk/MAILER.LOG")).contains(Passwort.toUtf8()));
-    QVERIFY(m_Dlg->ePass->text().isEmpty() && m_Dlg->PasswortGehalten());
+    QVERIFY(Kind<QLineEdit>(*m_Dlg, "ePass")->text().isEmpty() && m_Dlg->PasswortGehalten());
 
     // the next run asks no password again; its log starts empty
     m_Dlg->hide();
@@ -168,7 +172,7 @@ class TestVersandadresse : public Oberflaechentest {
     QCOMPARE(m_Gefragt.size(), 1);
     QCOMPARE(Log().count("Email has been sent."), 2);
     QCOMPARE(Log().first(), "eMail to:     " + Organisator);
-    QTest::mouseClick(m_Dlg->SchalterEnde, Qt::LeftButton);
+    QTest::mouseClick(Kind<QPushButton>(*m_Dlg, "SchalterEnde"), Qt::LeftButton);
     QVERIFY(!m_Dlg->isVisible());
   }
 
@@ -212,11 +216,14 @@ class TestVersandadresse : public Oberflaechentest {
     BisGesendet();
     QCOMPARE(m_Dlg->AnzahlGesendet, gesendet);
     QCOMPARE(m_Dlg->AnzahlFehler, 2 - gesendet);
-    QCOMPARE(Farbe(m_Dlg->eStatus), QColor(Qt::red));
-    QVERIFY(m_Dlg->SchalterEnde->isVisible() && m_Dlg->SchalterErneut->isVisible() &&
-            m_Dlg->SchalterOptionen->isVisible() && !m_Dlg->SchalterAbbruch->isVisible());
-    QVERIFY2(m_Dlg->LabelErgebnis->isVisible() && m_Dlg->LabelErgebnis->text().startsWith(satz),
-             qPrintable(m_Dlg->LabelErgebnis->text()));
+    QCOMPARE(Farbe(Kind<QPlainTextEdit>(*m_Dlg, "eStatus")), QColor(Qt::red));
+    QVERIFY(Kind<QPushButton>(*m_Dlg, "SchalterEnde")->isVisible() &&
+            Kind<QPushButton>(*m_Dlg, "SchalterErneut")->isVisible() &&
+            Kind<QPushButton>(*m_Dlg, "SchalterOptionen")->isVisible() &&
+            !Kind<QPushButton>(*m_Dlg, "SchalterAbbruch")->isVisible());
+    QVERIFY2(Kind<QLabel>(*m_Dlg, "LabelErgebnis")->isVisible() &&
+                 Kind<QLabel>(*m_Dlg, "LabelErgebnis")->text().startsWith(satz),
+             qPrintable(Kind<QLabel>(*m_Dlg, "LabelErgebnis")->text()));
     const QStringList log = Log();
     QVERIFY2(std::any_of(log.begin(), log.end(), [&](const QString& z) { return z.startsWith(zeile); }),
              qPrintable(log.join('\n')));
@@ -227,7 +234,7 @@ class TestVersandadresse : public Oberflaechentest {
       QCOMPARE(log.filter(QRegularExpression("^seeSmtpConnect: login refused")).size(), 2);
       QVERIFY(!m_Dlg->PasswortGehalten() && ProzessDumpbar());
       m_Antwort = Passwort;
-      Jetzt(m_Dlg->SchalterErneut);
+      Jetzt(Kind<QPushButton>(*m_Dlg, "SchalterErneut"));
       BisGesendet();
       QCOMPARE(m_Gefragt.size(), 2);
       QCOMPARE(m_Dlg->AnzahlGesendet, 1);  // the organiser is refused by this server
@@ -253,13 +260,14 @@ class TestVersandadresse : public Oberflaechentest {
     Oeffne();
     Jetzt();
     BisGesendet();
-    QVERIFY2(m_Dlg->LabelErgebnis->text().contains(optionen), qPrintable(m_Dlg->LabelErgebnis->text()));
-    QCOMPARE(m_Dlg->SchalterOptionen->text(), optionen.section('"', 1, 1));
+    QVERIFY2(Kind<QLabel>(*m_Dlg, "LabelErgebnis")->text().contains(optionen),
+             qPrintable(Kind<QLabel>(*m_Dlg, "LabelErgebnis")->text()));
+    QCOMPARE(Kind<QPushButton>(*m_Dlg, "SchalterOptionen")->text(), optionen.section('"', 1, 1));
     int einstellungen = 0;
     m_Dlg->ZeigeEinstellungen = [&] { ++einstellungen; };
-    QTest::mouseClick(m_Dlg->SchalterOptionen, Qt::LeftButton);
+    QTest::mouseClick(Kind<QPushButton>(*m_Dlg, "SchalterOptionen"), Qt::LeftButton);
     QCOMPARE(einstellungen, 1);
-    QCOMPARE(m_Dlg->SchalterErneut->text(), erneut);
+    QCOMPARE(Kind<QPushButton>(*m_Dlg, "SchalterErneut")->text(), erneut);
   }
 
   // "Send again" after fixing the settings sends the archive already made, with a
@@ -275,13 +283,14 @@ class TestVersandadresse : public Oberflaechentest {
     QCOMPARE(m_Dlg->AnzahlFehler, 2);
     const QByteArray archiv = LeseBytes(Archiv());
     Server(server);
-    Jetzt(m_Dlg->SchalterErneut);
+    Jetzt(Kind<QPushButton>(*m_Dlg, "SchalterErneut"));
     QCOMPARE(m_Hinweise.Verlauf().size(), 2);  // asked again, as every sending is
     BisGesendet();
     QCOMPARE(m_Dlg->AnzahlGesendet, 2);
-    QCOMPARE(Farbe(m_Dlg->eStatus), QColor(0, 255, 0));
+    QCOMPARE(Farbe(Kind<QPlainTextEdit>(*m_Dlg, "eStatus")), QColor(0, 255, 0));
     QVERIFY(!Log().join('\n').contains("connection refused"));
-    QVERIFY(m_Dlg->LabelErgebnis->text().isEmpty() && !m_Dlg->SchalterErneut->isVisible());
+    QVERIFY(Kind<QLabel>(*m_Dlg, "LabelErgebnis")->text().isEmpty() &&
+            !Kind<QPushButton>(*m_Dlg, "SchalterErneut")->isVisible());
     const QList<QJsonObject> post = server.Nachrichten();
     QCOMPARE(post.size(), 2);
     for (const QJsonObject& m : post)
@@ -313,7 +322,8 @@ class TestVersandadresse : public Oberflaechentest {
     Oeffne();
     Jetzt();
     QTRY_VERIFY(Log().contains("Connecting ..."));
-    QVERIFY(m_Dlg->SendetGerade() && m_Dlg->SchalterAbbruch->isVisible() && m_Dlg->SchalterAbbruch->hasFocus());
+    QVERIFY(m_Dlg->SendetGerade() && Kind<QPushButton>(*m_Dlg, "SchalterAbbruch")->isVisible() &&
+            Kind<QPushButton>(*m_Dlg, "SchalterAbbruch")->hasFocus());
     QVERIFY(!ProzessDumpbar());  // the password is held
     // the event loop runs: a timer of the window fires while the engine waits
     bool getickt = false;
@@ -321,9 +331,10 @@ class TestVersandadresse : public Oberflaechentest {
     QTRY_VERIFY(getickt);
     QVERIFY(m_Dlg->SendetGerade());
 
+    QSignalSpy fertig(m_Dlg->findChild<Versandfaden*>(), &Versandfaden::Fertig);
     if (antwort) m_Hinweise.Antworten({antwort});
-    if (weg == "knopf") QTest::mouseClick(m_Dlg->SchalterAbbruch, Qt::LeftButton);
-    if (weg == "leertaste") QTest::keyClick(m_Dlg->SchalterAbbruch, Qt::Key_Space);
+    if (weg == "knopf") QTest::mouseClick(Kind<QPushButton>(*m_Dlg, "SchalterAbbruch"), Qt::LeftButton);
+    if (weg == "leertaste") QTest::keyClick(Kind<QPushButton>(*m_Dlg, "SchalterAbbruch"), Qt::Key_Space);
     if (weg == "schliessen") m_Dlg->close();
     if (weg == "escape") QTest::keyClick(m_Dlg, Qt::Key_Escape);
     if (antwort) {
@@ -331,11 +342,12 @@ class TestVersandadresse : public Oberflaechentest {
       QVERIFY(m_Hinweise.Verlauf()[1].text.contains("abgebrochen"));
     }
     if (antwort == ErgebnisNein) {
-      QTest::qWait(200);
-      QVERIFY(m_Dlg->SendetGerade() && m_Dlg->isVisible());
-      QTest::mouseClick(m_Dlg->SchalterAbbruch, Qt::LeftButton);
+      QEL_EIN_UMLAUF();
+      QVERIFY(fertig.isEmpty() && m_Dlg->SendetGerade() && m_Dlg->isVisible());
+      QTest::mouseClick(Kind<QPushButton>(*m_Dlg, "SchalterAbbruch"), Qt::LeftButton);
     }
     BisGesendet();
+    QCOMPARE(fertig.count(), 1);
     QCOMPARE(m_Dlg->isVisible(), offen);
     QCOMPARE(m_Dlg->AnzahlGesendet, 0);
     QCOMPARE(m_Hinweise.Verlauf().size(), antwort ? 2 : 1);  // nothing asked later
@@ -343,9 +355,10 @@ class TestVersandadresse : public Oberflaechentest {
     QVERIFY2(log.contains("SEE error -25."), qPrintable(log.join('\n')));
     QCOMPARE(log.filter("eMail to:").size(), 1);
     if (offen) {
-      QCOMPARE(Farbe(m_Dlg->eStatus), QColor(Qt::red));
-      QVERIFY(m_Dlg->LabelErgebnis->text().startsWith("Das Senden wurde abgebrochen"));
-      QVERIFY(m_Dlg->SchalterErneut->isVisible() && m_Dlg->SchalterEnde->isVisible());
+      QCOMPARE(Farbe(Kind<QPlainTextEdit>(*m_Dlg, "eStatus")), QColor(Qt::red));
+      QVERIFY(Kind<QLabel>(*m_Dlg, "LabelErgebnis")->text().startsWith("Das Senden wurde abgebrochen"));
+      QVERIFY(Kind<QPushButton>(*m_Dlg, "SchalterErneut")->isVisible() &&
+              Kind<QPushButton>(*m_Dlg, "SchalterEnde")->isVisible());
       QTest::keyClick(m_Dlg, Qt::Key_Escape);  // closes it now
       QVERIFY(!m_Dlg->isVisible());
     }
@@ -359,8 +372,8 @@ class TestVersandadresse : public Oberflaechentest {
     Server(server);
     TVersandadresse dialog(m_Wettkampf);
     dialog.OeffneOrdner = [](const QUrl&) {};
-    dialog.eMail->setPlainText(Organisator);
-    dialog.eAttach->setText(Archiv());
+    Kind<QPlainTextEdit>(dialog, "eMail")->setPlainText(Organisator);
+    Kind<QLineEdit>(dialog, "eAttach")->setText(Archiv());
     dialog.show();
     bool dumpbarBeimFragen = true;
     Wenn([] { return QApplication::activeModalWidget() &&
@@ -373,7 +386,7 @@ class TestVersandadresse : public Oberflaechentest {
            QTest::keyClick(feld, Qt::Key_Return);
          });
     m_Hinweise.Antworten({ErgebnisJa});
-    QTest::mouseClick(dialog.eMailJetzt, Qt::LeftButton);
+    QTest::mouseClick(Kind<QPushButton>(dialog, "eMailJetzt"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog.SendetGerade(), 30000);
     QVERIFY(!dumpbarBeimFragen);
     QCOMPARE(dialog.AnzahlGesendet, 2);
@@ -383,8 +396,9 @@ class TestVersandadresse : public Oberflaechentest {
   // The archive's path is shown with a button that opens the Export folder.
   void Archivordner() {
     Oeffne();
-    QVERIFY(m_Dlg->LabelArchiv->isVisible() && m_Dlg->LabelArchiv->text().endsWith(Archiv()));
-    QTest::mouseClick(m_Dlg->SchalterOrdner, Qt::LeftButton);
+    QVERIFY(Kind<QLabel>(*m_Dlg, "LabelArchiv")->isVisible() &&
+            Kind<QLabel>(*m_Dlg, "LabelArchiv")->text().endsWith(Archiv()));
+    QTest::mouseClick(Kind<QPushButton>(*m_Dlg, "SchalterOrdner"), Qt::LeftButton);
     QCOMPARE(m_Geoeffnet, QList<QUrl>{QUrl::fromLocalFile(m_Dir->filePath("wk/Export"))});
   }
 
@@ -404,8 +418,8 @@ class TestVersandadresse : public Oberflaechentest {
     m_Antwort = passwort;
     Oeffne();
     m_Hinweise.Antworten({antwort});
-    QTest::mouseClick(m_Dlg->eMailJetzt, Qt::LeftButton);
-    QVERIFY(m_Dlg->Panel1->isVisible() && !m_Dlg->eStatus->isVisible());
+    QTest::mouseClick(Kind<QPushButton>(*m_Dlg, "eMailJetzt"), Qt::LeftButton);
+    QVERIFY(Kind<QFrame>(*m_Dlg, "Panel1")->isVisible() && !Kind<QPlainTextEdit>(*m_Dlg, "eStatus")->isVisible());
     QVERIFY(server.Nachrichten().isEmpty());
     QVERIFY(!m_Dlg->PasswortGehalten() && ProzessDumpbar());
     m_Hinweise.Antworten({ErgebnisOK});
@@ -424,16 +438,18 @@ class TestVersandadresse : public Oberflaechentest {
     TTransferDialog transfer(m_Wettkampf);
     transfer.ZeigeVersand = [this](const Versandauftrag& v) { m_Dlg->Zeige(v.Empfaenger, v.Archiv, v.Hinweis); };
     transfer.show();
-    for (QCheckBox* c : transfer.CheckVersicherung) c->setChecked(true);
+    for (int k = 0; k < 5; ++k) Kind<QCheckBox>(transfer, "CheckVersicherung", k)->setChecked(true);
     QString hinweis;
-    Wenn([this] { return m_Dlg->Panel1->isVisible(); }, [&] {
-      hinweis = m_Dlg->Label2->text();
-      QVERIFY(!transfer.isEnabled());
-      Jetzt();
-    });
-    Wenn([this] { return m_Dlg->SchalterEnde->isVisible(); }, [this] { QTest::keyClick(m_Dlg->SchalterEnde, Qt::Key_Space); });
+    Wenn([this] { return Kind<QFrame>(*m_Dlg, "Panel1")->isVisible(); },
+         [&] {
+           hinweis = Kind<QLabel>(*m_Dlg, "Label2")->text();
+           QVERIFY(!transfer.isEnabled());
+           Jetzt();
+         });
+    Wenn([this] { return Kind<QPushButton>(*m_Dlg, "SchalterEnde")->isVisible(); },
+         [this] { QTest::keyClick(Kind<QPushButton>(*m_Dlg, "SchalterEnde"), Qt::Key_Space); });
     m_Hinweise.Antworten({ErgebnisJa});  // the check's warnings before the run: go on
-    QTest::mouseClick(transfer.SchalterOK, Qt::LeftButton);
+    QTest::mouseClick(Kind<QPushButton>(transfer, "SchalterOK"), Qt::LeftButton);
     QCOMPARE(hinweis, QStringLiteral("Please check the printout !"));
     QVERIFY(!m_Dlg->isVisible() && transfer.isEnabled());
     const QString archiv = m_Dir->filePath("wk/Export/070513-Koeln-Me-SVBlau-WeissMusterstadt.Zip");
@@ -456,10 +472,12 @@ class TestVersandadresse : public Oberflaechentest {
     QFETCH(QStringList, texte);
     Programm::Sprache = sprache;
     m_Dlg->SetzeSprache();
-    QCOMPARE((QStringList{m_Dlg->windowTitle(), m_Dlg->Warten1->text(), m_Dlg->eMailJetzt->text(),
-                          m_Dlg->eMailSpaeter->text(), m_Dlg->SchalterEnde->text()}),
-             texte);
-    QCOMPARE(m_Dlg->eSubj->text(), QStringLiteral("Meldungen / Entries / Inscriptions"));
+    QCOMPARE(
+        (QStringList{m_Dlg->windowTitle(), Kind<Blinklabel>(*m_Dlg, "Warten1")->text(),
+                     Kind<QPushButton>(*m_Dlg, "eMailJetzt")->text(), Kind<QPushButton>(*m_Dlg, "eMailSpaeter")->text(),
+                     Kind<QPushButton>(*m_Dlg, "SchalterEnde")->text()}),
+        texte);
+    QCOMPARE(Kind<QLineEdit>(*m_Dlg, "eSubj")->text(), QStringLiteral("Meldungen / Entries / Inscriptions"));
   }
 };
 

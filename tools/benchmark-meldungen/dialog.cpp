@@ -42,10 +42,10 @@ int main(int argc, char** argv) {
     d.show();
     QCoreApplication::processEvents();
     auto waehle = [&](int zeile) {
-      d.ComboAktiver->setCurrentIndex(zeile);
+      d.findChild<Namenswahl*>("ComboAktiver")->setCurrentIndex(zeile);
       QElapsedTimer uhr;
       uhr.start();
-      emit d.ComboAktiver->activated(zeile);
+      emit d.findChild<Namenswahl*>("ComboAktiver")->activated(zeile);
       return uhr;
     };
     waehle(1 + r % 1000);
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     d.Einzelsatz.Meldungen[0].Meldezeit = r % 2 ? QStringLiteral(" 1:00,00") : QStringLiteral(" 2:00,00");
     geaendert.Nimm(waehle(1 + (r + 500) % 1000));
     // a new family name moves the swimmer's line in the chooser
-    d.Familienname->setText(r % 2 ? QStringLiteral("Aaberg") : QStringLiteral("Zöllner"));
+    d.findChild<QLineEdit*>("Familienname")->setText(r % 2 ? QStringLiteral("Aaberg") : QStringLiteral("Zöllner"));
     umbenannt.Nimm(waehle(1001 + (r + 500) % 999));
     QElapsedTimer uhr;
     uhr.start();

@@ -185,3 +185,46 @@ fl_zusammenfassung() {
   echo "$1: runs=$2 kills=$3 files-checked=$4 faults=$5${6:+ ${*:6}}"
   (($5 == 0))
 }
+
+# fl_ergebnisliste FILE N MEET: a result list of the meet MEET with N results of the
+# demo's club (SG Neptun Düsseldorf, 2345) in 50 m butterfly, each of its own swimmer.
+fl_ergebnisliste() {
+  {
+    printf 'FORMAT:Wettkampfergebnisliste;8;\r\nERZEUGER:Hand;1;hand@example.org;\r\n'
+    printf 'VERANSTALTUNG:%s;Leipzig;25;AUTOMATISCH;\r\nVERANSTALTER:SV Leipzig;\r\n' "$3"
+    printf 'AUSRICHTER:SV Leipzig;Rhein, Lena;;;;;;;info@example.org;\r\nABSCHNITT:1;01.03.2026;09:00;N;\r\n'
+    printf 'WETTKAMPF:1;E;1;1;50;S;GL;W;SW;;;\r\nWERTUNG:1;E;1;JG;0;9999;;OFFEN;\r\n'
+    printf 'VEREIN:SG Neptun Düsseldorf;2345;17;GER;\r\n'
+    awk -v n="$2" 'BEGIN { a = "abcdefghijklmnopqrstuvwxyz"
+      for (i = 0; i < n; i++)
+        printf "PNERGEBNIS:1;E;1;1;;B%s%s%s, Tim;;%d;M;2010;;SG Neptun Düsseldorf;2345;00:00:%02d,%02d;;;;;;\r\n",
+          substr(a, int(i / 676) % 26 + 1, 1), substr(a, int(i / 26) % 26 + 1, 1), substr(a, i % 26 + 1, 1),
+          i + 1, 30 + i % 29, i % 100 }'
+    printf 'DATEIENDE\r\n'
+  } >"$1"
+}
+
+# fl_ausschreibung FILE: a small meet definition of format 8 with three events.
+fl_ausschreibung() {
+  printf '%s\r\n' 'FORMAT:Wettkampfdefinitionsliste;8;' 'ERZEUGER:Hand;1;hand@example.org;' \
+    'VERANSTALTUNG:Fehlerlauf-Meeting;Leipzig;25;AUTOMATISCH;' \
+    'VERANSTALTUNGSORT:Schwimmhalle;Weg 1;04109;Leipzig;GER;;;;' 'VERANSTALTER:SV Leipzig;' \
+    'AUSRICHTER:SV Leipzig;Rhein, Lena;;;;;;;info@example.org;' 'MELDEADRESSE:Rhein, Lena;;;;;;;meldung@example.org;' \
+    'AUSSCHREIBUNGIMNETZ:https://example.org/meeting;' 'MELDESCHLUSS:01.03.2026;18:00;' 'ABSCHNITT:1;15.03.2026;08:00;08:30;09:00;N;' \
+    'WETTKAMPF:1;V;1;;100;F;GL;W;SW;;;' 'WETTKAMPF:2;V;1;;200;B;GL;M;SW;;;' 'WETTKAMPF:3;V;1;4;50;F;GL;X;SW;;;' \
+    'WERTUNG:1;V;1;JG;0;9999;;Offen;' 'WERTUNG:2;V;2;JG;0;9999;;Offen;' 'WERTUNG:3;V;3;JG;0;9999;;Offen;' \
+    'MELDEGELD:Einzelmeldegeld;5,00;;' 'MELDEGELD:Staffelmeldegeld;10,00;;' 'DATEIENDE' >"$1"
+}
+
+# The files import-meet makes in a new competition folder.
+fl_neuer_ordner=(Veranst.Tit WkTitel.Dat MeldGeld.Dat m_Verein.dat EMeldung.Dat SMeldung.Dat Kari.Dat Bemerk.Dat
+  Ausschreibung.dsv8)
+
+# fl_ganz_neu FOLDER: what is wrong with a competition folder import-meet made: a file
+# missing, a record file broken, something left over. Prints one line each.
+fl_ganz_neu() {
+  local d
+  for d in "${fl_neuer_ordner[@]}"; do [[ -f $1/$d ]] || echo "  $d is missing"; done
+  fl_ganz "$1"
+  ls -A "$1" | grep -vxF -f <(printf '%s\n' "${fl_neuer_ordner[@]}") | sed 's/^/  left over: /'
+}

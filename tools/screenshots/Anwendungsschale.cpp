@@ -51,7 +51,7 @@ const Aufnahme info("about-1-info", [] {
 const Aufnahme dank("about-2-dank", [] {
   auto* about = new TAboutBoxTrans;
   about->Scalieren();
-  QTimer::singleShot(0, about, [about] { about->PageControl1->setCurrentIndex(1); });
+  QTimer::singleShot(0, about, [about] { about->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1); });
   return about;
 });
 const Aufnahme einstellungen("einstellungen", [] {

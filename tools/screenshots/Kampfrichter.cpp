@@ -12,8 +12,8 @@ const Aufnahme kampfrichter("kampfrichter", [] {
   dialog->Scalieren();
   // chosen once shown, when the section list is there
   QTimer::singleShot(0, dialog, [dialog] {
-    const int i = dialog->ComboKampfrichter->findText(QStringLiteral("Ursula Weiß"));
-    dialog->ComboKampfrichter->setCurrentIndex(i);
+    const int i = dialog->findChild<QComboBox*>("ComboKampfrichter")->findText(QStringLiteral("Ursula Weiß"));
+    dialog->findChild<QComboBox*>("ComboKampfrichter")->setCurrentIndex(i);
     dialog->ComboKampfrichterChange();
   });
   return dialog;

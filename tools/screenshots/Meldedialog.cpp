@@ -20,9 +20,9 @@ QWidget* MitGewaehltem(bool einzelmodus, const QString& name = {}) {
   // chosen once shown, when the chooser is filled
   QTimer::singleShot(0, dialog, [dialog, name] {
     int zeile = 1;
-    for (int i = 1; i < dialog->ComboAktiver->count() && !name.isEmpty(); ++i)
-      if (dialog->ComboAktiver->itemText(i).startsWith(name)) zeile = i;
-    dialog->ComboAktiver->setCurrentIndex(zeile);
+    for (int i = 1; i < dialog->findChild<Namenswahl*>("ComboAktiver")->count() && !name.isEmpty(); ++i)
+      if (dialog->findChild<Namenswahl*>("ComboAktiver")->itemText(i).startsWith(name)) zeile = i;
+    dialog->findChild<Namenswahl*>("ComboAktiver")->setCurrentIndex(zeile);
     dialog->ComboAktiverChange(zeile);
   });
   return dialog;

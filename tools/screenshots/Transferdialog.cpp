@@ -27,7 +27,8 @@ const Aufnahme bereit("transfer-2-bereit", [] {
   TTransferDialog* dialog = Transferdialog();
   // Showing the dialog clears the boxes, so they are ticked once it is up.
   QTimer::singleShot(0, dialog, [dialog] {
-    for (QCheckBox* box : dialog->CheckVersicherung) box->setChecked(true);
+    for (int k = 0; k < 5; ++k)
+      dialog->findChild<QCheckBox*>(QStringLiteral("CheckVersicherung%1").arg(k))->setChecked(true);
   });
   return dialog;
 });

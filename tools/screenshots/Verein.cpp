@@ -19,9 +19,9 @@ const Aufnahme verein("verein-1-club", [] {
 const Aufnahme nationencode("verein-2-nationencode", [] {
   auto* dialog = new TSchwimmverband;
   dialog->Scalieren();
-  dialog->EditFina->setText(QStringLiteral("us"));
+  dialog->findChild<QLineEdit*>("EditFina")->setText(QStringLiteral("us"));
   // the focus arrives on showing and puts the cursor first
-  QTimer::singleShot(0, dialog, [dialog] { dialog->EditFina->setCursorPosition(2); });
+  QTimer::singleShot(0, dialog, [dialog] { dialog->findChild<QLineEdit*>("EditFina")->setCursorPosition(2); });
   return dialog;
 });
 

@@ -23,17 +23,18 @@ TVersandadresse* Versanddialog() {
   auto* dialog = new TVersandadresse(Aufnahme::Demo());
   dialog->Scalieren();
   dialog->SetzeSprache();
-  dialog->Label2->setText(NachSprache("Bitte kontrollieren Sie den Ausdruck !", "Please check the printout !",
-                                      "Contrôlez l'expression, s.v.p. !"));
-  dialog->eMail->setPlainText(LeseSatz<TVerein>(Aufnahme::Demo().Pfade().Verein, 0).eMail);
+  dialog->findChild<QLabel*>("Label2")->setText(NachSprache(
+      "Bitte kontrollieren Sie den Ausdruck !", "Please check the printout !", "Contrôlez l'expression, s.v.p. !"));
+  dialog->findChild<QPlainTextEdit*>("eMail")->setPlainText(
+      LeseSatz<TVerein>(Aufnahme::Demo().Pfade().Verein, 0).eMail);
   return dialog;
 }
 
 const Aufnahme warten("versand-1-warten", [] {
   TVersandadresse* dialog = Versanddialog();
   for (QWidget* w : dialog->findChildren<QWidget*>()) w->hide();
-  dialog->Label2->show();
-  dialog->Warten1->show();
+  dialog->findChild<QLabel*>("Label2")->show();
+  dialog->findChild<Blinklabel*>("Warten1")->show();
   return dialog;
 });
 
@@ -46,7 +47,7 @@ const Aufnahme gesendet("versand-3-gesendet", [] {
   QFile datei(archiv);
   if (datei.open(QIODevice::WriteOnly)) datei.write(QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));
   datei.close();
-  dialog->eAttach->setText(archiv);
+  dialog->findChild<QLineEdit*>("eAttach")->setText(archiv);
   Einstellungen::SetzeSmtpServer(qEnvironmentVariable("QEL_SCREENSHOT_SMTP", QStringLiteral("127.0.0.1:1")));
   Einstellungen::SetzeSmtpLogin(QStringLiteral("verein"));
   Einstellungen::SetzeSmtpSicherheit(2);

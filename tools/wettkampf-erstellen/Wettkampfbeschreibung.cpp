@@ -10,9 +10,11 @@
 #include <stdexcept>
 
 #include "Beschreibungseintrag.h"
+#include "Ordnerbau.h"
 #include "common/Texthilfen.h"
 #include "common/Zeiten.h"
 #include "data/Dateipfade.h"
+#include "data/Jahrgangsbereich.h"
 #include "data/Meldedateien.h"
 #include "data/Organisatordateien.h"
 #include "data/Satzdatei.h"
@@ -109,9 +111,10 @@ TWettkampf LeseWettkampf(Beschreibungseintrag& e, const Wettkampfliste& liste) {
   if (w.Datum.size() != 10 || !QDate::fromString(w.Datum, QStringLiteral("dd.MM.yyyy")).isValid())
     e.Fehler(QStringLiteral("\"Datum\" must be a date dd.mm.yyyy, not \"%1\"").arg(w.Datum));
   w.Geschlecht = Buchstabe(e, "Geschlecht", QStringLiteral("MWXmwx"));
-  w.JahrgangVon = Jahrgang(e, "JahrgangVon", QStringLiteral("u.ä."));
-  w.JahrgangBis = Jahrgang(e, "JahrgangBis", QStringLiteral("u.j."));
-  const QString von = JahrgangVonWert(w), bis = JahrgangBisWert(w);
+  const Jahrgangsbereich offen = Jahrgangsbereich::AusJahren(std::nullopt, std::nullopt);
+  w.JahrgangVon = Jahrgang(e, "JahrgangVon", offen.VonText());
+  w.JahrgangBis = Jahrgang(e, "JahrgangBis", offen.BisText());
+  const QString von = Jahrgangsbereich::Von(w).VonWert(), bis = Jahrgangsbereich::Von(w).BisWert();
   if (von > bis) e.Fehler(QStringLiteral("\"JahrgangVon\" %1 lies after \"JahrgangBis\" %2").arg(von, bis));
   const QStringList klassen = e.Texte("Altersklassen", 20, 30);
   if (!klassen.isEmpty() && QChar(w.Geschlecht).isUpper())
@@ -224,12 +227,6 @@ QList<TKampfrichter> LeseKampfrichter(const QJsonArray& array, const Wettkampfli
   return saetze;
 }
 
-template <class T>
-void Schreibe(const QString& ordner, const QString& name, const QList<T>& saetze) {
-  const QString pfad = FindeDatei(ordner, name);
-  ErsetzeDatei(pfad, pfad + QStringLiteral(".neu"), saetze);
-}
-
 }  // namespace
 
 void ErstelleWettkampf(const QJsonObject& beschreibung, const QString& ordner) {
@@ -253,11 +250,12 @@ void ErstelleWettkampf(const QJsonObject& beschreibung, const QString& ordner) {
   const auto kampfrichter = LeseKampfrichter(oben.Liste("Kampfrichter", false), liste);
 
   if (!QDir().mkpath(ordner)) Wirf(QStringLiteral("the folder %1 cannot be created").arg(ordner));
+  // the organiser's files as a meet definition's import writes them, the club's by the builder
   SchreibeOrganisatordateien(ordner, organisator);
-  if (mitVerein) SchreibeSatz(FindeDatei(ordner, QString::fromLatin1(Wettkampfordner::Datei::Verein)), 1, verein);
-  if (mitSchwimmern) Schreibe(ordner, QLatin1String(Wettkampfordner::Datei::EMeldung), schwimmer);
-  if (mitStaffeln) Schreibe(ordner, QLatin1String(Wettkampfordner::Datei::SMeldung), staffeln);
-  if (mitKampfrichtern) Schreibe(ordner, QLatin1String(Wettkampfordner::Datei::Kari), kampfrichter);
+  LegeOrdnerAn(ordner, {.Vereine = mitVerein ? QList<TVerein>{organisator.Ausrichter, verein} : QList<TVerein>{},
+                        .Kari = mitKampfrichtern ? kampfrichter : QList<TKampfrichter>{},
+                        .Schwimmer = mitSchwimmern ? schwimmer : QList<TEinzelmeldung>{},
+                        .Staffeln = mitStaffeln ? staffeln : QList<TStaffelmeldung>{}});
 }
 
 namespace {
