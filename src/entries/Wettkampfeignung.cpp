@@ -24,6 +24,11 @@ bool IstMeldbar(const TWettkampf& w, const Meldender& m) {
                      [&](const QString& k) { return !k.isEmpty() && EntferneLeerzeichen(k) == klasse; });
 }
 
+bool HatDiverseWettkaempfe(const QList<TWettkampf>& wettkaempfe) {
+  return std::any_of(wettkaempfe.begin() + std::min<qsizetype>(1, wettkaempfe.size()), wettkaempfe.end(),
+                     [](const TWettkampf& w) { return w.Geschlecht == 'D' || w.Geschlecht == 'd'; });
+}
+
 QString KeinWettkampf() { return QStringLiteral("   0"); }
 
 QString Slottext(const QString& wkNr) { return wkNr.rightJustified(4, QLatin1Char(' ')); }
