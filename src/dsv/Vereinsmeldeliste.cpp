@@ -175,6 +175,7 @@ class Strenge {
     for (const DsvElement& e : m_Liste.Elemente()) {
       if (e.Name == QLatin1String("WETTKAMPF")) Wettkampf(e);
       else if (e.Name == QLatin1String("VEREIN")) Nation(e, 4);
+      else if (e.Name == QLatin1String("ANSPRECHPARTNER")) Nation(e, 5);
       else if (e.Name == QLatin1String("PNMELDUNG")) Schwimmer(e);
       else if (e.Name == QLatin1String("STMELDUNG")) Klasse(e);
       else if (e.Name == QLatin1String("STARTPN")) Start(e, false);

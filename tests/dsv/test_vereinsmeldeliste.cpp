@@ -3,10 +3,11 @@
 #include <QTest>
 
 #include "dsv/Vereinsmeldeliste.h"
+#include "Testhilfen.h"
 #include "Testumgebung.h"
 
 namespace {
-QString Probe(const QString& name) { return qEnvironmentVariable("QEL_TESTDATEN") + "/dsv/daten/vml/" + name; }
+QString Probe(const QString& name) { return DsvProbe("vml/" + name); }
 
 DsvListe Gelesen(const QByteArray& bytes) {
   DsvListe liste = DsvListe::AusBytes(bytes);
@@ -35,9 +36,10 @@ class TestVereinsmeldeliste : public QObject {
                              "sh-synth-delta-vereinsmeldeliste-dsv7.dsv7", "nk-entries.dsv8"})
       QTest::newRow(name) << QString::fromLatin1(name) << false << false;
     QTest::newRow("format 8 as 7") << "sh-synth-delta-vereinsmeldeliste-verstoss.dsv7" << false << true;
-    QTest::newRow("the standard's slips") << "bc-standardbeispiel-Vereinsmeldeliste.dsv7" << true << true;
+    QTest::newRow("the standard's slips") << "bc-spec-example-Vereinsmeldeliste.dsv7" << true << true;
   }
   void Proben() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QFETCH(QString, datei);
     QFETCH(bool, fehler);
     QFETCH(bool, warnungen);
@@ -119,6 +121,9 @@ class TestVereinsmeldeliste : public QObject {
     QTest::newRow("nation as a word")
         << QByteArray("8") << QByteArray("PNMELDUNG:A, B;0;1;W;2000;;;Deutschland;;;\r\n")
         << "line 10: PNMELDUNG: \"Deutschland\" is no nation code of three capital letters.";
+    QTest::newRow("contact's country as a word")
+        << QByteArray("8") << QByteArray("ANSPRECHPARTNER:A, B;;;;Deutschland;;;a@example.org;\r\n")
+        << "line 10: ANSPRECHPARTNER: \"Deutschland\" is no nation code of three capital letters.";
     QTest::newRow("round of swim-offs")
         << QByteArray("8") << QByteArray("WETTKAMPF:4;N;1;1;100;F;GL;W;;;\r\n") << "line 10: WETTKAMPF: Wettkampfart \"N\" is not one of V Z F E.";
     QTest::newRow("kick prone in freestyle")

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "common/Einstellungen.h"
+#include "common/Erzeuger.h"
 #include "common/Version.h"
 #include "data/Organisatordateien.h"
 #include "dsv/Ausschreibungsimport.h"
@@ -56,6 +57,7 @@ void SpeichereAngaben(const QString& ordner) {
   a.Zeitmessung = QStringLiteral("HANDZEIT");
   a.Anfangszeiten = {{1, QStringLiteral("09:00")}, {2, QStringLiteral("14:30")}};
   a.Lastschrift = true;
+  a.LastschriftGesagt = true;
   a.Schreibe(ordner);
 }
 
@@ -84,16 +86,26 @@ const QByteArray Definition =
     "MELDEGELD:Staffelmeldegeld;8,00;;\r\n"
     "DATEIENDE\r\n";
 
-// A folder made from `definition` with the club SC Köln 1900 entered: a girl in event 1,
-// a diverse swimmer in event 2, team 2 of the class `klasse` (as the relay dialog keeps
-// it, 20 characters) in event 3.
-Exportdaten AusDefinitionAngelegt(const QString& ordner, const QByteArray& definition, const QString& klasse) {
+// A folder made from the meet definition `definition`, with the entering club and no entries.
+Exportdaten AusDefinition(const QString& ordner, const QByteArray& definition) {
   const Ausschreibungsimport import = Ausschreibungsimport::AusListe(DsvListe::AusBytes(definition));
   if (import.HatFehler() || !import.Schreibe(ordner)) return {};
   const Dateipfade p = Dateipfade::Binde(ordner);
-  const TVerein veranstalter = LeseSatz<TVerein>(p.Verein, 0);
   ErsetzeDatei(p.Verein, p.Verein + ".tmp",
-               QList<TVerein>{veranstalter, Verein(QStringLiteral("SC Köln 1900"), QStringLiteral("#15"), QStringLiteral("1234"))});
+               QList<TVerein>{LeseSatz<TVerein>(p.Verein, 0),
+                              Verein(QStringLiteral("SC Köln 1900"), QStringLiteral("#15"), QStringLiteral("1234"))});
+  Exportdaten d;
+  d.Pfade = p;
+  d.Exportordner = ordner;
+  return d;
+}
+
+// The same with the club's entries: a girl in event 1, a diverse swimmer in event 2, and
+// team 2 of the class `klasse` (cut to the 20 characters the relay dialog keeps) in event 3.
+Exportdaten AusDefinitionAngelegt(const QString& ordner, const QByteArray& definition, const QString& klasse) {
+  const Exportdaten d = AusDefinition(ordner, definition);
+  if (d.Pfade.Verein.isEmpty()) return d;
+  const Dateipfade& p = d.Pfade;
   ErsetzeDatei(p.EMeldung, p.EMeldung + ".tmp",
                QList<TEinzelmeldung>{VorlageEinzel(false),
                                      Schwimmer(QStringLiteral("Yilmaz"), QStringLiteral("Deniz"), QStringLiteral("234567"),
@@ -103,9 +115,6 @@ Exportdaten AusDefinitionAngelegt(const QString& ordner, const QByteArray& defin
   ErsetzeDatei(p.SMeldung, p.SMeldung + ".tmp",
                QList<TStaffelmeldung>{VorlageStaffel(false), Staffel(2, klasse.left(20), {{3, " 2:40,00"}})});
   ErsetzeDatei(p.Kari, p.Kari + ".tmp", QList<TKampfrichter>{PlatzhalterKampfrichter()});
-  Exportdaten d;
-  d.Pfade = p;
-  d.Exportordner = ordner;
   return d;
 }
 
@@ -142,7 +151,7 @@ class TestDsvMeldeliste : public QObject {
     QCOMPARE(liste.Format(), 8);
     QCOMPARE(Zeilen(liste),
              (QStringList{
-                 "ERZEUGER:QEL-Transfer;" + QString::fromLatin1(QelVersionstext) + ";info@sv-musterstadt.de",
+                 "ERZEUGER:QEL-Transfer;" + QString::fromLatin1(QelVersionstext) + ";" + QString::fromUtf8(QelErzeugerKontakt),
                  "VERANSTALTUNG:Pokalschwimmen 2007;Musterstadt;25;HANDZEIT",
                  "ABSCHNITT:1;12.05.2007;09:00;N",
                  "ABSCHNITT:2;13.05.2007;14:30;N",
@@ -150,7 +159,7 @@ class TestDsvMeldeliste : public QObject {
                  "WETTKAMPF:5;E;1;4;100;F;GL;M;;",
                  "WETTKAMPF:12;E;2;4;50;L;GL;X;;",
                  "VEREIN:SV Musterstadt;4711;18;GER;J",
-                 "ANSPRECHPARTNER:Erika Muster;Hauptstraße 1;12345;Musterstadt;Deutschland;0123 4567;0123 4568;info@sv-musterstadt.de",
+                 "ANSPRECHPARTNER:Erika Muster;Hauptstraße 1;12345;Musterstadt;GER;0123 4567;0123 4568;info@sv-musterstadt.de",
                  "KARIMELDUNG:1;Muster, Erika;WKR;",
                  "KARIMELDUNG:2;Hans Weiß;SCH;",
                  "KARIABSCHNITT:1;1;",
@@ -237,7 +246,7 @@ class TestDsvMeldeliste : public QObject {
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
     QCOMPARE(liste.Erstes(u"VEREIN")->Attribute, (QStringList{"SG Neptun Düsseldorf", "2345", "17", "GER", "J"}));
     QCOMPARE(liste.Erstes(u"ANSPRECHPARTNER")->Attribute,
-             (QStringList{"Käthe Schüßler", "Am Wehrhahn 12", "40211", "Düsseldorf", "Deutschland", "+49 211 5551234", "",
+             (QStringList{"Käthe Schüßler", "Am Wehrhahn 12", "40211", "Düsseldorf", "GER", "+49 211 5551234", "",
                           "meldewart@sg-neptun.example"}));
     QStringList kari;
     for (const DsvElement& e : liste.Elemente(u"KARIMELDUNG") + liste.Elemente(u"KARIABSCHNITT"))
@@ -258,9 +267,12 @@ class TestDsvMeldeliste : public QObject {
     QCOMPARE(DsvMeldelistenName(d, g, 8), QStringLiteral("2027-04-18-Koeln-SGNeptunDuesseld-Me.DSV8"));
   }
 
-  // The maker's e-mail of the installation's settings names the program's contact when it is set.
+  // The maker's e-mail of the installation's settings names the program's contact when it is
+  // set, else the one the package sets: never the club's.
   void ErzeugerKontakt() {
     Beispiel b;
+    QVERIFY(!QByteArray(QelErzeugerKontakt).isEmpty());
+    QCOMPARE(Gelesen(b.Liste(8)).Erstes(u"ERZEUGER")->Attribut(3), QString::fromUtf8(QelErzeugerKontakt));
     Einstellungen::SetzeHerstellerEMail(QStringLiteral("support@qel.example"));
     const DsvListe liste = Gelesen(b.Liste(8));
     Einstellungen::SetzeHerstellerEMail(QString());
@@ -293,18 +305,26 @@ class TestDsvMeldeliste : public QObject {
     QTest::addColumn<QString>("kraul");
     QTest::addColumn<QString>("divers");
     QTest::addColumn<QString>("verein");
-    QTest::newRow("8") << 8 << "KB" << "D" << "VEREIN:SC Köln 1900;1234;16;GER;J";
-    QTest::newRow("7") << 7 << "BE" << "X" << "VEREIN:SC Köln 1900;1234;16;GER";
+    QTest::addColumn<QString>("gesagt");  // the club's answer to direct debit; empty: none
+    QTest::newRow("8") << 8 << "KB" << "D" << "VEREIN:SC Köln 1900;1234;16;GER;N" << "";
+    QTest::newRow("8, the club agrees") << 8 << "KB" << "D" << "VEREIN:SC Köln 1900;1234;16;GER;J" << "J";
+    QTest::newRow("8, the club declines") << 8 << "KB" << "D" << "VEREIN:SC Köln 1900;1234;16;GER;N" << "N";
+    QTest::newRow("7") << 7 << "BE" << "X" << "VEREIN:SC Köln 1900;1234;16;GER" << "J";
   }
   void AusAusschreibung() {
     QFETCH(int, format);
     QFETCH(QString, kraul);
     QFETCH(QString, divers);
     QFETCH(QString, verein);
+    QFETCH(QString, gesagt);
     QTemporaryDir dir;
     const Exportdaten d = AusDefinitionAngelegt(dir.path(), Definition, QStringLiteral("Jugend 2010/12"));
+    QVERIFY(!d.Pfade.Verein.isEmpty());
+    if (!gesagt.isEmpty()) SchreibeBytes(dir.filePath(QString::fromLatin1(ListenangabenDatei)), "Lastschrift=" + gesagt.toUtf8() + "\n");
     const Listengrundlage g = Listengrundlage::Lies(dir.path());
     QVERIFY(g.Definition.has_value());
+    // the meet offers direct debit: the run asks the club until it has answered
+    QCOMPARE(g.LastschriftOffen(format == 8 ? Listen::Dsv8 : Listen::Dsv7), format == 8 && gesagt.isEmpty());
     const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, g, format));
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
     QCOMPARE(Zeilen(liste).mid(1),
@@ -316,7 +336,7 @@ class TestDsvMeldeliste : public QObject {
                  "WETTKAMPF:2;E;1;1;50;S;" + kraul + ";" + divers + ";;",
                  "WETTKAMPF:3;E;2;4;50;L;GL;X;;",
                  verein,
-                 "ANSPRECHPARTNER:Erika Muster;Hauptstraße 1;12345;Musterstadt;Deutschland;0123 4567;0123 4568;info@sv-musterstadt.de",
+                 "ANSPRECHPARTNER:Erika Muster;Hauptstraße 1;12345;Musterstadt;GER;0123 4567;0123 4568;info@sv-musterstadt.de",
                  "PNMELDUNG:Yilmaz, Deniz;234567;1;W;2011;;;;;",
                  "STARTPN:1;1;00:01:10,20",
                  "PNMELDUNG:Kaya, Alex;0;2;D;2012;;;;;",
@@ -395,6 +415,79 @@ class TestDsvMeldeliste : public QObject {
     QCOMPARE(neu[0].art == Befund::Art::Fehler, fehler);
     QCOMPARE(neu[0].Ort, ort);
     QVERIFY2(neu[0].Text.contains(text), qPrintable(neu[0].Text));
+  }
+
+  // Swim-offs are arranged at the meet: no list names them. A qualifying event is named
+  // only where the list has it.
+  void AusAusschreibungRunden() {
+    QTemporaryDir dir;
+    QByteArray definition = Definition;
+    definition.replace("WERTUNG:1;E;1;",
+                       "WETTKAMPF:4;V;2;1;50;B;GL;M;SW;;;\r\n"
+                       "WETTKAMPF:4;F;2;1;50;B;GL;M;SW;4;V;\r\n"
+                       "WETTKAMPF:5;N;2;1;50;B;GL;M;SW;4;V;\r\n"
+                       "WETTKAMPF:6;F;2;1;50;B;GL;M;SW;4;Z;\r\n"
+                       "WETTKAMPF:7;F;2;1;50;B;GL;M;SW;5;N;\r\n"
+                       "WERTUNG:1;E;1;");
+    const Exportdaten d = AusDefinition(dir.path(), definition);
+    QVERIFY(!d.Pfade.Verein.isEmpty());
+    const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, Listengrundlage::Lies(dir.path()), 8));
+    QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
+    QStringList wettkaempfe;
+    for (const DsvElement& e : liste.Elemente(u"WETTKAMPF")) wettkaempfe << e.Attribute.join(QLatin1Char(';'));
+    QCOMPARE(wettkaempfe, (QStringList{"1;E;1;1;100;F;GL;W;;", "2;E;1;1;50;S;KB;D;;", "3;E;2;4;50;L;GL;X;;",
+                                       "4;V;2;1;50;B;GL;M;;", "4;F;2;1;50;B;GL;M;4;V", "6;F;2;1;50;B;GL;M;;",
+                                       "7;F;2;1;50;B;GL;M;;"}));
+  }
+
+  // The club's yes to direct debit goes only to a meet that offers it.
+  void LastschriftNurWoAngeboten() {
+    QTemporaryDir dir;
+    QByteArray definition = Definition;
+    definition.replace("LASTSCHRIFT:J;\r\n", "");
+    const Exportdaten d = AusDefinition(dir.path(), definition);
+    QVERIFY(!d.Pfade.Verein.isEmpty());
+    SchreibeBytes(dir.filePath(QString::fromLatin1(ListenangabenDatei)), "Lastschrift=J\n");
+    const Listengrundlage g = Listengrundlage::Lies(dir.path());
+    QVERIFY(!g.BietetLastschrift());
+    QVERIFY(!g.LastschriftOffen(Listen::Dsv8));
+    QCOMPARE(Gelesen(BildeDsvMeldeliste(d, g, 8)).Erstes(u"VEREIN")->Attribut(5), QStringLiteral("N"));
+  }
+
+  // A definition whose timing or section start the standard does not allow: the check
+  // names what is missing, the facts are asked as without a definition, and the list
+  // is made with what was told.
+  void AusschreibungOhneGueltigeAngaben() {
+    QTemporaryDir dir;
+    QByteArray definition = Definition;
+    definition.replace("50;AUTOMATISCH;", "50;SONNENUHR;").replace("ABSCHNITT:2;16.03.2030;;;00:45;J;", "ABSCHNITT:2;16.03.2030;;;25:99;J;");
+    const Exportdaten d = AusDefinition(dir.path(), definition);
+    QVERIFY(!d.Pfade.Verein.isEmpty());
+    const Listengrundlage g = Listengrundlage::Lies(dir.path());
+    QVERIFY(g.Definition.has_value());
+    const Fehlangaben f = g.Fehlend(g.Abschnitte(LeseAlleSaetze<TWettkampf>(d.Pfade.Wettkampf)));
+    QVERIFY(!f.Bahnlaenge);
+    QVERIFY(f.Zeitmessung);
+    QCOMPARE(f.Abschnitte, QList<int>{2});
+    QVERIFY_THROWS_EXCEPTION(DateiFehler, BildeDsvMeldeliste(d, g, 8));
+    const QList<Befund> befunde = PruefeListen(dir.path(), 'E', Listen::Dsv8);
+    QCOMPARE(befunde.size(), 2);  // and the contact's name without its comma
+    QCOMPARE(befunde[0].art, Befund::Art::Warnung);
+    QCOMPARE(befunde[0].Datei, QStringLiteral("Ausschreibung.dsv8"));
+    QCOMPARE(befunde[0].Text, QStringLiteral("The meet definition does not give in the standard's form: the timing, "
+                                             "the start time of section 2. The entry list in the "
+                                             "federation's format asks for what is missing before it is made."));
+    // Told as the transfer dialog and the command line keep it; the definition's own pool length holds.
+    Listenangaben a;
+    a.Bahnlaenge = QStringLiteral("25");
+    a.Zeitmessung = QStringLiteral("HANDZEIT");
+    a.Anfangszeiten = {{1, QStringLiteral("07:00")}, {2, QStringLiteral("10:15")}};
+    a.Schreibe(dir.path());
+    QCOMPARE(PruefeListen(dir.path(), 'E', Listen::Dsv8).size(), 1);
+    const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, Listengrundlage::Lies(dir.path()), 8));
+    QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
+    QCOMPARE(Zeilen(liste).mid(1, 3), (QStringList{"VERANSTALTUNG:Frühjahrsmeeting Köln;Köln;50;HANDZEIT",
+                                                   "ABSCHNITT:1;15.03.2030;09:00;N", "ABSCHNITT:2;16.03.2030;10:15;J"}));
   }
 
   // What no value may hold: the ";" that ends it, a comment's "(*" and "*)", a line break;
