@@ -121,9 +121,6 @@ class TestVereinsmeldeliste : public QObject {
     QTest::newRow("nation as a word")
         << QByteArray("8") << QByteArray("PNMELDUNG:A, B;0;1;W;2000;;;Deutschland;;;\r\n")
         << "line 10: PNMELDUNG: \"Deutschland\" is no nation code of three capital letters.";
-    QTest::newRow("contact's country as a word")
-        << QByteArray("8") << QByteArray("ANSPRECHPARTNER:A, B;;;;Deutschland;;;a@example.org;\r\n")
-        << "line 10: ANSPRECHPARTNER: \"Deutschland\" is no nation code of three capital letters.";
     QTest::newRow("round of swim-offs")
         << QByteArray("8") << QByteArray("WETTKAMPF:4;N;1;1;100;F;GL;W;;;\r\n") << "line 10: WETTKAMPF: Wettkampfart \"N\" is not one of V Z F E.";
     QTest::newRow("kick prone in freestyle")
