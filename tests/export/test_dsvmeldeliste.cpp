@@ -7,6 +7,8 @@
 #include <QTest>
 
 #include "common/Einstellungen.h"
+#include "common/Texthilfen.h"
+#include "common/Geschlechtsangabe.h"
 #include "common/Erzeuger.h"
 #include "common/Version.h"
 #include "data/Organisatordateien.h"
@@ -488,6 +490,67 @@ class TestDsvMeldeliste : public QObject {
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
     QCOMPARE(Zeilen(liste).mid(1, 3), (QStringList{"VERANSTALTUNG:Frühjahrsmeeting Köln;Köln;50;HANDZEIT",
                                                    "ABSCHNITT:1;15.03.2030;09:00;N", "ABSCHNITT:2;16.03.2030;10:15;J"}));
+  }
+
+  // Each published meet definition that imports, with the club entered once in every event
+  // that takes entries (a swimmer or team of the event's sex, class and years), gives a list
+  // that passes the stricter read-back; its first event and first swimmer as written by hand.
+  void Ausschreibungsproben_data() {
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("wettkampf");
+    QTest::addColumn<QString>("schwimmer");
+    QTest::newRow("Dachau") << "sh-real-dachau-2025-02-23-Dachau-Wk.dsv7" << "1;E;1;1;400;F;GL;W;;" << "W";
+    QTest::newRow("Dresden 2025-05") << "sh-real-dsc-2025-05-18-Dresden-Wk.dsv7" << "1;E;1;1;50;B;GL;W;;" << "W";
+    QTest::newRow("Dresden 2025-11") << "sh-real-dsc-2025-11-02-Dresden-Wk.dsv7" << "1;E;1;1;100;F;GL;W;;" << "W";
+    QTest::newRow("Dresden 2026") << "sh-real-dsc-2026-07-01-dresden-wk.dsv7" << "1;E;1;1;400;F;GL;W;;" << "W";
+    QTest::newRow("portal, children") << "sh-real-dsvportal-13392023-Wk.dsv7" << "101;E;1;1;25;X;BE;W;;" << "W";
+    QTest::newRow("portal, masters") << "sh-real-dsvportal-1582026-Wk.dsv7" << "1;E;1;1;400;F;GL;W;;" << "W";
+    QTest::newRow("account holder") << "sh-synth-bankverbindung-dsv8.dsv8" << "1;V;1;1;100;F;GL;W;;" << "W";
+    QTest::newRow("direct debit as 7") << "sh-synth-delta-lastschrift-verstoss.dsv7" << "1;V;1;1;100;F;GL;W;;" << "W";
+    QTest::newRow("format 8 additions") << "sh-synth-delta-wettkampfdefinitionsliste-dsv8.dsv8" << "1;V;1;1;50;S;KB;D;;"
+                                        << "D";
+    QTest::newRow("new values") << "sh-synth-dsv8-neue-werte.dsv8" << "1;V;1;1;50;S;KB;D;;" << "D";
+    QTest::newRow("direct debit") << "sh-synth-lastschrift-dsv8.dsv8" << "1;V;1;1;100;F;GL;W;;" << "W";
+    QTest::newRow("LF") << "nk-definition.dsv7" << "1;E;1;1;100;S;GL;W;;" << "W";
+  }
+  void Ausschreibungsproben() {
+    QEL_BRAUCHT_DSV_PROBEN();
+    QFETCH(QString, datei);
+    QFETCH(QString, wettkampf);
+    QFETCH(QString, schwimmer);
+    QTemporaryDir dir;
+    const Exportdaten d = AusDefinition(dir.path(), LeseBytes(DsvProbe("wkdl/" + datei)));
+    QVERIFY(!d.Pfade.Verein.isEmpty());
+    const QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(d.Pfade.Wettkampf);
+    QList<TEinzelmeldung> einzeln{VorlageEinzel(false)};
+    QList<TStaffelmeldung> staffeln{VorlageStaffel(false)};
+    const auto jahr = [](const QString& t) { return t.size() == 4 && t.front().isDigit(); };
+    for (qsizetype i = 1; i < wettkaempfe.size(); ++i) {
+      const TWettkampf& w = wettkaempfe[i];
+      if (w.NichtMeldbar) continue;
+      const char geschlecht = QChar::fromLatin1(w.Geschlecht).toUpper().toLatin1();
+      if (Geschlechtsangabe(w.Geschlecht).Staffelereignis()) {
+        staffeln << Staffel(int(staffeln.size()), EntferneLeerzeichen(w.Altersklassen[0]), {{int(i), " 2:00,00"}});
+        staffeln.last().Geschlecht = geschlecht;
+        continue;
+      }
+      const QString jahrgang = jahr(w.JahrgangVon) ? w.JahrgangVon : jahr(w.JahrgangBis) ? w.JahrgangBis : QStringLiteral("2000");
+      einzeln << Schwimmer(QStringLiteral("Probe"), QStringLiteral("Nr %1").arg(i), QString(), jahrgang,
+                           geschlecht == 'X' ? 'M' : geschlecht, {{int(i), " 1:00,00"}});
+    }
+    ErsetzeDatei(d.Pfade.EMeldung, d.Pfade.EMeldung + ".tmp", einzeln);
+    ErsetzeDatei(d.Pfade.SMeldung, d.Pfade.SMeldung + ".tmp", staffeln);
+    Listenangaben a;
+    a.Bahnlaenge = QStringLiteral("25");
+    a.Zeitmessung = QStringLiteral("AUTOMATISCH");
+    for (int n = 1; n <= 20; ++n) a.Anfangszeiten.insert(n, QStringLiteral("09:00"));
+    a.Schreibe(dir.path());
+    const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, Listengrundlage::Lies(dir.path()), 8));
+    QVERIFY2(!liste.HatFehler(), qPrintable(Befundtexte(liste)));
+    QCOMPARE(liste.Erstes(u"WETTKAMPF")->Attribute.join(QLatin1Char(';')), wettkampf);
+    QCOMPARE(liste.Erstes(u"PNMELDUNG")->Attribut(4), schwimmer);
+    QCOMPARE(liste.Elemente(u"STARTPN").size(), einzeln.size() - 1);
+    QCOMPARE(liste.Elemente(u"STARTST").size(), staffeln.size() - 1);
   }
 
   // What no value may hold: the ";" that ends it, a comment's "(*" and "*)", a line break;
