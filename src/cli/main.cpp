@@ -342,11 +342,12 @@ std::optional<QString> FindeOrdner(Aufruf& a) {
   const char s = a.Sprache;
   const QString& ordner = a.Zugang->Pfad();
   const QString& anzeige = a.Zugang->Anzeige();
+  // a path the system refuses is no folder either: its length is the reason to name
+  if (Wettkampfordner::PfadZuLang(ordner)) return Pfadmeldung(anzeige, s);
   if (const auto fehler = Steuerzeichenfehler(anzeige, s)) return fehler;
   if (!QFileInfo(ordner).isDir())
     return NachSprache(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist", "le dossier %1 n'existe pas")
         .arg(anzeige);
-  if (Wettkampfordner::PfadZuLang(anzeige)) return Pfadmeldung(anzeige, s);
   if (const QStringList fehlend = Wettkampfordner::FehlendeDateien(ordner); !fehlend.isEmpty())
     return NachSprache(s, "im Wettkampfordner %1 fehlen Dateien des Veranstalters: %2",
                 "the competition folder %1 lacks the organiser's files: %2",

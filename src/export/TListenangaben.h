@@ -39,11 +39,18 @@ class TListenangaben : public QDialog {
   QPushButton* SchalterAbbruch;
 
  public slots:
-  void AngabenChanged();  // OK only while every start time is a time of day and every class bound one of its kind
+  // OK only while every start time is a time of day and every class bound one of its kind;
+  // else the first wrong field is named beside it
+  void AngabenChanged();
   void SchalterOKClick();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
 
  private:
   QString Klassentext(qsizetype i) const;  // "JG;2008;2010" of class row i
+  QString Fehlertext() const;  // the first field that holds OK back, and why; empty when none does
+  QLabel* m_LabelFehler;
   QString m_Ordner;
   QList<Listenabschnitt> m_Abschnitte;
   QStringList m_Klassen;

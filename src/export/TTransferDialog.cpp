@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QStylePainter>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -201,6 +202,7 @@ TTransferDialog::TTransferDialog(const Wettkampfordner& ordner, QWidget* parent)
   HilfeAufF1(this, SchalterHilfe);
 
   WaehleStandarddrucker(m_Drucker);
+  DruckerDa = DruckerEingerichtet;
   DruckeMeldebogen = [this](const Exportdaten& d, int k, int n) { ::DruckeMeldebogen(m_Drucker, d, k, n); };
   DruckeMeldeliste = [this](const Exportdaten& d, int k, int n) { ::DruckeMeldeliste(m_Drucker, d, k, n); };
 
@@ -466,6 +468,17 @@ void TTransferDialog::SetzeSetupGedrueckt(bool gedrueckt) {
 }
 
 void TTransferDialog::SchalterSetupClick() {
+  // the system's print dialog would offer an empty list and a print button that does nothing
+  if (!DruckerDa()) {
+    ZeigeInformation(NachSprache("Es ist kein Drucker eingerichtet.\n\nMeldebogen und Meldeliste werden als PDF-Dateien "
+                                 "in den Ordner Export geschrieben:\n%1",
+                                 "No printer is set up.\n\nThe entry form and the entry list are written as PDF files "
+                                 "into the Export folder:\n%1",
+                                 "Aucune imprimante n'est installée.\n\nLe formulaire et la liste des inscriptions sont "
+                                 "écrits comme fichiers PDF dans le dossier Export :\n%1")
+                         .arg(QDir::toNativeSeparators(m_Wettkampfordner.Pfade().Export)));
+    return;
+  }
   QPrintDialog dialog(&m_Drucker, this);
   // the run names its PDF files itself (in Export, where no printer is installed)
   dialog.setOption(QAbstractPrintDialog::PrintToFile, false);

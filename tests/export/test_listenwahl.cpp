@@ -221,6 +221,37 @@ class TestListenwahl : public Oberflaechentest {
     QVERIFY(!danach.LastschriftOffen(Listen::Dsv8));
   }
 
+  // A wrong field is named beside the greyed OK; F1 opens the dialog's help topic; it stands
+  // centred over the transfer dialog.
+  void AngabenSagenWasFehlt() {
+    Waehle(1);
+    BeantworteAngaben([this](TListenangaben* f) {
+      auto* fehler = f->findChild<QLabel*>("LabelFehler");
+      auto* beginn = f->findChild<QLineEdit*>("EditAbschnitt2");
+      QVERIFY(fehler && beginn);
+      QVERIFY(fehler->text().isEmpty());
+      beginn->selectAll();
+      QTest::keyClicks(beginn, QStringLiteral("2599"));
+      QVERIFY(!f->findChild<QPushButton*>("SchalterOK")->isEnabled());
+      QCOMPARE(fehler->text(), f->findChild<QLabel*>("LabelAbschnitt2")->text() +
+                                   QStringLiteral(": „25:99“ ist keine Uhrzeit (00:00 bis 23:59)."));
+      QVERIFY(fehler->isVisible());
+      const QPoint versatz = f->frameGeometry().center() - m_Dlg->frameGeometry().center();
+      QVERIFY2(versatz.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(versatz.x()).arg(versatz.y())));
+      QApplication::setActiveWindow(f);
+      QVERIFY(QTest::qWaitForWindowActive(f));
+      m_Hilfe.Leeren();
+      QTest::keyClick(beginn, Qt::Key_F1);
+      QCOMPARE(m_Hilfe.Themen(), QStringList{"Listenangaben"});
+      beginn->selectAll();
+      QTest::keyClicks(beginn, QStringLiteral("0930"));
+      QVERIFY(fehler->text().isEmpty());
+      QTest::mouseClick(f->findChild<QPushButton*>("SchalterAbbruch"), Qt::LeftButton);
+    });
+    Senden();
+    QVERIFY(m_Dlg->isVisible());
+  }
+
   // Cancel in the facts dialog makes nothing and keeps the transfer dialog open.
   void AngabenAbgebrochen() {
     Waehle(1);
