@@ -13,11 +13,11 @@
 #include "common/Sprache.h"
 #include "common/Texthilfen.h"
 #include "data/DateiFehler.h"
-#include "data/Dateipfade.h"
 #include "data/Meldedateien.h"
 #include "data/Satzdatei.h"
 #include "dsv/Bestzeitvorschlag.h"
 #include "dsv/DsvListe.h"
+#include "output/Wettkampfmodell.h"
 
 namespace {
 
@@ -217,7 +217,6 @@ int Bestzeitbefehl(const QStringList& argumente, int argc, char** argv) {
   const Befehlsordner befehlsordner(a.Ordner, argc, argv, s);
   if (!befehlsordner.Absage().isEmpty()) return Falsch(befehlsordner.Absage());
   const Pfadbruecke& ordner = befehlsordner.Ordner();
-  const Dateipfade& pfade = befehlsordner.Pfade();
 
   const QString speicherpfad = Bestzeitenspeicher::Standardpfad();
   QTextStream aus(stdout);
@@ -226,8 +225,9 @@ int Bestzeitbefehl(const QStringList& argumente, int argc, char** argv) {
     // The lists are merged into the store as it is when this run saves it.
     std::optional<Bestzeitensperre> speichersperre;
     if (!a.Listen.isEmpty() && !a.Probe) speichersperre.emplace(speicherpfad);
+    Wettkampfmodell modell = Wettkampfmodell::Lies(ordner.Pfad());
     Bestzeitenspeicher speicher = Bestzeitenspeicher::Lade(speicherpfad);
-    const TVerein verein = LeseSatz<TVerein>(pfade.Verein, 1);
+    const TVerein verein = modell.Verein();
     for (const QString& datei : a.Listen) {
       const Pfadbruecke liste(Argumentbytes(datei, argc, argv));
       DsvListe dsv = DsvListe::LeseDatei(liste.Pfad());
@@ -245,10 +245,10 @@ int Bestzeitbefehl(const QStringList& argumente, int argc, char** argv) {
                  .arg(neu)
           << '\n';
     }
-    const bool mitStunden = LeseSatz<TVeranstaltung>(pfade.Veranstaltung, 0).ZeitMitStunden;
-    const QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(pfade.Wettkampf);
-    const QString bahn = BahnlaengeDesOrdners(ordner.Pfad());
-    QList<TEinzelmeldung> alle = LeseAlleSaetzeFallsDa<TEinzelmeldung>(pfade.EMeldung);
+    const bool mitStunden = modell.Kopf().ZeitMitStunden;
+    const QList<TWettkampf>& wettkaempfe = modell.Wettkaempfe();
+    const QString bahn = modell.Bahnlaenge();
+    QList<TEinzelmeldung> alle = modell.Schwimmer();
     bool geaendert = false;
     for (qsizetype i = 1; i < alle.size(); ++i) {
       if (IstVorlagekopie(alle[i])) continue;
@@ -264,9 +264,9 @@ int Bestzeitbefehl(const QStringList& argumente, int argc, char** argv) {
       // The store first: a store with the new results and the entries untouched is a
       // state the next run mends; never entries filled from results that were not kept.
       // An entry file that cannot be replaced is found before the store is touched.
-      if (geaendert) Satzdatei::PruefeErsetzbar(pfade.EMeldung);
+      if (geaendert) Satzdatei::PruefeErsetzbar(modell.Pfade().EMeldung);
       if (!a.Listen.isEmpty()) speicher.Speichere(speicherpfad);
-      if (geaendert) ErsetzeDatei(pfade.EMeldung, pfade.EMeldungTmp, alle);
+      if (geaendert) modell.SpeichereSchwimmer(alle);
     }
   } catch (const DateiFehler& f) {
     aus.flush();

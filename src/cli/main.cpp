@@ -27,9 +27,9 @@
 #include "cli/Versandbefehl.h"
 #include "common/Pfadbruecke.h"
 #include "common/Version.h"
-#include "data/Bemerkungen.h"
 #include "data/DateiFehler.h"
 #include "data/Dateipfade.h"
+#include "data/Ordnersperre.h"
 #include "data/Wettkampfordner.h"
 #include "print/DruckMeldebogen.h"
 #include "print/DruckMeldeliste.h"
@@ -37,6 +37,7 @@
 #include "export/Erstellungslauf.h"
 #include "export/Pruefung.h"
 #include "export/Versicherungen.h"
+#include "output/Wettkampfmodell.h"
 
 namespace {
 
@@ -384,8 +385,8 @@ QByteArray Ausgabepfad(const Aufruf& a, const QString& archiv) {
 
 // The check's findings, one plain line each on stderr, the warnings also when the
 // run goes on; true when there is no error.
-bool OhneFehler(const Aufruf& a) {
-  const QList<Befund> befunde = PruefeWettkampf(a.Wettkampf.Ordner(), a.Sprache, a.Listen.Listen);
+bool OhneFehler(const Aufruf& a, const Wettkampfmodell& modell) {
+  const QList<Befund> befunde = PruefeWettkampf(modell, a.Sprache, a.Listen.Listen);
   for (const Befund& b : befunde) Melde(EineZeile(Befundzeile(b, a.Sprache)), Laufehler);
   return AnzahlFehler(befunde) == 0;
 }
@@ -396,20 +397,23 @@ struct Abgelehnt {};
 int Exportiere(Aufruf& a) {
   Programm::Sprache = a.Sprache;
   MeldeSperruebernahmen(a.Sprache);
+  // The competition is read once, while the folder is held where it can be; a
+  // folder another process holds refuses the run below.
+  const Ordnersperre sperre(a.Wettkampf.Ordner());
+  Wettkampfmodell modell = Wettkampfmodell::Lies(a.Wettkampf);
   try {
-    const QStringList fehlend = BereiteListenVor(a.Wettkampf.Ordner(), a.Listen, a.Sprache);
+    const QStringList fehlend = BereiteListenVor(modell, a.Listen, a.Sprache);
     for (const QString& zeile : fehlend) Melde(zeile, Laufehler);
     if (!fehlend.isEmpty()) return Laufehler;
   } catch (const DateiFehler& f) {
     return Melde(EineZeile(f.Meldung(a.Sprache)), Laufehler);
   }
   // The check runs beside the run, which keeps and prints nothing before it is through.
-  std::future<bool> pruefung = std::async(std::launch::async, [&a] { return OhneFehler(a); });
+  std::future<bool> pruefung = std::async(std::launch::async, [&a, &modell] { return OhneFehler(a, modell); });
   Laufparameter p;
   p.Freigabe = [&pruefung] {
     if (!pruefung.get()) throw Abgelehnt();
   };
-  p.Pfade = a.Wettkampf.Pfade();
   p.Versicherungen = Versicherungstexte(a.Sprache);
   p.Sprache = a.Sprache;
   p.Kopien = a.Kopien;
@@ -424,8 +428,8 @@ int Exportiere(Aufruf& a) {
   }
   Laufergebnis ergebnis;
   try {
-    if (QFileInfo::exists(a.Wettkampf.Pfade().Bemerk)) p.Bemerkungen = Bemerkungen::Lese(a.Wettkampf.Pfade().Bemerk);
-    ergebnis = FuehreErstellungslaufAus(p);
+    p.Bemerkungen = modell.Bemerkungen();
+    ergebnis = FuehreErstellungslaufAus(modell, p);
     const QByteArray zeile = Ausgabepfad(a, ergebnis.Archiv) + '\n';
     std::fwrite(zeile.constData(), 1, size_t(zeile.size()), stdout);
     std::fflush(stdout);

@@ -41,14 +41,13 @@ void Fuelle(QComboBox* combo, const Wahl (&wahl)[N], const QString& wert) {
 
 }  // namespace
 
-TListenangaben::TListenangaben(const QString& ordner, const QList<Listenabschnitt>& abschnitte, bool mitLastschrift,
-                               const QStringList& klassen, QWidget* parent)
+TListenangaben::TListenangaben(const QString& ordner, const Listengrundlage& g, const QList<Listenabschnitt>& abschnitte,
+                               bool mitLastschrift, const QStringList& klassen, QWidget* parent)
     : QDialog(parent), m_Ordner(ordner), m_Abschnitte(abschnitte), m_Klassen(klassen), m_MitLastschrift(mitLastschrift) {
   setObjectName(QStringLiteral("TListenangaben"));
   setWindowTitle(NachSprache("Angaben für die DSV-Meldeliste", "Facts for the DSV entry list",
                              "Indications pour la liste DSV"));
   // What a kept definition gives in the standard's form is shown, not asked.
-  const Listengrundlage g = Listengrundlage::Lies(ordner);
   const Listenangaben a = MitVorschlaegen(g.Angaben, abschnitte);
   const int breite = 480;
   LabelHinweis = Erzeuge<QLabel>(this, "LabelHinweis", {12, 8, breite - 24, 48});

@@ -18,9 +18,10 @@ class QPushButton;
 class TListenangaben : public QDialog {
   Q_OBJECT
  public:
+  // `grundlage`: the folder's stored facts and kept definition, as the model read them;
   // `klassen`: the team classes whose names tell no bounds.
-  TListenangaben(const QString& ordner, const QList<Listenabschnitt>& abschnitte, bool mitLastschrift,
-                 const QStringList& klassen = {}, QWidget* parent = nullptr);
+  TListenangaben(const QString& ordner, const Listengrundlage& grundlage, const QList<Listenabschnitt>& abschnitte,
+                 bool mitLastschrift, const QStringList& klassen = {}, QWidget* parent = nullptr);
 
  private:
   // Controls, named as their objectName.

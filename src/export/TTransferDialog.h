@@ -106,6 +106,7 @@ class TTransferDialog : public QDialog {
 
  private:
   const Wettkampfordner& m_Wettkampfordner;
+  Wettkampfmodell m_Modell;  // the competition, read each time the dialog opens
   void ZeigeZusammenfassung();
   void ZeigePruefung();
   void ZeigeListenwahl(int gewaehlt);  // Listen bits

@@ -139,6 +139,7 @@ class TestBestzeitcli : public QObject {
     QTest::newRow("store not UTF-8") << "latin1" << QByteArray("UTF-8");
   }
   void nichtsGeschrieben() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QFETCH(QString, fall);
     QFETCH(QByteArray, meldung);
     Ordner o;

@@ -23,6 +23,7 @@
 #include "export/TListenangaben.h"
 #include "export/TTransferDialog.h"
 #include "output/Listenangaben.h"
+#include "output/Wettkampfmodell.h"
 
 namespace {
 const QString Archivname = QStringLiteral("070513-Koeln-Me-SVBlau-WeissMusterstadt.Zip");
@@ -89,14 +90,15 @@ class TestListenwahl : public Oberflaechentest {
     QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(m_Wettkampf.Pfade().Wettkampf);
     wettkaempfe[2].WkNr = QStringLiteral("2a");
     ErsetzeDatei(m_Wettkampf.Pfade().Wettkampf, m_Wettkampf.Pfade().Wettkampf + ".neu", wettkaempfe);
+    m_Dlg->FormActivate();  // the dialog reads the competition when it opens
     Waehle(2);
-    QCOMPARE(GewaehlteListen(Ordner()), Listen::Dsv5 | Listen::Dsv8);
+    QCOMPARE(Wettkampfmodell::Lies(Ordner()).GewaehlteListen(), Listen::Dsv5 | Listen::Dsv8);
     QVERIFY2(Kind<QLabel>(*m_Dlg, "LabelPruefung")->text().contains("1 Fehler"),
              qPrintable(Kind<QLabel>(*m_Dlg, "LabelPruefung")->text()));
     for (int k = 0; k < 5; ++k) Kind<QCheckBox>(*m_Dlg, "CheckVersicherung", k)->setChecked(true);
     QVERIFY(!Kind<QPushButton>(*m_Dlg, "SchalterOK")->isEnabled());
     Waehle(0);
-    QCOMPARE(GewaehlteListen(Ordner()), Listen::Dsv5);
+    QCOMPARE(Wettkampfmodell::Lies(Ordner()).GewaehlteListen(), Listen::Dsv5);
     QVERIFY(Kind<QPushButton>(*m_Dlg, "SchalterOK")->isEnabled());
 
     // A new showing starts from the kept choice.
@@ -155,6 +157,7 @@ class TestListenwahl : public Oberflaechentest {
     QList<TStaffelmeldung> staffeln = LeseAlleSaetze<TStaffelmeldung>(m_Wettkampf.Pfade().SMeldung);
     staffeln[1].Altersklasse = QStringLiteral("Kinder");
     ErsetzeDatei(m_Wettkampf.Pfade().SMeldung, m_Wettkampf.Pfade().SMeldung + ".neu", staffeln);
+    m_Dlg->FormActivate();  // the dialog reads the competition when it opens
     Waehle(1);
     BeantworteAngaben([](TListenangaben* f) {
       QCOMPARE(f->findChildren<QComboBox*>(QRegularExpression(QStringLiteral("^ComboKlasse\\d+$"))).size(), 1);
@@ -190,9 +193,10 @@ class TestListenwahl : public Oberflaechentest {
         "WERTUNG:1;E;1;JG;0;0;;offen;\r\nMELDEGELD:Einzelmeldegeld;4,00;;\r\nDATEIENDE\r\n"));
     QVERIFY(!import.HatFehler());
     QVERIFY(import.Schreibe(dir.path()));
-    const Listengrundlage g = Listengrundlage::Lies(dir.path());
+    const Wettkampfmodell vorher = Wettkampfmodell::Lies(dir.path());
+    const Listengrundlage& g = vorher.Grundlage();
     QVERIFY(g.BietetLastschrift() && g.LastschriftOffen(Listen::Dsv8));
-    TListenangaben frage(dir.path(), g.Abschnitte(LeseAlleSaetze<TWettkampf>(Dateipfade::Binde(dir.path()).Wettkampf)), true);
+    TListenangaben frage(dir.path(), g, g.Abschnitte(vorher.Wettkaempfe()), true);
     frage.show();
     auto* lastschrift = frage.findChild<QCheckBox*>("CheckLastschrift");
     QVERIFY(lastschrift && lastschrift->isVisible());
@@ -213,8 +217,9 @@ class TestListenwahl : public Oberflaechentest {
     QTest::keyClicks(zweiter, QStringLiteral("1015"));
     QTest::mouseClick(frage.findChild<QPushButton*>("SchalterOK"), Qt::LeftButton);
     QCOMPARE(frage.result(), int(QDialog::Accepted));
-    const Listengrundlage danach = Listengrundlage::Lies(dir.path());
-    QVERIFY(danach.Fehlend(danach.Abschnitte(LeseAlleSaetze<TWettkampf>(Dateipfade::Binde(dir.path()).Wettkampf))).Keine());
+    const Wettkampfmodell gelesen = Wettkampfmodell::Lies(dir.path());
+    const Listengrundlage& danach = gelesen.Grundlage();
+    QVERIFY(danach.Fehlend(danach.Abschnitte(gelesen.Wettkaempfe())).Keine());
     QCOMPARE(danach.Angaben.Zeitmessung, QStringLiteral("HANDZEIT"));
     QCOMPARE(danach.Angaben.Anfangszeiten, (QMap<int, QString>{{1, "09:30"}, {2, "10:15"}}));
     QVERIFY(!danach.Angaben.Lastschrift);  // answered no: asked no more

@@ -395,7 +395,7 @@ class TestTransferDialog : public Oberflaechentest {
   // The findings and the overview print or save as PDF; pdftotext reads them back.
   void BerichtAlsPdf() {
     const QString titel = QStringLiteral("Meldungen nach Wettkämpfen");
-    TBerichtDialog bericht(titel, UebersichtAlsHtml(ErstelleUebersicht(m_Wettkampf.Pfade(), 'D'), titel, 'D'), 'D', m_Dlg);
+    TBerichtDialog bericht(titel, UebersichtAlsHtml(ErstelleUebersicht(Wettkampfmodell::Lies(m_Wettkampf.Ordner()), 'D'), titel, 'D'), 'D', m_Dlg);
     const QString pdf = m_Dir->filePath("uebersicht.pdf");
     QVERIFY(bericht.SpeichereAlsPdf(pdf));
     QByteArray text;
