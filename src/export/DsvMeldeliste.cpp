@@ -146,7 +146,7 @@ class Schreiber {
 
   // A relay event whose title names no team size would go out as an individual one.
   [[noreturn]] void MannschaftsgroesseFehlt(const TWettkampf& w) const {
-    throw DateiFehler(m_Daten.Pfade.Wettkampf, Op::Lesen,
+    throw DateiFehler(m_Daten.Wettkampf().Wettkampfdatei.Pfad(), Op::Lesen,
                       Grund::Aus("Der Titel „%1“ von Wettkampf %2 nennt nicht, wie viele eine Staffel schwimmen (z. B. „4x50 m“).",
                                  "The title \"%1\" of event %2 does not say how many swim in a relay (e.g. \"4x50 m\").",
                                  "Le titre « %1 » de l'épreuve %2 ne dit pas combien nagent dans un relais (p. ex. « 4x50 m »).",
