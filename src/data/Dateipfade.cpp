@@ -27,6 +27,7 @@ Dateipfade Dateipfade::Binde(const QString& o) {
   p.Kari = FindeDatei(o, QLatin1String(D::Kari));
   p.KariNeu = FindeDatei(o, QLatin1String(D::KariNeu));
   p.Bemerk = FindeDatei(o, QLatin1String(D::Bemerk));
+  p.Staffelpersonen = FindeDatei(o, QLatin1String(D::Staffelpersonen));
   p.Export = FindeDatei(o, QLatin1String(D::Export));
   p.Mailerlog = FindeDatei(o, QLatin1String(D::Mailerlog));
   return p;
