@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+#include "cli/Aufrufzeilen.h"
 #include "cli/Ausschreibungsbefehl.h"
 #include "cli/Befehlszeile.h"
 #include "cli/Bestzeitbefehl.h"
@@ -40,19 +41,7 @@
 namespace {
 
 const Sprachtext Hilfe{
-    R"(Aufruf:
-  qel-transfer-cli export FOLDER --declarations-confirmed [--language D|E|F] [--copies N] [--no-print]
-                   [--dsv 5|7|8|all] [--pool-length L] [--timing T] [--section-start N=HH:MM]...
-                   [--send [--smtp-server HOST[:PORT]] [--smtp-security starttls|tls|plain]
-                           [--smtp-login NAME] [--password-stdin]]
-  qel-transfer-cli check FOLDER [--language D|E|F]
-  qel-transfer-cli import-swimmers FOLDER (--from-folder DIR | --from-csv FILE) [--dry-run]
-  qel-transfer-cli import-meet DEFINITION FOLDER [--language D|E|F]
-  qel-transfer-cli best-times FOLDER [--from-results FILE ...] [--overwrite] [--dry-run] [--language D|E|F]
-  qel-transfer-cli --help [--language D|E|F]
-  qel-transfer-cli --version
-
-Jeder Befehl erklärt sich selbst: qel-transfer-cli check --help, import-swimmers --help,
+    R"(Jeder Befehl erklärt sich selbst: qel-transfer-cli check --help, import-swimmers --help,
 import-meet --help, best-times --help (jeweils mit --language D|E|F).
 
 Erstellt die Meldedokumente des Wettkampfordners FOLDER genau so wie OK im
@@ -110,19 +99,7 @@ Rückgabewert: 0 Erfolg, 1 der Lauf ist misslungen, 2 falscher Aufruf, 3 Versich
 bestätigt, 4 das Archiv wurde erstellt, aber eine E-Mail wurde nicht angenommen, 5 das Archiv
 wurde erstellt, aber ein Druck ist misslungen.
 )",
-    R"(Usage:
-  qel-transfer-cli export FOLDER --declarations-confirmed [--language D|E|F] [--copies N] [--no-print]
-                   [--dsv 5|7|8|all] [--pool-length L] [--timing T] [--section-start N=HH:MM]...
-                   [--send [--smtp-server HOST[:PORT]] [--smtp-security starttls|tls|plain]
-                           [--smtp-login NAME] [--password-stdin]]
-  qel-transfer-cli check FOLDER [--language D|E|F]
-  qel-transfer-cli import-swimmers FOLDER (--from-folder DIR | --from-csv FILE) [--dry-run]
-  qel-transfer-cli import-meet DEFINITION FOLDER [--language D|E|F]
-  qel-transfer-cli best-times FOLDER [--from-results FILE ...] [--overwrite] [--dry-run] [--language D|E|F]
-  qel-transfer-cli --help [--language D|E|F]
-  qel-transfer-cli --version
-
-Each command explains itself: qel-transfer-cli check --help, import-swimmers --help,
+    R"(Each command explains itself: qel-transfer-cli check --help, import-swimmers --help,
 import-meet --help, best-times --help (each with --language D|E|F).
 
 Creates the entry documents of the competition folder FOLDER exactly as the
@@ -181,19 +158,7 @@ Exit status: 0 success, 1 the run failed, 2 wrong usage, 3 declarations not conf
 4 the archive was made but an e-mail was not accepted, 5 the archive was made but a
 printout failed.
 )",
-    R"(Utilisation :
-  qel-transfer-cli export FOLDER --declarations-confirmed [--language D|E|F] [--copies N] [--no-print]
-                   [--dsv 5|7|8|all] [--pool-length L] [--timing T] [--section-start N=HH:MM]...
-                   [--send [--smtp-server HOST[:PORT]] [--smtp-security starttls|tls|plain]
-                           [--smtp-login NAME] [--password-stdin]]
-  qel-transfer-cli check FOLDER [--language D|E|F]
-  qel-transfer-cli import-swimmers FOLDER (--from-folder DIR | --from-csv FILE) [--dry-run]
-  qel-transfer-cli import-meet DEFINITION FOLDER [--language D|E|F]
-  qel-transfer-cli best-times FOLDER [--from-results FILE ...] [--overwrite] [--dry-run] [--language D|E|F]
-  qel-transfer-cli --help [--language D|E|F]
-  qel-transfer-cli --version
-
-Chaque commande a sa propre aide : qel-transfer-cli check --help, import-swimmers --help,
+    R"(Chaque commande a sa propre aide : qel-transfer-cli check --help, import-swimmers --help,
 import-meet --help, best-times --help (chacune avec --language D|E|F).
 
 Crée les documents d'inscription du dossier de compétition FOLDER exactement comme OK
@@ -506,7 +471,10 @@ int main(int argc, char** argv) {
   Aufruf aufruf;
   if (const auto fehler = LeseAufruf(argumente, argc, argv, aufruf)) return Melde(*fehler, Aufruffehler);
   if (aufruf.Hilfe) {
-    QTextStream(stdout) << Hilfe.In(aufruf.Sprache);
+    QTextStream(stdout) << Hilfetext({Aufrufzeile::Export, Aufrufzeile::Pruefen, Aufrufzeile::SchwimmerImport,
+                                    Aufrufzeile::AusschreibungImport, Aufrufzeile::Bestzeiten, Aufrufzeile::Hilfe,
+                                    Aufrufzeile::Version},
+                                   Hilfe, aufruf.Sprache);
     return Erfolg;
   }
   if (aufruf.Version) {

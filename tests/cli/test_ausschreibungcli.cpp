@@ -9,7 +9,7 @@
 
 namespace {
 QString Cli() { return qEnvironmentVariable("QEL_BIN") + "/qel-transfer-cli"; }
-QString Probe(const char* name) { return qEnvironmentVariable("QEL_TESTDATEN") + "/dsv/daten/" + name; }
+QString Probe(const char* name) { return DsvProbe(QString::fromUtf8(name)); }
 QStringList Zeilen(const QByteArray& text) { return QString::fromUtf8(text).split('\n', Qt::SkipEmptyParts); }
 }  // namespace
 
@@ -24,8 +24,9 @@ class TestAusschreibungCli : public QObject {
   // Done with a warning: the warning with its line on stderr, the summary on stdout;
   // the check then runs on the new folder.
   void fertig() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QByteArray aus, fehler;
-    QCOMPARE(Starte(Cli(), {"import-meet", Probe("sh-real-dsvportal-1582026-Wk.dsv7"), Ordner(), "--language", "E"}, &aus,
+    QCOMPARE(Starte(Cli(), {"import-meet", Probe("wkdl/sh-real-dsvportal-1582026-Wk.dsv7"), Ordner(), "--language", "E"}, &aus,
                     &fehler),
              0);
     QCOMPARE(Zeilen(fehler), QStringList{"sh-real-dsvportal-1582026-Wk.dsv7: warning: line 20: BESONDERES: value 1 "
@@ -35,7 +36,7 @@ class TestAusschreibungCli : public QObject {
                                                   "SMeldung.Dat", "Veranst.Tit", "WkTitel.Dat", "m_Verein.dat"}));
     // A second import into the same folder is refused and changes nothing.
     const QByteArray vorher = LeseBytes(Ordner() + "/WkTitel.Dat");
-    QCOMPARE(Starte(Cli(), {"import-meet", Probe("sh-real-dsc-2026-07-01-dresden-wk.dsv7"), Ordner()}, &aus, &fehler), 2);
+    QCOMPARE(Starte(Cli(), {"import-meet", Probe("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7"), Ordner()}, &aus, &fehler), 2);
     QCOMPARE(Zeilen(fehler), QStringList{"qel-transfer-cli import-meet: der Ordner " + Ordner() +
                                          " enthält schon Wettkampfdateien; nichts wurde geschrieben"});
     QCOMPARE(LeseBytes(Ordner() + "/WkTitel.Dat"), vorher);
@@ -45,8 +46,9 @@ class TestAusschreibungCli : public QObject {
 
   // Errors: every one on stderr with its line, nothing written, exit 1.
   void fehlerhaft() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QByteArray aus, fehler;
-    QCOMPARE(Starte(Cli(), {"import-meet", Probe("sh-real-gh-dsvparser-definition.dsv7"), Ordner(), "--language", "F"}, &aus,
+    QCOMPARE(Starte(Cli(), {"import-meet", Probe("wkdl/sh-real-gh-dsvparser-definition.dsv7"), Ordner(), "--language", "F"}, &aus,
                     &fehler),
              1);
     QCOMPARE(Zeilen(fehler),

@@ -17,7 +17,7 @@
 
 namespace {
 
-QString Probe(const char* name) { return qEnvironmentVariable("QEL_TESTDATEN") + "/dsv/daten/" + name; }
+QString Probe(const char* name) { return DsvProbe(QString::fromUtf8(name)); }
 
 QStringList Befundtexte(const Ausschreibungsimport& i) {
   QStringList t;
@@ -72,43 +72,44 @@ class TestAusschreibungsimport : public QObject {
  private slots:
   // Every sample meet definition: taken (perhaps with warnings), or refused with its faults.
   void proben_data() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QTest::addColumn<QString>("datei");
     QTest::addColumn<int>("wettkaempfe");  // -1: refused
     QTest::addColumn<QStringList>("befunde");
-    QTest::newRow("real, Dresden") << "sh-real-dsc-2026-07-01-dresden-wk.dsv7" << 40 << QStringList{};
+    QTest::newRow("real, Dresden") << "wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7" << 40 << QStringList{};
     QTest::newRow("real, portal, masters")
-        << "sh-real-dsvportal-1582026-Wk.dsv7" << 43
+        << "wkdl/sh-real-dsvportal-1582026-Wk.dsv7" << 43
         << QStringList{"W line 20: BESONDERES: value 1 (Anmerkungen) is missing; it is required."};
-    QTest::newRow("standard's example") << "sh-real-gh-dsvparser-definition.dsv7" << -1
+    QTest::newRow("standard's example") << "wkdl/sh-real-gh-dsvparser-definition.dsv7" << -1
                                         << QStringList{"E line 25: WERTUNG: WETTKAMPF 5 F points nowhere: the file has no such element."};
     QTest::newRow("standard's example, transcribed")
-        << "bc-standardbeispiel-Wettkampfdefinitionsliste.dsv7" << -1
+        << "wkdl/bc-spec-example-Wettkampfdefinitionsliste.dsv7" << -1
         << QStringList{"E line 25: WERTUNG: WETTKAMPF 5 F points nowhere: the file has no such element."};
     QTest::newRow("format 8 additions")
-        << "sh-synth-delta-wettkampfdefinitionsliste-dsv8.dsv8" << 2
+        << "wkdl/sh-synth-delta-wettkampfdefinitionsliste-dsv8.dsv8" << 2
         << QStringList{"W line 13: WETTKAMPF 1 is open to sex D (diverse) and is taken as a mixed event.",
                        "W line 14: WETTKAMPF 2 is open to sex D (diverse) and is taken as a mixed event.",
                        "W line 18: The fee \"Teilnehmermeldegeld\" (5,00 €) cannot be held by the fee table; it is not "
                        "charged. Pay it as the invitation says.",
                        "W line 19: The fee \"Abschnittspauschale\" (15,00 €) cannot be held by the fee table; it is not "
                        "charged. Pay it as the invitation says."};
-    QTest::newRow("direct debit") << "sh-synth-lastschrift-dsv8.dsv8" << 1 << QStringList{};
-    QTest::newRow("account holder") << "sh-synth-bankverbindung-dsv8.dsv8" << 1 << QStringList{};
+    QTest::newRow("direct debit") << "wkdl/sh-synth-lastschrift-dsv8.dsv8" << 1 << QStringList{};
+    QTest::newRow("account holder") << "wkdl/sh-synth-bankverbindung-dsv8.dsv8" << 1 << QStringList{};
     QTest::newRow("new values")
-        << "sh-synth-dsv8-neue-werte.dsv8" << 2
+        << "wkdl/sh-synth-dsv8-neue-werte.dsv8" << 2
         << QStringList{"W line 12: WETTKAMPF 1 is open to sex D (diverse) and is taken as a mixed event.",
                        "W line 15: The fee \"Teilnehmermeldegeld\" (5,00 €) cannot be held by the fee table; it is not "
                        "charged. Pay it as the invitation says.",
                        "W line 16: The fee \"Abschnittspauschale\" (15,00 €) cannot be held by the fee table; it is not "
                        "charged. Pay it as the invitation says."};
     QTest::newRow("direct debit declared as format 7")
-        << "sh-synth-delta-lastschrift-verstoss.dsv7" << 1
+        << "wkdl/sh-synth-delta-lastschrift-verstoss.dsv7" << 1
         << QStringList{"W line 11: The element LASTSCHRIFT belongs to format 8, the file says format 7; it is read all the same."};
     QTest::newRow("LF, a WERTUNG id twice")
-        << "nk-definition.dsv7" << 4
+        << "wkdl/nk-definition.dsv7" << 4
         << QStringList{"W line 20: The WertungsID 1 occurs more than once; it should be given only once."};
     QTest::newRow("broken")
-        << "nk-broken.dsv7" << -1
+        << "wkdl/nk-broken.dsv7" << -1
         << QStringList{"E The element ERZEUGER is missing; the list needs it.",
                        "E The element VERANSTALTUNGSORT is missing; the list needs it.",
                        "E The element AUSSCHREIBUNGIMNETZ is missing; the list needs it.",
@@ -132,6 +133,7 @@ class TestAusschreibungsimport : public QObject {
                        "E line 6: The file ends without DATEIENDE: it may be incomplete."};
   }
   void proben() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QFETCH(QString, datei);
     QFETCH(int, wettkaempfe);
     QFETCH(QStringList, befunde);
@@ -152,9 +154,10 @@ class TestAusschreibungsimport : public QObject {
 
   // The Dresden meet, read back event by event.
   void dresden() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QTemporaryDir ordner;
     const QString wk = ordner.filePath("wk");
-    QVERIFY(Ausschreibungsimport::Lies(Probe("sh-real-dsc-2026-07-01-dresden-wk.dsv7")).Schreibe(wk));
+    QVERIFY(Ausschreibungsimport::Lies(Probe("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7")).Schreibe(wk));
     const TVeranstaltung kopf = LeseSatz<TVeranstaltung>(wk + "/Veranst.Tit", 0);
     QCOMPARE(kopf.Bezeichnung, "\"Letzte Chance\"");
     QCOMPARE(kopf.Veranstaltungsort, "Dresden");
@@ -199,9 +202,10 @@ class TestAusschreibungsimport : public QObject {
   // The masters meet: age classes become years of birth of the meet's year, relays keep
   // their classes by name, every event has its own fee.
   void masters() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QTemporaryDir ordner;
     const QString wk = ordner.filePath("wk");
-    QVERIFY(Ausschreibungsimport::Lies(Probe("sh-real-dsvportal-1582026-Wk.dsv7")).Schreibe(wk));
+    QVERIFY(Ausschreibungsimport::Lies(Probe("wkdl/sh-real-dsvportal-1582026-Wk.dsv7")).Schreibe(wk));
     const QList<TWettkampf> s = LeseAlleSaetze<TWettkampf>(wk + "/WkTitel.Dat");
     const QList<TMeldegeld> g = LeseAlleSaetze<TMeldegeld>(wk + "/MeldGeld.Dat");
     QCOMPARE(s.size(), 44);
@@ -411,8 +415,9 @@ class TestAusschreibungsimport : public QObject {
 
   // The packed variant: the kept definition is the list unpacked.
   void gepackt() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QTemporaryDir ordner;
-    const QByteArray bytes = LeseBytes(Probe("sh-synth-bankverbindung-dsv8.dsv8"));
+    const QByteArray bytes = LeseBytes(Probe("wkdl/sh-synth-bankverbindung-dsv8.dsv8"));
     SchreibeBytes(ordner.filePath("2026-03-15-Musterst-Wk.DSV8"), bytes);
     QCOMPARE(Starte("zip", {"-q", "-j", ordner.filePath("2026-03-15-Musterst-Wk.DSV8z"),
                             ordner.filePath("2026-03-15-Musterst-Wk.DSV8")}),
@@ -426,7 +431,8 @@ class TestAusschreibungsimport : public QObject {
 
   // A file saved in Windows-1252 is refused and names the first line that is not UTF-8.
   void windows1252() {
-    QByteArray bytes = LeseBytes(Probe("sh-real-dsc-2026-07-01-dresden-wk.dsv7"));
+    QEL_BRAUCHT_DSV_PROBEN();
+    QByteArray bytes = LeseBytes(Probe("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7"));
     bytes.replace("Europäische", "Europ\xE4ische");
     const Ausschreibungsimport i = Ausschreibungsimport::AusListe(DsvListe::AusBytes(bytes));
     QVERIFY(i.HatFehler());
@@ -438,6 +444,7 @@ class TestAusschreibungsimport : public QObject {
   // A folder that already holds a competition is left alone; an empty one or one with
   // other files (the definition itself) takes the new competition.
   void ordner_data() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QTest::addColumn<QString>("vorhanden");
     QTest::addColumn<bool>("geschrieben");
     QTest::newRow("empty") << "" << true;
@@ -447,12 +454,13 @@ class TestAusschreibungsimport : public QObject {
     QTest::newRow("a kept definition") << "Ausschreibung.dsv8" << false;
   }
   void ordner() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QFETCH(QString, vorhanden);
     QFETCH(bool, geschrieben);
     QTemporaryDir ordner;
     if (!vorhanden.isEmpty()) SchreibeBytes(ordner.filePath(vorhanden), "x");
     const QStringList vorher = Ordnerinhalt(ordner.path());
-    QCOMPARE(Ausschreibungsimport::Lies(Probe("sh-synth-lastschrift-dsv8.dsv8")).Schreibe(ordner.path()), geschrieben);
+    QCOMPARE(Ausschreibungsimport::Lies(Probe("wkdl/sh-synth-lastschrift-dsv8.dsv8")).Schreibe(ordner.path()), geschrieben);
     if (!geschrieben) QCOMPARE(Ordnerinhalt(ordner.path()), vorher);
     else QCOMPARE(Ordnerinhalt(ordner.path()).size(), vorher.size() + 9);
   }
@@ -466,6 +474,7 @@ class TestAusschreibungsimport : public QObject {
     QTest::newRow("of a running import") << true;
   }
   void bauordner() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QFETCH(bool, lebt);
     QTemporaryDir oben;
     QProcess p;  // a process number that ran out; 1 always runs
@@ -477,7 +486,7 @@ class TestAusschreibungsimport : public QObject {
     const QString rest = oben.filePath(".wk.qel-neu-" + QSysInfo::machineHostName() + "-" + nummer);
     QVERIFY(QDir().mkpath(rest));
     SchreibeBytes(rest + "/Veranst.Tit", "halb");
-    QVERIFY(Ausschreibungsimport::Lies(Probe("sh-synth-lastschrift-dsv8.dsv8")).Schreibe(oben.filePath("wk")));
+    QVERIFY(Ausschreibungsimport::Lies(Probe("wkdl/sh-synth-lastschrift-dsv8.dsv8")).Schreibe(oben.filePath("wk")));
     QCOMPARE(Ordnerinhalt(oben.filePath("wk")).size(), 9);
     const QStringList erwartet = lebt ? QStringList{QFileInfo(rest).fileName(), "wk"} : QStringList{"wk"};
     QCOMPARE(QDir(oben.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), erwartet);
@@ -485,9 +494,10 @@ class TestAusschreibungsimport : public QObject {
 
   // A folder that cannot be made leaves nothing behind.
   void ordner_unmoeglich() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QTemporaryDir ordner;
     SchreibeBytes(ordner.filePath("datei"), "x");
-    const Ausschreibungsimport i = Ausschreibungsimport::Lies(Probe("sh-synth-lastschrift-dsv8.dsv8"));
+    const Ausschreibungsimport i = Ausschreibungsimport::Lies(Probe("wkdl/sh-synth-lastschrift-dsv8.dsv8"));
     QVERIFY_THROWS_EXCEPTION(DateiFehler, i.Schreibe(ordner.filePath("datei/wk")));
     QCOMPARE(Ordnerinhalt(ordner.path()), QStringList{"datei"});
   }
