@@ -15,11 +15,13 @@
 #include "data/Dateipfade.h"
 #include "data/Meldedateien.h"
 #include "data/Satzdatei.h"
+#include "data/Staffelpersonen.h"
 #include "data/Wettkampfdaten.h"
 #include "entries/Personenangaben.h"
 #include "entries/Wettkampfeignung.h"
 #include "export/Ausschreibungspruefung.h"
 #include "export/Bestzeitpruefung.h"
+#include "export/Staffelpersonenpruefung.h"
 #include "export/DsvDatei.h"
 #include "export/Listenpruefung.h"
 #include "output/Listenangaben.h"
@@ -272,7 +274,7 @@ class Pruefer {
   // Returns the number of used slots.
   template <class Passt>
   int PruefeMeldungen(const QString& pfad, qint64 i, const QString& ort, const TMeldungen& meldungen, Passt passt,
-                       const QString& dialog) {
+                       const QString& dialog, bool schwimmtStaffel = false) {
     QSet<qint16> gesehen;
     int belegt = 0;
     for (const TMeldung& m : meldungen) {
@@ -319,7 +321,7 @@ class Pruefer {
                     .arg(nr, dialog));
       gesehen.insert(m.WkIndex);
     }
-    if (belegt == 0)
+    if (belegt == 0 && !schwimmtStaffel)
       Warnung(pfad, i, ort,
               T("Keine Meldung eingetragen. Bitte %1 Wettkämpfe wählen oder den Eintrag löschen.",
                 "No entry made. Please choose events %1 or delete it.",
@@ -364,7 +366,7 @@ class Pruefer {
       // A swimmer the dialog refuses has no events to fit: his own finding says it once.
       const int belegt = PruefeMeldungen(m_Pfade.EMeldung, i, ort, s.Meldungen, [&](const TWettkampf& w) {
         return !person || IstMeldbar(w, AlsMeldender(s));
-      }, dialog);
+      }, dialog, SchwimmtStaffel(s));
       const int erlaubt = m_Kopf ? m_Kopf->MaxEinzelmeldungen : 0;
       if (erlaubt > 0 && belegt > erlaubt)
         Warnung(m_Pfade.EMeldung, i, ort,
@@ -375,6 +377,19 @@ class Pruefer {
                     .arg(erlaubt)
                     .arg(dialog));
     });
+  }
+
+  // On a relay team's leg: not without entries (the legs' own check reads the file).
+  bool SchwimmtStaffel(const TEinzelmeldung& s) {
+    if (!m_Beine) {
+      try {
+        m_Beine = Staffelpersonen::Lese(m_Pfade.Staffelpersonen);
+      } catch (const DateiFehler&) {
+        m_Beine = QList<Staffelperson>{};
+      }
+    }
+    return std::any_of(m_Beine->cbegin(), m_Beine->cend(),
+                       [&](const Staffelperson& b) { return b.Schwimmer == Beinschwimmer::Von(s); });
   }
 
   // The person fields as the entry dialog takes them; false when it would refuse one.
@@ -507,6 +522,7 @@ class Pruefer {
   qsizetype m_Wettkampfzahl = 0;    // records of WkTitel.Dat, record 0 included; 0 when unreadable
   QList<TWettkampf> m_Wettkaempfe;  // empty unless every event could be read
   QStringList m_Altersklassen;      // of the relay events, as the relay dialog lists them
+  std::optional<QList<Staffelperson>> m_Beine;  // Staffelpersonen.txt, read at the first swimmer
 };
 
 }  // namespace
@@ -515,7 +531,7 @@ QList<Befund> PruefeWettkampf(const QString& ordner, char sprache, int listen) {
   if (listen == 0) listen = GewaehlteListen(ordner);
   return Pruefer(ordner, sprache, listen).Ergebnis() + PruefeAusschreibung(ordner, sprache) +
          PruefeListen(ordner, sprache, listen) +
-         PruefeBestzeiten(ordner, sprache);
+         PruefeBestzeiten(ordner, sprache) + PruefeStaffelpersonen(ordner, sprache);
 }
 
 qsizetype AnzahlFehler(const QList<Befund>& befunde) {
