@@ -1,6 +1,7 @@
 #include "export/DsvMeldeliste.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -13,6 +14,7 @@
 #include "club/Vereinsangaben.h"
 #include "data/Meldedateien.h"
 #include "data/Satzdatei.h"
+#include "data/Staffelpersonen.h"
 #include "data/Wettkampfdaten.h"
 #include "data/Wettkampftitel.h"
 #include "dsv/Vereinsmeldeliste.h"
@@ -183,6 +185,7 @@ class Schreiber {
       const TEinzelmeldung& s = schwimmer[i];
       if (IstVorlagekopie(s)) continue;
       const QString id = QString::number(++m_Id);
+      m_Schwimmerids.insert(Schluessel(Beinschwimmer::Von(s)), id);
       const QString pass = Wert(s.WkPass);
       Element(u"PNMELDUNG", {Wert(SchwimmerVollname(s)), IstZahl(pass) ? pass : QStringLiteral("0"), id,
                              Geschlecht(s.Geschlecht), Wert(s.Jahrgang), QString(), QString(),
@@ -211,6 +214,29 @@ class Schreiber {
       const Staffelklasse k = KlasseDerStaffel(st.Altersklasse, m_Grundlage.Definition, nummern, m_Grundlage.Angaben.Klassen);
       Element(u"STMELDUNG", {QString::number(st.StaffelNummer), id, k.Typ, k.Von, k.Bis, Wert(st.Altersklasse)});
       for (qsizetype s = 0; s + 1 < starts.size(); s += 2) Element(u"STARTST", {id, starts[s], starts[s + 1]});
+      QStringList gemeldet;
+      for (qsizetype s = 0; s < starts.size(); s += 2) gemeldet << starts[s];
+      SchreibeBeine(st, id, gemeldet);
+    }
+  }
+
+  static QString Schluessel(const Beinschwimmer& b) {
+    return b.Familienname + QLatin1Char('\n') + b.Vorname + QLatin1Char('\n') + b.Jahrgang;
+  }
+
+  // Each leg of the team in the events it is entered in, as far as its swimmer is in the list.
+  void SchreibeBeine(const TStaffelmeldung& st, const QString& id, const QStringList& nummern) {
+    if (!m_Beine) m_Beine = Staffelpersonen::Lese(m_Daten.Pfade.Staffelpersonen);
+    const QList<Staffelperson> eigene = Staffelpersonen::Von(*m_Beine, Mannschaft::Von(st));
+    QStringList geschrieben;
+    for (const QString& nummer : nummern) {
+      if (geschrieben.contains(nummer)) continue;
+      geschrieben << nummer;
+      for (const Staffelperson& b : eigene) {
+        const QString schwimmer = m_Schwimmerids.value(Schluessel(b.Schwimmer));
+        if (b.WkNr == nummer && !schwimmer.isEmpty())
+          Element(u"STAFFELPERSON", {id, nummer, schwimmer, QString::number(b.Position)});
+      }
     }
   }
 
@@ -221,6 +247,8 @@ class Schreiber {
   TVeranstaltung m_Kopf;
   QList<TWettkampf> m_Wettkaempfe;
   int m_Id = 0;  // the meet ids of swimmers and teams, one sequence so that none is given twice
+  QHash<QString, QString> m_Schwimmerids;           // a swimmer's names and year -> the meet id
+  std::optional<QList<Staffelperson>> m_Beine;      // Staffelpersonen.txt, read at the first team
   QByteArray m_Liste;
 };
 
