@@ -9,6 +9,7 @@
 #include "data/Wettkampfdaten.h"
 #include "output/Exportname.h"
 #include "output/Meldegelder.h"
+#include "output/Staffelbeine.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ Meldungszahlen ZaehleMeldungen(const QList<TKampfrichter>& kampfrichter, const Q
 
 int Seitenzahl(const Exportdaten& d) {
   const int zeilen = d.AnzahlMeldebloecke + d.Gelder.AnzahlEinzelstarts + d.Gelder.AnzahlStaffelstarts +
-                     d.AnzahlKampfrichter + 4;
+                     d.AnzahlBeinzeilen + d.AnzahlKampfrichter + 4;
   return (zeilen + 49) / 50;
 }
 
@@ -71,11 +72,13 @@ Exportdaten BereiteLaufVor(const Dateipfade& pfade, const QStringList& bemerkung
   d.Vereinsteil = basis.Vereinsteil;
 
   d.Gelder = BerechneMeldegelder(pfade);
+  const QList<TStaffelmeldung> staffeln = LeseAlleSaetzeFallsDa<TStaffelmeldung>(pfade.SMeldung);
   const Meldungszahlen z = ZaehleMeldungen(LeseAlleSaetzeFallsDa<TKampfrichter>(pfade.Kari),
-                                           LeseAlleSaetzeFallsDa<TEinzelmeldung>(pfade.EMeldung),
-                                           LeseAlleSaetzeFallsDa<TStaffelmeldung>(pfade.SMeldung));
+                                           LeseAlleSaetzeFallsDa<TEinzelmeldung>(pfade.EMeldung), staffeln);
   d.AnzahlKampfrichter = z.Kampfrichter;
   d.AnzahlMeldebloecke = z.Meldebloecke;
+  d.AnzahlBeinzeilen = AnzahlBeinzeilen(Staffelpersonen::Lese(pfade.Staffelpersonen), staffeln,
+                                        LeseAlleSaetze<TWettkampf>(pfade.Wettkampf));
   d.AnzahlListen = Seitenzahl(d);
 
   const QString ordner = QFileInfo(pfade.Veranstaltung).path();

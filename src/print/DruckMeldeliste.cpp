@@ -10,6 +10,7 @@
 #include "print/Druckauftrag.h"
 #include "print/Druckwerkzeug.h"
 #include "output/Nachschlagen.h"
+#include "output/Staffelbeine.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ constexpr int ProZeile = 45;
 constexpr int Seitengrenze = 3215;  // past it a new page begins, while pages are left
 constexpr int Namensrand = 790;     // an official's name stops before "( Gruppe"
 constexpr int Wettkampfspalte = 1830;  // right edge of the event numbers
+constexpr int Beineinzug = 250;        // a relay leg's line, under its team's name
 
 class Meldeliste {
  public:
@@ -132,8 +134,9 @@ class Meldeliste {
   }
 
   // The entries of one swimmer or team, `zeit` the right edge of its times.
+  // `team`: a relay team, whose legs stand under each of its entries.
   void Meldeblock(const TMeldungen& meldungen, const QString& name, const QString& zusatz,
-                  const QString& wiederholung, int zeit) {
+                  const QString& wiederholung, int zeit, const TStaffelmeldung* team = nullptr) {
     auto wkNr = [&](int slot) { return SatzAn(m_Wettkaempfe, meldungen[slot].WkIndex, m_Pfade.Wettkampf).WkNr; };
     Kopf(name, zusatz, wkNr(0));
     for (int s = 0; s < 20 && meldungen[s].WkIndex > 0; ++s) {
@@ -142,6 +145,12 @@ class Meldeliste {
       m_K.DruckeText(zeit, m_Y, ZeitAusSatz(meldungen[s].Meldezeit, m_Veranstaltung.ZeitMitStunden));
       m_K.SetzeAusrichtung(A::Links);
       m_Y += ProZeile;
+      if (team)
+        for (const QString& bein : Beinzeilen(m_Beine, *team, wkNr(s))) {
+          Seitenwechsel();
+          m_K.DruckeTextBegrenzt(Beineinzug, m_Y, Wettkampfspalte, bein);
+          m_Y += ProZeile;
+        }
       if (Seitenwechsel() && s < 19 && meldungen[s + 1].WkIndex > 0) Kopf(name, wiederholung, wkNr(s + 1));
     }
     m_Y += ProZeile;
@@ -161,12 +170,13 @@ class Meldeliste {
 
   void Staffelmeldungen() {
     const QList<TStaffelmeldung> staffeln = LeseAlleSaetze<TStaffelmeldung>(m_Pfade.SMeldung);
+    m_Beine = Staffelpersonen::Lese(m_Pfade.Staffelpersonen);
     for (qsizetype i = 1; i < staffeln.size(); ++i) {
       const TStaffelmeldung& st = staffeln[i];
       if (st.Satznummer < 0 || st.Meldungen[0].WkIndex == 0) continue;
       const QString klasse = QStringLiteral("(") + T(st.Altersklasse) + QStringLiteral(")");
       Meldeblock(st.Meldungen, QStringLiteral("Mannschaft / Team / Équipe %1").arg(st.StaffelNummer), klasse, klasse,
-                 2180);
+                 2180, &st);
     }
   }
 
@@ -176,6 +186,7 @@ class Meldeliste {
   const TVerein m_Verein;
   const Druckveranstaltung m_Veranstaltung;
   QList<TWettkampf> m_Wettkaempfe;
+  QList<Staffelperson> m_Beine;  // Staffelpersonen.txt
   int m_Seitennummer = 1;
   int m_Y = NachKopf;
 };

@@ -11,6 +11,7 @@
 #include "output/Dokumentablage.h"
 #include "output/Exportname.h"
 #include "output/Nachschlagen.h"
+#include "output/Staffelbeine.h"
 #include "rtf/RtfAngaben.h"
 #include "rtf/RtfBausteine.h"
 
@@ -191,8 +192,9 @@ class Meldeliste {
 
   // One swimmer or team, record `satz` of `meldepfad`: `kopf` opens the line of the
   // first entry, `wiederholung` that of the first entry on a new page.
+  // `team`: a relay team, whose legs stand under each of its entries.
   void Meldeblock(const TMeldungen& meldungen, const QString& kopf, const QString& wiederholung,
-                  const QString& meldepfad, qint64 satz) {
+                  const QString& meldepfad, qint64 satz, const TStaffelmeldung* team = nullptr) {
     m_Aus->Oeffner(Eintragsabsatz);
     m_Aus->LeeresLauf();
     m_Position += ProZeile;
@@ -212,6 +214,13 @@ class Meldeliste {
                   RtfText(ZeitAusSatz(slot.Meldezeit, m_MitStunden)) % QStringLiteral("\\par"));
       m_Position += ProZeile;
       ersteZeile = false;
+      if (team)
+        for (const QString& bein : Beinzeilen(m_Beine, *team, w.WkNr)) {
+          Pruefe();
+          m_Aus->Oeffner(Eintragsabsatz);
+          m_Aus->Lauf(Laufanfang % QStringLiteral("\\tab    ") % RtfText(bein) % QStringLiteral("\\par"));
+          m_Position += ProZeile;
+        }
       if (Pruefe() && k < 19 && meldungen[k + 1].WkIndex > 0) {
         m_Aus->Oeffner(Eintragsabsatz);
         m_Aus->LeeresLauf();
@@ -239,12 +248,13 @@ class Meldeliste {
 
   void Staffelmeldungen() {
     const QList<TStaffelmeldung> staffeln = LeseAlleSaetzeFallsDa<TStaffelmeldung>(m_Daten.Pfade.SMeldung);
+    m_Beine = Staffelpersonen::Lese(m_Daten.Pfade.Staffelpersonen);
     for (qsizetype i = 1; i < staffeln.size(); ++i) {
       const TStaffelmeldung& st = staffeln[i];
       if (st.Satznummer < 0 || st.Meldungen[0].WkIndex == 0) continue;
       const QString kopf = Laufanfang + QStringLiteral("\\tab Mannschaft / Team / Équipe %1\\ul0 \\tab (").arg(st.StaffelNummer) +
                            RtfText(EntferneLeerzeichen(st.Altersklasse)) + QStringLiteral(")");
-      Meldeblock(st.Meldungen, kopf, kopf, m_Daten.Pfade.SMeldung, i);
+      Meldeblock(st.Meldungen, kopf, kopf, m_Daten.Pfade.SMeldung, i, &st);
     }
   }
 
@@ -252,6 +262,7 @@ class Meldeliste {
   Dokumentablage& m_Ablage;
   QByteArray m_KopfVor, m_KopfNach;  // the page header before and after its number
   QList<TWettkampf> m_Wettkaempfe;
+  QList<Staffelperson> m_Beine;  // Staffelpersonen.txt
   bool m_MitStunden = false;
   QList<Absatz> m_Anschrift, m_Kontakt, m_Veranstaltung;
   std::unique_ptr<RtfAusgabe> m_Aus;
