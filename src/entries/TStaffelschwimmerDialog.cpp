@@ -9,6 +9,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "common/Hilfe.h"
+#include "common/Knopftasten.h"
 #include "common/Knopfwoerter.h"
 #include "common/Sprache.h"
 #include "entries/Schwimmerbestand.h"
@@ -62,6 +64,11 @@ TStaffelschwimmerDialog::TStaffelschwimmerDialog(const QList<Beinwahl>& wahl, co
   ok->setDefault(true);
   QPushButton* abbruch = knoepfe->addButton(Knopfwort::Abbruch.Text(), QDialogButtonBox::RejectRole);
   abbruch->setObjectName(QStringLiteral("SchalterAbbruch"));
+  QPushButton* hilfe = knoepfe->addButton(Knopfwort::Hilfe.Text(), QDialogButtonBox::HelpRole);
+  hilfe->setObjectName(QStringLiteral("SchalterHilfe"));
+  for (QPushButton* b : {abbruch, hilfe}) b->setAutoDefault(false);
+  connect(hilfe, &QPushButton::clicked, this, [] { ZeigeHilfe(QStringLiteral("Staffelmeldungen")); });
+  HilfeAufF1(this, hilfe);
   connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* aussen = new QVBoxLayout(this);

@@ -153,6 +153,30 @@ class TestStaffelschwimmerDialog : public Oberflaechentest {
     QCOMPARE(gezeigt, (QStringList{"", "Albers, Max (1990)", "Dorn, Dirk (1993)", ""}));
     QVERIFY(m_Hinweise.Verlauf().size() == 3);
   }
+
+  // F1 opens the relay help; Escape leaves the legs as they were, and closing then asks nothing.
+  void abbruchBehaeltBeine() {
+    Meldeordner o(Programm4x50(), Verein(), {Staffel(1, 1, "Offen", 'M', {1})});
+    const QByteArray gespeichert = Kopf + "1\tOffen\tM\t1\t2\tBach\tBen\t1991\n";
+    SchreibeBytes(o.wettkampf.Pfade().Staffelpersonen, gespeichert);
+    auto d = Oeffne(o.wettkampf, false);
+    Waehle(Kind<Namenswahl>(*d, "ComboAktiver"), QStringLiteral(" Mannschaft 1"), Qt::MatchStartsWith);
+    QStringList vorher;
+    ImBeindialog([&](QWidget& b) {
+      vorher = Gezeigt(b, 1, 4);
+      QTest::keyClicks(Kind<QComboBox>(b, "Bein_1_1"), QStringLiteral("d"));
+      QCOMPARE(Kind<QComboBox>(b, "Bein_1_1")->currentText(), QStringLiteral("Dorn, Dirk (1993)"));
+      QTest::keyClick(&b, Qt::Key_F1);
+      QTest::keyClick(&b, Qt::Key_Escape);
+    });
+    Kind<QPushButton>(*d, "SchalterStaffelschwimmer")->click();
+    QCOMPARE(vorher, (QStringList{"", "Bach, Ben (1991)", "", ""}));
+    QCOMPARE(m_Hilfe.LetztesThema(), QStringLiteral("Staffelmeldungen"));
+    QTest::keyClick(d.get(), Qt::Key_Escape);
+    QVERIFY(d->isHidden());
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());
+    QCOMPARE(Inhalt(o.wettkampf.Pfade().Staffelpersonen), gespeichert);
+  }
 };
 
 QEL_OBERFLAECHENTEST_MAIN(TestStaffelschwimmerDialog)
