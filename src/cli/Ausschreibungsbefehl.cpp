@@ -138,12 +138,15 @@ int ImportiereAusschreibung(const QStringList& argumente) {
                                   "le dossier %1 contient déjà des fichiers de compétition ; rien n'a été écrit")
                           .arg(ordner),
                    Fehler);
-    QTextStream(stdout) << NachSprache(s, "%1: Wettkämpfe %2, Warnungen %4, Wettkampfordner %3", "%1: events %2, warnings %4, competition folder %3",
-                                       "%1 : épreuves %2, avertissements %4, dossier de la compétition %3")
+    const QString pauschale = import.Pauschalhinweis(s);
+    QTextStream(stdout) << NachSprache(s, "%1: Wettkämpfe %2, Warnungen %4, %5Wettkampfordner %3",
+                                       "%1: events %2, warnings %4, %5competition folder %3",
+                                       "%1 : épreuves %2, avertissements %4, %5dossier de la compétition %3")
                                .arg(import.Dateien.Kopf.Bezeichnung)
                                .arg(import.Dateien.Wettkaempfe.size())
                                .arg(ordner)
                                .arg(warnungen)
+                               .arg(pauschale.isEmpty() ? QString() : pauschale + QStringLiteral(", "))
                         << Qt::endl;
     return Fertig;
   } catch (const DateiFehler& f) {

@@ -27,9 +27,9 @@
 #include "cli/Versandbefehl.h"
 #include "common/Pfadbruecke.h"
 #include "common/Version.h"
-#include "data/Bemerkungen.h"
 #include "data/DateiFehler.h"
 #include "data/Dateipfade.h"
+#include "data/Ordnersperre.h"
 #include "data/Wettkampfordner.h"
 #include "print/DruckMeldebogen.h"
 #include "print/DruckMeldeliste.h"
@@ -37,6 +37,7 @@
 #include "export/Erstellungslauf.h"
 #include "export/Pruefung.h"
 #include "export/Versicherungen.h"
+#include "output/Wettkampfmodell.h"
 
 namespace {
 
@@ -76,6 +77,8 @@ Optionen:
                             dieses Pakets: die Bahnlänge, 16, 20, 25, 33, 50, FW oder X
   --timing T                ... die Zeitmessung, HANDZEIT, AUTOMATISCH oder HALBAUTOMATISCH
   --section-start N=HH:MM   ... die Anfangszeit von Abschnitt N (für jeden Abschnitt wiederholt);
+  --direct-debit yes|no     für eine Liste im Format 8, wenn die Ausschreibung Lastschrift anbietet:
+                            ob der Verein dem Einzug des Meldegelds zustimmt (Vorgabe: no);
                             diese Angaben bleiben in FOLDER/QEL-Meldeliste.ini, wie der
                             Transfer-Dialog sie behält, und müssen nur einmal gegeben werden
   --send                    danach das Archiv per E-Mail an die Adresse des Veranstalters
@@ -135,6 +138,8 @@ Options:
                             organiser: the pool length, 16, 20, 25, 33, 50, FW or X
   --timing T                ... the timing, HANDZEIT, AUTOMATISCH or HALBAUTOMATISCH
   --section-start N=HH:MM   ... the start time of section N (repeated for each section);
+  --direct-debit yes|no     for a list of format 8 where the meet offers direct debit: whether
+                            the club agrees to the fees being collected so (default: no);
                             these facts are kept in FOLDER/QEL-Meldeliste.ini, as the
                             transfer dialog keeps them, and need be given only once
   --send                    then send the archive by e-mail to the organiser's address
@@ -194,6 +199,8 @@ Options :
                             paquet : la longueur du bassin, 16, 20, 25, 33, 50, FW ou X
   --timing T                ... le chronométrage, HANDZEIT, AUTOMATISCH ou HALBAUTOMATISCH
   --section-start N=HH:MM   ... l'heure de début de la partie N (répété pour chaque partie) ;
+  --direct-debit yes|no     pour une liste au format 8 quand la définition offre le prélèvement :
+                            si le club accepte que les droits soient prélevés (défaut : no) ;
                             ces indications restent dans FOLDER/QEL-Meldeliste.ini, comme le
                             dialogue de transfert les garde, et ne sont à donner qu'une fois
   --send                    envoyer ensuite l'archive par e-mail à l'adresse de l'organisateur
@@ -336,11 +343,12 @@ std::optional<QString> FindeOrdner(Aufruf& a) {
   const char s = a.Sprache;
   const QString& ordner = a.Zugang->Pfad();
   const QString& anzeige = a.Zugang->Anzeige();
+  // a path the system refuses is no folder either: its length is the reason to name
+  if (Wettkampfordner::PfadZuLang(ordner)) return Pfadmeldung(anzeige, s);
   if (const auto fehler = Steuerzeichenfehler(anzeige, s)) return fehler;
   if (!QFileInfo(ordner).isDir())
     return NachSprache(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist", "le dossier %1 n'existe pas")
         .arg(anzeige);
-  if (Wettkampfordner::PfadZuLang(anzeige)) return Pfadmeldung(anzeige, s);
   if (const QStringList fehlend = Wettkampfordner::FehlendeDateien(ordner); !fehlend.isEmpty())
     return NachSprache(s, "im Wettkampfordner %1 fehlen Dateien des Veranstalters: %2",
                 "the competition folder %1 lacks the organiser's files: %2",
@@ -377,8 +385,8 @@ QByteArray Ausgabepfad(const Aufruf& a, const QString& archiv) {
 
 // The check's findings, one plain line each on stderr, the warnings also when the
 // run goes on; true when there is no error.
-bool OhneFehler(const Aufruf& a) {
-  const QList<Befund> befunde = PruefeWettkampf(a.Wettkampf.Ordner(), a.Sprache, a.Listen.Listen);
+bool OhneFehler(const Aufruf& a, const Wettkampfmodell& modell) {
+  const QList<Befund> befunde = PruefeWettkampf(modell, a.Sprache, a.Listen.Listen);
   for (const Befund& b : befunde) Melde(EineZeile(Befundzeile(b, a.Sprache)), Laufehler);
   return AnzahlFehler(befunde) == 0;
 }
@@ -389,20 +397,23 @@ struct Abgelehnt {};
 int Exportiere(Aufruf& a) {
   Programm::Sprache = a.Sprache;
   MeldeSperruebernahmen(a.Sprache);
+  // The competition is read once, while the folder is held where it can be; a
+  // folder another process holds refuses the run below.
+  const Ordnersperre sperre(a.Wettkampf.Ordner());
+  Wettkampfmodell modell = Wettkampfmodell::Lies(a.Wettkampf);
   try {
-    const QStringList fehlend = BereiteListenVor(a.Wettkampf.Ordner(), a.Listen, a.Sprache);
+    const QStringList fehlend = BereiteListenVor(modell, a.Listen, a.Sprache);
     for (const QString& zeile : fehlend) Melde(zeile, Laufehler);
     if (!fehlend.isEmpty()) return Laufehler;
   } catch (const DateiFehler& f) {
     return Melde(EineZeile(f.Meldung(a.Sprache)), Laufehler);
   }
   // The check runs beside the run, which keeps and prints nothing before it is through.
-  std::future<bool> pruefung = std::async(std::launch::async, [&a] { return OhneFehler(a); });
+  std::future<bool> pruefung = std::async(std::launch::async, [&a, &modell] { return OhneFehler(a, modell); });
   Laufparameter p;
   p.Freigabe = [&pruefung] {
     if (!pruefung.get()) throw Abgelehnt();
   };
-  p.Pfade = a.Wettkampf.Pfade();
   p.Versicherungen = Versicherungstexte(a.Sprache);
   p.Sprache = a.Sprache;
   p.Kopien = a.Kopien;
@@ -417,8 +428,8 @@ int Exportiere(Aufruf& a) {
   }
   Laufergebnis ergebnis;
   try {
-    if (QFileInfo::exists(a.Wettkampf.Pfade().Bemerk)) p.Bemerkungen = Bemerkungen::Lese(a.Wettkampf.Pfade().Bemerk);
-    ergebnis = FuehreErstellungslaufAus(p);
+    p.Bemerkungen = modell.Bemerkungen();
+    ergebnis = FuehreErstellungslaufAus(modell, p);
     const QByteArray zeile = Ausgabepfad(a, ergebnis.Archiv) + '\n';
     std::fwrite(zeile.constData(), 1, size_t(zeile.size()), stdout);
     std::fflush(stdout);

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QHash>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "common/Einstellungen.h"
@@ -13,9 +12,7 @@
 #include "common/Version.h"
 #include "club/Vereinsangaben.h"
 #include "data/Meldedateien.h"
-#include "data/Satzdatei.h"
 #include "data/Staffelpersonen.h"
-#include "data/Wettkampfdaten.h"
 #include "data/Wettkampftitel.h"
 #include "dsv/Vereinsmeldeliste.h"
 #include "export/DsvDatei.h"
@@ -60,15 +57,13 @@ class Schreiber {
         m_Format(format) {}
 
   QByteArray Bilde() {
-    const Dateipfade& p = m_Daten.Pfade;
-    m_Kopf = LeseVeranstaltung(p.Veranstaltung);
-    m_Wettkaempfe = LeseAlleSaetze<TWettkampf>(p.Wettkampf);
+    const Wettkampfmodell& w = m_Daten.Wettkampf();
+    m_Kopf = w.Kopf();
+    m_Wettkaempfe = w.Wettkaempfe();
     PruefeAngaben();
     Element(u"FORMAT", {QStringLiteral("Vereinsmeldeliste"), QString::number(m_Format)});
-    const TVerein verein = LeseSatz<TVerein>(p.Verein, 1);
-    QString kontakt = Wert(Einstellungen::HerstellerEMail());
-    if (kontakt.isEmpty()) kontakt = Wert(verein.eMail);
-    Element(u"ERZEUGER", {QStringLiteral("QEL-Transfer"), QLatin1String(QelVersionstext), kontakt});
+    const TVerein verein = w.Verein();
+    Element(u"ERZEUGER", {QStringLiteral("QEL-Transfer"), QLatin1String(QelVersionstext), Wert(Einstellungen::ErzeugerKontakt())});
     const Listenangaben& a = m_Grundlage.Angaben;
     const QString bezeichnung = m_Definition ? m_Definition->Bezeichnung : m_Kopf.Bezeichnung;
     const QString ort = m_Definition ? m_Definition->Ort : m_Kopf.Veranstaltungsort;
@@ -91,13 +86,13 @@ class Schreiber {
   }
 
   void PruefeAngaben() const {
-    const Fehlangaben f = m_Grundlage.Fehlend(AbschnitteAus(m_Wettkaempfe));
-    if (m_Definition || f.Keine()) return;
+    const Fehlangaben f = m_Grundlage.Fehlend(m_Grundlage.Abschnitte(m_Wettkaempfe));
+    if (f.Keine()) return;
     QStringList was;
     if (f.Bahnlaenge) was << QStringLiteral("Bahnlänge");
     if (f.Zeitmessung) was << QStringLiteral("Zeitmessung");
     for (int n : f.Abschnitte) was << QStringLiteral("Abschnitt %1").arg(n);
-    throw DateiFehler(FindeDatei(QFileInfo(m_Daten.Pfade.Veranstaltung).path(), QString::fromLatin1(ListenangabenDatei)),
+    throw DateiFehler(m_Daten.Wettkampf().Angabendatei(),
                       Op::Lesen,
                       Grund::Aus("Für die Meldeliste im DSV-Format fehlen Angaben: %1.",
                                  "The entry list in the federation's format lacks facts: %1.",
@@ -108,7 +103,8 @@ class Schreiber {
   void SchreibeAbschnitte() {
     if (m_Definition) {
       for (const Wettkampfdefinition::Abschnitt& s : m_Definition->Abschnitte)
-        Element(u"ABSCHNITT", {QString::number(s.Nummer), s.Datum.toString(QStringLiteral("dd.MM.yyyy")), s.Anfangszeit,
+        Element(u"ABSCHNITT", {QString::number(s.Nummer), s.Datum.toString(QStringLiteral("dd.MM.yyyy")),
+                               m_Grundlage.Angaben.Anfangszeiten.value(s.Nummer),
                                s.Relativ ? QStringLiteral("J") : QStringLiteral("N")});
       return;
     }
@@ -126,11 +122,17 @@ class Schreiber {
 
   void SchreibeWettkaempfe() {
     if (m_Definition) {
-      for (const Wettkampfdefinition::Wettkampf& w : m_Definition->Wettkaempfe)
+      // Swim-offs are arranged at the meet and no club list names them; a qualifying
+      // event is named only where the list has it.
+      for (const Wettkampfdefinition::Wettkampf& w : m_Definition->Wettkaempfe) {
+        if (w.IstStechen()) continue;
+        const auto* quali = w.QualiNummer > 0 ? m_Definition->Suche(w.QualiNummer, w.QualiArt) : nullptr;
+        const bool mitQuali = quali && !quali->IstStechen();
         Element(u"WETTKAMPF",
                 {QString::number(w.Nummer), QString(w.Art), QString::number(w.Abschnitt), QString::number(w.Starter),
                  QString::number(w.Meter), QString(w.Technik), Ausuebung(w.Ausuebung), Geschlecht(w.Geschlecht.toLatin1()),
-                 w.QualiNummer > 0 ? QString::number(w.QualiNummer) : QString(), w.QualiNummer > 0 ? QString(w.QualiArt) : QString()});
+                 mitQuali ? QString::number(w.QualiNummer) : QString(), mitQuali ? QString(w.QualiArt) : QString()});
+      }
       return;
     }
     for (qsizetype i = 1; i < m_Wettkaempfe.size(); ++i) {
@@ -146,18 +148,19 @@ class Schreiber {
   void SchreibeVerein(const TVerein& v) {
     const QString id = Wert(v.VereinsID);
     const Verbandscode verband(v.Verband);
-    QStringList werte{Wert(v.Vereinsname), IstZahl(id) ? id : QStringLiteral("0"), QString::number(verband.Lsv()),
-                      Wert(verband.Nation())};
+    // The contact's country is the club's nation code too: the list takes three letters, not a word.
+    const QString nation = Wert(verband.Nation());
+    QStringList werte{Wert(v.Vereinsname), IstZahl(id) ? id : QStringLiteral("0"), QString::number(verband.Lsv()), nation};
     if (m_Format >= 8) werte << (m_Grundlage.Angaben.Lastschrift ? QStringLiteral("J") : QStringLiteral("N"));
     Element(u"VEREIN", werte);
-    Element(u"ANSPRECHPARTNER", {Wert(v.Ansprechpartner), Wert(v.Strasse), Wert(v.PLZ), Wert(v.Ort), Wert(v.Land),
+    Element(u"ANSPRECHPARTNER", {Wert(v.Ansprechpartner), Wert(v.Strasse), Wert(v.PLZ), Wert(v.Ort), nation,
                                  Wert(v.Telefon), Wert(v.Fax), Wert(v.eMail)});
   }
 
   void SchreibeKampfrichter() {
-    const QList<TKampfrichter> kampfrichter = LeseAlleSaetzeFallsDa<TKampfrichter>(m_Daten.Pfade.Kari);
+    const QList<TKampfrichter>& kampfrichter = m_Daten.Wettkampf().Kampfrichter();
     if (kampfrichter.size() <= 1) return;
-    const QList<Abschnitt> abschnitte = LeseAbschnitte(m_Daten.Pfade.Wettkampf);
+    const QList<Abschnitt> abschnitte = AbschnitteDerWettkaempfe(m_Wettkaempfe);
     static const char* const gruppen[] = {"WKR", "WKR", "AUS", "SCH"};  // the groups 1..3 of Kari.Dat
     QStringList einsaetze;
     for (qsizetype k = 1; k < kampfrichter.size(); ++k) {
@@ -179,8 +182,8 @@ class Schreiber {
   }
 
   void SchreibeSchwimmer() {
-    const QString pfad = m_Daten.Pfade.EMeldung;
-    const QList<TEinzelmeldung> schwimmer = LeseAlleSaetzeFallsDa<TEinzelmeldung>(pfad);
+    const QString& pfad = m_Daten.Wettkampf().Einzeldatei.Pfad();
+    const QList<TEinzelmeldung>& schwimmer = m_Daten.Wettkampf().Schwimmer();
     for (qsizetype i = 1; i < schwimmer.size(); ++i) {
       const TEinzelmeldung& s = schwimmer[i];
       if (IstVorlagekopie(s)) continue;
@@ -197,8 +200,8 @@ class Schreiber {
   }
 
   void SchreibeStaffeln() {
-    const QString pfad = m_Daten.Pfade.SMeldung;
-    const QList<TStaffelmeldung> staffeln = LeseAlleSaetzeFallsDa<TStaffelmeldung>(pfad);
+    const QString& pfad = m_Daten.Wettkampf().Staffeldatei.Pfad();
+    const QList<TStaffelmeldung>& staffeln = m_Daten.Wettkampf().Staffeln();
     for (qsizetype i = 1; i < staffeln.size(); ++i) {
       const TStaffelmeldung& st = staffeln[i];
       if (IstVorlagekopie(st)) continue;
@@ -226,8 +229,7 @@ class Schreiber {
 
   // Each leg of the team in the events it is entered in, as far as its swimmer is in the list.
   void SchreibeBeine(const TStaffelmeldung& st, const QString& id, const QStringList& nummern) {
-    if (!m_Beine) m_Beine = Staffelpersonen::Lese(m_Daten.Pfade.Staffelpersonen);
-    const QList<Staffelperson> eigene = Staffelpersonen::Von(*m_Beine, Mannschaft::Von(st));
+    const QList<Staffelperson> eigene = Staffelpersonen::Von(m_Daten.Wettkampf().Beine(), Mannschaft::Von(st));
     QStringList geschrieben;
     for (const QString& nummer : nummern) {
       if (geschrieben.contains(nummer)) continue;
@@ -247,8 +249,7 @@ class Schreiber {
   TVeranstaltung m_Kopf;
   QList<TWettkampf> m_Wettkaempfe;
   int m_Id = 0;  // the meet ids of swimmers and teams, one sequence so that none is given twice
-  QHash<QString, QString> m_Schwimmerids;           // a swimmer's names and year -> the meet id
-  std::optional<QList<Staffelperson>> m_Beine;      // Staffelpersonen.txt, read at the first team
+  QHash<QString, QString> m_Schwimmerids;  // a swimmer's names and year -> the meet id
   QByteArray m_Liste;
 };
 

@@ -3,10 +3,8 @@
 #include <QHash>
 
 #include "common/Sprache.h"
-#include "data/Dateipfade.h"
 #include "data/DateiFehler.h"
 #include "data/Meldedateien.h"
-#include "data/Satzdatei.h"
 #include "data/Staffelpersonen.h"
 #include "data/Wettkampfordner.h"
 #include "entries/Schwimmerbestand.h"
@@ -18,12 +16,12 @@ namespace {
 
 class Beinpruefer {
  public:
-  Beinpruefer(const QString& ordner, char sprache) : m_Pfade(Dateipfade::Binde(ordner)), m_Sprache(sprache) {}
+  Beinpruefer(const Wettkampfmodell& modell, char sprache) : m_Modell(modell), m_Sprache(sprache) {}
 
   QList<Befund> Ergebnis() {
     QList<Staffelperson> beine;
     try {
-      beine = Staffelpersonen::Lese(m_Pfade.Staffelpersonen);
+      beine = m_Modell.Beine();
     } catch (const DateiFehler& f) {
       Melde(Befund::Art::Fehler, Name(),
             T("Die Datei %1 lässt sich nicht lesen (%2). Bitte eine Sicherung zurückspielen oder die Datei löschen und "
@@ -40,10 +38,10 @@ class Beinpruefer {
     QList<TEinzelmeldung> schwimmer;
     QList<TStaffelmeldung> staffeln;
     try {
-      wettkaempfe = LeseAlleSaetze<TWettkampf>(m_Pfade.Wettkampf);
-      for (const TEinzelmeldung& s : LeseAlleSaetzeFallsDa<TEinzelmeldung>(m_Pfade.EMeldung))
+      wettkaempfe = m_Modell.Wettkaempfe();
+      for (const TEinzelmeldung& s : m_Modell.Schwimmer())
         if (s.Satznummer >= 1 && !IstVorlagekopie(s)) schwimmer.append(s);
-      staffeln = LeseAlleSaetzeFallsDa<TStaffelmeldung>(m_Pfade.SMeldung);
+      staffeln = m_Modell.Staffeln();
     } catch (const DateiFehler&) {
       return m_Befunde;  // the main check names the file
     }
@@ -164,13 +162,13 @@ class Beinpruefer {
     return {};
   }
 
-  Dateipfade m_Pfade;
+  const Wettkampfmodell& m_Modell;
   char m_Sprache;
   QList<Befund> m_Befunde;
 };
 
 }  // namespace
 
-QList<Befund> PruefeStaffelpersonen(const QString& ordner, char sprache) {
-  return Beinpruefer(ordner, sprache).Ergebnis();
+QList<Befund> PruefeStaffelpersonen(const Wettkampfmodell& modell, char sprache) {
+  return Beinpruefer(modell, sprache).Ergebnis();
 }

@@ -1,6 +1,5 @@
 #include "export/Uebersicht.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <optional>
 
@@ -22,9 +21,7 @@ using Sortierte = QList<std::pair<std::optional<Schwimmzeit>, Startmeldung>>;
 
 // `beine(satz, wkIndex)`: the legs of a team in the event.
 template <class Satz, class Name, class Beine>
-void Sammle(const QString& pfad, QList<Sortierte>& je, bool mitStunden, Name name, Beine beine) {
-  if (!QFileInfo::exists(pfad)) return;
-  const QList<Satz> saetze = LeseAlleSaetze<Satz>(pfad);
+void Sammle(const QList<Satz>& saetze, QList<Sortierte>& je, bool mitStunden, Name name, Beine beine) {
   for (qsizetype i = 1; i < saetze.size(); ++i) {
     if (IstVorlagekopie(saetze[i])) continue;
     for (const TMeldung& m : saetze[i].Meldungen) {
@@ -39,17 +36,15 @@ void Sammle(const QString& pfad, QList<Sortierte>& je, bool mitStunden, Name nam
 
 }  // namespace
 
-Uebersicht ErstelleUebersicht(const Dateipfade& pfade, char sprache) {
-  const bool mitStunden = LeseVeranstaltung(pfade.Veranstaltung).ZeitMitStunden;
-  const QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(pfade.Wettkampf);
+Uebersicht ErstelleUebersicht(const Wettkampfmodell& modell, char sprache) {
+  const bool mitStunden = modell.Kopf().ZeitMitStunden;
+  const QList<TWettkampf>& wettkaempfe = modell.Wettkaempfe();
   QList<Sortierte> je(wettkaempfe.size());
-  Sammle<TEinzelmeldung>(
-      pfade.EMeldung, je, mitStunden, [](const TEinzelmeldung& s) { return SchwimmerName(s); },
-      [](const TEinzelmeldung&, int) { return QStringList(); });
-  const QList<Staffelperson> beine = Staffelpersonen::Lese(pfade.Staffelpersonen);
-  Sammle<TStaffelmeldung>(
-      pfade.SMeldung, je, mitStunden, [sprache](const TStaffelmeldung& s) { return MannschaftName(s, sprache); },
-      [&](const TStaffelmeldung& s, int index) { return Beinzeilen(beine, s, wettkaempfe[index].WkNr); });
+  Sammle(modell.Schwimmer(), je, mitStunden, [](const TEinzelmeldung& s) { return SchwimmerName(s); },
+         [](const TEinzelmeldung&, int) { return QStringList(); });
+  const QList<Staffelperson>& beine = modell.Beine();
+  Sammle(modell.Staffeln(), je, mitStunden, [sprache](const TStaffelmeldung& s) { return MannschaftName(s, sprache); },
+         [&](const TStaffelmeldung& s, int index) { return Beinzeilen(beine, s, wettkaempfe[index].WkNr); });
 
   Uebersicht u;
   for (qsizetype i = 1; i < wettkaempfe.size(); ++i) {

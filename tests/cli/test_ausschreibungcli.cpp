@@ -1,5 +1,6 @@
 // qel-transfer-cli import-meet: a meet definition becomes a folder the program starts in.
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,6 +43,49 @@ class TestAusschreibungCli : public QObject {
     QCOMPARE(LeseBytes(Ordner() + "/WkTitel.Dat"), vorher);
     // The new folder is a competition folder: the check finds no club yet, and says so.
     QCOMPARE(Starte(Cli(), {"check", Ordner()}, &aus, &fehler), 3);  // errors
+  }
+
+  // A flat fee: the summary says how it is charged.
+  void pauschale() {
+    const QString definition = m_Dir.path() + "/2026-09-13-Koeln-Wk.dsv7";
+    SchreibeBytes(definition,
+                  "FORMAT:Wettkampfdefinitionsliste;7;\r\nERZEUGER:Hand;1;hand@example.org;\r\n"
+                  "VERANSTALTUNG:Mannschaftspokal;Köln;25;AUTOMATISCH;\r\nVERANSTALTUNGSORT:Bad;;;Köln;GER;;;;\r\n"
+                  "AUSSCHREIBUNGIMNETZ:;\r\nVERANSTALTER:SV Köln;\r\nAUSRICHTER:SV Köln;Rhein, Lena;;;;;;;info@example.org;\r\n"
+                  "MELDEADRESSE:Rhein, Lena;;;;;;;meldung@example.org;\r\nMELDESCHLUSS:01.09.2026;18:00;\r\n"
+                  "ABSCHNITT:1;12.09.2026;;;09:00;N;\r\nWETTKAMPF:1;E;1;;100;F;GL;X;MS;;;\r\n"
+                  "WERTUNG:1;E;1;AK;20;0;;Masters;\r\nMELDEGELD:Meldegeldpauschale;145,00;;\r\n"
+                  "MELDEGELD:Wkmeldegeld;0,00;1;\r\nDATEIENDE\r\n");
+    QByteArray aus, fehler;
+    QCOMPARE(Starte(Cli(), {"import-meet", definition, Ordner(), "--language", "E"}, &aus, &fehler), 0);
+    QVERIFY2(fehler.isEmpty(), fehler.constData());
+    QCOMPARE(Zeilen(aus), QStringList{"Mannschaftspokal: events 1, warnings 0, flat fee (Meldegeldpauschale) 145,00 € per club "
+                                      "(once, not per entry), competition folder " + Ordner()});
+  }
+
+  // A long folder path is taken as the system takes it; a part longer than a file name
+  // may be is refused with the reason and nothing made.
+  void langerOrdner_data() {
+    QTest::addColumn<int>("teil");
+    QTest::newRow("a path of 150 and more") << 150;
+    QTest::newRow("a part of 256") << 256;
+  }
+  void langerOrdner() {
+    QEL_BRAUCHT_DSV_PROBEN();
+    QFETCH(int, teil);
+    const QString ordner = m_Dir.path() + "/lang/" + QString(teil, QLatin1Char('m'));
+    QByteArray aus, fehler;
+    const int code = Starte(Cli(), {"import-meet", Probe("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7"), ordner, "--language", "E"},
+                            &aus, &fehler);
+    if (teil <= 255) {
+      QCOMPARE(code, 0);
+      QVERIFY(QFileInfo::exists(ordner + "/WkTitel.Dat"));
+    } else {
+      QCOMPARE(code, 2);
+      QVERIFY2(fehler.contains("the folder path is longer than the system takes: " + ordner.toUtf8()), fehler.constData());
+      QVERIFY(!QFileInfo::exists(m_Dir.path() + "/lang"));
+    }
+    QDir(m_Dir.path() + "/lang").removeRecursively();
   }
 
   // Errors: every one on stderr with its line, nothing written, exit 1.

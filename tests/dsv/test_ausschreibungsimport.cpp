@@ -240,7 +240,8 @@ class TestAusschreibungsimport : public QObject {
         "WETTKAMPF:2;F;2;;50;F;GL;W;SW;;;\r\n"     // a final without heats
         "WETTKAMPF:3;E;1;;200;F;GL;W;SW;1;V;\r\n", // qualified through event 1
         "WERTUNG:1;V;1;JG;0;9999;;Offen;\r\n", "MELDEGELD:Einzelmeldegeld;4,00;;\r\n")));
-    QCOMPARE(Befundtexte(i), QStringList{});
+    QCOMPARE(Befundtexte(i), QStringList{"W line 14: WETTKAMPF 2 F names no qualifying event; finals, semi-finals and "
+                                         "swim-offs take no entries."});
     const QList<TWettkampf>& w = i.Dateien.Wettkaempfe;
     QCOMPARE(w.size(), 4);
     // In the order of the sections: 1 V and 3 E in section 1, then 1 F and 2 F.
@@ -252,7 +253,69 @@ class TestAusschreibungsimport : public QObject {
     QCOMPARE(w[2].NichtMeldbar, true);
     QCOMPARE(w[2].Datum, "13.09.2026");
     QCOMPARE(w[3].WkNr, "2");
-    QCOMPARE(w[3].NichtMeldbar, false);
+    QCOMPARE(w[3].NichtMeldbar, true);
+  }
+
+  // Only heats and timed finals take a club's entries. A final, semi-final or swim-off
+  // with no way in, or a qualifying event the file lacks, is told; the meet is imported.
+  void runden_data() {
+    QTest::addColumn<QByteArray>("wettkampf");  // event 2, beside the heat 1 V
+    QTest::addColumn<bool>("meldbar");
+    QTest::addColumn<QStringList>("befunde");
+    QTest::newRow("timed final") << QByteArray("2;E;1;;50;F;GL;W;SW;;;") << true << QStringList{};
+    QTest::newRow("heat") << QByteArray("2;V;1;;50;F;GL;W;SW;;;") << true << QStringList{};
+    QTest::newRow("final without heats")
+        << QByteArray("2;F;1;;50;F;GL;W;SW;;;") << false
+        << QStringList{"W line 13: WETTKAMPF 2 F names no qualifying event; finals, semi-finals and swim-offs take no entries."};
+    QTest::newRow("semi-final without heats")
+        << QByteArray("2;Z;1;;50;F;GL;W;SW;;;") << false
+        << QStringList{"W line 13: WETTKAMPF 2 Z names no qualifying event; finals, semi-finals and swim-offs take no entries."};
+    QTest::newRow("swim-off of heat 1") << QByteArray("2;N;1;;100;F;GL;W;SW;1;V;") << false << QStringList{};
+    QTest::newRow("swim-off without a heat")
+        << QByteArray("2;N;1;;100;F;GL;W;SW;;;") << false
+        << QStringList{"W line 13: WETTKAMPF 2 N names no qualifying event; finals, semi-finals and swim-offs take no entries."};
+    QTest::newRow("final of a semi-final the file lacks")
+        << QByteArray("2;F;1;;100;F;GL;W;SW;1;Z;") << false
+        << QStringList{"W line 13: WETTKAMPF 2 F names WETTKAMPF 1 Z as its qualifying event, which the file lacks; it takes "
+                       "no entries."};
+    QTest::newRow("timed final of a heat the file lacks")
+        << QByteArray("2;E;1;;100;F;GL;W;SW;7;V;") << false
+        << QStringList{"W line 13: WETTKAMPF 2 E names WETTKAMPF 7 V as its qualifying event, which the file lacks; it takes "
+                       "no entries."};
+  }
+  void runden() {
+    QFETCH(QByteArray, wettkampf);
+    QFETCH(bool, meldbar);
+    QFETCH(QStringList, befunde);
+    const Ausschreibungsimport i = Ausschreibungsimport::AusListe(DsvListe::AusBytes(
+        Definition("WETTKAMPF:1;V;1;;100;F;GL;W;SW;;;\r\nWETTKAMPF:" + wettkampf + "\r\n", "WERTUNG:1;V;1;JG;0;0;;offen;\r\n",
+                   "MELDEGELD:Einzelmeldegeld;4,00;;\r\n")));
+    QCOMPARE(Befundtexte(i), befunde);
+    QCOMPARE(i.Dateien.Wettkaempfe.size(), 2);
+    QCOMPARE(i.Dateien.Wettkaempfe[0].NichtMeldbar, false);
+    QCOMPARE(i.Dateien.Wettkaempfe[1].NichtMeldbar, !meldbar);
+  }
+
+  // Control characters of a definition (ESC, NUL) are dropped from what the folder
+  // keeps, and a finding shows them escaped, never as they are.
+  void steuerzeichen() {
+    const QByteArray wk = "WETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\r\n", wertung = "WERTUNG:1;E;1;JG;0;0;;offen;\r\n",
+                     geld = "MELDEGELD:Einzelmeldegeld;4,00;;\r\n";
+    QByteArray bytes = Definition(wk, wertung, geld);
+    bytes.replace("Herbstpokal", "Herbst\x1B[31mpokal");
+    bytes.replace("VERANSTALTUNGSORT:Bad;", QByteArray("VERANSTALTUNGSORT:Bad\0;", 23));
+    QByteArray sauber = Definition(wk, wertung, geld);
+    sauber.replace("Herbstpokal", "Herbst[31mpokal");
+    const Ausschreibungsimport i = Ausschreibungsimport::AusListe(DsvListe::AusBytes(bytes));
+    QCOMPARE(Befundtexte(i),
+             (QStringList{"W line 3: The line holds control characters; they are removed: "
+                          "\"VERANSTALTUNG:Herbst\\x1B[31mpokal;Köln;25;AUTOMATISCH;\"",
+                          "W line 4: The line holds control characters; they are removed: \"VERANSTALTUNGSORT:Bad\\x00;;;Köln;GER;;;;\""}));
+    QCOMPARE(i.Dateien.Kopf.Bezeichnung, "Herbst[31mpokal");
+    QTemporaryDir ordner;
+    QVERIFY(i.Schreibe(ordner.filePath("wk")));
+    QCOMPARE(LeseBytes(ordner.filePath("wk/Ausschreibung.dsv8")), sauber);
+    QCOMPARE(LeseSatz<TVeranstaltung>(ordner.filePath("wk/Veranst.Tit"), 0).Bezeichnung, "Herbst[31mpokal");
   }
 
   // Title, sex letter and year limits from one WETTKAMPF and its WERTUNG lines.
@@ -325,25 +388,36 @@ class TestAusschreibungsimport : public QObject {
     QCOMPARE(w.Datum, "12.09.2026");
   }
 
-  // Fees: per event before the individual or relay fee; the flat fee per club (8) or per entry (7).
+  // Fees: per event before the individual or relay fee; the flat fee once per club in both
+  // formats, as the import's summary says.
   void meldegeld_data() {
     QTest::addColumn<int>("format");
     QTest::addColumn<QByteArray>("gelder");
     QTest::addColumn<double>("pauschale");
     QTest::addColumn<QList<double>>("proWettkampf");
     QTest::addColumn<QStringList>("befunde");
+    QTest::addColumn<QString>("hinweis");
     const QByteArray grund = "MELDEGELD:Einzelmeldegeld;4,50;;\r\nMELDEGELD:Staffelmeldegeld;9,00;;\r\n";
-    QTest::newRow("individual and relay") << 8 << grund << 0.0 << QList<double>{4.5, 9.0, 4.5} << QStringList{};
+    QTest::newRow("individual and relay") << 8 << grund << 0.0 << QList<double>{4.5, 9.0, 4.5} << QStringList{} << "";
     QTest::newRow("per event first") << 8 << QByteArray(grund + "MELDEGELD:Wkmeldegeld;6,00;3;\r\n") << 0.0
-                                     << QList<double>{4.5, 9.0, 6.0} << QStringList{};
-    QTest::newRow("flat fee per club, format 8") << 8 << QByteArray(grund + "MELDEGELD:Meldegeldpauschale;15,00;;\r\n") << 15.0
-                                                 << QList<double>{4.5, 9.0, 4.5} << QStringList{};
-    QTest::newRow("flat fee per entry, format 7") << 7 << QByteArray(grund + "MELDEGELD:MELDEGELDPAUSCHALE;1,00;;\r\n") << 0.0
-                                                  << QList<double>{5.5, 10.0, 5.5} << QStringList{};
+                                     << QList<double>{4.5, 9.0, 6.0} << QStringList{} << "";
+    QTest::newRow("flat fee per club, format 8")
+        << 8 << QByteArray(grund + "MELDEGELD:Meldegeldpauschale;15,00;;\r\n") << 15.0 << QList<double>{4.5, 9.0, 4.5}
+        << QStringList{} << "flat fee (Meldegeldpauschale) 15,00 € per club (once, not per entry)";
+    QTest::newRow("flat fee per club, format 7 too")
+        << 7 << QByteArray(grund + "MELDEGELD:MELDEGELDPAUSCHALE;1,00;;\r\n") << 1.0 << QList<double>{4.5, 9.0, 4.5}
+        << QStringList{} << "flat fee (Meldegeldpauschale) 1,00 € per club (once, not per entry)";
+    QTest::newRow("masters team competition, format 7")
+        << 7
+        << QByteArray("MELDEGELD:Meldegeldpauschale;145,00;;\r\nMELDEGELD:Wkmeldegeld;0,00;1;\r\n"
+                      "MELDEGELD:Wkmeldegeld;0,00;2;\r\nMELDEGELD:Wkmeldegeld;0,00;3;\r\n")
+        << 145.0 << QList<double>{0.0, 0.0, 0.0} << QStringList{}
+        << "flat fee (Meldegeldpauschale) 145,00 € per club (once, not per entry)";
     QTest::newRow("team fee") << 8 << QByteArray(grund + "MELDEGELD:Mannschaftmeldegeld;20,00;;\r\n") << 0.0
                               << QList<double>{4.5, 9.0, 4.5}
                               << QStringList{"W line 18: The fee \"Mannschaftmeldegeld\" (20,00 €) cannot be held by the fee "
-                                             "table; it is not charged. Pay it as the invitation says."};
+                                             "table; it is not charged. Pay it as the invitation says."}
+                              << "";
   }
   void meldegeld() {
     QFETCH(int, format);
@@ -351,12 +425,14 @@ class TestAusschreibungsimport : public QObject {
     QFETCH(double, pauschale);
     QFETCH(QList<double>, proWettkampf);
     QFETCH(QStringList, befunde);
+    QFETCH(QString, hinweis);
     const Ausschreibungsimport i = Ausschreibungsimport::AusListe(DsvListe::AusBytes(Definition(
         "WETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\r\nWETTKAMPF:2;E;1;4;50;F;GL;W;SW;;;\r\nWETTKAMPF:3;E;2;;100;R;GL;W;SW;;;\r\n",
         "WERTUNG:1;E;1;JG;0;0;;offen;\r\n", gelder, format)));
     QCOMPARE(Befundtexte(i), befunde);
     QCOMPARE(i.Dateien.Pauschale, pauschale);
     QCOMPARE(i.Dateien.Meldegelder, proWettkampf);
+    QCOMPARE(i.Pauschalhinweis('E'), hinweis);
   }
 
   // Entry times carry hours beyond 1500 m, or in open water.

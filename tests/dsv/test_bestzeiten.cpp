@@ -152,6 +152,41 @@ class BestzeitenTest : public QObject {
     QCOMPARE(LiesDatei("erg/sh-real-dsc-2026-07-01-Dresden-Pr.dsv7").size(), 28);  // 30 lines, 2 withdrawn
   }
 
+  // A date or an id out of the standard's form is told with its line; the result is
+  // taken without it.
+  void ausserDerForm_data() {
+    QTest::addColumn<QByteArray>("datum");
+    QTest::addColumn<QByteArray>("id");
+    QTest::addColumn<QByteArray>("verein");
+    QTest::addColumn<QStringList>("befunde");
+    QTest::newRow("ISO date") << QByteArray("2026-09-05") << QByteArray("704242") << QByteArray("Dresdner SC 1898;3332")
+                              << QStringList{"line 6: ABSCHNITT 1: the date \"2026-09-05\" is not in the form TT.MM.JJJJ; "
+                                             "its results are taken without a date."};
+    QTest::newRow("DSV-ID with letters")
+        << QByteArray("05.09.2026") << QByteArray("0827AQ") << QByteArray("Dresdner SC 1898;3332")
+        << QStringList{"line 12: PNERGEBNIS \"Jung, Mats\": DSV-ID \"0827AQ\" is not a number; the result is taken without it."};
+    QTest::newRow("club number with letters")
+        << QByteArray("05.09.2026") << QByteArray("704242") << QByteArray("Dresdner SC 1898;33X2")
+        << QStringList{"line 12: PNERGEBNIS \"Jung, Mats\": Vereinskennzahl \"33X2\" is not a number; the result is taken "
+                       "without it."};
+  }
+  void ausserDerForm() {
+    QFETCH(QByteArray, datum);
+    QFETCH(QByteArray, id);
+    QFETCH(QByteArray, verein);
+    QFETCH(QStringList, befunde);
+    DsvListe liste = DsvListe::AusBytes(
+        Ergebnisliste("Sommerpokal", "50", datum, Zeile(1, "", "Jung, Mats", id, 2016, "00:00:41,00", verein)));
+    const QList<Einzelergebnis> e = LeseErgebnisse(liste);
+    QStringList texte;
+    for (const DsvBefund& b : liste.Befunde()) texte << b.Text('E');
+    QCOMPARE(texte, befunde);
+    QCOMPARE(e.size(), 1);
+    QCOMPARE(e[0].Hundertstel, 4100);
+    QCOMPARE(e[0].Datum.isValid(), datum == "05.09.2026");
+    QCOMPARE(e[0].DsvId, id == "704242" ? 704242u : 0u);
+  }
+
   void andereListeIstEinFehler() {
     QEL_BRAUCHT_DSV_PROBEN();
     DsvListe liste = DsvListe::LeseDatei(Probe("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7"));

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "common/Einstellungen.h"
+#include "common/Erzeuger.h"
 #include "common/Version.h"
 #include "data/Organisatordateien.h"
 #include "dsv/Ausschreibungsimport.h"
@@ -47,14 +48,17 @@ QString Befundtexte(const DsvListe& liste) {
   return t.join(QLatin1Char('\n'));
 }
 
-void SpeichereAngaben(const QString& ordner) {
+Listenangaben Angaben() {
   Listenangaben a;
   a.Bahnlaenge = QStringLiteral("25");
   a.Zeitmessung = QStringLiteral("HANDZEIT");
   a.Anfangszeiten = {{1, QStringLiteral("09:00")}, {2, QStringLiteral("14:30")}};
   a.Lastschrift = true;
-  a.Schreibe(ordner);
+  a.LastschriftGesagt = true;
+  return a;
 }
+
+void SpeichereAngaben(const QString& ordner) { Angaben().Schreibe(ordner); }
 
 // A meet definition of format 8 as a meet program writes it, by hand: two sections,
 // an event in kicks (KB) for divers, a relay with a year class.
@@ -81,6 +85,20 @@ const QByteArray Definition =
     "MELDEGELD:Staffelmeldegeld;8,00;;\r\n"
     "DATEIENDE\r\n";
 
+// A folder made from the meet definition `definition`, with the entering club and no entries.
+Exportdaten AusDefinition(const QString& ordner, const QByteArray& definition) {
+  const Ausschreibungsimport import = Ausschreibungsimport::AusListe(DsvListe::AusBytes(definition));
+  if (import.HatFehler() || !import.Schreibe(ordner)) return {};
+  const Dateipfade p = Dateipfade::Binde(ordner);
+  ErsetzeDatei(p.Verein, p.Verein + ".tmp",
+               QList<TVerein>{LeseSatz<TVerein>(p.Verein, 0),
+                              Verein(QStringLiteral("SC Köln 1900"), QStringLiteral("#15"), QStringLiteral("1234"))});
+  Exportdaten d;
+  d.Modell = std::make_shared<const Wettkampfmodell>(Wettkampfmodell::Lies(ordner));
+  d.Exportordner = ordner;
+  return d;
+}
+
 }  // namespace
 
 class TestDsvMeldeliste : public QObject {
@@ -96,20 +114,35 @@ class TestDsvMeldeliste : public QObject {
       daten = Schreibe();
       SpeichereAngaben(ordner.path());
     }
-    QByteArray Liste(int format) { return BildeDsvMeldeliste(daten, Listengrundlage::Lies(ordner.path()), format); }
+    QByteArray Liste(int format) {
+      LiesNeu(daten);
+      return BildeDsvMeldeliste(daten, Wettkampfmodell::Lies(ordner.path()).Grundlage(), format);
+    }
   };
 
  private slots:
-  // Every element and value of the worked example, as the federation's table lays them out.
+  // Every element and value of the worked example, as the federation's table lays
+  // them out: from the files, and from a model built in memory whose folder is not there.
+  void Beispielliste_data() {
+    QTest::addColumn<bool>("imSpeicher");
+    QTest::newRow("files") << false;
+    QTest::newRow("model in memory") << true;
+  }
   void Beispielliste() {
+    QFETCH(bool, imSpeicher);
     Beispiel b;
-    const QByteArray bytes = b.Liste(8);
+    QByteArray bytes = b.Liste(8);
+    if (imSpeicher) {
+      Wettkampfmodell m = b.Modell(b.ordner.path() + QStringLiteral("/nicht-da"));
+      m.SetzeAngaben(Angaben());
+      bytes = BildeDsvMeldeliste(b.Daten(m), m.Grundlage(), 8);
+    }
     const DsvListe liste = Gelesen(bytes);
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
     QCOMPARE(liste.Format(), 8);
     QCOMPARE(Zeilen(liste),
              (QStringList{
-                 "ERZEUGER:QEL-Transfer;" + QString::fromLatin1(QelVersionstext) + ";info@sv-musterstadt.de",
+                 "ERZEUGER:QEL-Transfer;" + QString::fromLatin1(QelVersionstext) + ";" + QString::fromUtf8(QelErzeugerKontakt),
                  "VERANSTALTUNG:Pokalschwimmen 2007;Musterstadt;25;HANDZEIT",
                  "ABSCHNITT:1;12.05.2007;09:00;N",
                  "ABSCHNITT:2;13.05.2007;14:30;N",
@@ -117,7 +150,7 @@ class TestDsvMeldeliste : public QObject {
                  "WETTKAMPF:5;E;1;4;100;F;GL;M;;",
                  "WETTKAMPF:12;E;2;4;50;L;GL;X;;",
                  "VEREIN:SV Musterstadt;4711;18;GER;J",
-                 "ANSPRECHPARTNER:Erika Muster;Hauptstraße 1;12345;Musterstadt;Deutschland;0123 4567;0123 4568;info@sv-musterstadt.de",
+                 "ANSPRECHPARTNER:Erika Muster;Hauptstraße 1;12345;Musterstadt;GER;0123 4567;0123 4568;info@sv-musterstadt.de",
                  "KARIMELDUNG:1;Muster, Erika;WKR;",
                  "KARIMELDUNG:2;Hans Weiß;SCH;",
                  "KARIABSCHNITT:1;1;",
@@ -155,7 +188,7 @@ class TestDsvMeldeliste : public QObject {
     f.schwimmer[1].Meldungen[0].Meldezeit = satzzeit;
     const Exportdaten d = f.Schreibe();
     SpeichereAngaben(f.ordner.path());
-    const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, Listengrundlage::Lies(f.ordner.path()), 8));
+    const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, Wettkampfmodell::Lies(f.ordner.path()).Grundlage(), 8));
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
     QCOMPARE(liste.Elemente(u"STARTPN").first().Attribute, (QStringList{"1", "3", startpn}));
   }
@@ -182,14 +215,14 @@ class TestDsvMeldeliste : public QObject {
     f.wettkaempfe[1].BezeichnungD = titel;
     const Exportdaten d = f.Schreibe();
     SpeichereAngaben(f.ordner.path());
-    const DsvListe liste = DsvListe::AusBytes(BildeDsvMeldeliste(d, Listengrundlage::Lies(f.ordner.path()), 8));
+    const DsvListe liste = DsvListe::AusBytes(BildeDsvMeldeliste(d, Wettkampfmodell::Lies(f.ordner.path()).Grundlage(), 8));
     QCOMPARE(liste.Elemente(u"WETTKAMPF").first().Attribute, wettkampf);
     SchreibeLose(SchreibeDsvDatei, d);
     QFile datei(d.Exportordner + "/" + d.Exportname + ".DSV");
     QVERIFY(datei.open(QIODevice::ReadOnly));
     QVERIFY(datei.readAll().contains("\r\nWETTKAMPF:    3; 1; " + spalte + "W; (* "));
     // and the check finds the course it needs
-    for (const Befund& x : PruefeListen(f.ordner.path(), 'E', Listen::Dsv8)) QVERIFY2(x.Ort != "event 3", qPrintable(x.Text));
+    for (const Befund& x : PruefeListen(Wettkampfmodell::Lies(f.ordner.path()), 'E', Listen::Dsv8)) QVERIFY2(x.Ort != "event 3", qPrintable(x.Text));
   }
 
   // The demo competition with entries, the values taken by hand from demo/demo-mit-meldungen.json.
@@ -201,12 +234,12 @@ class TestDsvMeldeliste : public QObject {
     a.Anfangszeiten.insert(3, QStringLiteral("09:00"));
     a.Anfangszeiten.insert(4, QStringLiteral("14:00"));
     a.Schreibe(ordner.path());
-    const Listengrundlage g = Listengrundlage::Lies(ordner.path());
+    const Listengrundlage g = Wettkampfmodell::Lies(ordner.path()).Grundlage();
     const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, g, 8));
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
     QCOMPARE(liste.Erstes(u"VEREIN")->Attribute, (QStringList{"SG Neptun Düsseldorf", "2345", "17", "GER", "J"}));
     QCOMPARE(liste.Erstes(u"ANSPRECHPARTNER")->Attribute,
-             (QStringList{"Käthe Schüßler", "Am Wehrhahn 12", "40211", "Düsseldorf", "Deutschland", "+49 211 5551234", "",
+             (QStringList{"Käthe Schüßler", "Am Wehrhahn 12", "40211", "Düsseldorf", "GER", "+49 211 5551234", "",
                           "meldewart@sg-neptun.example"}));
     QStringList kari;
     for (const DsvElement& e : liste.Elemente(u"KARIMELDUNG") + liste.Elemente(u"KARIABSCHNITT"))
@@ -227,9 +260,12 @@ class TestDsvMeldeliste : public QObject {
     QCOMPARE(DsvMeldelistenName(d, g, 8), QStringLiteral("2027-04-18-Koeln-SGNeptunDuesseld-Me.DSV8"));
   }
 
-  // The maker's e-mail of the installation's settings names the program's contact when it is set.
+  // The maker's e-mail of the installation's settings names the program's contact when it is
+  // set, else the one the package sets: never the club's.
   void ErzeugerKontakt() {
     Beispiel b;
+    QVERIFY(!QByteArray(QelErzeugerKontakt).isEmpty());
+    QCOMPARE(Gelesen(b.Liste(8)).Erstes(u"ERZEUGER")->Attribut(3), QString::fromUtf8(QelErzeugerKontakt));
     Einstellungen::SetzeHerstellerEMail(QStringLiteral("support@qel.example"));
     const DsvListe liste = Gelesen(b.Liste(8));
     Einstellungen::SetzeHerstellerEMail(QString());
@@ -262,14 +298,18 @@ class TestDsvMeldeliste : public QObject {
     QTest::addColumn<QString>("kraul");
     QTest::addColumn<QString>("divers");
     QTest::addColumn<QString>("verein");
-    QTest::newRow("8") << 8 << "KB" << "D" << "VEREIN:SC Köln 1900;1234;16;GER;J";
-    QTest::newRow("7") << 7 << "BE" << "X" << "VEREIN:SC Köln 1900;1234;16;GER";
+    QTest::addColumn<QString>("gesagt");  // the club's answer to direct debit; empty: none
+    QTest::newRow("8") << 8 << "KB" << "D" << "VEREIN:SC Köln 1900;1234;16;GER;N" << "";
+    QTest::newRow("8, the club agrees") << 8 << "KB" << "D" << "VEREIN:SC Köln 1900;1234;16;GER;J" << "J";
+    QTest::newRow("8, the club declines") << 8 << "KB" << "D" << "VEREIN:SC Köln 1900;1234;16;GER;N" << "N";
+    QTest::newRow("7") << 7 << "BE" << "X" << "VEREIN:SC Köln 1900;1234;16;GER" << "J";
   }
   void AusAusschreibung() {
     QFETCH(int, format);
     QFETCH(QString, kraul);
     QFETCH(QString, divers);
     QFETCH(QString, verein);
+    QFETCH(QString, gesagt);
     QTemporaryDir dir;
     const Ausschreibungsimport import = Ausschreibungsimport::AusListe(DsvListe::AusBytes(Definition));
     QVERIFY(!import.HatFehler());
@@ -285,11 +325,14 @@ class TestDsvMeldeliste : public QObject {
     ErsetzeDatei(p.SMeldung, p.SMeldung + ".tmp",
                  QList<TStaffelmeldung>{VorlageStaffel(false), Staffel(2, QStringLiteral("Jugend 2010/12"), {{3, " 2:40,00"}})});
     ErsetzeDatei(p.Kari, p.Kari + ".tmp", QList<TKampfrichter>{PlatzhalterKampfrichter()});
+    if (!gesagt.isEmpty()) SchreibeBytes(dir.filePath(QString::fromLatin1(ListenangabenDatei)), "Lastschrift=" + gesagt.toUtf8() + "\n");
     Exportdaten d;
-    d.Pfade = p;
+    d.Modell = std::make_shared<const Wettkampfmodell>(Wettkampfmodell::Lies(dir.path()));
     d.Exportordner = dir.path();
-    const Listengrundlage g = Listengrundlage::Lies(dir.path());
+    const Listengrundlage& g = d.Modell->Grundlage();
     QVERIFY(g.Definition.has_value());
+    // the meet offers direct debit: the run asks the club until it has answered
+    QCOMPARE(g.LastschriftOffen(format == 8 ? Listen::Dsv8 : Listen::Dsv7), format == 8 && gesagt.isEmpty());
     const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, g, format));
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
     QCOMPARE(Zeilen(liste).mid(1),
@@ -301,7 +344,7 @@ class TestDsvMeldeliste : public QObject {
                  "WETTKAMPF:2;E;1;1;50;S;" + kraul + ";" + divers + ";;",
                  "WETTKAMPF:3;E;2;4;50;L;GL;X;;",
                  verein,
-                 "ANSPRECHPARTNER:Erika Muster;Hauptstraße 1;12345;Musterstadt;Deutschland;0123 4567;0123 4568;info@sv-musterstadt.de",
+                 "ANSPRECHPARTNER:Erika Muster;Hauptstraße 1;12345;Musterstadt;GER;0123 4567;0123 4568;info@sv-musterstadt.de",
                  "PNMELDUNG:Yilmaz, Deniz;234567;1;W;2011;;;;;",
                  "STARTPN:1;1;00:01:10,20",
                  "STARTPN:1;2;00:00:40,00",
@@ -310,6 +353,79 @@ class TestDsvMeldeliste : public QObject {
              }));
     QCOMPARE(DsvMeldelistenName(d, g, format),
              QStringLiteral("2030-03-16-Koeln-SCKoeln1900-Me.DSV%1").arg(format));
+  }
+
+  // Swim-offs are arranged at the meet: no list names them. A qualifying event is named
+  // only where the list has it.
+  void AusAusschreibungRunden() {
+    QTemporaryDir dir;
+    QByteArray definition = Definition;
+    definition.replace("WERTUNG:1;E;1;",
+                       "WETTKAMPF:4;V;2;1;50;B;GL;M;SW;;;\r\n"
+                       "WETTKAMPF:4;F;2;1;50;B;GL;M;SW;4;V;\r\n"
+                       "WETTKAMPF:5;N;2;1;50;B;GL;M;SW;4;V;\r\n"
+                       "WETTKAMPF:6;F;2;1;50;B;GL;M;SW;4;Z;\r\n"
+                       "WETTKAMPF:7;F;2;1;50;B;GL;M;SW;5;N;\r\n"
+                       "WERTUNG:1;E;1;");
+    const Exportdaten d = AusDefinition(dir.path(), definition);
+    QVERIFY(d.Modell);
+    const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, Wettkampfmodell::Lies(dir.path()).Grundlage(), 8));
+    QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
+    QStringList wettkaempfe;
+    for (const DsvElement& e : liste.Elemente(u"WETTKAMPF")) wettkaempfe << e.Attribute.join(QLatin1Char(';'));
+    QCOMPARE(wettkaempfe, (QStringList{"1;E;1;1;100;F;GL;W;;", "2;E;1;1;50;S;KB;D;;", "3;E;2;4;50;L;GL;X;;",
+                                       "4;V;2;1;50;B;GL;M;;", "4;F;2;1;50;B;GL;M;4;V", "6;F;2;1;50;B;GL;M;;",
+                                       "7;F;2;1;50;B;GL;M;;"}));
+  }
+
+  // The club's yes to direct debit goes only to a meet that offers it.
+  void LastschriftNurWoAngeboten() {
+    QTemporaryDir dir;
+    QByteArray definition = Definition;
+    definition.replace("LASTSCHRIFT:J;\r\n", "");
+    const Exportdaten d = AusDefinition(dir.path(), definition);
+    QVERIFY(d.Modell);
+    SchreibeBytes(dir.filePath(QString::fromLatin1(ListenangabenDatei)), "Lastschrift=J\n");
+    const Listengrundlage g = Wettkampfmodell::Lies(dir.path()).Grundlage();
+    QVERIFY(!g.BietetLastschrift());
+    QVERIFY(!g.LastschriftOffen(Listen::Dsv8));
+    QCOMPARE(Gelesen(BildeDsvMeldeliste(d, g, 8)).Erstes(u"VEREIN")->Attribut(5), QStringLiteral("N"));
+  }
+
+  // A definition whose timing or section start the standard does not allow: the check
+  // names what is missing, the facts are asked as without a definition, and the list
+  // is made with what was told.
+  void AusschreibungOhneGueltigeAngaben() {
+    QTemporaryDir dir;
+    QByteArray definition = Definition;
+    definition.replace("50;AUTOMATISCH;", "50;SONNENUHR;").replace("ABSCHNITT:2;16.03.2030;;;00:45;J;", "ABSCHNITT:2;16.03.2030;;;25:99;J;");
+    const Exportdaten d = AusDefinition(dir.path(), definition);
+    QVERIFY(d.Modell);
+    const Listengrundlage g = Wettkampfmodell::Lies(dir.path()).Grundlage();
+    QVERIFY(g.Definition.has_value());
+    const Fehlangaben f = g.Fehlend(g.Abschnitte(d.Wettkampf().Wettkaempfe()));
+    QVERIFY(!f.Bahnlaenge);
+    QVERIFY(f.Zeitmessung);
+    QCOMPARE(f.Abschnitte, QList<int>{2});
+    QVERIFY_THROWS_EXCEPTION(DateiFehler, BildeDsvMeldeliste(d, g, 8));
+    const QList<Befund> befunde = PruefeListen(Wettkampfmodell::Lies(dir.path()), 'E', Listen::Dsv8);
+    QCOMPARE(befunde.size(), 2);  // and the contact's name without its comma
+    QCOMPARE(befunde[0].art, Befund::Art::Warnung);
+    QCOMPARE(befunde[0].Datei, QStringLiteral("Ausschreibung.dsv8"));
+    QCOMPARE(befunde[0].Text, QStringLiteral("The meet definition does not give in the standard's form: the timing, "
+                                             "the start time of section 2. The entry list in the "
+                                             "federation's format asks for what is missing before it is made."));
+    // Told as the transfer dialog and the command line keep it; the definition's own pool length holds.
+    Listenangaben a;
+    a.Bahnlaenge = QStringLiteral("25");
+    a.Zeitmessung = QStringLiteral("HANDZEIT");
+    a.Anfangszeiten = {{1, QStringLiteral("07:00")}, {2, QStringLiteral("10:15")}};
+    a.Schreibe(dir.path());
+    QCOMPARE(PruefeListen(Wettkampfmodell::Lies(dir.path()), 'E', Listen::Dsv8).size(), 1);
+    const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, Wettkampfmodell::Lies(dir.path()).Grundlage(), 8));
+    QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
+    QCOMPARE(Zeilen(liste).mid(1, 3), (QStringList{"VERANSTALTUNG:Frühjahrsmeeting Köln;Köln;50;HANDZEIT",
+                                                   "ABSCHNITT:1;15.03.2030;09:00;N", "ABSCHNITT:2;16.03.2030;10:15;J"}));
   }
 
   // What no value may hold: the ";" that ends it, a comment's "(*" and "*)", a line break;
@@ -333,15 +449,16 @@ class TestDsvMeldeliste : public QObject {
     b.staffeln[1].Altersklasse = QStringLiteral("Kinder");
     b.Schreibe();
     const QString ordner = b.ordner.path();
-    QCOMPARE(UnlesbareKlassen(b.daten.Pfade.SMeldung, b.daten.Pfade.Wettkampf, std::nullopt), QStringList{"Kinder"});
+    const Wettkampfmodell m = Wettkampfmodell::Lies(ordner);
+    QCOMPARE(UnlesbareKlassen(m.Staffeln(), m.Wettkaempfe(), std::nullopt), QStringList{"Kinder"});
     QCOMPARE(Gelesen(b.Liste(8)).Erstes(u"STMELDUNG")->Attribute, (QStringList{"1", "3", "JG", "0", "0", "Kinder"}));
-    QCOMPARE(PruefeListen(ordner, 'E', Listen::Dsv8).last().Ort, QStringLiteral("team 1, Kinder, male"));
+    QCOMPARE(PruefeListen(Wettkampfmodell::Lies(ordner), 'E', Listen::Dsv8).last().Ort, QStringLiteral("team 1, Kinder, male"));
     Listenangaben a = Listenangaben::Lies(ordner);
     a.Klassen.insert(QStringLiteral("Kinder"), QStringLiteral("JG;2014;2016"));
     a.Schreibe(ordner);
     QCOMPARE(Listenangaben::Lies(ordner).Klassen, (QMap<QString, QString>{{"Kinder", "JG;2014;2016"}}));
     QCOMPARE(Gelesen(b.Liste(8)).Erstes(u"STMELDUNG")->Attribute, (QStringList{"1", "3", "JG", "2014", "2016", "Kinder"}));
-    for (const Befund& x : PruefeListen(ordner, 'E', Listen::Dsv8)) QVERIFY(!x.Ort.startsWith("team"));
+    for (const Befund& x : PruefeListen(Wettkampfmodell::Lies(ordner), 'E', Listen::Dsv8)) QVERIFY(!x.Ort.startsWith("team"));
   }
 
   // A relay-only swimmer still has a PNMELDUNG, without STARTPN; a club without officials writes none.
@@ -364,7 +481,7 @@ class TestDsvMeldeliste : public QObject {
   void FehlendeAngaben() {
     Beispiel b;
     QFile::remove(b.ordner.filePath(QString::fromLatin1(ListenangabenDatei)));
-    const Listengrundlage g = Listengrundlage::Lies(b.ordner.path());
+    const Listengrundlage g = Wettkampfmodell::Lies(b.ordner.path()).Grundlage();
     const Fehlangaben f = g.Fehlend(AbschnitteAus(b.wettkaempfe));
     QVERIFY(f.Bahnlaenge && f.Zeitmessung);
     QCOMPARE(f.Abschnitte, (QList<int>{1, 2}));
@@ -385,10 +502,10 @@ class TestDsvMeldeliste : public QObject {
     QCOMPARE(a.Zeitmessung, QStringLiteral("HANDZEIT"));
     QCOMPARE(a.Anfangszeiten, (QMap<int, QString>{{1, "09:00"}, {2, "14:30"}}));
     QVERIFY(a.Lastschrift);
-    QCOMPARE(GewaehlteListen(dir.path()), Listen::Dsv5);
+    QCOMPARE(Wettkampfmodell::Lies(dir.path()).GewaehlteListen(), Listen::Dsv5);
     a.Gewaehlt = Listen::Dsv5 | Listen::Dsv8;
     a.Schreibe(dir.path());
-    QCOMPARE(GewaehlteListen(dir.path()), Listen::Dsv5 | Listen::Dsv8);
+    QCOMPARE(Wettkampfmodell::Lies(dir.path()).GewaehlteListen(), Listen::Dsv5 | Listen::Dsv8);
     SchreibeBytes(dir.filePath(QString::fromLatin1(ListenangabenDatei)),
                   "Bahnlaenge=24\nZeitmessung=Stoppuhr\nAbschnitt1=25:00\nAbschnitt2=10:15\n");
     a = Listenangaben::Lies(dir.path());
@@ -457,7 +574,7 @@ class TestDsvMeldeliste : public QObject {
     b.wettkaempfe[3].BezeichnungD = QStringLiteral("Spaßstaffel");
     b.Schreibe();
     const QString ordner = b.ordner.path();
-    QList<Befund> befunde = PruefeListen(ordner, 'E', Listen::Dsv8);
+    QList<Befund> befunde = PruefeListen(Wettkampfmodell::Lies(ordner), 'E', Listen::Dsv8);
     QStringList orte;
     for (const Befund& x : befunde) orte << (x.art == Befund::Art::Fehler ? "F " : "W ") + x.Ort;
     QCOMPARE(orte, (QStringList{"F event 3a", "F event 12", "W Erika Muster", "W Hans Weiß"}));
@@ -466,14 +583,14 @@ class TestDsvMeldeliste : public QObject {
     QVERIFY(befunde[2].Text.contains("\"Nachname, Vorname\""));
     QCOMPARE(befunde[3].Datei, QStringLiteral("Kari.Dat"));
     QCOMPARE(befunde[3].Satz, 2);
-    QVERIFY(PruefeListen(ordner, 'E', Listen::Dsv5).isEmpty());
-    QCOMPARE(AnzahlFehler(PruefeWettkampf(ordner, 'E', Listen::Dsv5 | Listen::Dsv8)) -
-                 AnzahlFehler(PruefeWettkampf(ordner, 'E', Listen::Dsv5)),
+    QVERIFY(PruefeListen(Wettkampfmodell::Lies(ordner), 'E', Listen::Dsv5).isEmpty());
+    QCOMPARE(AnzahlFehler(PruefeWettkampf(Wettkampfmodell::Lies(ordner), 'E', Listen::Dsv5 | Listen::Dsv8)) -
+                 AnzahlFehler(PruefeWettkampf(Wettkampfmodell::Lies(ordner), 'E', Listen::Dsv5)),
              2);
     // The contact's e-mail left unfilled is an error: the list requires it.
     b.verein.eMail = QStringLiteral("???");
     b.Schreibe();
-    befunde = PruefeListen(ordner, 'E', Listen::Dsv7);
+    befunde = PruefeListen(Wettkampfmodell::Lies(ordner), 'E', Listen::Dsv7);
     QCOMPARE(befunde.size(), 5);
     QCOMPARE(befunde[3].Ort, QStringLiteral("SV Musterstadt"));
     QVERIFY(befunde[3].Text.contains("needs the contact's name and e-mail address"));
@@ -493,10 +610,9 @@ class TestDsvMeldeliste : public QObject {
     QFETCH(QStringList, dateien);
     Beispiel b;
     Laufparameter p;
-    p.Pfade = b.daten.Pfade;
     p.Listen = listen;
     p.BemerkungenSpeichern = false;
-    const Laufergebnis e = FuehreErstellungslaufAus(p);
+    const Laufergebnis e = LaufeIn(b.ordner.path(), p);
     QCOMPARE(e.Daten.Listendateien, dateien);
     const QStringList eintraege = ArchivEintraege(e.Archiv);
     for (const QString& datei : dateien) QVERIFY2(eintraege.contains("Defl:N " + datei), qPrintable(eintraege.join('\n')));
@@ -517,16 +633,16 @@ class TestDsvMeldeliste : public QObject {
     Beispiel b;
     const QString acht = QStringLiteral("2007-05-13-Musterst-SVMusterstadt-Me.DSV8");
     const QString sieben = QStringLiteral("2007-05-13-Musterst-SVMusterstadt-Me.DSV7");
-    Exportdaten d = BereiteLaufVor(b.daten.Pfade, {}, {}, 'D');
+    Exportdaten d = BereiteLaufVor(Wettkampfmodell::Lies(b.ordner.path()), {}, {}, 'D');
     QCOMPARE(d.Listen, Listen::Dsv5);
     QCOMPARE(d.Listendateien, QStringList{"070513-Musterstadt-Me-SVMusterstadt.DSV"});
     Listenangaben a = Listenangaben::Lies(b.ordner.path());
     a.Gewaehlt = Listen::Dsv5 | Listen::Dsv8;
     a.Schreibe(b.ordner.path());
-    d = BereiteLaufVor(b.daten.Pfade, {}, {}, 'D');
+    d = BereiteLaufVor(Wettkampfmodell::Lies(b.ordner.path()), {}, {}, 'D');
     QCOMPARE(d.Listendateien, (QStringList{"070513-Musterstadt-Me-SVMusterstadt.DSV", acht}));
     QCOMPARE(d.Grundlage.Angaben.Bahnlaenge, QStringLiteral("25"));
-    d = BereiteLaufVor(b.daten.Pfade, {}, {}, 'D', Listen::Dsv8 | Listen::Dsv7);
+    d = BereiteLaufVor(Wettkampfmodell::Lies(b.ordner.path()), {}, {}, 'D', Listen::Dsv8 | Listen::Dsv7);
     QCOMPARE(d.Listendateien, (QStringList{sieben, acht}));
   }
 
@@ -537,12 +653,11 @@ class TestDsvMeldeliste : public QObject {
     const QString name = QStringLiteral("2007-05-13-Musterst-SVMusterstadt-Me.DSV8");
     const QString archiv = b.daten.Exportordner + "/070513-Musterstadt-Me-SVMusterstadt.Zip";
     Laufparameter p;
-    p.Pfade = b.daten.Pfade;
     p.Listen = Listen::Dsv8;
     p.BemerkungenSpeichern = false;
     // something in the archive's place that no one can replace, not even root
     p.DruckeMeldeliste = [&archiv](const Exportdaten&, int, int) { QDir().mkpath(archiv + "/besetzt"); };
-    QVERIFY_THROWS_EXCEPTION(ArchivFehler, FuehreErstellungslaufAus(p));
+    QVERIFY_THROWS_EXCEPTION(ArchivFehler, LaufeIn(b.ordner.path(), p));
     const QStringList lose = Ordnerinhalt(b.daten.Exportordner);
     QVERIFY2(lose.contains(name) && !lose.contains("070513-Musterstadt-Me-SVMusterstadt.DSV"), qPrintable(lose.join('\n')));
     const QByteArray geschrieben = LeseBytes(b.daten.Exportordner + "/" + name);
@@ -552,7 +667,7 @@ class TestDsvMeldeliste : public QObject {
 
     QVERIFY(QDir(archiv).removeRecursively());
     p.DruckeMeldeliste = nullptr;
-    const Laufergebnis e = FuehreErstellungslaufAus(p);
+    const Laufergebnis e = LaufeIn(b.ordner.path(), p);
     QCOMPARE(Ordnerinhalt(b.daten.Exportordner), QStringList{QFileInfo(archiv).fileName()});
     QCOMPARE(Entpackt(e.Archiv, name), geschrieben);
   }
@@ -599,13 +714,12 @@ class TestDsvMeldeliste : public QObject {
                            "DATEIENDE\r\n"));
     // the run writes it through its read-back; the format-5 file has no place for legs
     Laufparameter p;
-    p.Pfade = b.daten.Pfade;
     p.Listen = Listen::Dsv5 | (format == 8 ? Listen::Dsv8 : Listen::Dsv7);
     p.BemerkungenSpeichern = false;
-    const Laufergebnis mit = FuehreErstellungslaufAus(p);
+    const Laufergebnis mit = LaufeIn(b.ordner.path(), p);
     QCOMPARE(Entpackt(mit.Archiv, mit.Daten.Listendateien.value(1)), bytes);
     QFile::remove(b.ordner.path() + "/Staffelpersonen.txt");
-    const Laufergebnis ohne = FuehreErstellungslaufAus(p);
+    const Laufergebnis ohne = LaufeIn(b.ordner.path(), p);
     const QByteArray fuenf = Entpackt(mit.Archiv, mit.Daten.Listendateien.value(0));
     QVERIFY(fuenf.contains("Muster"));
     QCOMPARE(fuenf, Entpackt(ohne.Archiv, ohne.Daten.Listendateien.value(0)));
@@ -620,7 +734,7 @@ class TestDsvMeldeliste : public QObject {
     a.Anfangszeiten.insert(3, QStringLiteral("09:00"));
     a.Anfangszeiten.insert(4, QStringLiteral("14:00"));
     a.Schreibe(ordner);
-    const auto fehler = [&ordner](int listen) { return AnzahlFehler(PruefeWettkampf(ordner, 'E', listen)); };
+    const auto fehler = [&ordner](int listen) { return AnzahlFehler(PruefeWettkampf(Wettkampfmodell::Lies(ordner), 'E', listen)); };
     QCOMPARE(fehler(Listen::Dsv5), 0);
     const qsizetype acht = fehler(Listen::Dsv8);
     const Dateipfade pfade = Dateipfade::Binde(ordner);
@@ -631,10 +745,9 @@ class TestDsvMeldeliste : public QObject {
     QCOMPARE(fehler(Listen::Dsv5 | Listen::Dsv8), acht + 1);
     QCOMPARE(fehler(Listen::Dsv8), acht);
     Laufparameter p;
-    p.Pfade = pfade;
     p.Listen = Listen::Dsv8;
     p.BemerkungenSpeichern = false;
-    const Laufergebnis e = FuehreErstellungslaufAus(p);
+    const Laufergebnis e = LaufeIn(ordner, p);
     QVERIFY(Entpackt(e.Archiv, e.Daten.Listendateien.value(0)).contains("\r\nSTMELDUNG:12;"));
   }
 };

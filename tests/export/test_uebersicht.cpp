@@ -26,7 +26,13 @@ class TestUebersicht : public QObject {
  private slots:
   // Events in file order, fastest first, equal times in file order, no time last;
   // a deleted swimmer is not counted.
+  void ReihenfolgeUndZahlen_data() {
+    QTest::addColumn<bool>("imSpeicher");
+    QTest::newRow("files") << false;
+    QTest::newRow("model in memory") << true;
+  }
   void ReihenfolgeUndZahlen() {
+    QFETCH(bool, imSpeicher);
     Fixtur f;
     f.schwimmer = {VorlageEinzel(false),
                    Schwimmerin("A", 1, {{1, " 1:12,45"}}),
@@ -38,7 +44,7 @@ class TestUebersicht : public QObject {
     geloescht.Satznummer = -1;
     f.schwimmer.append(geloescht);
     f.staffeln[1].Satznummer = 1;
-    const Uebersicht u = ErstelleUebersicht(f.Schreibe().Pfade, 'D');
+    const Uebersicht u = ErstelleUebersicht(imSpeicher ? OhneDateien(f).Wettkampf() : f.Schreibe().Wettkampf(), 'D');
     QCOMPARE(u.Wettkaempfe.size(), 3);
     QCOMPARE(u.Wettkaempfe[0].Wettkampf.WkNr, QStringLiteral("3"));
     QCOMPARE(Namen(u.Wettkaempfe[0]), (QStringList{"E, Eva (2001)= 0:59,99", "B, Eva (2001)= 1:05,00",
@@ -61,12 +67,12 @@ class TestUebersicht : public QObject {
   void StaffelMitBeinen() {
     Fixtur f;
     f.staffeln[1].Satznummer = 1;
-    const Dateipfade pfade = f.Schreibe().Pfade;
+    const Dateipfade pfade = f.Schreibe().Wettkampf().Pfade();
     SchreibeBytes(pfade.Staffelpersonen,
                   "StaffelNummer\tAltersklasse\tGeschlecht\tWkNr\tPosition\tFamilienname\tVorname\tJahrgang\n"
                   "1\tJugend A\tM\t5\t2\tKurz\tKai\t1996\n"
                   "1\tJugend A\tM\t5\t1\tMuster\tMax\t1995\n");
-    const Uebersicht u = ErstelleUebersicht(pfade, 'D');
+    const Uebersicht u = ErstelleUebersicht(Wettkampfmodell::Lies(f.ordner.path()), 'D');
     QCOMPARE(u.Wettkaempfe[1].Meldungen.value(0).Beine, (QStringList{"1. Muster, Max (1995)", "2. Kurz, Kai (1996)"}));
     QVERIFY(u.Wettkaempfe[0].Meldungen.value(0).Beine.isEmpty());
     const QString html = UebersichtAlsHtml(u, QStringLiteral("Pokal"), 'D');
@@ -77,7 +83,7 @@ class TestUebersicht : public QObject {
   void UnbekanntesGeschlecht() {
     Fixtur f;
     f.wettkaempfe[1].Geschlecht = 'Q';
-    const QString html = UebersichtAlsHtml(ErstelleUebersicht(f.Schreibe().Pfade, 'E'), QStringLiteral("Pokal"), 'E');
+    const QString html = UebersichtAlsHtml(ErstelleUebersicht(f.Schreibe().Wettkampf(), 'E'), QStringLiteral("Pokal"), 'E');
     QVERIFY2(html.contains(QStringLiteral("100 m Freistil (mixed)")), qPrintable(html));
   }
 
@@ -87,7 +93,7 @@ class TestUebersicht : public QObject {
     // 1 h 02 min against 59 min: the hour comes first in the stored form
     f.schwimmer = {VorlageEinzel(true), Schwimmerin("Lang", 1, {{1, "A0203,45"}}),
                    Schwimmerin("Kurz", 2, {{1, "@5900,00"}})};
-    const Uebersicht u = ErstelleUebersicht(f.Schreibe().Pfade, 'D');
+    const Uebersicht u = ErstelleUebersicht(f.Schreibe().Wettkampf(), 'D');
     QCOMPARE(Namen(u.Wettkaempfe[0]), (QStringList{"Kurz, Eva (2001)= 0:59:00,00", "Lang, Eva (2001)= 1:02:03,45"}));
   }
 };

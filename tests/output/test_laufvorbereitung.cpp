@@ -67,11 +67,11 @@ class TestLaufvorbereitung : public QObject {
   // written, not even the Export folder.
   void BereitetVorOhneZuSchreiben() {
     Fixtur f;
-    const Dateipfade pfade = f.Schreibe().Pfade;
+    const Dateipfade pfade = f.Schreibe().Wettkampf().Pfade();
     QVERIFY(QDir(pfade.Export).removeRecursively());
     const QStringList vorher = Ordnerinhalt(f.ordner.path());
     const Exportdaten d =
-        BereiteLaufVor(pfade, QStringList(9, QString(100, QLatin1Char('r'))), {QStringLiteral("V0")}, 'F');
+        BereiteLaufVor(Wettkampfmodell::Lies(f.ordner.path()), QStringList(9, QString(100, QLatin1Char('r'))), {QStringLiteral("V0")}, 'F');
     QCOMPARE(Ordnerinhalt(f.ordner.path()), vorher);
     QCOMPARE(d.Exportname, QStringLiteral("070513-Musterstadt-Me-SVMusterstadt"));
     QCOMPARE(d.Vereinsteil, QStringLiteral("SVMusterstadt"));
@@ -91,7 +91,7 @@ class TestLaufvorbereitung : public QObject {
   // The list's lines of relay legs: those of swimmers, in the events their teams are entered in.
   void ZaehltBeinzeilen() {
     Fixtur f;
-    const Dateipfade pfade = f.Schreibe().Pfade;
+    const Dateipfade pfade = f.Schreibe().Wettkampf().Pfade();
     SchreibeBytes(pfade.Staffelpersonen,
                   "StaffelNummer\tAltersklasse\tGeschlecht\tWkNr\tPosition\tFamilienname\tVorname\tJahrgang\n"
                   "1\tJugend A\tM\t5\t1\tMuster\tMax\t1995\n"
@@ -99,7 +99,7 @@ class TestLaufvorbereitung : public QObject {
                   "1\tJugend A\tM\t5\t3\t\t\t\n"
                   "1\tJugend A\tM\t12\t1\tMuster\tMax\t1995\n"
                   "2\tJugend A\tM\t5\t1\tMuster\tMax\t1995\n");
-    QCOMPARE(BereiteLaufVor(pfade, {}, {}, 'D').AnzahlBeinzeilen, 2);
+    QCOMPARE(BereiteLaufVor(Wettkampfmodell::Lies(f.ordner.path()), {}, {}, 'D').AnzahlBeinzeilen, 2);
   }
 };
 
