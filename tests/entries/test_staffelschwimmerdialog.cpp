@@ -177,6 +177,28 @@ class TestStaffelschwimmerDialog : public Oberflaechentest {
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
     QCOMPARE(Inhalt(o.wettkampf.Pfade().Staffelpersonen), gespeichert);
   }
+
+  // The legs follow their team to another number; deleting the team takes them with it.
+  void mannschaftUmbenanntUndGeloescht() {
+    Meldeordner o(Programm4x50(), Verein(), {Staffel(1, 1, "Offen", 'M', {1}), Staffel(2, 2, "Offen", 'M', {1})});
+    const QString datei = o.wettkampf.Pfade().Staffelpersonen;
+    SchreibeBytes(datei, Kopf + "1\tOffen\tM\t1\t2\tBach\tBen\t1991\n2\tOffen\tM\t1\t1\tAdam\tMax\t1990\n");
+    auto d = Oeffne(o.wettkampf, false);
+    Waehle(Kind<Namenswahl>(*d, "ComboAktiver"), QStringLiteral(" Mannschaft 1"), Qt::MatchStartsWith);
+    QSpinBox* nummer = Kind<QSpinBox>(*d, "StaffelNummer");
+    nummer->setFocus();
+    nummer->selectAll();
+    QTest::keyClicks(nummer, QStringLiteral("3"));
+    m_Hinweise.Antworten({ErgebnisJa});
+    Kind<QPushButton>(*d, "SchalterOK")->click();
+    QCOMPARE(Inhalt(datei), Kopf + "2\tOffen\tM\t1\t1\tAdam\tMax\t1990\n3\tOffen\tM\t1\t2\tBach\tBen\t1991\n");
+    Waehle(Kind<Namenswahl>(*d, "ComboAktiver"), QStringLiteral(" Mannschaft 2"), Qt::MatchStartsWith);
+    m_Hinweise.Antworten({ErgebnisJa});
+    Kind<QPushButton>(*d, "SchalterLoeschen")->click();
+    QCOMPARE(Inhalt(datei), Kopf + "3\tOffen\tM\t1\t2\tBach\tBen\t1991\n");
+    QTest::keyClick(d.get(), Qt::Key_Escape);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 2);
+  }
 };
 
 QEL_OBERFLAECHENTEST_MAIN(TestStaffelschwimmerDialog)
