@@ -1,6 +1,7 @@
 #include "export/DsvMeldeliste.h"
 
 #include <QDir>
+#include <QHash>
 #include <QRegularExpression>
 
 #include "common/Einstellungen.h"
@@ -11,6 +12,7 @@
 #include "common/Version.h"
 #include "club/Vereinsangaben.h"
 #include "data/Meldedateien.h"
+#include "data/Staffelpersonen.h"
 #include "data/Wettkampftitel.h"
 #include "dsv/Vereinsmeldeliste.h"
 #include "export/DsvDatei.h"
@@ -196,6 +198,7 @@ class Schreiber {
       const TEinzelmeldung& s = schwimmer[i];
       if (IstVorlagekopie(s)) continue;
       const QString id = QString::number(++m_Id);
+      m_Schwimmerids.insert(Schluessel(Beinschwimmer::Von(s)), id);
       const QString pass = Wert(s.WkPass);
       Element(u"PNMELDUNG", {Wert(SchwimmerVollname(s)), IstZahl(pass) ? pass : QStringLiteral("0"), id,
                              Geschlechtsangabe(s.Geschlecht).Buchstabe(8), Wert(s.Jahrgang), QString(), QString(),
@@ -225,6 +228,28 @@ class Schreiber {
       Element(u"STMELDUNG", {QString::number(st.StaffelNummer), id, k.Typ, k.Von, k.Bis,
                              Wert(k.Name.isEmpty() ? st.Altersklasse : k.Name)});
       for (qsizetype s = 0; s + 1 < starts.size(); s += 2) Element(u"STARTST", {id, starts[s], starts[s + 1]});
+      QStringList gemeldet;
+      for (qsizetype s = 0; s < starts.size(); s += 2) gemeldet << starts[s];
+      SchreibeBeine(st, id, gemeldet);
+    }
+  }
+
+  static QString Schluessel(const Beinschwimmer& b) {
+    return b.Familienname + QLatin1Char('\n') + b.Vorname + QLatin1Char('\n') + b.Jahrgang;
+  }
+
+  // Each leg of the team in the events it is entered in, as far as its swimmer is in the list.
+  void SchreibeBeine(const TStaffelmeldung& st, const QString& id, const QStringList& nummern) {
+    const QList<Staffelperson> eigene = Staffelpersonen::Von(m_Daten.Wettkampf().Beine(), Mannschaft::Von(st));
+    QStringList geschrieben;
+    for (const QString& nummer : nummern) {
+      if (geschrieben.contains(nummer)) continue;
+      geschrieben << nummer;
+      for (const Staffelperson& b : eigene) {
+        const QString schwimmer = m_Schwimmerids.value(Schluessel(b.Schwimmer));
+        if (b.WkNr == nummer && !schwimmer.isEmpty())
+          Element(u"STAFFELPERSON", {id, nummer, schwimmer, QString::number(b.Position)});
+      }
     }
   }
 
@@ -235,6 +260,7 @@ class Schreiber {
   TVeranstaltung m_Kopf;
   QList<TWettkampf> m_Wettkaempfe;
   int m_Id = 0;  // the meet ids of swimmers and teams, one sequence so that none is given twice
+  QHash<QString, QString> m_Schwimmerids;  // a swimmer's names and year -> the meet id
   QByteArray m_Liste;
 };
 

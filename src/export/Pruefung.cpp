@@ -15,12 +15,14 @@
 #include "data/Dateipfade.h"
 #include "data/Meldedateien.h"
 #include "data/Satzdatei.h"
+#include "data/Staffelpersonen.h"
 #include "output/Wettkampfmodell.h"
 #include "data/Wettkampfdaten.h"
 #include "entries/Personenangaben.h"
 #include "entries/Wettkampfeignung.h"
 #include "export/Ausschreibungspruefung.h"
 #include "export/Bestzeitpruefung.h"
+#include "export/Staffelpersonenpruefung.h"
 #include "export/DsvDatei.h"
 #include "export/Listenpruefung.h"
 #include "output/Listenangaben.h"
@@ -288,7 +290,7 @@ class Pruefer {
   // Returns the number of used slots.
   template <class Passt>
   int PruefeMeldungen(const QString& pfad, qint64 i, const QString& ort, const TMeldungen& meldungen, Passt passt,
-                       const QString& dialog) {
+                       const QString& dialog, bool schwimmtStaffel = false) {
     QSet<qint16> gesehen;
     int belegt = 0;
     for (const TMeldung& m : meldungen) {
@@ -337,7 +339,7 @@ class Pruefer {
                   ListeNimmtNichtText());
       gesehen.insert(m.WkIndex);
     }
-    if (belegt == 0)
+    if (belegt == 0 && !schwimmtStaffel)
       Warnung(pfad, i, ort,
               T("Keine Meldung eingetragen. Bitte %1 Wettkämpfe wählen oder den Eintrag löschen.",
                 "No entry made. Please choose events %1 or delete it.",
@@ -383,7 +385,7 @@ class Pruefer {
       // A swimmer the dialog refuses has no events to fit: his own finding says it once.
       const int belegt = PruefeMeldungen(m_Pfade.EMeldung, i, ort, s.Meldungen, [&](const TWettkampf& w) {
         return !person || IstMeldbar(w, AlsMeldender(s));
-      }, dialog);
+      }, dialog, SchwimmtStaffel(s));
       const int erlaubt = m_Kopf ? m_Kopf->MaxEinzelmeldungen : 0;
       if (erlaubt > 0 && belegt > erlaubt)
         Warnung(m_Pfade.EMeldung, i, ort,
@@ -404,6 +406,17 @@ class Pruefer {
              "The entry file (format 5) knows no sex diverse (D). Please send the entry list in the federation's format only.",
              "Le fichier d'inscription (format 5) ne connaît pas le sexe divers (D). Veuillez n'envoyer que la liste au format "
              "DSV."));
+  }
+
+  // On a relay team's leg: not without entries (the legs' own check names a file it cannot read).
+  bool SchwimmtStaffel(const TEinzelmeldung& s) const {
+    try {
+      const QList<Staffelperson>& beine = m_Modell.Beine();
+      return std::any_of(beine.cbegin(), beine.cend(),
+                         [&](const Staffelperson& b) { return b.Schwimmer == Beinschwimmer::Von(s); });
+    } catch (const DateiFehler&) {
+      return false;
+    }
   }
 
   // The person fields as the entry dialog takes them; false when it would refuse one.
@@ -546,7 +559,8 @@ class Pruefer {
 QList<Befund> PruefeWettkampf(const Wettkampfmodell& modell, char sprache, int listen) {
   if (listen == 0) listen = modell.GewaehlteListen();
   return Pruefer(modell, sprache, listen).Ergebnis() + PruefeAusschreibung(modell, sprache) +
-         PruefeListen(modell, sprache, listen) + PruefeBestzeiten(modell, sprache);
+         PruefeListen(modell, sprache, listen) + PruefeBestzeiten(modell, sprache) +
+         PruefeStaffelpersonen(modell, sprache);
 }
 
 qsizetype AnzahlFehler(const QList<Befund>& befunde) {

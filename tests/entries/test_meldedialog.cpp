@@ -726,11 +726,14 @@ class TestMeldeDialog : public Oberflaechentest {
     }
     QCOMPARE(ist, reihe);
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
-    // from the last slot on to the buttons, in individual mode first the two of the best times
+    // from the last slot on to the buttons, in individual mode first the two of the best times,
+    // in relay mode the choice of the legs' swimmers
     Kind<QComboBox>(*d, "ComboWk", 20, 2)->setFocus();
     QTest::keyClick(Kind<QComboBox>(*d, "ComboWk", 20, 2), Qt::Key_Tab);
-    if (einzel) {
-      for (const char* name : {"SchalterBestzeiten", "SchalterErgebnisse"}) {
+    const QList<const char*> davor = einzel ? QList<const char*>{"SchalterBestzeiten", "SchalterErgebnisse"}
+                                            : QList<const char*>{"SchalterStaffelschwimmer"};
+    {
+      for (const char* name : davor) {
         QCOMPARE(QApplication::focusWidget()->objectName(), QString(name));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       }

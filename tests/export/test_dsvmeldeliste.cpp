@@ -1,6 +1,7 @@
 // The club entry list of formats 8 and 7: written from the worked example and from a
 // folder made from a meet definition, read back element by element with the reader.
 #include <QDir>
+#include <QFile>
 #include <functional>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -832,6 +833,57 @@ class TestDsvMeldeliste : public QObject {
   }
 
   // A team number beyond the entry file's one digit is an error only when that file is made.
+  // A team's legs follow its STARTST, each swimmer by his PNMELDUNG's id; two men swim
+  // relays only and stand there without STARTPN. A leg of an event the team is not
+  // entered in, and an emptied one, are left out. Lines written by hand.
+  void Staffelschwimmer_data() {
+    QTest::addColumn<int>("format");
+    QTest::newRow("8") << 8;
+    QTest::newRow("7") << 7;
+  }
+  void Staffelschwimmer() {
+    QFETCH(int, format);
+    Beispiel b;
+    b.schwimmer.append(Schwimmer(QStringLiteral("Adler"), QStringLiteral("Anton"), QString(), QStringLiteral("1995"), 'M', {}));
+    b.schwimmer.append(Schwimmer(QStringLiteral("Bauer"), QStringLiteral("Bernd"), QString(), QStringLiteral("1996"), 'M', {}));
+    b.Schreibe();
+    SchreibeBytes(b.ordner.path() + "/Staffelpersonen.txt",
+                  "StaffelNummer\tAltersklasse\tGeschlecht\tWkNr\tPosition\tFamilienname\tVorname\tJahrgang\n"
+                  "1\tJugend A\tM\t5\t4\tM\xc3\xbcller\tvon#J\xc3\xb6rg\t1996\n"
+                  "1\tJugend A\tM\t12\t1\tAdler\tAnton\t1995\n"
+                  "1\tJugend A\tM\t5\t2\tAdler\tAnton\t1995\n"
+                  "1\tJugend A\tM\t5\t1\tMuster\tMax\t1995\n"
+                  "1\tJugend A\tM\t5\t3\tBauer\tBernd\t1996\n"
+                  "2\tJugend A\tM\t5\t3\t\t\t\n");
+    const QByteArray bytes = b.Liste(format);
+    const DsvListe liste = Gelesen(bytes);
+    QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
+    QVERIFY(bytes.endsWith("PNMELDUNG:Muster, Max;123456;1;M;1995;;;;;;\r\n"
+                           "STARTPN:1;3;00:01:12,45;\r\n"
+                           "PNMELDUNG:M\xc3\xbcller, J\xc3\xb6rg von;0;2;M;1996;;;;;;\r\n"
+                           "STARTPN:2;3;00:01:05,00;\r\n"
+                           "PNMELDUNG:Adler, Anton;0;3;M;1995;;;;;;\r\n"
+                           "PNMELDUNG:Bauer, Bernd;0;4;M;1996;;;;;;\r\n"
+                           "STMELDUNG:1;5;AK;A;A;Jugend A;\r\n"
+                           "STARTST:5;5;00:02:10,00;\r\n"
+                           "STAFFELPERSON:5;5;1;1;\r\n"
+                           "STAFFELPERSON:5;5;3;2;\r\n"
+                           "STAFFELPERSON:5;5;4;3;\r\n"
+                           "STAFFELPERSON:5;5;2;4;\r\n"
+                           "DATEIENDE\r\n"));
+    // the run writes it through its read-back; the format-5 file has no place for legs
+    Laufparameter p;
+    p.Listen = Listen::Dsv5 | (format == 8 ? Listen::Dsv8 : Listen::Dsv7);
+    p.BemerkungenSpeichern = false;
+    const Laufergebnis mit = LaufeIn(b.ordner.path(), p);
+    QCOMPARE(Entpackt(mit.Archiv, mit.Daten.Listendateien.value(1)), bytes);
+    QFile::remove(b.ordner.path() + "/Staffelpersonen.txt");
+    const Laufergebnis ohne = LaufeIn(b.ordner.path(), p);
+    const QByteArray fuenf = Entpackt(mit.Archiv, mit.Daten.Listendateien.value(0));
+    QVERIFY(fuenf.contains("Muster"));
+    QCOMPARE(fuenf, Entpackt(ohne.Archiv, ohne.Daten.Listendateien.value(0)));
+  }
+
   void Mannschaftsnummer() {
     QTemporaryDir dir;
     const QString ordner = dir.path();
