@@ -3,7 +3,9 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QObject>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "common/HilfeNaht.h"
 #include "common/Hinweis.h"
@@ -39,6 +41,17 @@ template <typename T>
 T* Kind(const QObject& fenster, const char* name, int nummer, int stellen = 1) {
   return Kind<T>(fenster, QLatin1String(name) + QStringLiteral("%1").arg(nummer, stellen, 10, QLatin1Char('0')));
 }
+
+// Lets the event loop go round until everything posted before has run (a timer
+// started now fires only after that), in place of a fixed wait.
+#define QEL_EIN_UMLAUF()                                \
+  do {                                                  \
+    QTimer umlauf;                                      \
+    umlauf.setSingleShot(true);                         \
+    QSignalSpy abgelaufen(&umlauf, &QTimer::timeout);   \
+    umlauf.start(0);                                    \
+    QTRY_COMPARE(abgelaufen.count(), 1);                \
+  } while (false)
 
 // The dialog tests' hands on a dialog's lists.
 // The items of a drop-down list, in order.

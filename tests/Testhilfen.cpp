@@ -57,3 +57,10 @@ QStringList ArchivEintraege(const QString& archiv) {
   }
   return eintraege;
 }
+
+QString DsvProbe(const QString& teil) {
+  // QEL_GETEILT names that folder where it is elsewhere (for a work tree of git, say)
+  const QString geteilt = qEnvironmentVariableIsSet("QEL_GETEILT") ? qEnvironmentVariable("QEL_GETEILT")
+                                                                   : qEnvironmentVariable("QEL_QUELLE") + "/../shared";
+  return QDir::cleanPath(geteilt + QStringLiteral("/dsv-samples/") + teil);
+}

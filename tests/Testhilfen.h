@@ -1,6 +1,7 @@
 #pragma once
 // The tests' helpers for files, folders and the programs they start.
 #include <QByteArray>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -28,6 +29,17 @@ int Starte(const QString& programm, const QStringList& argumente, QByteArray* au
 QByteArray Entpackt(const QString& archiv, const QString& eintrag);
 // The entries of an archive as unzip -v lists them: "method name" each.
 QStringList ArchivEintraege(const QString& archiv);
+
+// A sample file of other projects where it is given, in ../shared/dsv-samples beside
+// the project's root or in dsv-samples of the folder $QEL_GETEILT (`teil` such as
+// "wkdl/nk-broken.dsv7"); the repository holds none.
+QString DsvProbe(const QString& teil);
+// Skips the running test with a note where those samples are not given.
+#define QEL_BRAUCHT_DSV_PROBEN()                                                                             \
+  do {                                                                                                       \
+    if (!QFileInfo(DsvProbe(QString())).isDir())                                                             \
+      QSKIP(qPrintable(QStringLiteral("no DSV samples of other projects in %1").arg(DsvProbe(QString())))); \
+  } while (false)
 
 // Shows the differing bytes when two byte strings are not equal.
 #define QCOMPARE_BYTES(ist, soll) QCOMPARE((ist).toHex(' '), (soll).toHex(' '))

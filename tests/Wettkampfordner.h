@@ -16,40 +16,8 @@
 #include "data/Wettkampfordner.h"
 #include "output/Dokumentablage.h"
 #include "output/Exportdaten.h"
+#include "Ordnerbau.h"
 #include "Testhilfen.h"
-
-// The records of a test folder, each list a whole file with its record 0; a list
-// left empty writes no file.
-struct Ordnersaetze {
-  QList<TVeranstaltung> Kopf{};  // Veranst.Tit
-  QList<TWettkampf> Wettkaempfe{};  // WkTitel.Dat
-  QList<TMeldegeld> Meldegelder{};  // MeldGeld.Dat
-  QList<TVerein> Vereine{};  // m_Verein.dat
-  QList<TKampfrichter> Kari{};  // Kari.Dat
-  QList<TEinzelmeldung> Schwimmer{};  // EMeldung.Dat
-  QList<TStaffelmeldung> Staffeln{};  // SMeldung.Dat
-};
-
-// The one builder of the tests' folders from records: writes `saetze` into `ordner`
-// (made when missing), each file under the name a new folder gets, and returns the
-// folder opened, its header the one written.
-inline Wettkampfordner LegeOrdnerAn(const QString& ordner, const Ordnersaetze& saetze) {
-  QDir().mkpath(ordner);
-  Wettkampfordner w(ordner);
-  const auto schreibe = [](const QString& pfad, const auto& liste) {
-    if (!liste.isEmpty()) ErsetzeDatei(pfad, pfad + QStringLiteral(".neu"), liste);
-  };
-  const Dateipfade& p = w.Pfade();
-  schreibe(p.Veranstaltung, saetze.Kopf);
-  schreibe(p.Wettkampf, saetze.Wettkaempfe);
-  schreibe(p.Meldegeld, saetze.Meldegelder);
-  schreibe(p.Verein, saetze.Vereine);
-  schreibe(p.Kari, saetze.Kari);
-  schreibe(p.EMeldung, saetze.Schwimmer);
-  schreibe(p.SMeldung, saetze.Staffeln);
-  if (!saetze.Kopf.isEmpty()) w.SetzeKopf(saetze.Kopf.first());
-  return w;
-}
 
 // A small competition folder: the organiser's four files, one event per date,
 // and the club file with `vereine` records (1: only the organiser's address).

@@ -2,7 +2,8 @@
 # The benchmarks, run by hand (not tests), on a generated large club (1000 swimmers and
 # 200 teams with 20 entries each, 50 officials, 300 events) and at the file maximum
 # (32 767 swimmers): the creation run without printing beside zip -6 packing the same
-# documents (medians of ROUNDS interleaved runs), the check before sending, the run
+# documents (medians of ROUNDS interleaved runs, and each run against the zip -6 beside it:
+# min, median and max of those ratios with the load), the check before sending, the run
 # printing as PDF files, peak memory; then the entry dialog's file work and the dialog
 # itself (2000 swimmers and the maximum), the swimmer import, and the desktop program's start
 # to its first painted main screen without the splash minimum (told by the program itself,
@@ -33,6 +34,15 @@ spitze() {  # peak memory of a program in MiB
   /usr/bin/time -f %M -o "$tmp/zeit" "$@" >/dev/null 2>&1 || true
   echo $(($(cat "$tmp/zeit") / 1024))
 }
+# min, median and max of the ratios of two rounds' times taken pairwise, and the load now
+paare() {
+  awk -v l="$1" -v z="$2" -v last="$(cut -d' ' -f1 /proc/loadavg)" 'BEGIN {
+    n = split(l, a, " "); split(z, b, " ")
+    for (i = 1; i <= n; ++i) q[i] = a[i] / (b[i] > 0 ? b[i] : 1)
+    for (i = 2; i <= n; ++i) for (j = i; j > 1 && q[j - 1] > q[j]; --j) { t = q[j]; q[j] = q[j - 1]; q[j - 1] = t }
+    printf "  %-34s %6.2f  (min %.2f, max %.2f, load %s)\n", "run / zip -6, pairwise median", q[int((n + 1) / 2)], q[1], q[n], last
+  }'
+}
 lauf() { "$BIN/qel-transfer-cli" export "$1" --declarations-confirmed --no-print; }
 
 for schwimmer in 1000 32767; do
@@ -51,7 +61,8 @@ for schwimmer in 1000 32767; do
     "archive $(stat -c %s "$wk"/Export/*.Zip) bytes, zip -6 $(stat -c %s "$P/z6.zip") bytes"
   printf '  %-34s %6s ms  (%s)\n' "run, --no-print (median)" "$l" "${L[*]}"
   printf '  %-34s %6s ms  (%s)\n' "zip -6 of the same documents" "$z" "${Z[*]}"
-  awk -v a="$l" -v b="$z" 'BEGIN { printf "  %-34s %6.2f\n", "run / zip -6", a / (b > 0 ? b : 1) }'
+  # each run against the zip -6 beside it, so that a change of load touches both alike
+  paare "${L[*]}" "${Z[*]}"
   printf '  %-34s %6s ms\n' "check (median)" "$(median "${C[@]}")"
   printf '  %-34s %6s MiB\n' "peak memory of the run" \
     "$(spitze "$BIN/qel-transfer-cli" export "$wk" --declarations-confirmed --no-print)"

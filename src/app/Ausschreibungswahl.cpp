@@ -63,6 +63,7 @@ QString NeuerWettkampfAusAusschreibung(QWidget* eltern, const QString& start, ch
                                 "The competition\n\"%1\"\nis made in the new folder\n%2.",
                                 "La compétition\n« %1 »\nest créée dans le nouveau dossier\n%2.")
                         .arg(import.Dateien.Kopf.Bezeichnung, ordner);
+    if (const QString pauschale = import.Pauschalhinweis(sprache); !pauschale.isEmpty()) frage += QStringLiteral("\n\n") + pauschale;
     if (!befunde.isEmpty())
       frage += QStringLiteral("\n\n") +
                NachSprache(sprache, "Bitte beachten Sie:", "Please note:", "Veuillez noter :") + Befundliste(befunde, sprache);

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include "cli/Aufrufzeilen.h"
 #include "cli/Befehlszeile.h"
 #include "common/Sprache.h"
 #include "data/DateiFehler.h"
@@ -18,10 +19,7 @@ namespace {
 enum Ausgang { Fertig = 0, Definitionsfehler = 1, Fehler = 2 };
 
 const Sprachtext Hilfe{
-    R"(Aufruf:
-  qel-transfer-cli import-meet DEFINITION FOLDER [--language D|E|F]
-
-Legt den Wettkampfordner FOLDER aus der Wettkampfdefinitionsliste DEFINITION des
+    R"(Legt den Wettkampfordner FOLDER aus der Wettkampfdefinitionsliste DEFINITION des
 Deutschen Schwimm-Verbands an (Format 7 oder 8: .dsv7, .dsv8 oder das gepackte .DSV8z):
 die vier Dateien des Veranstalters Veranst.Tit, WkTitel.Dat, MeldGeld.Dat und
 m_Verein.dat (die Meldeanschrift), die leeren Melde- und Kampfrichterdateien des Vereins
@@ -37,10 +35,7 @@ Fehler schon, und dann wird nichts geschrieben.
 Rückgabewert: 0 fertig, 1 die Definition hat Fehler (nichts geschrieben), 2 falscher Aufruf,
 ein FOLDER mit Wettkampfdateien oder eine Datei, die sich nicht lesen oder schreiben lässt.
 )",
-    R"(Usage:
-  qel-transfer-cli import-meet DEFINITION FOLDER [--language D|E|F]
-
-Makes the competition folder FOLDER from the German swimming federation's meet
+    R"(Makes the competition folder FOLDER from the German swimming federation's meet
 definition DEFINITION (Wettkampfdefinitionsliste, format 7 or 8: .dsv7, .dsv8 or
 the packed .DSV8z): the organiser's four files Veranst.Tit, WkTitel.Dat,
 MeldGeld.Dat and m_Verein.dat (the entry address), the club's empty entry and
@@ -55,10 +50,7 @@ hold, ...) do not stop the import; errors do, and then nothing is written.
 Exit status: 0 done, 1 the definition has errors (nothing written), 2 wrong usage,
 a FOLDER that holds competition files, or a file that cannot be read or written.
 )",
-    R"(Utilisation :
-  qel-transfer-cli import-meet DEFINITION FOLDER [--language D|E|F]
-
-Crée le dossier de compétition FOLDER à partir de la définition de compétition DEFINITION
+    R"(Crée le dossier de compétition FOLDER à partir de la définition de compétition DEFINITION
 de la fédération allemande de natation (format 7 ou 8 : .dsv7, .dsv8 ou le .DSV8z compressé) :
 les quatre fichiers de l'organisateur Veranst.Tit, WkTitel.Dat, MeldGeld.Dat et
 m_Verein.dat (l'adresse d'inscription), les fichiers vides d'inscriptions et d'arbitres du
@@ -109,7 +101,7 @@ int ImportiereAusschreibung(const QStringList& argumente) {
   const QString wort = parser.value(sprache);
   const char s = wort == QLatin1String("E") ? 'E' : wort == QLatin1String("F") ? 'F' : 'D';
   if (parser.isSet(hilfe)) {
-    QTextStream(stdout) << Hilfe.In(s);
+    QTextStream(stdout) << Hilfetext({Aufrufzeile::AusschreibungImport}, Hilfe, s);
     return Fertig;
   }
   if (const auto fehler = Optionsfehler(parser, zeile, gelesen, s)) return Melde(s, *fehler, Fehler, true);
@@ -146,12 +138,15 @@ int ImportiereAusschreibung(const QStringList& argumente) {
                                   "le dossier %1 contient déjà des fichiers de compétition ; rien n'a été écrit")
                           .arg(ordner),
                    Fehler);
-    QTextStream(stdout) << NachSprache(s, "%1: Wettkämpfe %2, Warnungen %4, Wettkampfordner %3", "%1: events %2, warnings %4, competition folder %3",
-                                       "%1 : épreuves %2, avertissements %4, dossier de la compétition %3")
+    const QString pauschale = import.Pauschalhinweis(s);
+    QTextStream(stdout) << NachSprache(s, "%1: Wettkämpfe %2, Warnungen %4, %5Wettkampfordner %3",
+                                       "%1: events %2, warnings %4, %5competition folder %3",
+                                       "%1 : épreuves %2, avertissements %4, %5dossier de la compétition %3")
                                .arg(import.Dateien.Kopf.Bezeichnung)
                                .arg(import.Dateien.Wettkaempfe.size())
                                .arg(ordner)
                                .arg(warnungen)
+                               .arg(pauschale.isEmpty() ? QString() : pauschale + QStringLiteral(", "))
                         << Qt::endl;
     return Fertig;
   } catch (const DateiFehler& f) {

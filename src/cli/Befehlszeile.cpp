@@ -28,6 +28,17 @@ std::optional<QString> Optionsfehler(const QCommandLineParser& parser, const QSt
   return std::nullopt;
 }
 
+char LeseSprache(const QCommandLineParser& parser, const QCommandLineOption& option, std::optional<QString>& fehler) {
+  const QString wort = parser.value(option);
+  if (wort == QLatin1String("D") || wort == QLatin1String("E") || wort == QLatin1String("F")) return wort[0].toLatin1();
+  const char vorgabe = 'D';  // an unknown language leaves the messages German
+  if (parser.isSet(option))
+    fehler = NachSprache(vorgabe, "--language muss D, E oder F sein, nicht \"%1\"", "--language must be D, E or F, not \"%1\"",
+                         "--language doit être D, E ou F, pas « %1 »")
+                 .arg(wort);
+  return vorgabe;
+}
+
 QString Pfadmeldung(const QString& ordner, char sprache) {
   return NachSprache(sprache, "der Ordnerpfad ist länger als %1 Zeichen: %2",
                      "the folder path is longer than %1 characters: %2", "le chemin du dossier dépasse %1 caractères : %2")

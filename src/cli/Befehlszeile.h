@@ -14,6 +14,10 @@ bool LeseBefehlszeile(QCommandLineParser& parser, const QStringList& argumente);
 std::optional<QString> Optionsfehler(const QCommandLineParser& parser, const QStringList& argumente, bool gelesen,
                                      char sprache);
 
+// The language of the messages from the option --language: 'D', 'E' or 'F', German when
+// it is not given or is none of them; `fehler` then holds the refusal of another value.
+char LeseSprache(const QCommandLineParser& parser, const QCommandLineOption& option, std::optional<QString>& fehler);
+
 // The refusal of a folder whose absolute path is longer than a competition folder's may be.
 QString Pfadmeldung(const QString& ordner, char sprache);
 

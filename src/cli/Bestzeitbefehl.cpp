@@ -6,15 +6,15 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include "cli/Aufrufzeilen.h"
+#include "cli/Befehlsordner.h"
 #include "cli/Befehlszeile.h"
-#include "cli/Sperruebernahme.h"
 #include "common/Pfadbruecke.h"
 #include "common/Sprache.h"
 #include "common/Texthilfen.h"
 #include "data/DateiFehler.h"
 #include "data/Dateipfade.h"
 #include "data/Meldedateien.h"
-#include "data/Ordnersperre.h"
 #include "data/Satzdatei.h"
 #include "dsv/Bestzeitvorschlag.h"
 #include "dsv/DsvListe.h"
@@ -24,10 +24,7 @@ namespace {
 enum Ausgang { AlleGefuellt = 0, Luecken = 1, Fehler = 2 };
 
 const Sprachtext Hilfe{
-    R"(Aufruf:
-  qel-transfer-cli best-times FOLDER [--from-results FILE ...] [--overwrite] [--dry-run] [--language D|E|F]
-
-Liest die Ergebnislisten FILE (die "Wettkampfergebnisliste" des DSV, Format 7 oder 8)
+    R"(Liest die Ergebnislisten FILE (die "Wettkampfergebnisliste" des DSV, Format 7 oder 8)
 in die Bestzeiten des Vereins ein und füllt dann jede leere Meldezeit der Schwimmer
 im Wettkampfordner FOLDER mit der Bestzeit des Schwimmers über Strecke, Lage und
 Ausübung des Wettkampfs. Der Verein ist der meldende Verein von FOLDER: ein Ergebnis
@@ -52,10 +49,7 @@ Optionen:
 Rückgabewert: 0 jede belegte Meldezeile hat eine Zeit, 1 manche leere Zeit ließ sich nicht
 füllen, 2 falscher Aufruf oder ein Dateifehler (dann wird nichts geschrieben).
 )",
-    R"(Usage:
-  qel-transfer-cli best-times FOLDER [--from-results FILE ...] [--overwrite] [--dry-run] [--language D|E|F]
-
-Reads the result lists FILE (the federation's "Wettkampfergebnisliste", format 7
+    R"(Reads the result lists FILE (the federation's "Wettkampfergebnisliste", format 7
 or 8) into the club's best-time store, then fills every empty entry time of the
 swimmers in the competition folder FOLDER with the swimmer's best time over the
 event's distance, stroke and form. The club is the entering club of FOLDER: a
@@ -80,10 +74,7 @@ Options:
 Exit status: 0 every used slot has a time, 1 some empty times could not be filled,
 2 wrong usage or a file error (then nothing is written).
 )",
-    R"(Utilisation :
-  qel-transfer-cli best-times FOLDER [--from-results FILE ...] [--overwrite] [--dry-run] [--language D|E|F]
-
-Lit les listes de résultats FILE (la "Wettkampfergebnisliste" de la fédération, format 7
+    R"(Lit les listes de résultats FILE (la "Wettkampfergebnisliste" de la fédération, format 7
 ou 8) dans les meilleurs temps du club, puis remplit chaque temps d'engagement vide des
 nageurs du dossier FOLDER par le meilleur temps du nageur sur la distance, la nage et la
 forme de l'épreuve. Le club est le club inscrivant de FOLDER : un résultat lui appartient
@@ -136,18 +127,13 @@ std::optional<QString> LeseAufruf(const QStringList& argumente, Aufruf& a, bool&
   parser.addOptions({hilfeOption, listen, ueberschreiben, probe, sprache});
   const QStringList zeile = QStringList{QStringLiteral("best-times")} + argumente;
   const bool gelesen = LeseBefehlszeile(parser, zeile);
-  const QString wort = parser.value(sprache);
-  const bool spracheGut = wort == QLatin1String("D") || wort == QLatin1String("E") || wort == QLatin1String("F");
-  if (spracheGut) a.Sprache = wort[0].toLatin1();
-  const char s = a.Sprache;
+  std::optional<QString> sprachfehler;
+  const char s = a.Sprache = LeseSprache(parser, sprache, sprachfehler);
   hilfe = parser.isSet(hilfeOption);
   if (hilfe) return std::nullopt;
   const QString siehe = NachSprache(s, " (siehe --help)", " (see --help)", " (voir --help)");
   if (const auto fehler = Optionsfehler(parser, zeile, gelesen, s)) return *fehler + siehe;
-  if (parser.isSet(sprache) && !spracheGut)
-    return NachSprache(s, "--language muss D, E oder F sein, nicht \"%1\"", "--language must be D, E or F, not \"%1\"",
-                       "--language doit être D, E ou F, pas « %1 »")
-        .arg(wort);
+  if (sprachfehler) return sprachfehler;
   const QStringList positionen = parser.positionalArguments();
   if (positionen.size() != 1)
     return NachSprache(s, "best-times braucht genau einen Wettkampfordner FOLDER",
@@ -195,20 +181,14 @@ int Bestzeitbefehl(const QStringList& argumente, int argc, char** argv) {
   bool hilfe = false;
   if (const auto fehler = LeseAufruf(argumente, a, hilfe)) return Falsch(*fehler);
   if (hilfe) {
-    QTextStream(stdout) << Hilfe.In(a.Sprache);
+    QTextStream(stdout) << Hilfetext({Aufrufzeile::Bestzeiten}, Hilfe, a.Sprache);
     return AlleGefuellt;
   }
   const char s = a.Sprache;
-  const Pfadbruecke ordner(Argumentbytes(a.Ordner, argc, argv));
-  if (const auto fehler = Steuerzeichenfehler(ordner.Anzeige(), s)) return Falsch(*fehler);
-  if (!QFileInfo(ordner.Pfad()).isDir())
-    return Falsch(NachSprache(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist", "le dossier %1 n'existe pas")
-                      .arg(ordner.Anzeige()));
-  const Dateipfade pfade = Dateipfade::Binde(ordner.Pfad());
-  MeldeSperruebernahmen(s);
-  const Ordnersperre sperre(ordner.Pfad());
-  if (sperre.Zustand() != Ordnersperre::Stand::Gehalten)
-    return Falsch(EineZeile(OrdnerBelegt(ordner.Pfad(), sperre).Meldung(s)));
+  const Befehlsordner befehlsordner(a.Ordner, argc, argv, s);
+  if (!befehlsordner.Absage().isEmpty()) return Falsch(befehlsordner.Absage());
+  const Pfadbruecke& ordner = befehlsordner.Ordner();
+  const Dateipfade& pfade = befehlsordner.Pfade();
 
   const QString speicherpfad = Bestzeitenspeicher::Standardpfad();
   QTextStream aus(stdout);

@@ -13,7 +13,8 @@ QList<QCommandLineOption> Listenoptionsliste() {
   return {QCommandLineOption(QStringLiteral("dsv"), QString(), QStringLiteral("5|7|8|all")),
           QCommandLineOption(QStringLiteral("pool-length"), QString(), QStringLiteral("16|20|25|33|50|FW|X")),
           QCommandLineOption(QStringLiteral("timing"), QString(), QStringLiteral("HANDZEIT|AUTOMATISCH|HALBAUTOMATISCH")),
-          QCommandLineOption(QStringLiteral("section-start"), QString(), QStringLiteral("N=HH:MM"))};
+          QCommandLineOption(QStringLiteral("section-start"), QString(), QStringLiteral("N=HH:MM")),
+          QCommandLineOption(QStringLiteral("direct-debit"), QString(), QStringLiteral("yes|no"))};
 }
 
 std::optional<QString> LeseListenoptionen(const QCommandLineParser& parser, char s, Listenoptionen& o) {
@@ -56,22 +57,33 @@ std::optional<QString> LeseListenoptionen(const QCommandLineParser& parser, char
           .arg(wert);
     o.Anfangszeiten.insert(m.captured(1).toInt(), m.captured(2));
   }
+  if (parser.isSet(QStringLiteral("direct-debit"))) {
+    const QString wert = parser.value(QStringLiteral("direct-debit"));
+    if (wert != QLatin1String("yes") && wert != QLatin1String("no"))
+      return NachSprache(s, "--direct-debit muss yes oder no sein, nicht \"%1\"", "--direct-debit must be yes or no, not \"%1\"",
+                         "--direct-debit doit être yes ou no, pas « %1 »")
+          .arg(wert);
+    o.Lastschrift = wert == QLatin1String("yes");
+  }
   return std::nullopt;
 }
 
 QStringList BereiteListenVor(const QString& ordner, Listenoptionen& o, char s) {
   if (o.Listen == 0) o.Listen = EigeneListen(ordner);
-  if (o.Bahnlaenge || o.Zeitmessung || !o.Anfangszeiten.isEmpty()) {
+  if (o.Bahnlaenge || o.Zeitmessung || !o.Anfangszeiten.isEmpty() || o.Lastschrift) {
     Listenangaben a = Listenangaben::Lies(ordner);
     if (o.Bahnlaenge) a.Bahnlaenge = *o.Bahnlaenge;
     if (o.Zeitmessung) a.Zeitmessung = *o.Zeitmessung;
+    if (o.Lastschrift) {
+      a.Lastschrift = *o.Lastschrift;
+      a.LastschriftGesagt = true;
+    }
     for (auto it = o.Anfangszeiten.cbegin(); it != o.Anfangszeiten.cend(); ++it) a.Anfangszeiten.insert(it.key(), it.value());
     a.Schreibe(ordner);
   }
   if (!(o.Listen & (Listen::Dsv7 | Listen::Dsv8))) return {};
   const Listengrundlage g = Listengrundlage::Lies(ordner);
-  if (g.Definition) return {};
-  const Fehlangaben f = g.Fehlend(AbschnitteAus(LeseAlleSaetze<TWettkampf>(Dateipfade::Binde(ordner).Wettkampf)));
+  const Fehlangaben f = g.Fehlend(g.Abschnitte(LeseAlleSaetze<TWettkampf>(Dateipfade::Binde(ordner).Wettkampf)));
   QStringList zeilen;
   if (f.Bahnlaenge)
     zeilen << NachSprache(s, "die Bahnlänge fehlt: --pool-length 16|20|25|33|50|FW|X",

@@ -15,6 +15,7 @@ struct Listenoptionen {
   std::optional<QString> Bahnlaenge;   // --pool-length
   std::optional<QString> Zeitmessung;  // --timing
   QMap<int, QString> Anfangszeiten;    // --section-start N=HH:MM, repeated
+  std::optional<bool> Lastschrift;     // --direct-debit yes|no
 };
 
 QList<QCommandLineOption> Listenoptionsliste();

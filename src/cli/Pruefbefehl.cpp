@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include "cli/Aufrufzeilen.h"
 #include "cli/Befehlszeile.h"
 #include "common/Pfadbruecke.h"
 #include "common/Sprache.h"
@@ -15,10 +16,7 @@ namespace {
 enum Ausgang { Nichts = 0, NurWarnungen = 1, Aufruffehler = 2, Fehler = 3 };
 
 const Sprachtext Hilfe{
-    R"(Aufruf:
-  qel-transfer-cli check FOLDER [--language D|E|F]
-
-Prüft den Wettkampfordner FOLDER wie der Transfer-Dialog, bevor etwas erstellt oder
+    R"(Prüft den Wettkampfordner FOLDER wie der Transfer-Dialog, bevor etwas erstellt oder
 versandt wird, und gibt je Befund eine Zeile aus: seine Art (Fehler oder Warnung),
 den Ort (die Datei bei einem Dateifehler, den Schwimmer, die Mannschaft oder den
 Kampfrichter mit Namen bei einer Meldung) und was falsch ist und wo es zu ändern ist.
@@ -26,20 +24,14 @@ Nichts wird geschrieben.
 
 Rückgabewert: 0 kein Befund, 1 nur Warnungen, 2 falscher Aufruf, 3 Fehler.
 )",
-    R"(Usage:
-  qel-transfer-cli check FOLDER [--language D|E|F]
-
-Checks the competition folder FOLDER as the transfer dialog does before anything
+    R"(Checks the competition folder FOLDER as the transfer dialog does before anything
 is made or sent, and prints one line per finding: its kind (error or warning),
 the place (the file for a file fault, the swimmer, team or official by name for
 an entry) and what is wrong and where to fix it. Nothing is written.
 
 Exit status: 0 no finding, 1 warnings only, 2 wrong usage, 3 errors.
 )",
-    R"(Utilisation :
-  qel-transfer-cli check FOLDER [--language D|E|F]
-
-Contrôle le dossier de compétition FOLDER comme le dialogue de transfert avant que
+    R"(Contrôle le dossier de compétition FOLDER comme le dialogue de transfert avant que
 rien ne soit créé ou envoyé, et affiche une ligne par constat : sa nature (erreur ou
 avertissement), l'endroit (le fichier pour un défaut de fichier, le nageur, l'équipe
 ou l'arbitre par son nom pour une inscription) et ce qui ne va pas et où le corriger.
@@ -66,7 +58,7 @@ int PruefeOrdner(const QStringList& argumente, int argc, char** argv) {
   const QString wort = parser.value(sprache);
   const char s = wort == QLatin1String("E") ? 'E' : wort == QLatin1String("F") ? 'F' : 'D';
   if (parser.isSet(hilfe)) {
-    QTextStream(stdout) << Hilfe.In(s);
+    QTextStream(stdout) << Hilfetext({Aufrufzeile::Pruefen}, Hilfe, s);
     return Nichts;
   }
   if (const auto fehler = Optionsfehler(parser, zeile, gelesen, s)) return Falsch(s, *fehler);

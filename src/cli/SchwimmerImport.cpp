@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "cli/Aufrufzeilen.h"
+#include "cli/Befehlsordner.h"
 #include "cli/Befehlszeile.h"
-#include "cli/Sperruebernahme.h"
 #include "common/Pfadbruecke.h"
 #include "common/Sprache.h"
 #include "common/Texthilfen.h"
-#include "data/Ordnersperre.h"
 #include "data/DateiFehler.h"
 #include "data/Dateipfade.h"
 #include "data/Meldedateien.h"
@@ -27,10 +27,7 @@ namespace {
 enum Ausgang { Erfolg = 0, Abgelehnt = 1, Fehler = 2 };
 
 const Sprachtext Hilfe{
-    R"(Aufruf:
-  qel-transfer-cli import-swimmers FOLDER (--from-folder DIR | --from-csv FILE) [--dry-run] [--language D|E|F]
-
-Fügt der Meldedatei des Wettkampfordners FOLDER Schwimmer ohne Meldungen hinzu:
+    R"(Fügt der Meldedatei des Wettkampfordners FOLDER Schwimmer ohne Meldungen hinzu:
 die Schwimmer des früheren Wettkampfordners DIR (seine EMeldung.Dat wird nur gelesen)
 oder die Zeilen der Mitgliederliste FILE, wie eine Tabellenkalkulation sie speichert
 (Trenner ";", "," oder Tab; UTF-8 oder Windows-1252; eine erste Zeile, die die Spalten
@@ -44,10 +41,7 @@ in der CSV-Datei und dem Grund. --dry-run gibt dasselbe aus und schreibt nichts.
 Rückgabewert: 0 nichts abgewiesen, 1 eine Zeile wurde abgewiesen (die anderen sind
 hinzugefügt), 2 falscher Aufruf oder ein Dateifehler (dann wird nichts hinzugefügt).
 )",
-    R"(Usage:
-  qel-transfer-cli import-swimmers FOLDER (--from-folder DIR | --from-csv FILE) [--dry-run] [--language D|E|F]
-
-Adds swimmers to the entry file of the competition folder FOLDER, without entries:
+    R"(Adds swimmers to the entry file of the competition folder FOLDER, without entries:
 the swimmers of the earlier competition folder DIR (its EMeldung.Dat is only read),
 or the rows of the member list FILE as a spreadsheet saves it (separator ";", ","
 or tab; UTF-8 or Windows-1252; a first row naming the columns surname, first name,
@@ -60,10 +54,7 @@ and the reason. --dry-run prints the same and writes nothing.
 Exit status: 0 nothing refused, 1 a row was refused (the others are added),
 2 wrong usage or a file error (then nothing is added).
 )",
-    R"(Utilisation :
-  qel-transfer-cli import-swimmers FOLDER (--from-folder DIR | --from-csv FILE) [--dry-run] [--language D|E|F]
-
-Ajoute des nageurs sans inscriptions au fichier d'inscriptions du dossier de compétition
+    R"(Ajoute des nageurs sans inscriptions au fichier d'inscriptions du dossier de compétition
 FOLDER : les nageurs du dossier d'une compétition antérieure DIR (son EMeldung.Dat est
 seulement lu) ou les lignes de la liste des membres FILE telle qu'un tableur l'enregistre
 (séparateur ";", "," ou tabulation ; UTF-8 ou Windows-1252 ; une première ligne qui nomme
@@ -103,16 +94,13 @@ std::optional<QString> LeseAufruf(const QStringList& argumente, Aufruf& a, bool&
   parser.addOptions({hilfeOption, ordner, csv, probe, sprache});
   const QStringList zeile = QStringList{QStringLiteral("import-swimmers")} + argumente;
   const bool gelesen = LeseBefehlszeile(parser, zeile);
-  const QString wort = parser.value(sprache);
-  if (wort == QLatin1String("D") || wort == QLatin1String("E") || wort == QLatin1String("F"))
-    a.Sprache = wort[0].toLatin1();
-  else if (parser.isSet(sprache))
-    return QStringLiteral("--language must be D, E or F, not \"%1\"").arg(wort);
-  const char s = a.Sprache;
+  std::optional<QString> sprachfehler;
+  const char s = a.Sprache = LeseSprache(parser, sprache, sprachfehler);
   hilfe = parser.isSet(hilfeOption);
   if (hilfe) return std::nullopt;
   if (const auto fehler = Optionsfehler(parser, zeile, gelesen, s))
     return *fehler + NachSprache(s, " (siehe --help)", " (see --help)", " (voir --help)");
+  if (sprachfehler) return sprachfehler;
   const QStringList positionen = parser.positionalArguments();
   if (positionen.size() != 1)
     return NachSprache(s, "genau ein Wettkampfordner FOLDER ist anzugeben (siehe --help)",
@@ -136,11 +124,14 @@ int SchwimmerImport(const QStringList& argumente, int argc, char** argv) {
   bool hilfe = false;
   if (const auto fehler = LeseAufruf(argumente, a, hilfe)) return Falsch(*fehler);
   if (hilfe) {
-    QTextStream(stdout) << Hilfe.In(a.Sprache);
+    QTextStream(stdout) << Hilfetext({Aufrufzeile::SchwimmerImport}, Hilfe, a.Sprache);
     return Erfolg;
   }
   const char s = a.Sprache;
-  const Pfadbruecke ordner(Argumentbytes(a.Ordner, argc, argv));
+  const Befehlsordner befehlsordner(a.Ordner, argc, argv, s);
+  if (!befehlsordner.Absage().isEmpty()) return Falsch(befehlsordner.Absage());
+  const Pfadbruecke& ordner = befehlsordner.Ordner();
+  const Dateipfade& pfade = befehlsordner.Pfade();
   const Pfadbruecke ausOrdner(Argumentbytes(a.AusOrdner, argc, argv));
   const Pfadbruecke ausCsv(Argumentbytes(a.AusCsv, argc, argv));
   // Messages name the paths as given, not the links that reach them.
@@ -149,17 +140,7 @@ int SchwimmerImport(const QStringList& argumente, int argc, char** argv) {
       if (b->UeberLink()) text.replace(b->Pfad(), b->Anzeige());
     return text;
   };
-  for (const Pfadbruecke* b : {&ordner, &ausOrdner})
-    if (const auto fehler = Steuerzeichenfehler(b->Anzeige(), s)) return Falsch(*fehler);
-  if (!QFileInfo(ordner.Pfad()).isDir())
-    return Falsch(NachSprache(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist", "le dossier %1 n'existe pas")
-                      .arg(ordner.Anzeige()));
-  const Dateipfade pfade = Dateipfade::Binde(ordner.Pfad());
-  // Reads and writes only while no other QEL-Transfer works in the folder.
-  MeldeSperruebernahmen(s);
-  const Ordnersperre sperre(ordner.Pfad());
-  if (sperre.Zustand() != Ordnersperre::Stand::Gehalten)
-    return Falsch(klar(OrdnerBelegt(ordner.Pfad(), sperre).Meldung(s).simplified()));
+  if (const auto fehler = Steuerzeichenfehler(ausOrdner.Anzeige(), s)) return Falsch(*fehler);
 
   QList<int> zeilen;  // the CSV line of each swimmer, 0 for a record of a folder
   QList<Schwimmerangaben> neue;

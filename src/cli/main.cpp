@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "cli/Aufrufzeilen.h"
 #include "cli/Ausschreibungsbefehl.h"
 #include "cli/Befehlszeile.h"
 #include "cli/Bestzeitbefehl.h"
@@ -36,19 +37,7 @@
 namespace {
 
 const Sprachtext Hilfe{
-    R"(Aufruf:
-  qel-transfer-cli export FOLDER --declarations-confirmed [--language D|E|F] [--copies N] [--no-print]
-                   [--dsv 5|7|8|all] [--pool-length L] [--timing T] [--section-start N=HH:MM]...
-                   [--send [--smtp-server HOST[:PORT]] [--smtp-security starttls|tls|plain]
-                           [--smtp-login NAME] [--password-stdin]]
-  qel-transfer-cli check FOLDER [--language D|E|F]
-  qel-transfer-cli import-swimmers FOLDER (--from-folder DIR | --from-csv FILE) [--dry-run]
-  qel-transfer-cli import-meet DEFINITION FOLDER [--language D|E|F]
-  qel-transfer-cli best-times FOLDER [--from-results FILE ...] [--overwrite] [--dry-run] [--language D|E|F]
-  qel-transfer-cli --help [--language D|E|F]
-  qel-transfer-cli --version
-
-Jeder Befehl erklärt sich selbst: qel-transfer-cli check --help, import-swimmers --help,
+    R"(Jeder Befehl erklärt sich selbst: qel-transfer-cli check --help, import-swimmers --help,
 import-meet --help, best-times --help (jeweils mit --language D|E|F).
 
 Erstellt die Meldedokumente des Wettkampfordners FOLDER genau so wie OK im
@@ -83,6 +72,8 @@ Optionen:
                             dieses Pakets: die Bahnlänge, 16, 20, 25, 33, 50, FW oder X
   --timing T                ... die Zeitmessung, HANDZEIT, AUTOMATISCH oder HALBAUTOMATISCH
   --section-start N=HH:MM   ... die Anfangszeit von Abschnitt N (für jeden Abschnitt wiederholt);
+  --direct-debit yes|no     für eine Liste im Format 8, wenn die Ausschreibung Lastschrift anbietet:
+                            ob der Verein dem Einzug des Meldegelds zustimmt (Vorgabe: no);
                             diese Angaben bleiben in FOLDER/QEL-Meldeliste.ini, wie der
                             Transfer-Dialog sie behält, und müssen nur einmal gegeben werden
   --send                    danach das Archiv per E-Mail an die Adresse des Veranstalters
@@ -106,19 +97,7 @@ Rückgabewert: 0 Erfolg, 1 der Lauf ist misslungen, 2 falscher Aufruf, 3 Versich
 bestätigt, 4 das Archiv wurde erstellt, aber eine E-Mail wurde nicht angenommen, 5 das Archiv
 wurde erstellt, aber ein Druck ist misslungen.
 )",
-    R"(Usage:
-  qel-transfer-cli export FOLDER --declarations-confirmed [--language D|E|F] [--copies N] [--no-print]
-                   [--dsv 5|7|8|all] [--pool-length L] [--timing T] [--section-start N=HH:MM]...
-                   [--send [--smtp-server HOST[:PORT]] [--smtp-security starttls|tls|plain]
-                           [--smtp-login NAME] [--password-stdin]]
-  qel-transfer-cli check FOLDER [--language D|E|F]
-  qel-transfer-cli import-swimmers FOLDER (--from-folder DIR | --from-csv FILE) [--dry-run]
-  qel-transfer-cli import-meet DEFINITION FOLDER [--language D|E|F]
-  qel-transfer-cli best-times FOLDER [--from-results FILE ...] [--overwrite] [--dry-run] [--language D|E|F]
-  qel-transfer-cli --help [--language D|E|F]
-  qel-transfer-cli --version
-
-Each command explains itself: qel-transfer-cli check --help, import-swimmers --help,
+    R"(Each command explains itself: qel-transfer-cli check --help, import-swimmers --help,
 import-meet --help, best-times --help (each with --language D|E|F).
 
 Creates the entry documents of the competition folder FOLDER exactly as the
@@ -154,6 +133,8 @@ Options:
                             organiser: the pool length, 16, 20, 25, 33, 50, FW or X
   --timing T                ... the timing, HANDZEIT, AUTOMATISCH or HALBAUTOMATISCH
   --section-start N=HH:MM   ... the start time of section N (repeated for each section);
+  --direct-debit yes|no     for a list of format 8 where the meet offers direct debit: whether
+                            the club agrees to the fees being collected so (default: no);
                             these facts are kept in FOLDER/QEL-Meldeliste.ini, as the
                             transfer dialog keeps them, and need be given only once
   --send                    then send the archive by e-mail to the organiser's address
@@ -177,19 +158,7 @@ Exit status: 0 success, 1 the run failed, 2 wrong usage, 3 declarations not conf
 4 the archive was made but an e-mail was not accepted, 5 the archive was made but a
 printout failed.
 )",
-    R"(Utilisation :
-  qel-transfer-cli export FOLDER --declarations-confirmed [--language D|E|F] [--copies N] [--no-print]
-                   [--dsv 5|7|8|all] [--pool-length L] [--timing T] [--section-start N=HH:MM]...
-                   [--send [--smtp-server HOST[:PORT]] [--smtp-security starttls|tls|plain]
-                           [--smtp-login NAME] [--password-stdin]]
-  qel-transfer-cli check FOLDER [--language D|E|F]
-  qel-transfer-cli import-swimmers FOLDER (--from-folder DIR | --from-csv FILE) [--dry-run]
-  qel-transfer-cli import-meet DEFINITION FOLDER [--language D|E|F]
-  qel-transfer-cli best-times FOLDER [--from-results FILE ...] [--overwrite] [--dry-run] [--language D|E|F]
-  qel-transfer-cli --help [--language D|E|F]
-  qel-transfer-cli --version
-
-Chaque commande a sa propre aide : qel-transfer-cli check --help, import-swimmers --help,
+    R"(Chaque commande a sa propre aide : qel-transfer-cli check --help, import-swimmers --help,
 import-meet --help, best-times --help (chacune avec --language D|E|F).
 
 Crée les documents d'inscription du dossier de compétition FOLDER exactement comme OK
@@ -225,6 +194,8 @@ Options :
                             paquet : la longueur du bassin, 16, 20, 25, 33, 50, FW ou X
   --timing T                ... le chronométrage, HANDZEIT, AUTOMATISCH ou HALBAUTOMATISCH
   --section-start N=HH:MM   ... l'heure de début de la partie N (répété pour chaque partie) ;
+  --direct-debit yes|no     pour une liste au format 8 quand la définition offre le prélèvement :
+                            si le club accepte que les droits soient prélevés (défaut : no) ;
                             ces indications restent dans FOLDER/QEL-Meldeliste.ini, comme le
                             dialogue de transfert les garde, et ne sont à donner qu'une fois
   --send                    envoyer ensuite l'archive par e-mail à l'adresse de l'organisateur
@@ -513,7 +484,10 @@ int main(int argc, char** argv) {
       Anwendung(argc, argv, !aufruffehler && !aufruf.Hilfe && !aufruf.Version && aufruf.Bestaetigt && aufruf.Drucken);
   if (aufruffehler) return Melde(*aufruffehler, Aufruffehler);
   if (aufruf.Hilfe) {
-    QTextStream(stdout) << Hilfe.In(aufruf.Sprache);
+    QTextStream(stdout) << Hilfetext({Aufrufzeile::Export, Aufrufzeile::Pruefen, Aufrufzeile::SchwimmerImport,
+                                    Aufrufzeile::AusschreibungImport, Aufrufzeile::Bestzeiten, Aufrufzeile::Hilfe,
+                                    Aufrufzeile::Version},
+                                   Hilfe, aufruf.Sprache);
     return Erfolg;
   }
   if (aufruf.Version) {

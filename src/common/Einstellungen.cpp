@@ -2,6 +2,8 @@
 
 #include <QSettings>
 
+#include "common/Erzeuger.h"
+
 namespace {
 
 QSettings Speicher() { return QSettings(QStringLiteral("QEL-Transfer"), QStringLiteral("QEL-Transfer")); }
@@ -26,6 +28,10 @@ QString HerstellerFax() { return Text("Info/Fax"); }
 void SetzeHerstellerFax(const QString& w) { SetzeText("Info/Fax", w); }
 QString HerstellerEMail() { return Text("Info/EMail"); }
 void SetzeHerstellerEMail(const QString& w) { SetzeText("Info/EMail", w); }
+QString ErzeugerKontakt() {
+  const QString gesetzt = HerstellerEMail().trimmed();
+  return gesetzt.isEmpty() ? QString::fromUtf8(QelErzeugerKontakt) : gesetzt;
+}
 QString HerstellerInternet() { return Text("Info/Internet"); }
 void SetzeHerstellerInternet(const QString& w) { SetzeText("Info/Internet", w); }
 QStringList Danksagungen() { return Zeilen("Info/Danksagungen"); }

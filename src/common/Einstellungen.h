@@ -20,6 +20,9 @@ QString HerstellerFax();
 void SetzeHerstellerFax(const QString& wert);
 QString HerstellerEMail();
 void SetzeHerstellerEMail(const QString& wert);
+// The software maker's e-mail the federation's lists name: HerstellerEMail(), else the
+// one the package sets; never the club's.
+QString ErzeugerKontakt();
 QString HerstellerInternet();
 void SetzeHerstellerInternet(const QString& wert);
 QStringList Danksagungen();  // the about box's list of thanks

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "common/Cp1252.h"
+#include "common/Sprache.h"
 #include "data/Dateipfade.h"
 #include "data/Jahrgangsbereich.h"
 #include "data/Ordnersperre.h"
@@ -138,9 +139,17 @@ TWettkampf Abbildung::Ereignis(const Wettkampf& w) {
   }
   satz.Geschlecht = w.IstStaffel() ? static_cast<char>(QChar::fromLatin1(geschlecht).toLower().toLatin1()) : geschlecht;
   Jahrgaenge(w, satz);
-  // A final, semi-final or qualified round is entered through its heat.
+  // A final, semi-final or qualified round is entered through its heat; a club
+  // enters no final, semi-final or swim-off even where it names no heat.
   const bool hatVorlauf = w.Art != QLatin1Char('V') && m_Vorlaeufe.contains(w.Nummer);
-  satz.NichtMeldbar = w.QualiNummer > 0 || hatVorlauf;
+  satz.NichtMeldbar = !w.IstMeldeRunde() || w.QualiNummer > 0 || hatVorlauf;
+  if (!w.IstMeldeRunde() && w.QualiNummer == 0 && !hatVorlauf)
+    Warne(w.Zeile, Grund::Aus("%1 %2 nennt keinen Qualifikationswettkampf; Finale, Halbfinale und Stechen nehmen keine "
+                              "Meldungen an.",
+                              "%1 %2 names no qualifying event; finals, semi-finals and swim-offs take no entries.",
+                              "%1 %2 ne désigne aucune épreuve qualificative ; finales, demi-finales et barrages ne prennent "
+                              "pas d'inscriptions.",
+                              name, QString(w.Art)));
   if (w.IstStaffel()) {
     int k = 0;
     for (const auto* eine : m_Wertungen.value({w.Nummer, w.Art})) {
@@ -159,18 +168,19 @@ TWettkampf Abbildung::Ereignis(const Wettkampf& w) {
   return satz;
 }
 
+QString Betragstext(qint64 cent) { return QString::number(cent / 100.0, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')); }
+
 bool GleicherTyp(const QString& typ, const char* name) { return typ.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
 
 QList<double> Abbildung::Gelder(const QList<TWettkampf>& saetze, const QList<const Wettkampf*>& quelle, double& pauschale) {
-  qint64 einzel = 0, staffel = 0, proMeldung = 0;
+  qint64 einzel = 0, staffel = 0;
   pauschale = 0;
   QHash<int, qint64> proWettkampf;
   for (const auto& m : m_D.Meldegelder) {
     if (GleicherTyp(m.Typ, "Meldegeldpauschale")) {
-      if (m_D.Format >= 8)
-        pauschale += m.Cent / 100.0;
-      else
-        proMeldung += m.Cent;
+      // Format 8 says per club; format 7's text reads "per entry", but the makers of
+      // real format-7 files mean per club too (beside a fee of 0,00 per event).
+      pauschale += m.Cent / 100.0;
     } else if (GleicherTyp(m.Typ, "Einzelmeldegeld")) {
       einzel = m.Cent;
     } else if (GleicherTyp(m.Typ, "Staffelmeldegeld")) {
@@ -188,13 +198,13 @@ QList<double> Abbildung::Gelder(const QList<TWettkampf>& saetze, const QList<con
                                 "Pay it as the invitation says.",
                                 "Le droit « %1 » (%2 €) ne peut pas figurer dans la table des droits ; il n'est pas compté. "
                                 "Payez-le comme l'invitation l'indique.",
-                                m.Typ, QString::number(m.Cent / 100.0, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','))));
+                                m.Typ, Betragstext(m.Cent)));
     }
   }
   QList<double> gelder;
   for (qsizetype i = 0; i < saetze.size(); ++i) {
     const Wettkampf& w = *quelle[i];
-    const qint64 cent = proWettkampf.value(w.Nummer, w.IstStaffel() ? staffel : einzel) + proMeldung;
+    const qint64 cent = proWettkampf.value(w.Nummer, w.IstStaffel() ? staffel : einzel);
     gelder.append(cent / 100.0);
   }
   return gelder;
@@ -275,6 +285,14 @@ QList<DsvBefund> Ausschreibungsimport::Befunde() const {
   const auto ende = b.begin() + qMin<qsizetype>(b.size(), DsvListe::MaxBefunde);
   std::stable_sort(b.begin(), ende, [](const DsvBefund& x, const DsvBefund& y) { return x.Zeile < y.Zeile; });
   return b;
+}
+
+QString Ausschreibungsimport::Pauschalhinweis(char sprache) const {
+  if (Dateien.Pauschale <= 0) return {};
+  return NachSprache(sprache, "Meldegeldpauschale %1 € je Verein (einmal, nicht je Meldung)",
+                     "flat fee (Meldegeldpauschale) %1 € per club (once, not per entry)",
+                     "forfait (Meldegeldpauschale) %1 € par club (une fois, pas par inscription)")
+      .arg(Betragstext(qRound64(Dateien.Pauschale * 100)));
 }
 
 QString Ausschreibungsimport::Kopiename() const {

@@ -22,6 +22,10 @@ struct Ausschreibungsimport {
   bool HatFehler() const { return Liste.HatFehler(); }
   // The findings in line order, those of the file as a whole first.
   QList<DsvBefund> Befunde() const;
+  // How the flat fee (Meldegeldpauschale) was read, for the import's summary in the
+  // language 'D', 'E' or 'F'; empty where there is none. Both formats charge it once
+  // per club: format 7's text says per entry, but the makers of real files mean per club.
+  QString Pauschalhinweis(char sprache) const;
   // The name the kept definition has in the folder: Ausschreibung.dsv8 or .dsv7.
   QString Kopiename() const;
 

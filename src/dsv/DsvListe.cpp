@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 #include <zip.h>
 
 namespace {
@@ -21,6 +22,9 @@ QStringView Getrimmt(QStringView t) {
   while (e > a && IstBlank(t[e - 1])) --e;
   return t.mid(a, e - a);
 }
+
+// Control characters (ESC, NUL …) carry no data in a list; the tab is a blank.
+bool IstSteuerzeichen(QChar c) { return c.category() == QChar::Other_Control && c != QLatin1Char('\t'); }
 
 bool IstName(QStringView t) {
   if (t.isEmpty()) return false;
@@ -130,14 +134,18 @@ void DsvListe::Zerlege() {
                      "Le fichier commence par une marque d'ordre des octets (BOM) ; elle est ignorée."));
   }
   int nummer = 0;
+  QByteArray bereinigt = m_Inhalt.first(m_Inhalt.size() - rest.size());  // the content without control characters
+  bool entfernt = false;
   while (!rest.isEmpty()) {
     ++nummer;
     const qsizetype ende = rest.indexOf('\n');
     QByteArrayView zeile = ende < 0 ? rest : rest.first(ende);
+    const QByteArrayView umbruch = ende < 0 ? QByteArrayView() : rest.sliced(ende, 1);
     rest = ende < 0 ? QByteArrayView() : rest.sliced(ende + 1);
-    if (zeile.endsWith('\r')) zeile.chop(1);
+    const bool cr = zeile.endsWith('\r');
+    if (cr) zeile.chop(1);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(zeile);
+    QString text = utf8.decode(zeile);
     if (utf8.hasError()) {
       Melde(nummer, Art::Fehler,
             Grund::Aus("Die Datei ist nicht in UTF-8 geschrieben (vielleicht Windows-1252); die Listen des Verbands "
@@ -151,8 +159,18 @@ void DsvListe::Zerlege() {
       m_Listart.clear();
       return;
     }
+    if (std::any_of(text.cbegin(), text.cend(), IstSteuerzeichen)) {
+      Melde(nummer, Art::Warnung,
+            Grund::Aus("Die Zeile enthält Steuerzeichen; sie werden entfernt: \"%1\"",
+                       "The line holds control characters; they are removed: \"%1\"",
+                       "La ligne contient des caractères de contrôle ; ils sont supprimés : « %1 »", text.left(80)));
+      text.removeIf(IstSteuerzeichen);
+      entfernt = true;
+    }
+    bereinigt += text.toUtf8() + (cr ? "\r" : "") + umbruch.toByteArray();
     NimmZeile(nummer, text);
   }
+  if (entfernt) m_Inhalt = bereinigt;
   if (!m_FormatGesehen)
     Melde(0, Art::Fehler,
           Grund::Aus("Die Datei hat keine FORMAT-Zeile: sie ist keine Liste des Verbands im Format 7 oder 8.",

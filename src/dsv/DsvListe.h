@@ -54,7 +54,8 @@ class DsvListe {
   // Checks built on the reader add what they find.
   void Melde(int zeile, DsvBefund::Art art, DsvBefund::Grundtext grund);
 
-  // The list's bytes as read, unpacked: what a folder keeps of it.
+  // The list's bytes as read, unpacked and without the control characters its lines
+  // held (ESC, NUL …; each line that had one is a warning): what a folder keeps of it.
   const QByteArray& Inhalt() const { return m_Inhalt; }
 
  private:

@@ -1,6 +1,9 @@
 #include "dsv/Ergebnisliste.h"
 
 #include <QSet>
+#include <utility>
+
+#include "dsv/DsvSchema.h"
 
 #include "common/Schwimmzeit.h"
 
@@ -55,8 +58,16 @@ QList<Einzelergebnis> LeseErgebnisse(DsvListe& liste) {
     return {};
   }
   QHash<int, QDate> abschnitte;
-  for (const DsvElement& e : liste.Elemente(u"ABSCHNITT"))
+  for (const DsvElement& e : liste.Elemente(u"ABSCHNITT")) {
+    if (!DsvSchema::PasstZuTyp(e.Attribut(2), DsvSchema::Typ::Datum))
+      liste.Melde(e.Zeile, DsvBefund::Art::Warnung,
+                  Grund::Aus("ABSCHNITT %1: das Datum \"%2\" hat nicht die Form TT.MM.JJJJ; seine Ergebnisse werden ohne "
+                             "Datum übernommen.",
+                             "ABSCHNITT %1: the date \"%2\" is not in the form TT.MM.JJJJ; its results are taken without a date.",
+                             "ABSCHNITT %1 : la date « %2 » n'a pas la forme TT.MM.JJJJ ; ses résultats sont repris sans date.",
+                             e.Attribut(1), e.Attribut(2)));
     abschnitte.insert(e.Attribut(1).toInt(), QDate::fromString(e.Attribut(2), QStringLiteral("dd.MM.yyyy")));
+  }
   QHash<QString, Lauf> laeufe;  // "nummer art"
   for (const DsvElement& e : liste.Elemente(u"WETTKAMPF")) {
     if (!EinZeichen(e.Attribut(2)) || !EinZeichen(e.Attribut(6))) {
@@ -98,6 +109,13 @@ QList<Einzelergebnis> LeseErgebnisse(DsvListe& liste) {
     const QString schwimm = schluessel + QLatin1Char(' ') + e.Attribut(VeranstaltungsId) + QLatin1Char(' ') + name;
     if (gesehen.contains(schwimm)) continue;
     gesehen.insert(schwimm);
+    for (const auto& [feld, wort] : {std::pair{DsvIdFeld, "DSV-ID"}, std::pair{Vereinskennzahl, "Vereinskennzahl"}})
+      if (!e.Attribut(feld).isEmpty() && !DsvSchema::PasstZuTyp(e.Attribut(feld), DsvSchema::Typ::Zahl))
+        liste.Melde(e.Zeile, DsvBefund::Art::Warnung,
+                    Grund::Aus("PNERGEBNIS \"%1\": %2 \"%3\" ist keine Zahl; das Ergebnis wird ohne sie übernommen.",
+                               "PNERGEBNIS \"%1\": %2 \"%3\" is not a number; the result is taken without it.",
+                               "PNERGEBNIS « %1 » : %2 « %3 » n'est pas un nombre ; le résultat est repris sans lui.", name,
+                               QString::fromLatin1(wort), e.Attribut(feld)));
     Einzelergebnis r;
     r.Familienname = name.left(komma).trimmed();
     r.Vorname = name.mid(komma + 1).trimmed();

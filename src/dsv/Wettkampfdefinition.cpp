@@ -203,10 +203,17 @@ Wettkampfdefinition Wettkampfdefinition::Aus(DsvListe& liste) {
     nummern.insert(w.Nummer);
     d.Wettkaempfe.append(w);
   }
-  for (const Wettkampf& w : d.Wettkaempfe)
-    if (w.QualiNummer > 0 && !gibt(w.QualiNummer, w.QualiArt))
-      Verweisfehler(liste, w.Zeile,
-                    QStringLiteral("WETTKAMPF %1: %2").arg(w.Nummer).arg(WettkampfText(w.QualiNummer, w.QualiArt)));
+  // A wrong qualifying reference spoils one event, not the meet: that event takes no entries.
+  for (Wettkampf& w : d.Wettkaempfe)
+    if (w.QualiNummer > 0 && !gibt(w.QualiNummer, w.QualiArt)) {
+      w.QualiFehlt = true;
+      liste.Melde(w.Zeile, Art::Warnung,
+                  Grund::Aus("WETTKAMPF %1 %2 nennt als Qualifikation %3, die die Datei nicht hat; er nimmt keine Meldungen an.",
+                             "WETTKAMPF %1 %2 names %3 as its qualifying event, which the file lacks; it takes no entries.",
+                             "WETTKAMPF %1 %2 désigne %3 comme épreuve qualificative, absente du fichier ; elle ne prend pas "
+                             "d'inscriptions.",
+                             QString::number(w.Nummer), QString(w.Art), WettkampfText(w.QualiNummer, w.QualiArt)));
+    }
 
   auto klasse = [](const DsvElement& e, int position) {
     return Klasse{e.Attribut(position).compare(QLatin1String("AK"), Qt::CaseInsensitive) == 0,

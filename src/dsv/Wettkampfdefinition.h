@@ -30,8 +30,14 @@ struct Wettkampfdefinition {
     QString Bestenliste;  // SW EW PA MS KG XX
     int QualiNummer = 0;  // 0: none
     QChar QualiArt;
+    bool QualiFehlt = false;  // the qualifying event it names is not in the file
     int Zeile = 0;
     bool IstStaffel() const { return Starter > 1; }
+    // A club enters heats and timed finals only; finals, semi-finals and swim-offs
+    // are filled by the meet from earlier rounds.
+    bool IstMeldeRunde() const { return Art == QLatin1Char('V') || Art == QLatin1Char('E'); }
+    // A swim-off (N, or A as some programs write it) is arranged at the meet: no club list names it.
+    bool IstStechen() const { return Art == QLatin1Char('N') || Art == QLatin1Char('A'); }
   };
   // A class range of WERTUNG or PFLICHTZEIT: years of birth (JG) or ages (AK).
   struct Klasse {

@@ -29,7 +29,6 @@ class Meldeslots {
 
   // Shows slots 1..anzahl (0 or 20 and more: all) and ends the box below the last.
   void ErlaubeMeldezahl(int anzahl, int untererRand);
-  int Meldezahl() const { return m_Meldezahl; }  // 0 = all 20
   bool Sichtbar(int slot) const;
   // The list Return in slot k moves on to: the next visible one, after the last slot 1.
   int Naechster(int slot) const;

@@ -64,9 +64,7 @@ class Schreiber {
     PruefeAngaben();
     Element(u"FORMAT", {QStringLiteral("Vereinsmeldeliste"), QString::number(m_Format)});
     const TVerein verein = LeseSatz<TVerein>(p.Verein, 1);
-    QString kontakt = Wert(Einstellungen::HerstellerEMail());
-    if (kontakt.isEmpty()) kontakt = Wert(verein.eMail);
-    Element(u"ERZEUGER", {QStringLiteral("QEL-Transfer"), QLatin1String(QelVersionstext), kontakt});
+    Element(u"ERZEUGER", {QStringLiteral("QEL-Transfer"), QLatin1String(QelVersionstext), Wert(Einstellungen::ErzeugerKontakt())});
     const Listenangaben& a = m_Grundlage.Angaben;
     const QString bezeichnung = m_Definition ? m_Definition->Bezeichnung : m_Kopf.Bezeichnung;
     const QString ort = m_Definition ? m_Definition->Ort : m_Kopf.Veranstaltungsort;
@@ -89,8 +87,8 @@ class Schreiber {
   }
 
   void PruefeAngaben() const {
-    const Fehlangaben f = m_Grundlage.Fehlend(AbschnitteAus(m_Wettkaempfe));
-    if (m_Definition || f.Keine()) return;
+    const Fehlangaben f = m_Grundlage.Fehlend(m_Grundlage.Abschnitte(m_Wettkaempfe));
+    if (f.Keine()) return;
     QStringList was;
     if (f.Bahnlaenge) was << QStringLiteral("Bahnlänge");
     if (f.Zeitmessung) was << QStringLiteral("Zeitmessung");
@@ -106,7 +104,8 @@ class Schreiber {
   void SchreibeAbschnitte() {
     if (m_Definition) {
       for (const Wettkampfdefinition::Abschnitt& s : m_Definition->Abschnitte)
-        Element(u"ABSCHNITT", {QString::number(s.Nummer), s.Datum.toString(QStringLiteral("dd.MM.yyyy")), s.Anfangszeit,
+        Element(u"ABSCHNITT", {QString::number(s.Nummer), s.Datum.toString(QStringLiteral("dd.MM.yyyy")),
+                               m_Grundlage.Angaben.Anfangszeiten.value(s.Nummer),
                                s.Relativ ? QStringLiteral("J") : QStringLiteral("N")});
       return;
     }
@@ -124,11 +123,17 @@ class Schreiber {
 
   void SchreibeWettkaempfe() {
     if (m_Definition) {
-      for (const Wettkampfdefinition::Wettkampf& w : m_Definition->Wettkaempfe)
+      // Swim-offs are arranged at the meet and no club list names them; a qualifying
+      // event is named only where the list has it.
+      for (const Wettkampfdefinition::Wettkampf& w : m_Definition->Wettkaempfe) {
+        if (w.IstStechen()) continue;
+        const auto* quali = w.QualiNummer > 0 ? m_Definition->Suche(w.QualiNummer, w.QualiArt) : nullptr;
+        const bool mitQuali = quali && !quali->IstStechen();
         Element(u"WETTKAMPF",
                 {QString::number(w.Nummer), QString(w.Art), QString::number(w.Abschnitt), QString::number(w.Starter),
                  QString::number(w.Meter), QString(w.Technik), Ausuebung(w.Ausuebung), Geschlecht(w.Geschlecht.toLatin1()),
-                 w.QualiNummer > 0 ? QString::number(w.QualiNummer) : QString(), w.QualiNummer > 0 ? QString(w.QualiArt) : QString()});
+                 mitQuali ? QString::number(w.QualiNummer) : QString(), mitQuali ? QString(w.QualiArt) : QString()});
+      }
       return;
     }
     for (qsizetype i = 1; i < m_Wettkaempfe.size(); ++i) {
@@ -144,11 +149,12 @@ class Schreiber {
   void SchreibeVerein(const TVerein& v) {
     const QString id = Wert(v.VereinsID);
     const Verbandscode verband(v.Verband);
-    QStringList werte{Wert(v.Vereinsname), IstZahl(id) ? id : QStringLiteral("0"), QString::number(verband.Lsv()),
-                      Wert(verband.Nation())};
+    // The contact's country is the club's nation code too: the list takes three letters, not a word.
+    const QString nation = Wert(verband.Nation());
+    QStringList werte{Wert(v.Vereinsname), IstZahl(id) ? id : QStringLiteral("0"), QString::number(verband.Lsv()), nation};
     if (m_Format >= 8) werte << (m_Grundlage.Angaben.Lastschrift ? QStringLiteral("J") : QStringLiteral("N"));
     Element(u"VEREIN", werte);
-    Element(u"ANSPRECHPARTNER", {Wert(v.Ansprechpartner), Wert(v.Strasse), Wert(v.PLZ), Wert(v.Ort), Wert(v.Land),
+    Element(u"ANSPRECHPARTNER", {Wert(v.Ansprechpartner), Wert(v.Strasse), Wert(v.PLZ), Wert(v.Ort), nation,
                                  Wert(v.Telefon), Wert(v.Fax), Wert(v.eMail)});
   }
 

@@ -19,6 +19,7 @@
 #include "export/Ziparchiv.h"
 #include "output/Dokumentablage.h"
 #include "output/Druckfehler.h"
+#include "output/Exportname.h"
 #include "output/Laufvorbereitung.h"
 #include "rtf/MeldebogenRtf.h"
 #include "rtf/MeldelisteRtf.h"
@@ -103,7 +104,7 @@ Laufergebnis FuehreErstellungslaufAus(const Laufparameter& p) {
   ergebnis.Daten = BereiteLaufVor(pfade, p.Bemerkungen, p.Versicherungen, p.Sprache, p.Listen);
   const Exportdaten& d = ergebnis.Daten;
   // An archive of an earlier run stays until this run's archive is complete.
-  ergebnis.Archiv = QDir(d.Exportordner).filePath(d.Exportname + ".Zip");
+  ergebnis.Archiv = QDir(d.Exportordner).filePath(ArchivName(d.Exportname));
 
   // The printouts wait for the release; meanwhile the documents are packed.
   bool frei = false;

@@ -9,6 +9,7 @@
 #include "data/Dateipfade.h"
 #include "data/Meldedateien.h"
 #include "data/Satzdatei.h"
+#include "data/Wettkampfordner.h"
 #include "data/Wettkampftitel.h"
 #include "export/Meldungsnamen.h"
 #include "output/Listenangaben.h"
@@ -19,11 +20,12 @@ namespace {
 class Pruefer {
  public:
   Pruefer(const QString& ordner, char sprache)
-      : m_Pfade(Dateipfade::Binde(ordner)), m_Grundlage(Listengrundlage::Lies(ordner)), m_Sprache(sprache) {}
+      : m_Ordner(ordner), m_Pfade(Dateipfade::Binde(ordner)), m_Grundlage(Listengrundlage::Lies(ordner)), m_Sprache(sprache) {}
 
   QList<Befund> Ergebnis() {
     try {
       if (!m_Grundlage.Definition) PruefeWettkaempfe();
+      else PruefeDefinitionsangaben();
       PruefeNamen();
       PruefeStaffeln();
     } catch (const DateiFehler&) {
@@ -67,6 +69,27 @@ class Pruefer {
                 "Veuillez demander à l'organisateur, ou n'envoyer que DSV 5.")
                   .arg(EntferneLeerzeichen(w.BezeichnungD)));
     }
+  }
+
+  // A definition that gives a fact not in the standard's form leaves it to be asked before the list is made.
+  void PruefeDefinitionsangaben() {
+    const Fehlangaben f = m_Grundlage.Fehlend(m_Grundlage.Abschnitte(LeseAlleSaetze<TWettkampf>(m_Pfade.Wettkampf)));
+    if (f.Keine()) return;
+    QStringList was;
+    if (f.Bahnlaenge) was << T("die Bahnlänge", "the pool length", "la longueur du bassin");
+    if (f.Zeitmessung) was << T("die Zeitmessung", "the timing", "le chronométrage");
+    for (int n : f.Abschnitte)
+      was << T("die Anfangszeit von Abschnitt %1", "the start time of section %1", "l'heure de début de la partie %1").arg(n);
+    const QString kopie = QString::fromLatin1(EigeneListen(m_Ordner) == Listen::Dsv8 ? Wettkampfordner::Datei::AusschreibungDsv8
+                                                                                          : Wettkampfordner::Datei::AusschreibungDsv7);
+    Melde(Befund::Art::Warnung, kopie, -1, kopie,
+          T("Die Ausschreibung gibt nicht in der Form des Standards an: %1. Die Meldeliste im DSV-Format fragt vor dem "
+            "Erstellen nach dem Fehlenden.",
+            "The meet definition does not give in the standard's form: %1. The entry list in the federation's format asks "
+            "for what is missing before it is made.",
+            "La définition ne donne pas dans la forme du standard : %1. La liste au format DSV demande ce qui manque avant "
+            "d'être créée.")
+              .arg(was.join(QStringLiteral(", "))));
   }
 
   void OhneKomma(const QString& pfad, qint64 satz, const QString& name, const QString& wo) {
@@ -127,6 +150,7 @@ class Pruefer {
     }
   }
 
+  QString m_Ordner;
   Dateipfade m_Pfade;
   Listengrundlage m_Grundlage;
   char m_Sprache;

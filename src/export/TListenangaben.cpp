@@ -45,7 +45,9 @@ TListenangaben::TListenangaben(const QString& ordner, const QList<Listenabschnit
   setObjectName(QStringLiteral("TListenangaben"));
   setWindowTitle(NachSprache("Angaben für die DSV-Meldeliste", "Facts for the DSV entry list",
                              "Indications pour la liste DSV"));
-  const Listenangaben a = MitVorschlaegen(Listenangaben::Lies(ordner), abschnitte);
+  // What a kept definition gives in the standard's form is shown, not asked.
+  const Listengrundlage g = Listengrundlage::Lies(ordner);
+  const Listenangaben a = MitVorschlaegen(g.Angaben, abschnitte);
   const int breite = 480;
   LabelHinweis = Erzeuge<QLabel>(this, "LabelHinweis", {12, 8, breite - 24, 48});
   LabelHinweis->setWordWrap(true);
@@ -61,11 +63,13 @@ TListenangaben::TListenangaben(const QString& ordner, const QList<Listenabschnit
   LabelBahnlaenge->setText(NachSprache("Bahnlänge", "Pool length", "Longueur du bassin"));
   ComboBahnlaenge = Erzeuge<QComboBox>(this, "ComboBahnlaenge", {252, y, 200, 23});
   Fuelle(ComboBahnlaenge, Bahnen, a.Bahnlaenge);
+  ComboBahnlaenge->setEnabled(!g.GibtBahnlaenge());
   y += 30;
   LabelZeitmessung = Erzeuge<QLabel>(this, "LabelZeitmessung", {12, y + 2, 236, 21});
   LabelZeitmessung->setText(NachSprache("Zeitmessung", "Timing", "Chronométrage"));
   ComboZeitmessung = Erzeuge<QComboBox>(this, "ComboZeitmessung", {252, y, 200, 23});
   Fuelle(ComboZeitmessung, Messungen, a.Zeitmessung);
+  ComboZeitmessung->setEnabled(!g.GibtZeitmessung());
   y += 30;
   for (const Listenabschnitt& s : abschnitte) {
     const QByteArray name = "EditAbschnitt" + QByteArray::number(s.Nummer);
@@ -76,6 +80,7 @@ TListenangaben::TListenangaben(const QString& ordner, const QList<Listenabschnit
     QLineEdit* edit = Erzeuge<QLineEdit>(this, name.constData(), {252, y, 60, 23});
     edit->setInputMask(QStringLiteral("99:99;_"));
     edit->setText(a.Anfangszeiten.value(s.Nummer));
+    edit->setEnabled(!g.GibtAnfangszeit(s.Nummer));
     connect(edit, &QLineEdit::textChanged, this, &TListenangaben::AngabenChanged);
     LabelAbschnitt << label;
     EditAbschnitt << edit;
@@ -140,7 +145,10 @@ void TListenangaben::SchalterOKClick() {
   a.Bahnlaenge = ComboBahnlaenge->currentData().toString();
   a.Zeitmessung = ComboZeitmessung->currentData().toString();
   for (qsizetype i = 0; i < m_Abschnitte.size(); ++i) a.Anfangszeiten.insert(m_Abschnitte[i].Nummer, EditAbschnitt[i]->text());
-  if (m_MitLastschrift) a.Lastschrift = CheckLastschrift->isChecked();
+  if (m_MitLastschrift) {
+    a.Lastschrift = CheckLastschrift->isChecked();
+    a.LastschriftGesagt = true;
+  }
   for (qsizetype i = 0; i < m_Klassen.size(); ++i) a.Klassen.insert(m_Klassen[i], Klassentext(i));
   try {
     a.Schreibe(m_Ordner);

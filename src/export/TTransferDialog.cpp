@@ -407,12 +407,13 @@ bool TTransferDialog::ListenangabenDa() {
   if (!(listen & (Listen::Dsv7 | Listen::Dsv8))) return true;
   const QString& ordner = m_Wettkampfordner.Ordner();
   const Listengrundlage g = Listengrundlage::Lies(ordner);
-  if (g.Definition) return true;
-  const QList<Listenabschnitt> abschnitte = AbschnitteAus(LeseAlleSaetze<TWettkampf>(m_Wettkampfordner.Pfade().Wettkampf));
-  const QStringList klassen = UnlesbareKlassen(m_Wettkampfordner.Pfade().SMeldung, m_Wettkampfordner.Pfade().Wettkampf, g.Definition);
+  const QList<Listenabschnitt> abschnitte = g.Abschnitte(LeseAlleSaetze<TWettkampf>(m_Wettkampfordner.Pfade().Wettkampf));
+  // A definition names the team classes; it lacks at most a fact it did not give in the standard's form.
+  const QStringList klassen =
+      g.Definition ? QStringList() : UnlesbareKlassen(m_Wettkampfordner.Pfade().SMeldung, m_Wettkampfordner.Pfade().Wettkampf, g.Definition);
   const bool ungefragt = std::any_of(klassen.cbegin(), klassen.cend(), [&g](const QString& k) { return !g.Angaben.Klassen.contains(k); });
-  if (g.Fehlend(abschnitte).Keine() && !ungefragt) return true;
-  TListenangaben frage(ordner, abschnitte, (listen & Listen::Dsv8) != 0, klassen, this);
+  if (g.Fehlend(abschnitte).Keine() && !ungefragt && !g.LastschriftOffen(listen)) return true;
+  TListenangaben frage(ordner, abschnitte, (listen & Listen::Dsv8) && g.BietetLastschrift(), klassen, this);
   return frage.exec() == QDialog::Accepted;
 }
 

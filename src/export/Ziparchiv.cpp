@@ -1,14 +1,17 @@
 #include "export/Ziparchiv.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 #include <QThread>
+#include <minizip/zip.h>
 #include <zlib.h>
 
+#include <cstring>
 #include <limits>
 #include <new>
+#include <optional>
 
 #include "output/Dokumentablage.h"
+#include "output/Exportname.h"
 
 namespace {
 
@@ -21,9 +24,10 @@ bool Gepackt(const QString& name) {
   return false;
 }
 
-constexpr quint16 Gespeichert = 0, Deflate = 8;
-constexpr quint16 Utf8Name = 1 << 11;
-constexpr quint16 Version = 20;  // 2.0: deflate
+constexpr int Gespeichert = 0, Deflate = Z_DEFLATED;
+constexpr unsigned long Utf8Name = 1 << 11;
+constexpr unsigned long UnixVersion20 = (3 << 8) | 20;  // made on Unix, version 2.0: deflate
+constexpr unsigned long Klartextdatei = 0100644u << 16;  // a plain file, rw-r--r--
 constexpr qsizetype Puffergroesse = 1 << 20;
 // Documents not yet written wait with at most this many bytes, packed or not.
 constexpr qint64 Wartegrenze = 16 << 20;
@@ -34,7 +38,8 @@ Grund Mit(const char* d, const char* e, const char* f, const DateiFehler& innen)
           QString::fromUtf8(f).arg(innen.Grund('F'))};
 }
 
-// The zip format counts sizes and places in 32 bits, entries in 16.
+// The zip format counts sizes and places in 32 bits, entries in 16; the archive stays
+// within them (minizip would go on in zip64 records).
 DateiFehler ZuGross(const QString& archiv) {
   return DateiFehler(archiv, DateiFehler::Operation::Schreiben,
                      Grund::Aus("Es würde größer, als ein Zip-Archiv sein kann.",
@@ -42,31 +47,47 @@ DateiFehler ZuGross(const QString& archiv) {
                                 "Elle deviendrait plus grande qu'une archive zip ne peut l'être."));
 }
 
-void Zahl16(QByteArray& b, quint32 z) {
-  b.append(char(z & 0xFF));
-  b.append(char((z >> 8) & 0xFF));
+// A document that zlib could not pack, by zlib's code.
+DateiFehler Packfehler(const QString& dokument, int code) {
+  if (code == Z_MEM_ERROR)
+    return DateiFehler(dokument, DateiFehler::Operation::Schreiben,
+                       Grund::Aus("Der Speicher reichte nicht, um die Dokumente zu packen.",
+                                  "There was not enough memory to pack the documents.",
+                                  "La mémoire n'a pas suffi pour compresser les documents."));
+  return DateiFehler(dokument, DateiFehler::Operation::Schreiben,
+                     Grund::Aus("Das Dokument „%1“ ließ sich nicht packen (zlib: %2).",
+                                "The document \"%1\" could not be packed (zlib: %2).",
+                                "Le document « %1 » n'a pas pu être compressé (zlib : %2).", dokument,
+                                QString::number(code)));
 }
-void Zahl32(QByteArray& b, quint32 z) {
-  Zahl16(b, z & 0xFFFF);
-  Zahl16(b, z >> 16);
+
+// minizip could not start the archive: it only fails for want of memory there.
+DateiFehler KeinSpeicher(const QString& archiv) {
+  return DateiFehler(archiv, DateiFehler::Operation::Schreiben,
+                     Grund::Aus("Der Speicher reichte nicht, um das Archiv anzulegen.",
+                                "There was not enough memory to start the archive.",
+                                "La mémoire n'a pas suffi pour créer l'archive."));
 }
 
 // One zlib stream per packing thread, reset for every document: its 270 KiB of
-// state are not allocated anew each time.
+// state are not allocated anew each time. `m_Code` is zlib's answer when it
+// could not be made.
 class Deflater {
  public:
-  Deflater() {
-    if (deflateInit2(&m_Z, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) throw std::bad_alloc();
+  Deflater() : m_Code(deflateInit2(&m_Z, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY)) {}
+  ~Deflater() {
+    if (m_Code == Z_OK) deflateEnd(&m_Z);
   }
-  ~Deflater() { deflateEnd(&m_Z); }
-  QByteArray Packe(const QByteArray& roh) {
+  QByteArray Packe(const QString& name, const QByteArray& roh) {
+    if (m_Code != Z_OK) throw Packfehler(name, m_Code);
     deflateReset(&m_Z);
     QByteArray aus(qsizetype(deflateBound(&m_Z, uLong(roh.size()))), Qt::Uninitialized);
     m_Z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(roh.constData()));
     m_Z.avail_in = uInt(roh.size());
     m_Z.next_out = reinterpret_cast<Bytef*>(aus.data());
     m_Z.avail_out = uInt(aus.size());
-    if (deflate(&m_Z, Z_FINISH) != Z_STREAM_END) throw std::bad_alloc();
+    const int code = deflate(&m_Z, Z_FINISH);
+    if (code != Z_STREAM_END) throw Packfehler(name, code == Z_OK ? Z_BUF_ERROR : code);
     aus.resize(qsizetype(m_Z.total_out));
     aus.squeeze();
     return aus;
@@ -74,16 +95,102 @@ class Deflater {
 
  private:
   z_stream m_Z{};
+  int m_Code;
 };
 
 }  // namespace
 
 struct Ziparchiv::Packstueck {
   QByteArray name;
-  quint16 methode = Deflate;
+  int methode = Deflate;
   quint32 crc = 0;
   quint64 roh = 0;
   QByteArray bytes;  // packed
+};
+
+// The archive's bytes on their way to the temporary file, through minizip's file
+// functions: what is appended collects in a buffer; when minizip goes back to fill
+// in an entry's CRC and sizes, the buffer is patched, or the file where that part
+// is already written. A failure waits in `Fehler` for the caller, as it cannot pass
+// through minizip's C code; after Verwirf nothing more is written.
+class Ziparchiv::Strom {
+ public:
+  explicit Strom(Ersatzdatei& datei) : m_Datei(datei) {
+    m_Puffer.reserve(Puffergroesse + (64 << 10));
+    m_Funktionen.zopen64_file = [](voidpf strom, const void*, int) -> voidpf { return strom; };
+    m_Funktionen.zread_file = [](voidpf, voidpf, void*, uLong) -> uLong { return 0; };
+    m_Funktionen.zwrite_file = [](voidpf, voidpf strom, const void* bytes, uLong laenge) -> uLong {
+      return static_cast<Strom*>(strom)->Schreibe(static_cast<const char*>(bytes), laenge);
+    };
+    m_Funktionen.ztell64_file = [](voidpf, voidpf strom) -> ZPOS64_T { return static_cast<Strom*>(strom)->m_Stelle; };
+    m_Funktionen.zseek64_file = [](voidpf, voidpf strom, ZPOS64_T stelle, int woher) -> long {
+      return static_cast<Strom*>(strom)->Gehe(stelle, woher);
+    };
+    m_Funktionen.zclose_file = [](voidpf, voidpf strom) -> int { return static_cast<Strom*>(strom)->Leere() ? 0 : -1; };
+    m_Funktionen.zerror_file = [](voidpf, voidpf strom) -> int { return static_cast<Strom*>(strom)->Fehler ? 1 : 0; };
+    m_Funktionen.opaque = this;
+  }
+  zlib_filefunc64_def* Funktionen() { return &m_Funktionen; }
+  quint64 Stelle() const { return m_Stelle; }
+  void Verwirf() { m_Verworfen = true; }
+  bool Leere() {
+    if (m_Verworfen || m_Puffer.isEmpty()) return !Fehler;
+    return Tue([&] {
+      m_Datei.Schreibe(m_Puffer);
+      m_AufPlatte += quint64(m_Puffer.size());
+      m_Puffer.resize(0);
+    });
+  }
+
+  std::optional<DateiFehler> Fehler;
+
+ private:
+  template <class Tat>
+  bool Tue(Tat tat) {
+    if (Fehler) return false;
+    try {
+      tat();
+      return true;
+    } catch (const DateiFehler& f) {
+      Fehler = f;
+      return false;
+    }
+  }
+  uLong Schreibe(const char* bytes, uLong laenge) {
+    if (m_Verworfen) return laenge;
+    const quint64 ende = m_AufPlatte + quint64(m_Puffer.size());
+    bool gut = true;
+    if (m_Stelle == ende) {
+      m_Puffer.append(bytes, qsizetype(laenge));
+      if (m_Puffer.size() >= Puffergroesse) gut = Leere();
+    } else if (m_Stelle < m_AufPlatte) {
+      gut = Leere() && Tue([&] { m_Datei.SchreibeAn(m_Stelle, bytes, qsizetype(laenge)); });
+    } else {
+      const qsizetype ab = qsizetype(m_Stelle - m_AufPlatte);
+      const qsizetype darin = qMin(qsizetype(laenge), m_Puffer.size() - ab);
+      std::memcpy(m_Puffer.data() + ab, bytes, size_t(darin));
+      m_Puffer.append(bytes + darin, qsizetype(laenge) - darin);
+    }
+    if (!gut) return 0;
+    m_Stelle += laenge;
+    return laenge;
+  }
+  long Gehe(ZPOS64_T stelle, int woher) {
+    const quint64 ende = m_AufPlatte + quint64(m_Puffer.size());
+    const quint64 ziel = woher == ZLIB_FILEFUNC_SEEK_SET ? stelle
+                         : woher == ZLIB_FILEFUNC_SEEK_CUR ? m_Stelle + stelle
+                                                           : ende + stelle;
+    if (ziel > ende) return -1;
+    m_Stelle = ziel;
+    return 0;
+  }
+
+  Ersatzdatei& m_Datei;
+  zlib_filefunc64_def m_Funktionen{};
+  QByteArray m_Puffer;         // the bytes after m_AufPlatte
+  quint64 m_AufPlatte = 0;     // bytes already in the file
+  quint64 m_Stelle = 0;        // where minizip writes next
+  bool m_Verworfen = false;
 };
 
 Ziparchiv::Ziparchiv(QString archiv) : m_Archiv(std::move(archiv)) {
@@ -95,40 +202,64 @@ Ziparchiv::Ziparchiv(QString archiv) : m_Archiv(std::move(archiv)) {
                            "The archive could not be opened for writing: %1",
                            "L'archive n'a pas pu être ouverte en écriture : %1", f));
   }
+  m_Strom = std::make_unique<Strom>(*m_Datei);
+  m_Zip = zipOpen2_64(m_Strom.get(), APPEND_STATUS_CREATE, nullptr, m_Strom->Funktionen());
+  if (!m_Zip) Fehler(KeinSpeicher(m_Archiv));
   // The thread that makes the documents writes the archive; the others pack.
   m_Packer.setMaxThreadCount(qBound(1, QThread::idealThreadCount() - 1, 6));
   const QDateTime jetzt = QDateTime::currentDateTime();
   const QDate tag = jetzt.date();
   const QTime zeit = jetzt.time();
-  m_Datum = quint16(((qMax(tag.year(), 1980) - 1980) << 9) | (tag.month() << 5) | tag.day());
-  m_Zeit = quint16((zeit.hour() << 11) | (zeit.minute() << 5) | (zeit.second() / 2));
-  m_Puffer.reserve(Puffergroesse + (64 << 10));
+  const unsigned long datum = ((qMax(tag.year(), 1980) - 1980) << 9) | (tag.month() << 5) | tag.day();
+  m_Zeit = (datum << 16) | (zeit.hour() << 11) | (zeit.minute() << 5) | (zeit.second() / 2);
 }
 
 // Waits for the packers still at work; the temporary file goes with m_Datei.
-Ziparchiv::~Ziparchiv() { m_Packer.waitForDone(); }
+Ziparchiv::~Ziparchiv() {
+  m_Packer.waitForDone();
+  Verwirf();
+}
+
+void Ziparchiv::Verwirf() {
+  if (!m_Zip) return;
+  m_Strom->Verwirf();
+  zipClose(static_cast<zipFile>(std::exchange(m_Zip, nullptr)), nullptr);
+}
 
 void Ziparchiv::Fehler(const DateiFehler& f) {
   m_Wartend.clear();
+  Verwirf();
   m_Datei.reset();
   throw ArchivFehler(m_Archiv, DateiFehler::Operation::Schreiben,
                      Mit("Das Archiv konnte nicht geschrieben werden: %1", "The archive could not be written: %1",
                          "L'archive n'a pas pu être écrite : %1", f));
 }
 
+void Ziparchiv::Pruefe(int ergebnis) {
+  if (m_Strom->Fehler) Fehler(*m_Strom->Fehler);
+  if (ergebnis == ZIP_OK) return;
+  Fehler(DateiFehler(m_Archiv, DateiFehler::Operation::Schreiben,
+                     Grund::Aus("minizip meldete den Fehler %1.", "minizip reported the error %1.",
+                                "minizip a signalé l'erreur %1.", QString::number(ergebnis))));
+}
+
 void Ziparchiv::Lege(const QString& name, QByteArray inhalt) {
   const qint64 groesse = inhalt.size();
   auto aufgabe = std::make_shared<std::packaged_task<std::shared_ptr<Packstueck>()>>(
-      [name = name.toUtf8(), roh = std::move(inhalt), speichern = Gepackt(name)] {
+      [name, roh = std::move(inhalt), speichern = Gepackt(name)] {
         thread_local Deflater deflater;
-        auto p = std::make_shared<Packstueck>();
-        p->name = name;
-        p->roh = quint64(roh.size());
-        p->crc = quint32(crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(roh.constData()),
-                                 size_t(roh.size())));
-        p->methode = speichern ? Gespeichert : Deflate;
-        p->bytes = speichern ? roh : deflater.Packe(roh);
-        return p;
+        try {
+          auto p = std::make_shared<Packstueck>();
+          p->name = name.toUtf8();
+          p->roh = quint64(roh.size());
+          p->crc = quint32(crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(roh.constData()),
+                                   size_t(roh.size())));
+          p->methode = speichern ? Gespeichert : Deflate;
+          p->bytes = speichern ? roh : deflater.Packe(name, roh);
+          return p;
+        } catch (const std::bad_alloc&) {
+          throw Packfehler(name, Z_MEM_ERROR);
+        }
       });
   m_Wartend.push_back({aufgabe->get_future(), groesse});
   m_WartendeBytes += groesse;
@@ -142,90 +273,43 @@ void Ziparchiv::SchreibeFertige(bool warten) {
     auto& [vorne, groesse] = m_Wartend.front();
     const bool fertig = vorne.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     if (!fertig && !warten && m_WartendeBytes <= Wartegrenze) return;
-    const std::shared_ptr<Packstueck> p = vorne.get();
+    std::shared_ptr<Packstueck> p;
+    try {
+      p = vorne.get();
+    } catch (const DateiFehler& f) {
+      Fehler(f);
+    }
     m_WartendeBytes -= groesse;
     m_Wartend.pop_front();
-    constexpr quint64 Grenze = std::numeric_limits<quint32>::max();
-    if (p->roh >= Grenze || quint64(p->bytes.size()) >= Grenze || m_Versatz >= Grenze || m_Eintraege.size() >= 0xFFFF)
-      Fehler(ZuGross(m_Archiv));
-    bool ascii = true;
-    for (const char c : p->name) ascii = ascii && uchar(c) < 0x80;
-    const Eintrag e{p->name, p->crc, quint32(p->bytes.size()), quint32(p->roh), quint32(m_Versatz), p->methode,
-                    ascii ? quint16(0) : Utf8Name};
-    QByteArray kopf;
-    kopf.reserve(30 + e.name.size());
-    Zahl32(kopf, 0x04034b50);
-    Felder(kopf, e);
-    Zahl16(kopf, 0);  // no extra field
-    kopf.append(e.name);
-    Haenge(kopf);
-    Haenge(p->bytes);
-    m_Eintraege.append(e);
+    Schreibe(*p);
   }
 }
 
-void Ziparchiv::Felder(QByteArray& b, const Eintrag& e) const {
-  Zahl16(b, Version);
-  Zahl16(b, e.flags);
-  Zahl16(b, e.methode);
-  Zahl16(b, m_Zeit);
-  Zahl16(b, m_Datum);
-  Zahl32(b, e.crc);
-  Zahl32(b, e.gepackt);
-  Zahl32(b, e.roh);
-  Zahl16(b, quint32(e.name.size()));
-}
-
-void Ziparchiv::Haenge(const QByteArray& bytes) {
-  m_Versatz += quint64(bytes.size());
-  if (m_Puffer.size() + bytes.size() <= Puffergroesse) {
-    m_Puffer.append(bytes);
-    return;
-  }
-  Leere();
-  try {
-    m_Datei->Schreibe(bytes);
-  } catch (const DateiFehler& f) {
-    Fehler(f);
-  }
-}
-
-void Ziparchiv::Leere() {
-  try {
-    m_Datei->Schreibe(m_Puffer);
-  } catch (const DateiFehler& f) {
-    Fehler(f);
-  }
-  m_Puffer.resize(0);
+// One packed document as an entry: minizip writes its header with the CRC and
+// sizes of the packing threads, and the bytes as they are.
+void Ziparchiv::Schreibe(const Packstueck& p) {
+  constexpr quint64 Grenze = std::numeric_limits<quint32>::max();
+  if (p.roh >= Grenze || quint64(p.bytes.size()) >= Grenze || m_Strom->Stelle() >= Grenze || m_Eintraege >= 0xFFFF)
+    Fehler(ZuGross(m_Archiv));
+  bool ascii = true;
+  for (const char c : p.name) ascii = ascii && uchar(c) < 0x80;
+  zip_fileinfo info{};
+  info.dosDate = m_Zeit;
+  info.external_fa = Klartextdatei;
+  zipFile zip = static_cast<zipFile>(m_Zip);
+  Pruefe(zipOpenNewFileInZip4(zip, p.name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, p.methode,
+                              p.methode == Deflate ? 6 : 0, 1, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
+                              nullptr, 0, UnixVersion20, ascii ? 0 : Utf8Name));
+  Pruefe(zipWriteInFileInZip(zip, p.bytes.constData(), unsigned(p.bytes.size())));
+  Pruefe(zipCloseFileInZipRaw(zip, uLong(p.roh), p.crc));
+  ++m_Eintraege;
+  m_Verzeichnis += 46 + quint64(p.name.size());
 }
 
 void Ziparchiv::Schliesse() {
   SchreibeFertige(true);
-  const quint64 anfang = m_Versatz;
-  QByteArray verzeichnis;
-  for (const Eintrag& e : m_Eintraege) {
-    Zahl32(verzeichnis, 0x02014b50);
-    Zahl16(verzeichnis, (3 << 8) | Version);  // made on Unix
-    Felder(verzeichnis, e);
-    Zahl32(verzeichnis, 0);  // no extra field, no comment
-    Zahl32(verzeichnis, 0);  // disk 0, no internal attributes
-    Zahl32(verzeichnis, 0100644u << 16);  // a plain file, rw-r--r--
-    Zahl32(verzeichnis, e.versatz);
-    verzeichnis.append(e.name);
-  }
-  Haenge(verzeichnis);
-  if (m_Versatz >= std::numeric_limits<quint32>::max())
-    Fehler(ZuGross(m_Archiv));
-  QByteArray ende;
-  Zahl32(ende, 0x06054b50);
-  Zahl32(ende, 0);  // this disk, the directory's disk
-  Zahl16(ende, quint32(m_Eintraege.size()));
-  Zahl16(ende, quint32(m_Eintraege.size()));
-  Zahl32(ende, quint32(m_Versatz - anfang));
-  Zahl32(ende, quint32(anfang));
-  Zahl16(ende, 0);  // no comment
-  Haenge(ende);
-  Leere();
+  if (m_Strom->Stelle() + m_Verzeichnis >= std::numeric_limits<quint32>::max()) Fehler(ZuGross(m_Archiv));
+  Pruefe(zipClose(static_cast<zipFile>(std::exchange(m_Zip, nullptr)), nullptr));
   try {
     m_Datei->Uebernimm(true);
   } catch (const DateiFehler& f) {
@@ -233,14 +317,8 @@ void Ziparchiv::Schliesse() {
   }
 }
 
-// The names the run gives (base name "yymmdd-…-Me-…", the club entry lists
-// "yyyy-mm-dd-…-Me.DSV8", the entry form, the list pages), loose or with the six
-// characters of a temporary name.
+// Its documents loose or under a temporary name, and its archive under a temporary name.
 bool IstLaufrest(const QString& name) {
-  static const QRegularExpression rest(
-      QStringLiteral(R"(^(.{6}-.*-Me-.*\.zip\.[A-Za-z0-9]{6}|)"
-                     R"((.{6}-.*-Me-.*\.dsv|\d{4}-\d\d-\d\d-.*-Me\.dsv[78]|Meldebogen_-_.*\.rtf|)"
-                     R"(Liste_der_Meldungen_-_.*\(\d{3,}\)\.rtf)(\.[A-Za-z0-9]{6})?)$)"),
-      QRegularExpression::CaseInsensitiveOption);
-  return rest.match(name).hasMatch();
+  const QString ziel = Ersatzziel(name);
+  return IstDokumentname(name) || (!ziel.isEmpty() && (IstDokumentname(ziel) || IstArchivname(ziel)));
 }

@@ -21,10 +21,14 @@ using Op = DateiFehler::Operation;
                     DateiFehler::Systemgrund(fehlernummer, QString::fromLocal8Bit(std::strerror(fehlernummer)), op));
 }
 
+// A temporary name is the final one with "." and six of these.
+constexpr char Endungszeichen[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr int Endungslaenge = 6;
+
 QByteArray Zufallsendung() {
-  static const char zeichen[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   QByteArray endung(".XXXXXX");
-  for (int i = 1; i < endung.size(); ++i) endung[i] = zeichen[QRandomGenerator::global()->bounded(62)];
+  for (int i = 1; i < endung.size(); ++i)
+    endung[i] = Endungszeichen[QRandomGenerator::global()->bounded(int(sizeof Endungszeichen) - 1)];
   return endung;
 }
 
@@ -38,6 +42,14 @@ void SichereOrdner(const QString& ordner, const QString& datei) {
   ::close(fd);
   // a folder that cannot be synced at all (some network file systems) has nothing to lose
   if (ergebnis != 0 && fehlernummer != EINVAL && fehlernummer != ENOTSUP) Wirf(datei, Op::Schreiben, fehlernummer);
+}
+
+QString Ersatzziel(const QString& name) {
+  const qsizetype punkt = name.size() - Endungslaenge - 1;
+  if (punkt < 1 || name[punkt] != QLatin1Char('.')) return {};
+  for (qsizetype i = punkt + 1; i < name.size(); ++i)
+    if (!QLatin1StringView(Endungszeichen).contains(name[i])) return {};
+  return name.left(punkt);
 }
 
 Ersatzdatei::Ersatzdatei(QString pfad) : m_Pfad(std::move(pfad)) {
@@ -61,10 +73,17 @@ void Ersatzdatei::GibAuf() {
   m_Temp.clear();
 }
 
-void Ersatzdatei::Schreibe(const char* daten, qsizetype laenge) {
+void Ersatzdatei::Schreibe(const char* daten, qsizetype laenge) { SchreibeAb(-1, daten, laenge); }
+
+void Ersatzdatei::SchreibeAn(quint64 stelle, const char* daten, qsizetype laenge) {
+  SchreibeAb(off_t(stelle), daten, laenge);
+}
+
+void Ersatzdatei::SchreibeAb(off_t stelle, const char* daten, qsizetype laenge) {
   while (laenge > 0) {
     errno = 0;
-    const ssize_t geschrieben = ::write(m_Fd, daten, size_t(laenge));
+    const ssize_t geschrieben = stelle < 0 ? ::write(m_Fd, daten, size_t(laenge))
+                                           : ::pwrite(m_Fd, daten, size_t(laenge), stelle);
     if (geschrieben < 0 && errno == EINTR) continue;
     if (geschrieben <= 0) {
       const int fehlernummer = geschrieben == 0 ? ENOSPC : errno;
@@ -73,6 +92,7 @@ void Ersatzdatei::Schreibe(const char* daten, qsizetype laenge) {
     }
     daten += geschrieben;
     laenge -= geschrieben;
+    if (stelle >= 0) stelle += geschrieben;
   }
 }
 

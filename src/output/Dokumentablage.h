@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <sys/types.h>
 
 // Where the writers put each document once it is complete: into the archive
 // (Ziparchiv), or as a loose file into a folder.
@@ -24,6 +25,8 @@ class Ersatzdatei {
 
   void Schreibe(const char* daten, qsizetype laenge);
   void Schreibe(const QByteArray& daten) { Schreibe(daten.constData(), daten.size()); }
+  // Writes over bytes already written, from `stelle` on.
+  void SchreibeAn(quint64 stelle, const char* daten, qsizetype laenge);
   // Gives the file its name. With `sichern` its bytes are on the disk before the
   // rename and the folder's entry after it, so that a power cut leaves the old
   // file or the whole new one.
@@ -32,10 +35,15 @@ class Ersatzdatei {
 
  private:
   void GibAuf();
+  // At `stelle`, or at the end where it is negative.
+  void SchreibeAb(off_t stelle, const char* daten, qsizetype laenge);
   QString m_Pfad;
   QByteArray m_Temp;  // the temporary file's path, encoded
   int m_Fd = -1;
 };
+
+// The final name of which `name` is the temporary name, or an empty string when it is none.
+QString Ersatzziel(const QString& name);
 
 // Puts the entries of the folder `ordner` on the disk: a file just renamed or a
 // folder just made in it. DateiFehler naming `datei` when the disk refuses.

@@ -14,7 +14,6 @@ class DruckFehler : public std::exception {
 
   const QString& Titel() const { return m_Titel; }
   const QString& Ziel() const { return m_Ziel; }
-  bool Pdf() const { return m_Pdf; }
   // Plain-language text in the language 'D', 'E' or 'F' (English otherwise).
   QString Meldung(char sprache) const;
   // The same, told at the end of a creation run that went on without the rest of its printouts.

@@ -1,10 +1,39 @@
 #include "output/Exportname.h"
 
+#include <QRegularExpression>
+
 #include "common/Texthilfen.h"
 
 namespace {
 
 constexpr int MaxLaenge = 150;
+
+// Each name as a form: the makers below fill it in, and the run's leftovers are
+// known by it.
+constexpr char BasisForm[] = "%1-%2-Me-%3";                        // yymmdd, venue, club
+constexpr char DsvForm[] = "%1.DSV";                               // base name
+constexpr char ArchivForm[] = "%1.Zip";                            // base name
+constexpr char MeldebogenForm[] = "Meldebogen_-_%1.rtf";           // club part
+constexpr char ListenForm[] = "Liste_der_Meldungen_-_%1(%2).rtf";  // club part, page
+constexpr char ListennameForm[] = "%1-%2-%3-%4-%5-Me.DSV%6";       // yyyy, mm, dd, place, club, format
+
+// `form` as a regular expression in which %1, %2, ... stand for `teile`.
+QString Muster(const char* form, const QStringList& teile) {
+  QString muster = QRegularExpression::escape(QString::fromLatin1(form));
+  for (qsizetype i = 0; i < teile.size(); ++i) muster.replace(QStringLiteral("\\%%1").arg(i + 1), teile[i]);
+  return muster;
+}
+
+bool Passt(const QString& muster, const QString& name) {
+  return QRegularExpression(QStringLiteral("^(?:%1)$").arg(muster), QRegularExpression::CaseInsensitiveOption)
+      .match(name)
+      .hasMatch();
+}
+
+const QString& Basismuster() {
+  static const QString muster = Muster(BasisForm, {QStringLiteral(".{6}"), QStringLiteral(".*"), QStringLiteral(".*")});
+  return muster;
+}
 
 QString Umschreiben(const QString& roh) {
   QString s;
@@ -42,9 +71,8 @@ bool Erlaubt(QChar c) {
 
 Exportbasis BildeExportname(const QString& datum, const QString& ort, const QString& vereinsname) {
   const QString praefix = datum.mid(8, 2) + datum.mid(3, 2) + datum.mid(0, 2);
-  const QString roh = (praefix + QLatin1Char('-') + EntferneLeerzeichen(ort) + QStringLiteral("-Me-") +
-                       EntferneLeerzeichen(vereinsname))
-                          .left(MaxLaenge);
+  const QString roh =
+      QString::fromLatin1(BasisForm).arg(praefix, EntferneLeerzeichen(ort), EntferneLeerzeichen(vereinsname)).left(MaxLaenge);
   QString name = Umschreiben(roh);
   for (QChar& c : name)
     if (!Erlaubt(c)) c = QLatin1Char('_');
@@ -58,16 +86,30 @@ Exportbasis BildeExportname(const QString& datum, const QString& ort, const QStr
   return b;
 }
 
-QString DsvName(const QString& exportname) { return exportname + QStringLiteral(".DSV"); }
+QString DsvName(const QString& exportname) { return QString::fromLatin1(DsvForm).arg(exportname); }
 
-QString MeldebogenName(const QString& vereinsteil) { return QStringLiteral("Meldebogen_-_") + vereinsteil + ".rtf"; }
+QString ArchivName(const QString& exportname) { return QString::fromLatin1(ArchivForm).arg(exportname); }
+
+QString MeldebogenName(const QString& vereinsteil) { return QString::fromLatin1(MeldebogenForm).arg(vereinsteil); }
 
 QString ListenName(const QString& vereinsteil, int seite) {
-  return QStringLiteral("Liste_der_Meldungen_-_%1(%2).rtf").arg(vereinsteil).arg(seite, 3, 10, QLatin1Char('0'));
+  return QString::fromLatin1(ListenForm).arg(vereinsteil, QStringLiteral("%1").arg(seite, 3, 10, QLatin1Char('0')));
 }
 
 QString BildeListenname(const QString& datum, const QString& ort, const QString& vereinsname, int format) {
-  return datum.mid(6, 4) + QLatin1Char('-') + datum.mid(3, 2) + QLatin1Char('-') + datum.mid(0, 2) + QLatin1Char('-') +
-         Namensteil(ort, 8) + QLatin1Char('-') + Namensteil(vereinsname, 16) + QStringLiteral("-Me.DSV") +
-         QString::number(format);
+  return QString::fromLatin1(ListennameForm)
+      .arg(datum.mid(6, 4), datum.mid(3, 2), datum.mid(0, 2), Namensteil(ort, 8), Namensteil(vereinsname, 16),
+           QString::number(format));
 }
+
+bool IstDokumentname(const QString& name) {
+  static const QString muster =
+      QStringList{Muster(DsvForm, {Basismuster()}), Muster(MeldebogenForm, {QStringLiteral(".*")}),
+                  Muster(ListenForm, {QStringLiteral(".*"), QStringLiteral("\\d{3,}")}),
+                  Muster(ListennameForm, {QStringLiteral("\\d{4}"), QStringLiteral("\\d\\d"), QStringLiteral("\\d\\d"),
+                                          QStringLiteral(".*"), QStringLiteral(".*"), QStringLiteral("[78]")})}
+          .join(QLatin1Char('|'));
+  return Passt(muster, name);
+}
+
+bool IstArchivname(const QString& name) { return Passt(Muster(ArchivForm, {Basismuster()}), name); }

@@ -15,6 +15,7 @@ Exportbasis BildeExportname(const QString& datum, const QString& ort, const QStr
 
 // The final names of the documents, as the archive holds them.
 QString DsvName(const QString& exportname);
+QString ArchivName(const QString& exportname);
 QString MeldebogenName(const QString& vereinsteil);
 QString ListenName(const QString& vereinsteil, int seite);  // seite 1.. as three digits
 
@@ -22,3 +23,8 @@ QString ListenName(const QString& vereinsteil, int seite);  // seite 1.. as thre
 // from the last section's date ("dd.mm.yyyy"), the place cut to 8 and the club to 16
 // characters after umlauts and "ß" are spelt out and every character but A-Z, a-z, 0-9 dropped.
 QString BildeListenname(const QString& datum, const QString& ort, const QString& vereinsname, int format);
+
+// Whether `name`, in any case of letters, is one that a run gives a document (the
+// .DSV, a club entry list, the entry form, a list page) or its archive.
+bool IstDokumentname(const QString& name);
+bool IstArchivname(const QString& name);

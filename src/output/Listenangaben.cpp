@@ -73,7 +73,10 @@ Listenangaben Listenangaben::Lies(const QString& ordner) {
     const QString schluessel = zeile.left(gleich).trimmed(), wert = zeile.mid(gleich + 1).trimmed();
     if (schluessel == QLatin1String("Bahnlaenge") && IstBahnlaenge(wert)) a.Bahnlaenge = wert;
     if (schluessel == QLatin1String("Zeitmessung") && IstZeitmessung(wert)) a.Zeitmessung = wert;
-    if (schluessel == QLatin1String("Lastschrift")) a.Lastschrift = wert == QLatin1String("J");
+    if (schluessel == QLatin1String("Lastschrift") && (wert == QLatin1String("J") || wert == QLatin1String("N"))) {
+      a.Lastschrift = wert == QLatin1String("J");
+      a.LastschriftGesagt = true;
+    }
     if (schluessel == QLatin1String("Listen")) a.Gewaehlt = ListenAusText(wert);
     if (schluessel == QLatin1String("Klasse")) {
       // "name;JG;2008;2010": the name is all before the last three values
@@ -91,8 +94,9 @@ Listenangaben Listenangaben::Lies(const QString& ordner) {
 
 void Listenangaben::Schreibe(const QString& ordner) const {
   QString text = QStringLiteral("Listen=") + ListenAlsText(Gewaehlt) + QStringLiteral("\nBahnlaenge=") + Bahnlaenge +
-                 QStringLiteral("\nZeitmessung=") + Zeitmessung + QStringLiteral("\nLastschrift=") +
-                 (Lastschrift ? QStringLiteral("J") : QStringLiteral("N")) + QLatin1Char('\n');
+                 QStringLiteral("\nZeitmessung=") + Zeitmessung + QLatin1Char('\n');
+  // Only an answer is kept: a question not yet answered is asked.
+  if (LastschriftGesagt) text += QStringLiteral("Lastschrift=") + (Lastschrift ? QStringLiteral("J") : QStringLiteral("N")) + QLatin1Char('\n');
   for (auto it = Anfangszeiten.cbegin(); it != Anfangszeiten.cend(); ++it)
     text += QStringLiteral("Abschnitt%1=%2\n").arg(it.key()).arg(it.value());
   for (auto it = Klassen.cbegin(); it != Klassen.cend(); ++it)
@@ -129,14 +133,30 @@ Listengrundlage Listengrundlage::Lies(const QString& ordner) {
   g.Angaben = Listenangaben::Lies(ordner);
   g.Definition = KopieDerAusschreibung(ordner);
   if (g.Definition) {
+    // A value the standard does not allow is asked for as where there is no definition.
     const Wettkampfdefinition& d = *g.Definition;
-    g.Angaben.Bahnlaenge = d.Bahnlaenge;
-    g.Angaben.Zeitmessung = d.Zeitmessung.toUpper();
-    g.Angaben.Lastschrift = d.Lastschrift;
-    g.Angaben.Anfangszeiten.clear();
-    for (const Wettkampfdefinition::Abschnitt& a : d.Abschnitte) g.Angaben.Anfangszeiten.insert(a.Nummer, a.Anfangszeit);
+    if (g.GibtBahnlaenge()) g.Angaben.Bahnlaenge = d.Bahnlaenge;
+    if (g.GibtZeitmessung()) g.Angaben.Zeitmessung = d.Zeitmessung.toUpper();
+    g.Angaben.Lastschrift = g.Angaben.Lastschrift && d.Lastschrift;  // the club's yes, where the meet offers it
+    for (const Wettkampfdefinition::Abschnitt& a : d.Abschnitte)
+      if (g.GibtAnfangszeit(a.Nummer)) g.Angaben.Anfangszeiten.insert(a.Nummer, a.Anfangszeit);
   }
   return g;
+}
+
+bool Listengrundlage::GibtBahnlaenge() const { return Definition && IstBahnlaenge(Definition->Bahnlaenge); }
+bool Listengrundlage::GibtZeitmessung() const { return Definition && IstZeitmessung(Definition->Zeitmessung.toUpper()); }
+bool Listengrundlage::GibtAnfangszeit(int abschnitt) const {
+  const Wettkampfdefinition::Abschnitt* a = Definition ? Definition->SucheAbschnitt(abschnitt) : nullptr;
+  return a && IstUhrzeit(a->Anfangszeit);
+}
+
+QList<Listenabschnitt> Listengrundlage::Abschnitte(const QList<TWettkampf>& wettkaempfe) const {
+  if (!Definition) return AbschnitteAus(wettkaempfe);
+  QList<Listenabschnitt> abschnitte;
+  for (const Wettkampfdefinition::Abschnitt& a : Definition->Abschnitte)
+    abschnitte.append({a.Nummer, a.Datum.toString(QStringLiteral("dd.MM.yyyy"))});
+  return abschnitte;
 }
 
 Fehlangaben Listengrundlage::Fehlend(const QList<Listenabschnitt>& abschnitte) const {

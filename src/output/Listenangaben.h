@@ -26,7 +26,8 @@ struct Listenangaben {
   QString Bahnlaenge;                // 16 20 25 33 50 FW X; empty: not known
   QString Zeitmessung;               // HANDZEIT AUTOMATISCH HALBAUTOMATISCH; empty: not known
   QMap<int, QString> Anfangszeiten;  // section number -> "HH:MM"
-  bool Lastschrift = false;          // the organiser may collect the fees by direct debit
+  bool Lastschrift = false;          // the club agreed that the organiser collects the fees by direct debit
+  bool LastschriftGesagt = false;    // the club answered that question (default no)
   // A team class whose name tells no bounds -> "JG;2008;2010" or "AK;100+;100+", as the user told.
   QMap<QString, QString> Klassen;
   int Gewaehlt = 0;                  // Listen bits the user chose; 0: none chosen
@@ -66,10 +67,25 @@ struct Fehlangaben {
 // definition where the folder was made from one, otherwise the stored facts.
 struct Listengrundlage {
   std::optional<Wettkampfdefinition> Definition;  // readable and without error
-  Listenangaben Angaben;  // the definition's facts where it has them, the stored ones else
+  // The definition's facts where it gives them in the form the list takes, the stored ones else.
+  Listenangaben Angaben;
 
   static Listengrundlage Lies(const QString& ordner);
+  // The sections a list names: the definition's, else those of the events `wettkaempfe` (WkTitel.Dat).
+  QList<Listenabschnitt> Abschnitte(const QList<TWettkampf>& wettkaempfe) const;
   Fehlangaben Fehlend(const QList<Listenabschnitt>& abschnitte) const;
+  // Whether the club is asked to agree to direct debit (format 8): where the kept
+  // definition offers it, and in a folder without one, whose organiser may.
+  bool BietetLastschrift() const { return !Definition || Definition->Lastschrift; }
+  // Whether a run of the lists `listen` (Listen bits) must ask it first: a kept definition
+  // offers it and the club has not answered. Without one it is asked with the other facts.
+  bool LastschriftOffen(int listen) const {
+    return (listen & Listen::Dsv8) && Definition && Definition->Lastschrift && !Angaben.LastschriftGesagt;
+  }
+  // Whether the definition gives the pool length, the timing, a section's start time itself.
+  bool GibtBahnlaenge() const;
+  bool GibtZeitmessung() const;
+  bool GibtAnfangszeit(int abschnitt) const;
 };
 
 // The lists of a folder's own format: the kept definition's format, else format 5.

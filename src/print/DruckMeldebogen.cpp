@@ -9,6 +9,7 @@
 #include "print/Druckangaben.h"
 #include "print/Druckauftrag.h"
 #include "print/Druckwerkzeug.h"
+#include "output/Exportname.h"
 #include "output/Meldegelder.h"
 
 namespace {
@@ -34,6 +35,28 @@ void Anschriften(Druckkontext& k, const TVerein& an, const TVerein& von) {
   k.DruckeTextBegrenzt(1300, 900, 2250, VerbandUndId(von));
 }
 
+// The lists the archive holds, as the RTF form names them: the run's, or the format-5
+// file for a form printed on its own. Two share the line of one, each with its caption beside it.
+void Listendateien(Druckkontext& k, const Exportdaten& d) {
+  const QStringList listen = d.Listendateien.isEmpty() ? QStringList{d.Exportname + QStringLiteral(".DSV")} : d.Listendateien;
+  const QString hinweis = QStringLiteral("( Meldungen / Entries / Annonces )");
+  for (qsizetype i = 0; i < listen.size(); ++i) {
+    const int y = 1500 + 45 * static_cast<int>(i);
+    k.SchriftHoehe(45);
+    k.SchriftFett();
+    k.DruckeText(600, y, listen[i]);
+    k.SchriftNormal();
+    if (listen.size() == 1) {
+      k.SchriftHoehe(40);
+      k.DruckeText(650, y + 45, hinweis);
+    } else {
+      k.SchriftHoehe(32);
+      k.DruckeText(1700, y + 8, hinweis);
+    }
+  }
+  k.SchriftHoehe(45);
+}
+
 void Angaben(Druckkontext& k, const Exportdaten& d) {
   k.DruckeRundrechteck(100, 1180, 2300, 2155);
   for (int y : {1340, 1695, 2000}) k.DruckeLinie(100, y, 2300, y);
@@ -57,7 +80,6 @@ void Angaben(Druckkontext& k, const Exportdaten& d) {
   k.DruckeText(1000, 1845, QStringLiteral("relay-entries / inscriptions de relais"));
   k.DruckeText(1000, 1940, QStringLiteral("flat-rate / somme forfaitaire"));
   k.DruckeText(650, 1395, QStringLiteral("( gepackte Zip-Datei / packed Zip-File / Zip-Fichier empaquetier )"));
-  k.DruckeText(650, 1545, QStringLiteral("( Meldungen / Entries / Annonces )"));
   k.DruckeText(650, 1635, QStringLiteral("( Meldebogen / Entering-Form / Formulaire des inscriptions )"));
   k.Unterstreichen(true);
   k.DruckeText(600, 1450, QStringLiteral("Inhalt / Contents / Contenu"));
@@ -70,9 +92,9 @@ void Angaben(Druckkontext& k, const Exportdaten& d) {
   k.DruckeText(600, 1280, v.Ort);
   k.SchriftFett();
   k.DruckeText(600, 1350, d.Exportname + QStringLiteral(".Zip"));
-  k.DruckeText(600, 1500, d.Exportname + QStringLiteral(".DSV"));
+  Listendateien(k, d);
   k.SchriftNormal();
-  k.DruckeText(600, 1590, QStringLiteral("MeldeBogen.rtf"));
+  k.DruckeText(600, 1590, MeldebogenName(d.Vereinsteil));
 
   const Meldegelder& g = d.Gelder;
   k.SetzeAusrichtung(A::Rechts);

@@ -268,9 +268,10 @@ class TestOrdnerwahl : public Oberflaechentest {
 
   // A meet definition chosen in the chooser becomes a new competition, and the start goes on there.
   void StartMitAusschreibung() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QTemporaryDir heim, basis;
     const QString datei = basis.filePath(QStringLiteral("2026-07-01-Dresden-Wk.dsv7"));
-    QVERIFY(QFile::copy(qEnvironmentVariable("QEL_TESTDATEN") + QStringLiteral("/dsv/daten/sh-real-dsc-2026-07-01-dresden-wk.dsv7"), datei));
+    QVERIFY(QFile::copy(DsvProbe(QStringLiteral("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7")), datei));
     Programm1 p(heim.path());
     OrdnerwahlNaht naht({datei});
     m_Hinweise.Antworten({ErgebnisOK, ErgebnisJa});  // the start's message, then the proposal
@@ -293,12 +294,13 @@ class TestOrdnerwahl : public Oberflaechentest {
 
   // A faulty definition is told with its lines; No makes nothing; either way the chooser stays.
   void AusschreibungOhneNeuenOrdner_data() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QTest::addColumn<QString>("probe");
     QTest::addColumn<QList<int>>("antworten");
     QTest::addColumn<QString>("anfang");
-    QTest::newRow("faulty") << "nk-broken.dsv7" << QList<int>{ErgebnisOK}
+    QTest::newRow("faulty") << "wkdl/nk-broken.dsv7" << QList<int>{ErgebnisOK}
                             << "Aus der Ausschreibung\nnk-broken.dsv7\nlässt sich kein Wettkampf anlegen:\n- Das Element ERZEUGER fehlt";
-    QTest::newRow("No") << "sh-real-dsvportal-1582026-Wk.dsv7" << QList<int>{ErgebnisNein}
+    QTest::newRow("No") << "wkdl/sh-real-dsvportal-1582026-Wk.dsv7" << QList<int>{ErgebnisNein}
                         << "Der Wettkampf\n„25. Int. Dachauer Masters-Cup“\nwird im neuen Ordner\n";
     QTest::newRow("cancelled") << "" << QList<int>{} << "";
   }
@@ -307,8 +309,9 @@ class TestOrdnerwahl : public Oberflaechentest {
     QFETCH(QList<int>, antworten);
     QFETCH(QString, anfang);
     QTemporaryDir basis;
-    const QString datei = probe.isEmpty() ? QString() : basis.filePath(probe);
-    if (!datei.isEmpty()) QVERIFY(QFile::copy(qEnvironmentVariable("QEL_TESTDATEN") + QStringLiteral("/dsv/daten/") + probe, datei));
+    const QString name = QFileInfo(probe).fileName();
+    const QString datei = probe.isEmpty() ? QString() : basis.filePath(name);
+    if (!datei.isEmpty()) QVERIFY(QFile::copy(DsvProbe(probe), datei));
     TOrdnerwahl d(basis.path(), 'D');
     OrdnerwahlNaht naht({datei});
     m_Hinweise.Antworten(antworten);
@@ -317,7 +320,7 @@ class TestOrdnerwahl : public Oberflaechentest {
     QCOMPARE(d.result(), int(QDialog::Rejected));
     QCOMPARE(m_Hinweise.Verlauf().size(), antworten.size());
     if (!anfang.isEmpty()) QVERIFY2(m_Hinweise.Verlauf().first().text.startsWith(anfang), qPrintable(m_Hinweise.Verlauf().first().text));
-    QCOMPARE(Inhalt(basis.path()), probe.isEmpty() ? QStringList() : QStringList{probe});
+    QCOMPARE(Inhalt(basis.path()), probe.isEmpty() ? QStringList() : QStringList{name});
   }
 
   // A file manager hands over a file of the folder: the program starts in its

@@ -65,7 +65,7 @@ class TestVerdrahtung : public Oberflaechentest {
     // a later flag click does not open it again
     Dialogwaechter<TmeldenderVerein> nochmal([](TmeldenderVerein& d) { d.reject(); });
     p.Haupt.EnglischClick();
-    QTest::qWait(50);
+    QEL_EIN_UMLAUF();
     QVERIFY(!nochmal.gesehen);
   }
 

@@ -9,7 +9,7 @@
 
 namespace {
 QString Cli() { return qEnvironmentVariable("QEL_BIN") + "/qel-transfer-cli"; }
-QString Probe(const char* name) { return qEnvironmentVariable("QEL_TESTDATEN") + "/dsv/daten/" + name; }
+QString Probe(const char* name) { return DsvProbe(QString::fromUtf8(name)); }
 QStringList Zeilen(const QByteArray& text) { return QString::fromUtf8(text).split('\n', Qt::SkipEmptyParts); }
 }  // namespace
 
@@ -24,8 +24,9 @@ class TestAusschreibungCli : public QObject {
   // Done with a warning: the warning with its line on stderr, the summary on stdout;
   // the check then runs on the new folder.
   void fertig() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QByteArray aus, fehler;
-    QCOMPARE(Starte(Cli(), {"import-meet", Probe("sh-real-dsvportal-1582026-Wk.dsv7"), Ordner(), "--language", "E"}, &aus,
+    QCOMPARE(Starte(Cli(), {"import-meet", Probe("wkdl/sh-real-dsvportal-1582026-Wk.dsv7"), Ordner(), "--language", "E"}, &aus,
                     &fehler),
              0);
     QCOMPARE(Zeilen(fehler), QStringList{"sh-real-dsvportal-1582026-Wk.dsv7: warning: line 20: BESONDERES: value 1 "
@@ -35,7 +36,7 @@ class TestAusschreibungCli : public QObject {
                                                   "SMeldung.Dat", "Veranst.Tit", "WkTitel.Dat", "m_Verein.dat"}));
     // A second import into the same folder is refused and changes nothing.
     const QByteArray vorher = LeseBytes(Ordner() + "/WkTitel.Dat");
-    QCOMPARE(Starte(Cli(), {"import-meet", Probe("sh-real-dsc-2026-07-01-dresden-wk.dsv7"), Ordner()}, &aus, &fehler), 2);
+    QCOMPARE(Starte(Cli(), {"import-meet", Probe("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7"), Ordner()}, &aus, &fehler), 2);
     QCOMPARE(Zeilen(fehler), QStringList{"qel-transfer-cli import-meet: der Ordner " + Ordner() +
                                          " enthält schon Wettkampfdateien; nichts wurde geschrieben"});
     QCOMPARE(LeseBytes(Ordner() + "/WkTitel.Dat"), vorher);
@@ -43,10 +44,29 @@ class TestAusschreibungCli : public QObject {
     QCOMPARE(Starte(Cli(), {"check", Ordner()}, &aus, &fehler), 3);  // errors
   }
 
+  // A flat fee: the summary says how it is charged.
+  void pauschale() {
+    const QString definition = m_Dir.path() + "/2026-09-13-Koeln-Wk.dsv7";
+    SchreibeBytes(definition,
+                  "FORMAT:Wettkampfdefinitionsliste;7;\r\nERZEUGER:Hand;1;hand@example.org;\r\n"
+                  "VERANSTALTUNG:Mannschaftspokal;Köln;25;AUTOMATISCH;\r\nVERANSTALTUNGSORT:Bad;;;Köln;GER;;;;\r\n"
+                  "AUSSCHREIBUNGIMNETZ:;\r\nVERANSTALTER:SV Köln;\r\nAUSRICHTER:SV Köln;Rhein, Lena;;;;;;;info@example.org;\r\n"
+                  "MELDEADRESSE:Rhein, Lena;;;;;;;meldung@example.org;\r\nMELDESCHLUSS:01.09.2026;18:00;\r\n"
+                  "ABSCHNITT:1;12.09.2026;;;09:00;N;\r\nWETTKAMPF:1;E;1;;100;F;GL;X;MS;;;\r\n"
+                  "WERTUNG:1;E;1;AK;20;0;;Masters;\r\nMELDEGELD:Meldegeldpauschale;145,00;;\r\n"
+                  "MELDEGELD:Wkmeldegeld;0,00;1;\r\nDATEIENDE\r\n");
+    QByteArray aus, fehler;
+    QCOMPARE(Starte(Cli(), {"import-meet", definition, Ordner(), "--language", "E"}, &aus, &fehler), 0);
+    QVERIFY2(fehler.isEmpty(), fehler.constData());
+    QCOMPARE(Zeilen(aus), QStringList{"Mannschaftspokal: events 1, warnings 0, flat fee (Meldegeldpauschale) 145,00 € per club "
+                                      "(once, not per entry), competition folder " + Ordner()});
+  }
+
   // Errors: every one on stderr with its line, nothing written, exit 1.
   void fehlerhaft() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QByteArray aus, fehler;
-    QCOMPARE(Starte(Cli(), {"import-meet", Probe("sh-real-gh-dsvparser-definition.dsv7"), Ordner(), "--language", "F"}, &aus,
+    QCOMPARE(Starte(Cli(), {"import-meet", Probe("wkdl/sh-real-gh-dsvparser-definition.dsv7"), Ordner(), "--language", "F"}, &aus,
                     &fehler),
              1);
     QCOMPARE(Zeilen(fehler),

@@ -13,10 +13,10 @@
 
 namespace {
 QString Cli() { return qEnvironmentVariable("QEL_BIN") + "/qel-transfer-cli"; }
-QString Probe(const char* name) { return qEnvironmentVariable("QEL_TESTDATEN") + "/dsv/daten/" + name; }
+QString Probe(const char* name) { return DsvProbe(QString::fromUtf8(name)); }
 // Where the desktop program keeps the store: its data folder under XDG_DATA_HOME.
 QString Speicher() { return qEnvironmentVariable("XDG_DATA_HOME") + "/QEL-Transfer/Bestzeiten.txt"; }
-const QString Dresden = Probe("sh-real-dsc-2026-07-01-Dresden-Pr.dsv7");
+const QString Dresden = Probe("erg/sh-real-dsc-2026-07-01-Dresden-Pr.dsv7");
 
 // The club Dresdner SC 1898 (3332) entering Thiele, Lina (with her DSV-ID) in 50 m
 // butterfly (empty), 200 m backstroke (typed) and 100 m freestyle (empty, never swum
@@ -53,6 +53,7 @@ class TestBestzeitcli : public QObject {
     QTest::newRow("dry run") << true;
   }
   void fuellen() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QFETCH(bool, probe);
     Ordner o;
     const QByteArray vorher = LeseBytes(o.Pfad("EMeldung.Dat"));
@@ -84,9 +85,10 @@ class TestBestzeitcli : public QObject {
   // A second run takes the results from the store; a list read again adds nothing;
   // --overwrite lists the typed time it replaces; the meet definition's pool needs no mark.
   void ueberschreibenAusDemSpeicher() {
+    QEL_BRAUCHT_DSV_PROBEN();
     Ordner o;
     QCOMPARE(Starte(Cli(), {"best-times", o.ordner.path(), "--from-results", Dresden}), 1);
-    QFile::copy(Probe("sh-real-dsc-2026-07-01-dresden-wk.dsv7"), o.Pfad("Ausschreibung.dsv7"));
+    QFile::copy(Probe("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7"), o.Pfad("Ausschreibung.dsv7"));
     QByteArray aus;
     QCOMPARE(Starte(Cli(), {"best-times", o.ordner.path(), "--overwrite", "--from-results", Dresden, "--language", "E"}, &aus), 1);
     QCOMPARE(aus, Dresden.toUtf8() + ": 0 new results of the club\n"
@@ -98,6 +100,7 @@ class TestBestzeitcli : public QObject {
   }
 
   void alleGefuellt() {
+    QEL_BRAUCHT_DSV_PROBEN();
     Ordner o({{1, " 0:00,00"}});
     QCOMPARE(Starte(Cli(), {"best-times", o.ordner.path(), "--from-results", Dresden}), 0);
     QCOMPARE(o.Meldezeit(1, 0), QString(" 0:38,62"));
@@ -147,7 +150,7 @@ class TestBestzeitcli : public QObject {
     QTest::newRow("no folder") << QStringList{"--from-results", Dresden} << QByteArray("exactly one competition FOLDER");
     QTest::newRow("unknown option") << QStringList{"FOLDER", "--fast"} << QByteArray("--fast");
     QTest::newRow("a meet definition")
-        << QStringList{"FOLDER", "--from-results", Dresden, "--from-results", Probe("sh-real-dsc-2026-07-01-dresden-wk.dsv7")}
+        << QStringList{"FOLDER", "--from-results", Dresden, "--from-results", Probe("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7")}
         << QByteArray("no result list");
     QTest::newRow("a missing list") << QStringList{"FOLDER", "--from-results", Dresden, "--from-results", "/nonexistent/x.dsv7"}
                                     << QByteArray("x.dsv7");
@@ -156,6 +159,7 @@ class TestBestzeitcli : public QObject {
   void fehler() {
     QFETCH(QStringList, argumente);
     QFETCH(QByteArray, meldung);
+    if (argumente.contains(Dresden)) QEL_BRAUCHT_DSV_PROBEN();
     Ordner o;
     const QByteArray vorher = LeseBytes(o.Pfad("EMeldung.Dat"));
     argumente.replaceInStrings(QRegularExpression("^FOLDER$"), o.ordner.path());

@@ -6,6 +6,9 @@
 #include <QTest>
 
 #include "Testhilfen.h"
+#include "Wettkampfordner.h"
+#include "data/Dateipfade.h"
+#include "data/Satzdatei.h"
 #include "Testumgebung.h"
 #include "Testwettkampf.h"
 
@@ -72,6 +75,45 @@ class TestListenCli : public QObject {
     QVERIFY(!eintraege.contains("Defl:N " + Name8) && eintraege.contains("Defl:N " + Name5));
   }
 
+  // A folder made from a definition whose timing and section start are out of the
+  // standard's form: the run names them as missing, and takes them from the options.
+  void AngabenDerAusschreibung() {
+    QDir(Ordner()).removeRecursively();
+    const QString definition = m_Dir.path() + "/2026-09-13-Koeln-Wk.dsv8";
+    SchreibeBytes(definition,
+                  "FORMAT:Wettkampfdefinitionsliste;8;\r\nERZEUGER:Hand;1;hand@example.org;\r\n"
+                  "VERANSTALTUNG:Herbstpokal;Köln;50;SONNENUHR;\r\nVERANSTALTUNGSORT:Bad;;;Köln;GER;;;;\r\n"
+                  "AUSSCHREIBUNGIMNETZ:;\r\nVERANSTALTER:SV Köln;\r\nAUSRICHTER:SV Köln;Rhein, Lena;;;;;;;info@example.org;\r\n"
+                  "MELDEADRESSE:Rhein, Lena;;;;;;;meldung@example.org;\r\nMELDESCHLUSS:01.09.2030;18:00;\r\nLASTSCHRIFT:J;\r\n"
+                  "ABSCHNITT:1;12.09.2030;;;09:30;N;\r\nABSCHNITT:2;13.09.2030;;;25:99;N;\r\n"
+                  "WETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\r\nWETTKAMPF:2;E;2;;100;R;GL;W;SW;;;\r\n"
+                  "WERTUNG:1;E;1;JG;0;0;;offen;\r\nMELDEGELD:Einzelmeldegeld;4,00;;\r\nDATEIENDE\r\n");
+    QByteArray aus, fehler;
+    QCOMPARE(Starte(Cli(), {"import-meet", definition, Ordner()}, &aus, &fehler), 0);
+    const Dateipfade p = Dateipfade::Binde(Ordner());
+    ErsetzeDatei(p.Verein, p.Verein + ".neu",
+                 QList<TVerein>{LeseSatz<TVerein>(p.Verein, 0),
+                                Verein(QStringLiteral("SC Köln 1900"), QStringLiteral("#15"), QStringLiteral("1234"))});
+    ErsetzeDatei(p.EMeldung, p.EMeldung + ".neu", QList<TEinzelmeldung>{VorlageEinzel(false), Schwimmer(1, "Yilmaz", "Deniz", "2011", 'W', {1})});
+    QCOMPARE(Export({"--dsv", "8"}, &fehler), 1);
+    QStringList zeilen = QString::fromUtf8(fehler).split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(zeilen.contains("qel-transfer-cli: the timing is missing: --timing HANDZEIT|AUTOMATISCH|HALBAUTOMATISCH"), fehler);
+    QVERIFY2(zeilen.contains("qel-transfer-cli: the start time of section 2 is missing: --section-start 2=HH:MM"), fehler);
+    QVERIFY2(!fehler.contains("section 1 "), fehler);
+    QCOMPARE(Export({"--dsv", "8", "--timing", "HANDZEIT", "--section-start", "2=10:15"}, &fehler), 0); qInfo() << fehler;
+    const QString archiv = QDir(Ordner() + "/Export").entryInfoList({"*.Zip"}).value(0).filePath();
+    const QByteArray liste = Entpackt(archiv, QStringLiteral("2030-09-13-Koeln-SCKoeln1900-Me.DSV8"));
+    QVERIFY2(liste.contains("\r\nVERANSTALTUNG:Herbstpokal;Köln;50;HANDZEIT;\r\nABSCHNITT:1;12.09.2030;09:30;N;\r\n"
+                            "ABSCHNITT:2;13.09.2030;10:15;N;\r\n"),
+             liste);
+    // The meet offers direct debit: the club's answer, no until it says yes.
+    QVERIFY2(liste.contains("\r\nVEREIN:SC Köln 1900;1234;16;GER;N;\r\n"), liste);
+    QCOMPARE(Export({"--dsv", "8", "--direct-debit", "yes"}, &fehler), 0);
+    QVERIFY(Entpackt(archiv, QStringLiteral("2030-09-13-Koeln-SCKoeln1900-Me.DSV8")).contains("\r\nVEREIN:SC Köln 1900;1234;16;GER;J;\r\n"));
+    QCOMPARE(Export({"--dsv", "8"}, &fehler), 0);  // kept
+    QVERIFY(Entpackt(archiv, QStringLiteral("2030-09-13-Koeln-SCKoeln1900-Me.DSV8")).contains("\r\nVEREIN:SC Köln 1900;1234;16;GER;J;\r\n"));
+  }
+
   void FalscheWerte_data() {
     QTest::addColumn<QStringList>("optionen");
     QTest::addColumn<QString>("meldung");
@@ -82,6 +124,7 @@ class TestListenCli : public QObject {
                             << "--timing must be HANDZEIT, AUTOMATISCH or HALBAUTOMATISCH, not \"Stoppuhr\"";
     QTest::newRow("section") << QStringList{"--section-start", "1=9:00"}
                              << "--section-start must be SECTION=HH:MM, such as 1=09:30, not \"1=9:00\"";
+    QTest::newRow("direct debit") << QStringList{"--direct-debit", "ja"} << "--direct-debit must be yes or no, not \"ja\"";
     QTest::newRow("hour") << QStringList{"--section-start", "2=24:00"}
                           << "--section-start must be SECTION=HH:MM, such as 1=09:30, not \"2=24:00\"";
   }

@@ -132,6 +132,9 @@ class TestSchwimmerimport : public QObject {
     QTest::newRow("fehlende Liste") << QStringList{"--from-csv", "@fehlt.csv"} << QByteArray("fehlt.csv");
     QTest::newRow("Liste ohne Kopfzeile") << QStringList{"--from-csv", "@ohne.csv"}
                                           << QByteArray("does not name the columns");
+    // an unknown language leaves the messages German, as in every other command
+    QTest::newRow("unbekannte Sprache") << QStringList{"--from-csv", "@fehlt.csv", "--language", "X"}
+                                        << QByteArray("--language muss D, E oder F sein, nicht \"X\"");
   }
   void Fehler() {
     QFETCH(QStringList, argumente);

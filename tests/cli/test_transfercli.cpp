@@ -300,6 +300,37 @@ class TestTransferCli : public QObject {
     QCOMPARE(nachher, vorher);
   }
 
+  // Such a folder held by another program: the commands that wait for no one refuse
+  // it, naming it and its lock file as the folder's bytes read, not by the link
+  // they reach it through.
+  void OrdnerNichtUtf8Belegt_data() {
+    QTest::addColumn<QString>("befehl");  // after the program, $1 the folder's name
+    QTest::newRow("best-times") << "best-times \"$1\" --language E";
+    QTest::newRow("import-swimmers") << "import-swimmers \"$1\" --from-csv \"$1/liste.csv\" --language E";
+  }
+  void OrdnerNichtUtf8Belegt() {
+    QFETCH(QString, befehl);
+    SchreibeBytes(Ordner() + "/liste.csv", "Nachname;Vorname;Jahrgang;Geschlecht\nOtt;Max;2007;M\n");
+    const QByteArray roh = QFile::encodeName(m_Dir.path()) + "/wk-\xE9";
+    QCOMPARE(::rename(QFile::encodeName(Ordner()).constData(), roh.constData()), 0);
+    const QString link = m_Dir.path() + "/wk-link";
+    QCOMPARE(::symlink(roh.constData(), QFile::encodeName(link).constData()), 0);
+    QByteArray aus, fehler;
+    int code = 0;
+    {
+      Zweitprozess programm;
+      QVERIFY(programm.Starte(link));
+      code = Starte("/bin/sh", {"-c", "n=\"$1$(printf '\\351')\"; set -- \"$n\"; exec \"$0\" " + befehl, Cli(), m_Dir.path() + "/wk-"},
+                    &aus, &fehler);
+    }
+    QFile::remove(link);
+    QCOMPARE(::rename(roh.constData(), QFile::encodeName(Ordner()).constData()), 0);
+    QCOMPARE(code, 2);
+    QVERIFY2(fehler.contains("delete the lock file " + m_Dir.path().toUtf8() + "/wk-\xEF\xBF\xBD/.qel-transfer.lock"),
+             fehler.constData());
+    QCOMPARE(aus, QByteArray());
+  }
+
   // A single-dash word is one option, never several letters: a folder named -dash
   // is no -d -a -s -h (help) but a usage error naming it; "--" ends the options.
   void EinStrichWoerter_data() {
@@ -337,8 +368,11 @@ class TestTransferCli : public QObject {
     QTest::addColumn<QStringList>("argumente");
     QTest::addColumn<QByteArray>("anfang");
     QTest::addColumn<QByteArrayList>("teile");
+    // each command's synopsis as its own help has it
     const QByteArrayList allgemein{"export FOLDER", "--declarations-confirmed", "--copies", "--no-print",
-                                   "check --help", "import-swimmers --help", "import-meet --help"};
+                                   "check --help", "import-swimmers --help", "import-meet --help",
+                                   "  qel-transfer-cli import-swimmers FOLDER (--from-folder DIR | --from-csv FILE) [--dry-run] "
+                                   "[--language D|E|F]\n"};
     QTest::newRow("allgemein") << QStringList{"--help"} << QByteArray("Aufruf:\n") << (allgemein + QByteArrayList{"Rückgabewert: 0 Erfolg"});
     QTest::newRow("allgemein E") << QStringList{"--help", "--language", "E"} << QByteArray("Usage:\n")
                                  << (allgemein + QByteArrayList{"Exit status: 0 success"});
@@ -355,6 +389,9 @@ class TestTransferCli : public QObject {
     QTest::newRow("import-swimmers F") << QStringList{"import-swimmers", "--help", "--language", "F"}
                                        << QByteArray("Utilisation :\n  qel-transfer-cli import-swimmers")
                                        << QByteArrayList{"Code de sortie : 0 rien de refusé"};
+    QTest::newRow("import-swimmers, unknown language") << QStringList{"import-swimmers", "--help", "--language", "X"}
+                                                       << QByteArray("Aufruf:\n  qel-transfer-cli import-swimmers")
+                                                       << QByteArrayList{"Rückgabewert: 0"};
     QTest::newRow("import-meet E") << QStringList{"import-meet", "--help", "--language", "E"}
                                    << QByteArray("Usage:\n  qel-transfer-cli import-meet")
                                    << QByteArrayList{"Exit status: 0 done"};

@@ -17,7 +17,7 @@
 
 namespace {
 
-QString Probe(const char* name) { return qEnvironmentVariable("QEL_TESTDATEN") + "/dsv/daten/" + name; }
+QString Probe(const char* name) { return DsvProbe(QString::fromUtf8(name)); }
 
 QStringList Befundtexte(const Ausschreibungsimport& i) {
   QStringList t;
@@ -72,43 +72,44 @@ class TestAusschreibungsimport : public QObject {
  private slots:
   // Every sample meet definition: taken (perhaps with warnings), or refused with its faults.
   void proben_data() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QTest::addColumn<QString>("datei");
     QTest::addColumn<int>("wettkaempfe");  // -1: refused
     QTest::addColumn<QStringList>("befunde");
-    QTest::newRow("real, Dresden") << "sh-real-dsc-2026-07-01-dresden-wk.dsv7" << 40 << QStringList{};
+    QTest::newRow("real, Dresden") << "wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7" << 40 << QStringList{};
     QTest::newRow("real, portal, masters")
-        << "sh-real-dsvportal-1582026-Wk.dsv7" << 43
+        << "wkdl/sh-real-dsvportal-1582026-Wk.dsv7" << 43
         << QStringList{"W line 20: BESONDERES: value 1 (Anmerkungen) is missing; it is required."};
-    QTest::newRow("standard's example") << "sh-real-gh-dsvparser-definition.dsv7" << -1
+    QTest::newRow("standard's example") << "wkdl/sh-real-gh-dsvparser-definition.dsv7" << -1
                                         << QStringList{"E line 25: WERTUNG: WETTKAMPF 5 F points nowhere: the file has no such element."};
     QTest::newRow("standard's example, transcribed")
-        << "bc-standardbeispiel-Wettkampfdefinitionsliste.dsv7" << -1
+        << "wkdl/bc-spec-example-Wettkampfdefinitionsliste.dsv7" << -1
         << QStringList{"E line 25: WERTUNG: WETTKAMPF 5 F points nowhere: the file has no such element."};
     QTest::newRow("format 8 additions")
-        << "sh-synth-delta-wettkampfdefinitionsliste-dsv8.dsv8" << 2
+        << "wkdl/sh-synth-delta-wettkampfdefinitionsliste-dsv8.dsv8" << 2
         << QStringList{"W line 13: WETTKAMPF 1 is open to sex D (diverse) and is taken as a mixed event.",
                        "W line 14: WETTKAMPF 2 is open to sex D (diverse) and is taken as a mixed event.",
                        "W line 18: The fee \"Teilnehmermeldegeld\" (5,00 €) cannot be held by the fee table; it is not "
                        "charged. Pay it as the invitation says.",
                        "W line 19: The fee \"Abschnittspauschale\" (15,00 €) cannot be held by the fee table; it is not "
                        "charged. Pay it as the invitation says."};
-    QTest::newRow("direct debit") << "sh-synth-lastschrift-dsv8.dsv8" << 1 << QStringList{};
-    QTest::newRow("account holder") << "sh-synth-bankverbindung-dsv8.dsv8" << 1 << QStringList{};
+    QTest::newRow("direct debit") << "wkdl/sh-synth-lastschrift-dsv8.dsv8" << 1 << QStringList{};
+    QTest::newRow("account holder") << "wkdl/sh-synth-bankverbindung-dsv8.dsv8" << 1 << QStringList{};
     QTest::newRow("new values")
-        << "sh-synth-dsv8-neue-werte.dsv8" << 2
+        << "wkdl/sh-synth-dsv8-neue-werte.dsv8" << 2
         << QStringList{"W line 12: WETTKAMPF 1 is open to sex D (diverse) and is taken as a mixed event.",
                        "W line 15: The fee \"Teilnehmermeldegeld\" (5,00 €) cannot be held by the fee table; it is not "
                        "charged. Pay it as the invitation says.",
                        "W line 16: The fee \"Abschnittspauschale\" (15,00 €) cannot be held by the fee table; it is not "
                        "charged. Pay it as the invitation says."};
     QTest::newRow("direct debit declared as format 7")
-        << "sh-synth-delta-lastschrift-verstoss.dsv7" << 1
+        << "wkdl/sh-synth-delta-lastschrift-verstoss.dsv7" << 1
         << QStringList{"W line 11: The element LASTSCHRIFT belongs to format 8, the file says format 7; it is read all the same."};
     QTest::newRow("LF, a WERTUNG id twice")
-        << "nk-definition.dsv7" << 4
+        << "wkdl/nk-definition.dsv7" << 4
         << QStringList{"W line 20: The WertungsID 1 occurs more than once; it should be given only once."};
     QTest::newRow("broken")
-        << "nk-broken.dsv7" << -1
+        << "wkdl/nk-broken.dsv7" << -1
         << QStringList{"E The element ERZEUGER is missing; the list needs it.",
                        "E The element VERANSTALTUNGSORT is missing; the list needs it.",
                        "E The element AUSSCHREIBUNGIMNETZ is missing; the list needs it.",
@@ -132,6 +133,7 @@ class TestAusschreibungsimport : public QObject {
                        "E line 6: The file ends without DATEIENDE: it may be incomplete."};
   }
   void proben() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QFETCH(QString, datei);
     QFETCH(int, wettkaempfe);
     QFETCH(QStringList, befunde);
@@ -152,9 +154,10 @@ class TestAusschreibungsimport : public QObject {
 
   // The Dresden meet, read back event by event.
   void dresden() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QTemporaryDir ordner;
     const QString wk = ordner.filePath("wk");
-    QVERIFY(Ausschreibungsimport::Lies(Probe("sh-real-dsc-2026-07-01-dresden-wk.dsv7")).Schreibe(wk));
+    QVERIFY(Ausschreibungsimport::Lies(Probe("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7")).Schreibe(wk));
     const TVeranstaltung kopf = LeseSatz<TVeranstaltung>(wk + "/Veranst.Tit", 0);
     QCOMPARE(kopf.Bezeichnung, "\"Letzte Chance\"");
     QCOMPARE(kopf.Veranstaltungsort, "Dresden");
@@ -199,9 +202,10 @@ class TestAusschreibungsimport : public QObject {
   // The masters meet: age classes become years of birth of the meet's year, relays keep
   // their classes by name, every event has its own fee.
   void masters() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QTemporaryDir ordner;
     const QString wk = ordner.filePath("wk");
-    QVERIFY(Ausschreibungsimport::Lies(Probe("sh-real-dsvportal-1582026-Wk.dsv7")).Schreibe(wk));
+    QVERIFY(Ausschreibungsimport::Lies(Probe("wkdl/sh-real-dsvportal-1582026-Wk.dsv7")).Schreibe(wk));
     const QList<TWettkampf> s = LeseAlleSaetze<TWettkampf>(wk + "/WkTitel.Dat");
     const QList<TMeldegeld> g = LeseAlleSaetze<TMeldegeld>(wk + "/MeldGeld.Dat");
     QCOMPARE(s.size(), 44);
@@ -236,7 +240,8 @@ class TestAusschreibungsimport : public QObject {
         "WETTKAMPF:2;F;2;;50;F;GL;W;SW;;;\r\n"     // a final without heats
         "WETTKAMPF:3;E;1;;200;F;GL;W;SW;1;V;\r\n", // qualified through event 1
         "WERTUNG:1;V;1;JG;0;9999;;Offen;\r\n", "MELDEGELD:Einzelmeldegeld;4,00;;\r\n")));
-    QCOMPARE(Befundtexte(i), QStringList{});
+    QCOMPARE(Befundtexte(i), QStringList{"W line 14: WETTKAMPF 2 F names no qualifying event; finals, semi-finals and "
+                                         "swim-offs take no entries."});
     const QList<TWettkampf>& w = i.Dateien.Wettkaempfe;
     QCOMPARE(w.size(), 4);
     // In the order of the sections: 1 V and 3 E in section 1, then 1 F and 2 F.
@@ -248,7 +253,69 @@ class TestAusschreibungsimport : public QObject {
     QCOMPARE(w[2].NichtMeldbar, true);
     QCOMPARE(w[2].Datum, "13.09.2026");
     QCOMPARE(w[3].WkNr, "2");
-    QCOMPARE(w[3].NichtMeldbar, false);
+    QCOMPARE(w[3].NichtMeldbar, true);
+  }
+
+  // Only heats and timed finals take a club's entries. A final, semi-final or swim-off
+  // with no way in, or a qualifying event the file lacks, is told; the meet is imported.
+  void runden_data() {
+    QTest::addColumn<QByteArray>("wettkampf");  // event 2, beside the heat 1 V
+    QTest::addColumn<bool>("meldbar");
+    QTest::addColumn<QStringList>("befunde");
+    QTest::newRow("timed final") << QByteArray("2;E;1;;50;F;GL;W;SW;;;") << true << QStringList{};
+    QTest::newRow("heat") << QByteArray("2;V;1;;50;F;GL;W;SW;;;") << true << QStringList{};
+    QTest::newRow("final without heats")
+        << QByteArray("2;F;1;;50;F;GL;W;SW;;;") << false
+        << QStringList{"W line 13: WETTKAMPF 2 F names no qualifying event; finals, semi-finals and swim-offs take no entries."};
+    QTest::newRow("semi-final without heats")
+        << QByteArray("2;Z;1;;50;F;GL;W;SW;;;") << false
+        << QStringList{"W line 13: WETTKAMPF 2 Z names no qualifying event; finals, semi-finals and swim-offs take no entries."};
+    QTest::newRow("swim-off of heat 1") << QByteArray("2;N;1;;100;F;GL;W;SW;1;V;") << false << QStringList{};
+    QTest::newRow("swim-off without a heat")
+        << QByteArray("2;N;1;;100;F;GL;W;SW;;;") << false
+        << QStringList{"W line 13: WETTKAMPF 2 N names no qualifying event; finals, semi-finals and swim-offs take no entries."};
+    QTest::newRow("final of a semi-final the file lacks")
+        << QByteArray("2;F;1;;100;F;GL;W;SW;1;Z;") << false
+        << QStringList{"W line 13: WETTKAMPF 2 F names WETTKAMPF 1 Z as its qualifying event, which the file lacks; it takes "
+                       "no entries."};
+    QTest::newRow("timed final of a heat the file lacks")
+        << QByteArray("2;E;1;;100;F;GL;W;SW;7;V;") << false
+        << QStringList{"W line 13: WETTKAMPF 2 E names WETTKAMPF 7 V as its qualifying event, which the file lacks; it takes "
+                       "no entries."};
+  }
+  void runden() {
+    QFETCH(QByteArray, wettkampf);
+    QFETCH(bool, meldbar);
+    QFETCH(QStringList, befunde);
+    const Ausschreibungsimport i = Ausschreibungsimport::AusListe(DsvListe::AusBytes(
+        Definition("WETTKAMPF:1;V;1;;100;F;GL;W;SW;;;\r\nWETTKAMPF:" + wettkampf + "\r\n", "WERTUNG:1;V;1;JG;0;0;;offen;\r\n",
+                   "MELDEGELD:Einzelmeldegeld;4,00;;\r\n")));
+    QCOMPARE(Befundtexte(i), befunde);
+    QCOMPARE(i.Dateien.Wettkaempfe.size(), 2);
+    QCOMPARE(i.Dateien.Wettkaempfe[0].NichtMeldbar, false);
+    QCOMPARE(i.Dateien.Wettkaempfe[1].NichtMeldbar, !meldbar);
+  }
+
+  // Control characters of a definition (ESC, NUL) are dropped from what the folder
+  // keeps, and a finding shows them escaped, never as they are.
+  void steuerzeichen() {
+    const QByteArray wk = "WETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\r\n", wertung = "WERTUNG:1;E;1;JG;0;0;;offen;\r\n",
+                     geld = "MELDEGELD:Einzelmeldegeld;4,00;;\r\n";
+    QByteArray bytes = Definition(wk, wertung, geld);
+    bytes.replace("Herbstpokal", "Herbst\x1B[31mpokal");
+    bytes.replace("VERANSTALTUNGSORT:Bad;", QByteArray("VERANSTALTUNGSORT:Bad\0;", 23));
+    QByteArray sauber = Definition(wk, wertung, geld);
+    sauber.replace("Herbstpokal", "Herbst[31mpokal");
+    const Ausschreibungsimport i = Ausschreibungsimport::AusListe(DsvListe::AusBytes(bytes));
+    QCOMPARE(Befundtexte(i),
+             (QStringList{"W line 3: The line holds control characters; they are removed: "
+                          "\"VERANSTALTUNG:Herbst\\x1B[31mpokal;Köln;25;AUTOMATISCH;\"",
+                          "W line 4: The line holds control characters; they are removed: \"VERANSTALTUNGSORT:Bad\\x00;;;Köln;GER;;;;\""}));
+    QCOMPARE(i.Dateien.Kopf.Bezeichnung, "Herbst[31mpokal");
+    QTemporaryDir ordner;
+    QVERIFY(i.Schreibe(ordner.filePath("wk")));
+    QCOMPARE(LeseBytes(ordner.filePath("wk/Ausschreibung.dsv8")), sauber);
+    QCOMPARE(LeseSatz<TVeranstaltung>(ordner.filePath("wk/Veranst.Tit"), 0).Bezeichnung, "Herbst[31mpokal");
   }
 
   // Title, sex letter and year limits from one WETTKAMPF and its WERTUNG lines.
@@ -321,25 +388,36 @@ class TestAusschreibungsimport : public QObject {
     QCOMPARE(w.Datum, "12.09.2026");
   }
 
-  // Fees: per event before the individual or relay fee; the flat fee per club (8) or per entry (7).
+  // Fees: per event before the individual or relay fee; the flat fee once per club in both
+  // formats, as the import's summary says.
   void meldegeld_data() {
     QTest::addColumn<int>("format");
     QTest::addColumn<QByteArray>("gelder");
     QTest::addColumn<double>("pauschale");
     QTest::addColumn<QList<double>>("proWettkampf");
     QTest::addColumn<QStringList>("befunde");
+    QTest::addColumn<QString>("hinweis");
     const QByteArray grund = "MELDEGELD:Einzelmeldegeld;4,50;;\r\nMELDEGELD:Staffelmeldegeld;9,00;;\r\n";
-    QTest::newRow("individual and relay") << 8 << grund << 0.0 << QList<double>{4.5, 9.0, 4.5} << QStringList{};
+    QTest::newRow("individual and relay") << 8 << grund << 0.0 << QList<double>{4.5, 9.0, 4.5} << QStringList{} << "";
     QTest::newRow("per event first") << 8 << QByteArray(grund + "MELDEGELD:Wkmeldegeld;6,00;3;\r\n") << 0.0
-                                     << QList<double>{4.5, 9.0, 6.0} << QStringList{};
-    QTest::newRow("flat fee per club, format 8") << 8 << QByteArray(grund + "MELDEGELD:Meldegeldpauschale;15,00;;\r\n") << 15.0
-                                                 << QList<double>{4.5, 9.0, 4.5} << QStringList{};
-    QTest::newRow("flat fee per entry, format 7") << 7 << QByteArray(grund + "MELDEGELD:MELDEGELDPAUSCHALE;1,00;;\r\n") << 0.0
-                                                  << QList<double>{5.5, 10.0, 5.5} << QStringList{};
+                                     << QList<double>{4.5, 9.0, 6.0} << QStringList{} << "";
+    QTest::newRow("flat fee per club, format 8")
+        << 8 << QByteArray(grund + "MELDEGELD:Meldegeldpauschale;15,00;;\r\n") << 15.0 << QList<double>{4.5, 9.0, 4.5}
+        << QStringList{} << "flat fee (Meldegeldpauschale) 15,00 € per club (once, not per entry)";
+    QTest::newRow("flat fee per club, format 7 too")
+        << 7 << QByteArray(grund + "MELDEGELD:MELDEGELDPAUSCHALE;1,00;;\r\n") << 1.0 << QList<double>{4.5, 9.0, 4.5}
+        << QStringList{} << "flat fee (Meldegeldpauschale) 1,00 € per club (once, not per entry)";
+    QTest::newRow("masters team competition, format 7")
+        << 7
+        << QByteArray("MELDEGELD:Meldegeldpauschale;145,00;;\r\nMELDEGELD:Wkmeldegeld;0,00;1;\r\n"
+                      "MELDEGELD:Wkmeldegeld;0,00;2;\r\nMELDEGELD:Wkmeldegeld;0,00;3;\r\n")
+        << 145.0 << QList<double>{0.0, 0.0, 0.0} << QStringList{}
+        << "flat fee (Meldegeldpauschale) 145,00 € per club (once, not per entry)";
     QTest::newRow("team fee") << 8 << QByteArray(grund + "MELDEGELD:Mannschaftmeldegeld;20,00;;\r\n") << 0.0
                               << QList<double>{4.5, 9.0, 4.5}
                               << QStringList{"W line 18: The fee \"Mannschaftmeldegeld\" (20,00 €) cannot be held by the fee "
-                                             "table; it is not charged. Pay it as the invitation says."};
+                                             "table; it is not charged. Pay it as the invitation says."}
+                              << "";
   }
   void meldegeld() {
     QFETCH(int, format);
@@ -347,12 +425,14 @@ class TestAusschreibungsimport : public QObject {
     QFETCH(double, pauschale);
     QFETCH(QList<double>, proWettkampf);
     QFETCH(QStringList, befunde);
+    QFETCH(QString, hinweis);
     const Ausschreibungsimport i = Ausschreibungsimport::AusListe(DsvListe::AusBytes(Definition(
         "WETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\r\nWETTKAMPF:2;E;1;4;50;F;GL;W;SW;;;\r\nWETTKAMPF:3;E;2;;100;R;GL;W;SW;;;\r\n",
         "WERTUNG:1;E;1;JG;0;0;;offen;\r\n", gelder, format)));
     QCOMPARE(Befundtexte(i), befunde);
     QCOMPARE(i.Dateien.Pauschale, pauschale);
     QCOMPARE(i.Dateien.Meldegelder, proWettkampf);
+    QCOMPARE(i.Pauschalhinweis('E'), hinweis);
   }
 
   // Entry times carry hours beyond 1500 m, or in open water.
@@ -411,8 +491,9 @@ class TestAusschreibungsimport : public QObject {
 
   // The packed variant: the kept definition is the list unpacked.
   void gepackt() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QTemporaryDir ordner;
-    const QByteArray bytes = LeseBytes(Probe("sh-synth-bankverbindung-dsv8.dsv8"));
+    const QByteArray bytes = LeseBytes(Probe("wkdl/sh-synth-bankverbindung-dsv8.dsv8"));
     SchreibeBytes(ordner.filePath("2026-03-15-Musterst-Wk.DSV8"), bytes);
     QCOMPARE(Starte("zip", {"-q", "-j", ordner.filePath("2026-03-15-Musterst-Wk.DSV8z"),
                             ordner.filePath("2026-03-15-Musterst-Wk.DSV8")}),
@@ -426,7 +507,8 @@ class TestAusschreibungsimport : public QObject {
 
   // A file saved in Windows-1252 is refused and names the first line that is not UTF-8.
   void windows1252() {
-    QByteArray bytes = LeseBytes(Probe("sh-real-dsc-2026-07-01-dresden-wk.dsv7"));
+    QEL_BRAUCHT_DSV_PROBEN();
+    QByteArray bytes = LeseBytes(Probe("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7"));
     bytes.replace("Europäische", "Europ\xE4ische");
     const Ausschreibungsimport i = Ausschreibungsimport::AusListe(DsvListe::AusBytes(bytes));
     QVERIFY(i.HatFehler());
@@ -438,6 +520,7 @@ class TestAusschreibungsimport : public QObject {
   // A folder that already holds a competition is left alone; an empty one or one with
   // other files (the definition itself) takes the new competition.
   void ordner_data() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QTest::addColumn<QString>("vorhanden");
     QTest::addColumn<bool>("geschrieben");
     QTest::newRow("empty") << "" << true;
@@ -447,12 +530,13 @@ class TestAusschreibungsimport : public QObject {
     QTest::newRow("a kept definition") << "Ausschreibung.dsv8" << false;
   }
   void ordner() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QFETCH(QString, vorhanden);
     QFETCH(bool, geschrieben);
     QTemporaryDir ordner;
     if (!vorhanden.isEmpty()) SchreibeBytes(ordner.filePath(vorhanden), "x");
     const QStringList vorher = Ordnerinhalt(ordner.path());
-    QCOMPARE(Ausschreibungsimport::Lies(Probe("sh-synth-lastschrift-dsv8.dsv8")).Schreibe(ordner.path()), geschrieben);
+    QCOMPARE(Ausschreibungsimport::Lies(Probe("wkdl/sh-synth-lastschrift-dsv8.dsv8")).Schreibe(ordner.path()), geschrieben);
     if (!geschrieben) QCOMPARE(Ordnerinhalt(ordner.path()), vorher);
     else QCOMPARE(Ordnerinhalt(ordner.path()).size(), vorher.size() + 9);
   }
@@ -466,6 +550,7 @@ class TestAusschreibungsimport : public QObject {
     QTest::newRow("of a running import") << true;
   }
   void bauordner() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QFETCH(bool, lebt);
     QTemporaryDir oben;
     QProcess p;  // a process number that ran out; 1 always runs
@@ -477,7 +562,7 @@ class TestAusschreibungsimport : public QObject {
     const QString rest = oben.filePath(".wk.qel-neu-" + QSysInfo::machineHostName() + "-" + nummer);
     QVERIFY(QDir().mkpath(rest));
     SchreibeBytes(rest + "/Veranst.Tit", "halb");
-    QVERIFY(Ausschreibungsimport::Lies(Probe("sh-synth-lastschrift-dsv8.dsv8")).Schreibe(oben.filePath("wk")));
+    QVERIFY(Ausschreibungsimport::Lies(Probe("wkdl/sh-synth-lastschrift-dsv8.dsv8")).Schreibe(oben.filePath("wk")));
     QCOMPARE(Ordnerinhalt(oben.filePath("wk")).size(), 9);
     const QStringList erwartet = lebt ? QStringList{QFileInfo(rest).fileName(), "wk"} : QStringList{"wk"};
     QCOMPARE(QDir(oben.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), erwartet);
@@ -485,9 +570,10 @@ class TestAusschreibungsimport : public QObject {
 
   // A folder that cannot be made leaves nothing behind.
   void ordner_unmoeglich() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QTemporaryDir ordner;
     SchreibeBytes(ordner.filePath("datei"), "x");
-    const Ausschreibungsimport i = Ausschreibungsimport::Lies(Probe("sh-synth-lastschrift-dsv8.dsv8"));
+    const Ausschreibungsimport i = Ausschreibungsimport::Lies(Probe("wkdl/sh-synth-lastschrift-dsv8.dsv8"));
     QVERIFY_THROWS_EXCEPTION(DateiFehler, i.Schreibe(ordner.filePath("datei/wk")));
     QCOMPARE(Ordnerinhalt(ordner.path()), QStringList{"datei"});
   }

@@ -15,7 +15,7 @@
 
 namespace {
 
-QString Probe(const char* name) { return qEnvironmentVariable("QEL_TESTDATEN") + "/dsv/daten/" + name; }
+QString Probe(const char* name) { return DsvProbe(QString::fromUtf8(name)); }
 
 // One individual result of the club Dresdner SC 1898 (3332) in the lists below.
 QByteArray Zeile(int wk, const QByteArray& grund, const QByteArray& name, const QByteArray& id, int jahrgang,
@@ -85,7 +85,7 @@ Schwimmerkennung Kennung(const QString& familienname, const QString& vorname, in
 // results that are no times.
 Bestzeitenspeicher DreiTreffen() {
   Bestzeitenspeicher s;
-  s.NimmAuf(LiesDatei("sh-real-dsc-2026-07-01-Dresden-Pr.dsv7"), Dresdner);
+  s.NimmAuf(LiesDatei("erg/sh-real-dsc-2026-07-01-Dresden-Pr.dsv7"), Dresdner);
   s.NimmAuf(Lies(Ergebnisliste("Sommerpokal", "50", "05.09.2026",
                                Zeile(1, "", "Thiele, Lina", "436195", 2016, "00:00:37,95") +
                                    Zeile(2, "", "Thiele, Lina", "436195", 2016, "00:03:20,00") +
@@ -106,19 +106,21 @@ class BestzeitenTest : public QObject {
  private slots:
   // Every sample list: how many results are times, and one of them field by field.
   void ergebnisseDerProben_data() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QTest::addColumn<QString>("datei");
     QTest::addColumn<int>("anzahl");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("erstes");  // id, year, sex, club, distance stroke form, pool, date, meet, event, time
-    QTest::newRow("real 7, two withdrawn") << "sh-real-dsc-2026-07-01-Dresden-Pr.dsv7" << 28 << "Thiele, Lina"
+    QTest::newRow("real 7, two withdrawn") << "erg/sh-real-dsc-2026-07-01-Dresden-Pr.dsv7" << 28 << "Thiele, Lina"
                                            << "436195 2016 W Dresdner SC 1898 3332 50 S GL 50 01.07.2026 \"Letzte Chance\" 3 E 3862";
     QTest::newRow("standard 8, each swim under two classes")
-        << "sr-standardbeispiel8-meeting.dsv8" << 3 << "Keller, Simone"
+        << "erg/sr-spec8-example-meeting.dsv8" << 3 << "Keller, Simone"
         << "123456 1990 W SV Hansa Adorf 1234 100 F GL 25 09.03.2002 EDV-Testwettkampf des SV NRW 1 V 6082";
-    QTest::newRow("synthetic 8, relay left out") << "sh-synth-ergebnis-dsv8.dsv8" << 1 << "Muster, Alex"
+    QTest::newRow("synthetic 8, relay left out") << "erg/sh-synth-ergebnis-dsv8.dsv8" << 1 << "Muster, Alex"
                                                  << "100030 1999 D SV Musterstadt 1234 100 L GL 16 15.03.2026 Synthetischer Wettkampf 1 E 6400";
   }
   void ergebnisseDerProben() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QFETCH(QString, datei);
     QFETCH(int, anzahl);
     QFETCH(QString, name);
@@ -146,11 +148,48 @@ class BestzeitenTest : public QObject {
                                                      Zeile(1, "", "Jung, Mats", "704242", 2016, "00:00:41,00")));
     QCOMPARE(e.size(), 1);
     QCOMPARE(e[0].Hundertstel, 4100);
-    QCOMPARE(LiesDatei("sh-real-dsc-2026-07-01-Dresden-Pr.dsv7").size(), 28);  // 30 lines, 2 withdrawn
+    QEL_BRAUCHT_DSV_PROBEN();
+    QCOMPARE(LiesDatei("erg/sh-real-dsc-2026-07-01-Dresden-Pr.dsv7").size(), 28);  // 30 lines, 2 withdrawn
+  }
+
+  // A date or an id out of the standard's form is told with its line; the result is
+  // taken without it.
+  void ausserDerForm_data() {
+    QTest::addColumn<QByteArray>("datum");
+    QTest::addColumn<QByteArray>("id");
+    QTest::addColumn<QByteArray>("verein");
+    QTest::addColumn<QStringList>("befunde");
+    QTest::newRow("ISO date") << QByteArray("2026-09-05") << QByteArray("704242") << QByteArray("Dresdner SC 1898;3332")
+                              << QStringList{"line 6: ABSCHNITT 1: the date \"2026-09-05\" is not in the form TT.MM.JJJJ; "
+                                             "its results are taken without a date."};
+    QTest::newRow("DSV-ID with letters")
+        << QByteArray("05.09.2026") << QByteArray("0827AQ") << QByteArray("Dresdner SC 1898;3332")
+        << QStringList{"line 12: PNERGEBNIS \"Jung, Mats\": DSV-ID \"0827AQ\" is not a number; the result is taken without it."};
+    QTest::newRow("club number with letters")
+        << QByteArray("05.09.2026") << QByteArray("704242") << QByteArray("Dresdner SC 1898;33X2")
+        << QStringList{"line 12: PNERGEBNIS \"Jung, Mats\": Vereinskennzahl \"33X2\" is not a number; the result is taken "
+                       "without it."};
+  }
+  void ausserDerForm() {
+    QFETCH(QByteArray, datum);
+    QFETCH(QByteArray, id);
+    QFETCH(QByteArray, verein);
+    QFETCH(QStringList, befunde);
+    DsvListe liste = DsvListe::AusBytes(
+        Ergebnisliste("Sommerpokal", "50", datum, Zeile(1, "", "Jung, Mats", id, 2016, "00:00:41,00", verein)));
+    const QList<Einzelergebnis> e = LeseErgebnisse(liste);
+    QStringList texte;
+    for (const DsvBefund& b : liste.Befunde()) texte << b.Text('E');
+    QCOMPARE(texte, befunde);
+    QCOMPARE(e.size(), 1);
+    QCOMPARE(e[0].Hundertstel, 4100);
+    QCOMPARE(e[0].Datum.isValid(), datum == "05.09.2026");
+    QCOMPARE(e[0].DsvId, id == "704242" ? 704242u : 0u);
   }
 
   void andereListeIstEinFehler() {
-    DsvListe liste = DsvListe::LeseDatei(Probe("sh-real-dsc-2026-07-01-dresden-wk.dsv7"));
+    QEL_BRAUCHT_DSV_PROBEN();
+    DsvListe liste = DsvListe::LeseDatei(Probe("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7"));
     QVERIFY(LeseErgebnisse(liste).isEmpty());
     QVERIFY(liste.HatFehler());
     QVERIFY(liste.Befunde().last().Text('E').contains("no result list"));
@@ -168,11 +207,12 @@ class BestzeitenTest : public QObject {
     QTest::newRow("another club") << "SV Weixdorf e.V." << "3366" << 6;
   }
   void verein() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QFETCH(QString, name);
     QFETCH(QString, nummer);
     QFETCH(int, neu);
     Bestzeitenspeicher s;
-    QCOMPARE(s.NimmAuf(LiesDatei("sh-real-dsc-2026-07-01-Dresden-Pr.dsv7"), Club(name, nummer)), neu);
+    QCOMPARE(s.NimmAuf(LiesDatei("erg/sh-real-dsc-2026-07-01-Dresden-Pr.dsv7"), Club(name, nummer)), neu);
   }
 
   // A one-character field (sex, round, stroke) holding a character of two UTF-16
@@ -197,10 +237,11 @@ class BestzeitenTest : public QObject {
 
   // Read twice, or saved, loaded and read again: nothing is added; the file keeps every field.
   void zweimalGelesenUndGespeichert() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QTemporaryDir dir;
     const QString pfad = dir.filePath("neu/Bestzeiten.txt");
     Bestzeitenspeicher s;
-    const QList<Einzelergebnis> dresden = LiesDatei("sh-real-dsc-2026-07-01-Dresden-Pr.dsv7");
+    const QList<Einzelergebnis> dresden = LiesDatei("erg/sh-real-dsc-2026-07-01-Dresden-Pr.dsv7");
     QCOMPARE(s.NimmAuf(dresden, Dresdner), 12);
     QCOMPARE(s.NimmAuf(dresden, Dresdner), 0);
     s.Speichere(pfad);
@@ -222,10 +263,11 @@ class BestzeitenTest : public QObject {
   // refused even for root and stays as it was, with its rights; a link is written
   // through to its target.
   void geschuetzterSpeicher() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QTemporaryDir dir;
     const QString pfad = dir.filePath("Bestzeiten.txt");
     Bestzeitenspeicher s;
-    QCOMPARE(s.NimmAuf(LiesDatei("sh-real-dsc-2026-07-01-Dresden-Pr.dsv7"), Dresdner), 12);
+    QCOMPARE(s.NimmAuf(LiesDatei("erg/sh-real-dsc-2026-07-01-Dresden-Pr.dsv7"), Dresdner), 12);
     const QByteArray alt = "QEL-Transfer Bestzeiten 1\n";
     SchreibeBytes(pfad, alt);
     QVERIFY(QFile::setPermissions(pfad, QFile::ReadOwner | QFile::ReadOther));
@@ -235,12 +277,13 @@ class BestzeitenTest : public QObject {
     QCOMPARE(Ordnerinhalt(dir.path()), QStringList{"Bestzeiten.txt"});
   }
   void speicherAlsLink() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QTemporaryDir dir;
     QVERIFY(QDir().mkpath(dir.filePath("echt")));
     SchreibeBytes(dir.filePath("echt/Bestzeiten.txt"), "QEL-Transfer Bestzeiten 1\n");
     QVERIFY(QFile::link(dir.filePath("echt/Bestzeiten.txt"), dir.filePath("Bestzeiten.txt")));
     Bestzeitenspeicher s;
-    QCOMPARE(s.NimmAuf(LiesDatei("sh-real-dsc-2026-07-01-Dresden-Pr.dsv7"), Dresdner), 12);
+    QCOMPARE(s.NimmAuf(LiesDatei("erg/sh-real-dsc-2026-07-01-Dresden-Pr.dsv7"), Dresdner), 12);
     s.Speichere(dir.filePath("Bestzeiten.txt"));
     QVERIFY(QFileInfo(dir.filePath("Bestzeiten.txt")).isSymLink());
     QCOMPARE(LeseBytes(dir.filePath("echt/Bestzeiten.txt")).count('\n'), 13);
@@ -318,6 +361,7 @@ class BestzeitenTest : public QObject {
     QTest::newRow("never swum") << "50" << 100 << 'F' << qint64(-1) << "" << false;
   }
   void bestesNachBahn() {
+    QEL_BRAUCHT_DSV_PROBEN();  // the club's times of Dresden
     QFETCH(QString, bahn);
     QFETCH(int, meter);
     QFETCH(char, technik);
@@ -335,6 +379,7 @@ class BestzeitenTest : public QObject {
 
   // A disqualified time faster than the best is not the best.
   void disqualifiziertZaehltNicht() {
+    QEL_BRAUCHT_DSV_PROBEN();  // the club's times of Dresden
     const auto v = DreiTreffen().Bestes(Kennung("Jung", "Mats", 2016, 704242), Lauf(50, 'S'), "50");
     QVERIFY(!v);
   }
@@ -354,6 +399,7 @@ class BestzeitenTest : public QObject {
     QTest::newRow("another id, same name") << "Thiele" << "Lina" << 2016 << 111111u << false << false;
   }
   void schwimmerFinden() {
+    QEL_BRAUCHT_DSV_PROBEN();  // the club's times of Dresden
     QFETCH(QString, familienname);
     QFETCH(QString, vorname);
     QFETCH(int, jahrgang);
@@ -486,6 +532,7 @@ class BestzeitenTest : public QObject {
     QTest::newRow("hours in use") << true << false << QStringList{"@0036,50", "@0330,00", "@0000,00", "@0000,00"} << "G B O O";
   }
   void meldezeitenFuellen() {
+    QEL_BRAUCHT_DSV_PROBEN();  // the club's times of Dresden
     QFETCH(bool, mitStunden);
     QFETCH(bool, ueberschreiben);
     QFETCH(QStringList, satzzeiten);

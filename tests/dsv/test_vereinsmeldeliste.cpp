@@ -3,10 +3,11 @@
 #include <QTest>
 
 #include "dsv/Vereinsmeldeliste.h"
+#include "Testhilfen.h"
 #include "Testumgebung.h"
 
 namespace {
-QString Probe(const QString& name) { return qEnvironmentVariable("QEL_TESTDATEN") + "/dsv/daten/vml/" + name; }
+QString Probe(const QString& name) { return DsvProbe("vml/" + name); }
 
 DsvListe Gelesen(const QByteArray& bytes) {
   DsvListe liste = DsvListe::AusBytes(bytes);
@@ -35,9 +36,10 @@ class TestVereinsmeldeliste : public QObject {
                              "sh-synth-delta-vereinsmeldeliste-dsv7.dsv7", "nk-entries.dsv8"})
       QTest::newRow(name) << QString::fromLatin1(name) << false << false;
     QTest::newRow("format 8 as 7") << "sh-synth-delta-vereinsmeldeliste-verstoss.dsv7" << false << true;
-    QTest::newRow("the standard's slips") << "bc-standardbeispiel-Vereinsmeldeliste.dsv7" << true << true;
+    QTest::newRow("the standard's slips") << "bc-spec-example-Vereinsmeldeliste.dsv7" << true << true;
   }
   void Proben() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QFETCH(QString, datei);
     QFETCH(bool, fehler);
     QFETCH(bool, warnungen);

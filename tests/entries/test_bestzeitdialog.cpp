@@ -19,7 +19,7 @@
 
 namespace {
 
-QString Probe(const char* name) { return qEnvironmentVariable("QEL_TESTDATEN") + "/dsv/daten/" + name; }
+QString Probe(const char* name) { return DsvProbe(QString::fromUtf8(name)); }
 QString Speicher() { return qEnvironmentVariable("XDG_DATA_HOME") + "/QEL-Transfer/Bestzeiten.txt"; }
 
 // Dresdner SC 1898 (3332) enters one swimmer in 50 m butterfly, 200 m backstroke and
@@ -98,11 +98,12 @@ class TestBestzeitdialog : public Oberflaechentest {
   // (marked: the folder's pool is unknown); the button fills the empty times and asks
   // before it replaces the typed 3:30,00: No keeps it, Yes replaces it.
   void einlesenUndUebernehmen() {
+    QEL_BRAUCHT_DSV_PROBEN();
     Ordner o("Thiele", "Lina", "436195", 'W', {" 0:00,00", " 3:30,00"}, false);
     auto d = Oeffne(o.wettkampf);
     QCOMPARE(Kind<QLineEdit>(*d, "Familienname")->text(), QString("Thiele"));
     QVERIFY(!Vorschlag(*d, 1)->isVisible());
-    OrdnerwahlNaht wahl({Probe("sh-real-dsc-2026-07-01-Dresden-Pr.dsv7")});
+    OrdnerwahlNaht wahl({Probe("erg/sh-real-dsc-2026-07-01-Dresden-Pr.dsv7")});
     m_Hinweise.Antworten({ErgebnisOK});
     Druecke(*d, "SchalterErgebnisse");
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
@@ -132,8 +133,9 @@ class TestBestzeitdialog : public Oberflaechentest {
   // With hours in use, a kept meet definition (50 m pool, no mark for the pool) and
   // a swimmer without ID, found by name: the proposal is marked as such.
   void stundenUndNachName() {
+    QEL_BRAUCHT_DSV_PROBEN();
     Ordner o("Jung", "Mats", "", 'M', {}, true);
-    QFile::copy(Probe("sh-real-dsc-2026-07-01-dresden-wk.dsv7"), o.Pfad("Ausschreibung.dsv7"));
+    QFile::copy(Probe("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7"), o.Pfad("Ausschreibung.dsv7"));
     QDir().mkpath(QFileInfo(Speicher()).path());
     SchreibeBytes(Speicher(), "QEL-Transfer Bestzeiten 1\n"
                               "704242\tJung\tMats\t2016\tM\t50\tF\tGL\t50\t01.07.2026\t00:00:38,86\tLetzte Chance\t"
@@ -154,9 +156,10 @@ class TestBestzeitdialog : public Oberflaechentest {
 
   // A file that is no result list: one error message, the store untouched.
   void keineErgebnisliste() {
+    QEL_BRAUCHT_DSV_PROBEN();
     Ordner o("Thiele", "Lina", "436195", 'W', {}, false);
     auto d = Oeffne(o.wettkampf);
-    OrdnerwahlNaht wahl({Probe("sh-real-dsc-2026-07-01-dresden-wk.dsv7")});
+    OrdnerwahlNaht wahl({Probe("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7")});
     m_Hinweise.Antworten({ErgebnisOK});
     Druecke(*d, "SchalterErgebnisse");
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);

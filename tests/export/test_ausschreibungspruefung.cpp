@@ -48,6 +48,26 @@ QStringList Zeilen(const QList<Befund>& befunde) {
   return z;
 }
 
+// A folder of the meet definition above with these swimmers entered.
+template <std::size_t N>
+void LegeAn(const QString& ordner, const Schwimmer (&schwimmer)[N]) {
+  const Ausschreibungsimport i = Ausschreibungsimport::AusListe(DsvListe::AusBytes(Definition));
+  QVERIFY(!i.HatFehler());
+  QVERIFY(i.Schreibe(ordner));
+  QList<TEinzelmeldung> saetze{VorlageEinzel(false)};
+  for (const Schwimmer& s : schwimmer) {
+    TEinzelmeldung m = VorlageEinzel(false);
+    m.Satznummer = static_cast<qint16>(saetze.size());
+    m.Familienname = s.Name;
+    m.Vorname = "Test";
+    m.Jahrgang = s.Jahrgang;
+    m.Geschlecht = s.Geschlecht;
+    m.Meldungen[0] = {static_cast<qint16>(s.Wettkampf), ZeitInSatz(s.Zeit, false)};
+    saetze.append(m);
+  }
+  ErsetzeDatei(ordner + "/EMeldung.Dat", ordner + "/EMeldung.tmp", saetze);
+}
+
 }  // namespace
 
 class TestAusschreibungspruefung : public QObject {
@@ -57,10 +77,6 @@ class TestAusschreibungspruefung : public QObject {
 
  private slots:
   void initTestCase() {
-    const Ausschreibungsimport i = Ausschreibungsimport::AusListe(DsvListe::AusBytes(Definition));
-    QVERIFY(!i.HatFehler());
-    QVERIFY(i.Schreibe(Ordner()));
-    QList<TEinzelmeldung> saetze{VorlageEinzel(false)};
     const Schwimmer schwimmer[] = {
         {"Fast", "2011", 'W', 1, " 1:14,00"},     // fits, fast enough
         {"Langsam", "2011", 'W', 1, " 1:16,00"},  // slower than 1:15,00
@@ -73,17 +89,33 @@ class TestAusschreibungspruefung : public QObject {
         {"Grenze", "2011", 'W', 1, " 1:15,00"},   // the qualifying time itself
         {"Knapp", "2011", 'W', 1, " 1:15,01"},    // a hundredth slower
     };
-    for (const Schwimmer& s : schwimmer) {
-      TEinzelmeldung m = VorlageEinzel(false);
-      m.Satznummer = static_cast<qint16>(saetze.size());
-      m.Familienname = s.Name;
-      m.Vorname = "Test";
-      m.Jahrgang = s.Jahrgang;
-      m.Geschlecht = s.Geschlecht;
-      m.Meldungen[0] = {static_cast<qint16>(s.Wettkampf), ZeitInSatz(s.Zeit, false)};
-      saetze.append(m);
-    }
-    ErsetzeDatei(Ordner() + "/EMeldung.Dat", Ordner() + "/EMeldung.tmp", saetze);
+    LegeAn(Ordner(), schwimmer);
+  }
+
+  // An entry time a hundredth either side of the qualifying time, and on it: only a
+  // slower one is told (the seconds, minutes and hundredths each weigh their own).
+  void pflichtzeitgrenze_data() {
+    QTest::addColumn<int>("wettkampf");
+    QTest::addColumn<QString>("zeit");
+    QTest::addColumn<bool>("gemeldet");
+    QTest::newRow("1:14,99 against 1:15,00") << 1 << " 1:14,99" << false;
+    QTest::newRow("1:15,00 on 1:15,00") << 1 << " 1:15,00" << false;
+    QTest::newRow("1:15,01 against 1:15,00") << 1 << " 1:15,01" << true;
+    QTest::newRow("0:59,99 against 1:15,00") << 1 << " 0:59,99" << false;
+    QTest::newRow("0:34,99 against 0:35,00") << 2 << " 0:34,99" << false;
+    QTest::newRow("0:35,01 against 0:35,00") << 2 << " 0:35,01" << true;
+  }
+  void pflichtzeitgrenze() {
+    QFETCH(int, wettkampf);
+    QFETCH(QString, zeit);
+    QFETCH(bool, gemeldet);
+    QTemporaryDir d;
+    const QByteArray z = zeit.toLatin1();
+    const Schwimmer s[] = {{"Knapp", wettkampf == 1 ? "2011" : "1993", wettkampf == 1 ? 'W' : 'M', wettkampf, z.constData()}};
+    LegeAn(d.filePath("wk"), s);
+    const QStringList befunde = Zeilen(PruefeAusschreibung(d.filePath("wk"), 'E', QDateTime(QDate(2026, 9, 1), QTime(12, 0))));
+    QCOMPARE(befunde.filter("slower than the qualifying time").size(), gemeldet ? 1 : 0);
+    QCOMPARE(befunde.size(), gemeldet ? 1 : 0);
   }
 
   void befunde_data() {

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "common/Einstellungen.h"
+#include "common/Erzeuger.h"
 #include "common/Version.h"
 #include "data/Organisatordateien.h"
 #include "dsv/Ausschreibungsimport.h"
@@ -52,6 +53,7 @@ void SpeichereAngaben(const QString& ordner) {
   a.Zeitmessung = QStringLiteral("HANDZEIT");
   a.Anfangszeiten = {{1, QStringLiteral("09:00")}, {2, QStringLiteral("14:30")}};
   a.Lastschrift = true;
+  a.LastschriftGesagt = true;
   a.Schreibe(ordner);
 }
 
@@ -79,6 +81,20 @@ const QByteArray Definition =
     "MELDEGELD:Einzelmeldegeld;5,00;;\r\n"
     "MELDEGELD:Staffelmeldegeld;8,00;;\r\n"
     "DATEIENDE\r\n";
+
+// A folder made from the meet definition `definition`, with the entering club and no entries.
+Exportdaten AusDefinition(const QString& ordner, const QByteArray& definition) {
+  const Ausschreibungsimport import = Ausschreibungsimport::AusListe(DsvListe::AusBytes(definition));
+  if (import.HatFehler() || !import.Schreibe(ordner)) return {};
+  const Dateipfade p = Dateipfade::Binde(ordner);
+  ErsetzeDatei(p.Verein, p.Verein + ".tmp",
+               QList<TVerein>{LeseSatz<TVerein>(p.Verein, 0),
+                              Verein(QStringLiteral("SC Köln 1900"), QStringLiteral("#15"), QStringLiteral("1234"))});
+  Exportdaten d;
+  d.Pfade = p;
+  d.Exportordner = ordner;
+  return d;
+}
 
 }  // namespace
 
@@ -108,7 +124,7 @@ class TestDsvMeldeliste : public QObject {
     QCOMPARE(liste.Format(), 8);
     QCOMPARE(Zeilen(liste),
              (QStringList{
-                 "ERZEUGER:QEL-Transfer;" + QString::fromLatin1(QelVersionstext) + ";info@sv-musterstadt.de",
+                 "ERZEUGER:QEL-Transfer;" + QString::fromLatin1(QelVersionstext) + ";" + QString::fromUtf8(QelErzeugerKontakt),
                  "VERANSTALTUNG:Pokalschwimmen 2007;Musterstadt;25;HANDZEIT",
                  "ABSCHNITT:1;12.05.2007;09:00;N",
                  "ABSCHNITT:2;13.05.2007;14:30;N",
@@ -116,7 +132,7 @@ class TestDsvMeldeliste : public QObject {
                  "WETTKAMPF:5;E;1;4;100;F;GL;M;;",
                  "WETTKAMPF:12;E;2;4;50;L;GL;X;;",
                  "VEREIN:SV Musterstadt;4711;18;GER;J",
-                 "ANSPRECHPARTNER:Erika Muster;Hauptstraße 1;12345;Musterstadt;Deutschland;0123 4567;0123 4568;info@sv-musterstadt.de",
+                 "ANSPRECHPARTNER:Erika Muster;Hauptstraße 1;12345;Musterstadt;GER;0123 4567;0123 4568;info@sv-musterstadt.de",
                  "KARIMELDUNG:1;Muster, Erika;WKR;",
                  "KARIMELDUNG:2;Hans Weiß;SCH;",
                  "KARIABSCHNITT:1;1;",
@@ -205,7 +221,7 @@ class TestDsvMeldeliste : public QObject {
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
     QCOMPARE(liste.Erstes(u"VEREIN")->Attribute, (QStringList{"SG Neptun Düsseldorf", "2345", "17", "GER", "J"}));
     QCOMPARE(liste.Erstes(u"ANSPRECHPARTNER")->Attribute,
-             (QStringList{"Käthe Schüßler", "Am Wehrhahn 12", "40211", "Düsseldorf", "Deutschland", "+49 211 5551234", "",
+             (QStringList{"Käthe Schüßler", "Am Wehrhahn 12", "40211", "Düsseldorf", "GER", "+49 211 5551234", "",
                           "meldewart@sg-neptun.example"}));
     QStringList kari;
     for (const DsvElement& e : liste.Elemente(u"KARIMELDUNG") + liste.Elemente(u"KARIABSCHNITT"))
@@ -226,9 +242,12 @@ class TestDsvMeldeliste : public QObject {
     QCOMPARE(DsvMeldelistenName(d, g, 8), QStringLiteral("2027-04-18-Koeln-SGNeptunDuesseld-Me.DSV8"));
   }
 
-  // The maker's e-mail of the installation's settings names the program's contact when it is set.
+  // The maker's e-mail of the installation's settings names the program's contact when it is
+  // set, else the one the package sets: never the club's.
   void ErzeugerKontakt() {
     Beispiel b;
+    QVERIFY(!QByteArray(QelErzeugerKontakt).isEmpty());
+    QCOMPARE(Gelesen(b.Liste(8)).Erstes(u"ERZEUGER")->Attribut(3), QString::fromUtf8(QelErzeugerKontakt));
     Einstellungen::SetzeHerstellerEMail(QStringLiteral("support@qel.example"));
     const DsvListe liste = Gelesen(b.Liste(8));
     Einstellungen::SetzeHerstellerEMail(QString());
@@ -261,14 +280,18 @@ class TestDsvMeldeliste : public QObject {
     QTest::addColumn<QString>("kraul");
     QTest::addColumn<QString>("divers");
     QTest::addColumn<QString>("verein");
-    QTest::newRow("8") << 8 << "KB" << "D" << "VEREIN:SC Köln 1900;1234;16;GER;J";
-    QTest::newRow("7") << 7 << "BE" << "X" << "VEREIN:SC Köln 1900;1234;16;GER";
+    QTest::addColumn<QString>("gesagt");  // the club's answer to direct debit; empty: none
+    QTest::newRow("8") << 8 << "KB" << "D" << "VEREIN:SC Köln 1900;1234;16;GER;N" << "";
+    QTest::newRow("8, the club agrees") << 8 << "KB" << "D" << "VEREIN:SC Köln 1900;1234;16;GER;J" << "J";
+    QTest::newRow("8, the club declines") << 8 << "KB" << "D" << "VEREIN:SC Köln 1900;1234;16;GER;N" << "N";
+    QTest::newRow("7") << 7 << "BE" << "X" << "VEREIN:SC Köln 1900;1234;16;GER" << "J";
   }
   void AusAusschreibung() {
     QFETCH(int, format);
     QFETCH(QString, kraul);
     QFETCH(QString, divers);
     QFETCH(QString, verein);
+    QFETCH(QString, gesagt);
     QTemporaryDir dir;
     const Ausschreibungsimport import = Ausschreibungsimport::AusListe(DsvListe::AusBytes(Definition));
     QVERIFY(!import.HatFehler());
@@ -287,8 +310,11 @@ class TestDsvMeldeliste : public QObject {
     Exportdaten d;
     d.Pfade = p;
     d.Exportordner = dir.path();
+    if (!gesagt.isEmpty()) SchreibeBytes(dir.filePath(QString::fromLatin1(ListenangabenDatei)), "Lastschrift=" + gesagt.toUtf8() + "\n");
     const Listengrundlage g = Listengrundlage::Lies(dir.path());
     QVERIFY(g.Definition.has_value());
+    // the meet offers direct debit: the run asks the club until it has answered
+    QCOMPARE(g.LastschriftOffen(format == 8 ? Listen::Dsv8 : Listen::Dsv7), format == 8 && gesagt.isEmpty());
     const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, g, format));
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
     QCOMPARE(Zeilen(liste).mid(1),
@@ -300,7 +326,7 @@ class TestDsvMeldeliste : public QObject {
                  "WETTKAMPF:2;E;1;1;50;S;" + kraul + ";" + divers + ";;",
                  "WETTKAMPF:3;E;2;4;50;L;GL;X;;",
                  verein,
-                 "ANSPRECHPARTNER:Erika Muster;Hauptstraße 1;12345;Musterstadt;Deutschland;0123 4567;0123 4568;info@sv-musterstadt.de",
+                 "ANSPRECHPARTNER:Erika Muster;Hauptstraße 1;12345;Musterstadt;GER;0123 4567;0123 4568;info@sv-musterstadt.de",
                  "PNMELDUNG:Yilmaz, Deniz;234567;1;W;2011;;;;;",
                  "STARTPN:1;1;00:01:10,20",
                  "STARTPN:1;2;00:00:40,00",
@@ -309,6 +335,79 @@ class TestDsvMeldeliste : public QObject {
              }));
     QCOMPARE(DsvMeldelistenName(d, g, format),
              QStringLiteral("2030-03-16-Koeln-SCKoeln1900-Me.DSV%1").arg(format));
+  }
+
+  // Swim-offs are arranged at the meet: no list names them. A qualifying event is named
+  // only where the list has it.
+  void AusAusschreibungRunden() {
+    QTemporaryDir dir;
+    QByteArray definition = Definition;
+    definition.replace("WERTUNG:1;E;1;",
+                       "WETTKAMPF:4;V;2;1;50;B;GL;M;SW;;;\r\n"
+                       "WETTKAMPF:4;F;2;1;50;B;GL;M;SW;4;V;\r\n"
+                       "WETTKAMPF:5;N;2;1;50;B;GL;M;SW;4;V;\r\n"
+                       "WETTKAMPF:6;F;2;1;50;B;GL;M;SW;4;Z;\r\n"
+                       "WETTKAMPF:7;F;2;1;50;B;GL;M;SW;5;N;\r\n"
+                       "WERTUNG:1;E;1;");
+    const Exportdaten d = AusDefinition(dir.path(), definition);
+    QVERIFY(!d.Pfade.Verein.isEmpty());
+    const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, Listengrundlage::Lies(dir.path()), 8));
+    QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
+    QStringList wettkaempfe;
+    for (const DsvElement& e : liste.Elemente(u"WETTKAMPF")) wettkaempfe << e.Attribute.join(QLatin1Char(';'));
+    QCOMPARE(wettkaempfe, (QStringList{"1;E;1;1;100;F;GL;W;;", "2;E;1;1;50;S;KB;D;;", "3;E;2;4;50;L;GL;X;;",
+                                       "4;V;2;1;50;B;GL;M;;", "4;F;2;1;50;B;GL;M;4;V", "6;F;2;1;50;B;GL;M;;",
+                                       "7;F;2;1;50;B;GL;M;;"}));
+  }
+
+  // The club's yes to direct debit goes only to a meet that offers it.
+  void LastschriftNurWoAngeboten() {
+    QTemporaryDir dir;
+    QByteArray definition = Definition;
+    definition.replace("LASTSCHRIFT:J;\r\n", "");
+    const Exportdaten d = AusDefinition(dir.path(), definition);
+    QVERIFY(!d.Pfade.Verein.isEmpty());
+    SchreibeBytes(dir.filePath(QString::fromLatin1(ListenangabenDatei)), "Lastschrift=J\n");
+    const Listengrundlage g = Listengrundlage::Lies(dir.path());
+    QVERIFY(!g.BietetLastschrift());
+    QVERIFY(!g.LastschriftOffen(Listen::Dsv8));
+    QCOMPARE(Gelesen(BildeDsvMeldeliste(d, g, 8)).Erstes(u"VEREIN")->Attribut(5), QStringLiteral("N"));
+  }
+
+  // A definition whose timing or section start the standard does not allow: the check
+  // names what is missing, the facts are asked as without a definition, and the list
+  // is made with what was told.
+  void AusschreibungOhneGueltigeAngaben() {
+    QTemporaryDir dir;
+    QByteArray definition = Definition;
+    definition.replace("50;AUTOMATISCH;", "50;SONNENUHR;").replace("ABSCHNITT:2;16.03.2030;;;00:45;J;", "ABSCHNITT:2;16.03.2030;;;25:99;J;");
+    const Exportdaten d = AusDefinition(dir.path(), definition);
+    QVERIFY(!d.Pfade.Verein.isEmpty());
+    const Listengrundlage g = Listengrundlage::Lies(dir.path());
+    QVERIFY(g.Definition.has_value());
+    const Fehlangaben f = g.Fehlend(g.Abschnitte(LeseAlleSaetze<TWettkampf>(d.Pfade.Wettkampf)));
+    QVERIFY(!f.Bahnlaenge);
+    QVERIFY(f.Zeitmessung);
+    QCOMPARE(f.Abschnitte, QList<int>{2});
+    QVERIFY_THROWS_EXCEPTION(DateiFehler, BildeDsvMeldeliste(d, g, 8));
+    const QList<Befund> befunde = PruefeListen(dir.path(), 'E', Listen::Dsv8);
+    QCOMPARE(befunde.size(), 2);  // and the contact's name without its comma
+    QCOMPARE(befunde[0].art, Befund::Art::Warnung);
+    QCOMPARE(befunde[0].Datei, QStringLiteral("Ausschreibung.dsv8"));
+    QCOMPARE(befunde[0].Text, QStringLiteral("The meet definition does not give in the standard's form: the timing, "
+                                             "the start time of section 2. The entry list in the "
+                                             "federation's format asks for what is missing before it is made."));
+    // Told as the transfer dialog and the command line keep it; the definition's own pool length holds.
+    Listenangaben a;
+    a.Bahnlaenge = QStringLiteral("25");
+    a.Zeitmessung = QStringLiteral("HANDZEIT");
+    a.Anfangszeiten = {{1, QStringLiteral("07:00")}, {2, QStringLiteral("10:15")}};
+    a.Schreibe(dir.path());
+    QCOMPARE(PruefeListen(dir.path(), 'E', Listen::Dsv8).size(), 1);
+    const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, Listengrundlage::Lies(dir.path()), 8));
+    QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
+    QCOMPARE(Zeilen(liste).mid(1, 3), (QStringList{"VERANSTALTUNG:Frühjahrsmeeting Köln;Köln;50;HANDZEIT",
+                                                   "ABSCHNITT:1;15.03.2030;09:00;N", "ABSCHNITT:2;16.03.2030;10:15;J"}));
   }
 
   // What no value may hold: the ";" that ends it, a comment's "(*" and "*)", a line break;

@@ -15,7 +15,9 @@
 #include "Testhilfen.h"
 #include "Testwettkampf.h"
 #include "common/Sprache.h"
+#include "data/Dateipfade.h"
 #include "data/Satzdatei.h"
+#include "dsv/Ausschreibungsimport.h"
 #include "data/Vereinsdateien.h"
 #include "data/Wettkampfordner.h"
 #include "export/TListenangaben.h"
@@ -172,6 +174,51 @@ class TestListenwahl : public Oberflaechentest {
     QCOMPARE(Listenangaben::Lies(Ordner()).Klassen.value("Kinder"), QStringLiteral("JG;2014;2016"));
     const QByteArray liste = Entpackt(Ordner() + "/Export/" + Archivname, QStringLiteral("2007-05-12-Koeln-SVBlauWeissMuste-Me.DSV8"));
     QVERIFY(liste.contains(";JG;2014;2016;Kinder;\r\n"));
+  }
+
+  // A folder made from a definition asks only what the definition does not give in the
+  // standard's form (here the timing and section 2's start); the rest is shown, not asked.
+  void AngabenDerAusschreibung() {
+    QTemporaryDir dir;
+    const Ausschreibungsimport import = Ausschreibungsimport::AusListe(DsvListe::AusBytes(
+        "FORMAT:Wettkampfdefinitionsliste;8;\r\nERZEUGER:Hand;1;hand@example.org;\r\n"
+        "VERANSTALTUNG:Herbstpokal;Köln;50;SONNENUHR;\r\nVERANSTALTUNGSORT:Bad;;;Köln;GER;;;;\r\nAUSSCHREIBUNGIMNETZ:;\r\n"
+        "VERANSTALTER:SV Köln;\r\nAUSRICHTER:SV Köln;Rhein, Lena;;;;;;;info@example.org;\r\n"
+        "MELDEADRESSE:Rhein, Lena;;;;;;;meldung@example.org;\r\nMELDESCHLUSS:01.09.2026;18:00;\r\nLASTSCHRIFT:J;\r\n"
+        "ABSCHNITT:1;12.09.2026;;;09:30;N;\r\nABSCHNITT:2;13.09.2026;;;;N;\r\n"
+        "WETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\r\nWETTKAMPF:2;E;2;;100;R;GL;W;SW;;;\r\n"
+        "WERTUNG:1;E;1;JG;0;0;;offen;\r\nMELDEGELD:Einzelmeldegeld;4,00;;\r\nDATEIENDE\r\n"));
+    QVERIFY(!import.HatFehler());
+    QVERIFY(import.Schreibe(dir.path()));
+    const Listengrundlage g = Listengrundlage::Lies(dir.path());
+    QVERIFY(g.BietetLastschrift() && g.LastschriftOffen(Listen::Dsv8));
+    TListenangaben frage(dir.path(), g.Abschnitte(LeseAlleSaetze<TWettkampf>(Dateipfade::Binde(dir.path()).Wettkampf)), true);
+    frage.show();
+    auto* lastschrift = frage.findChild<QCheckBox*>("CheckLastschrift");
+    QVERIFY(lastschrift && lastschrift->isVisible());
+    QVERIFY(!lastschrift->isChecked());  // the meet offers it; the club has not agreed
+    auto* bahn = frage.findChild<QComboBox*>("ComboBahnlaenge");
+    auto* messung = frage.findChild<QComboBox*>("ComboZeitmessung");
+    auto* erster = frage.findChild<QLineEdit*>("EditAbschnitt1");
+    auto* zweiter = frage.findChild<QLineEdit*>("EditAbschnitt2");
+    QVERIFY(bahn && messung && erster && zweiter);
+    QCOMPARE(bahn->currentData().toString(), QStringLiteral("50"));
+    QVERIFY(!bahn->isEnabled());
+    QVERIFY(messung->isEnabled());
+    QCOMPARE(erster->text(), QStringLiteral("09:30"));
+    QVERIFY(!erster->isEnabled());
+    QVERIFY(zweiter->isEnabled());
+    messung->setCurrentIndex(messung->findData(QStringLiteral("HANDZEIT")));
+    zweiter->selectAll();
+    QTest::keyClicks(zweiter, QStringLiteral("1015"));
+    QTest::mouseClick(frage.findChild<QPushButton*>("SchalterOK"), Qt::LeftButton);
+    QCOMPARE(frage.result(), int(QDialog::Accepted));
+    const Listengrundlage danach = Listengrundlage::Lies(dir.path());
+    QVERIFY(danach.Fehlend(danach.Abschnitte(LeseAlleSaetze<TWettkampf>(Dateipfade::Binde(dir.path()).Wettkampf))).Keine());
+    QCOMPARE(danach.Angaben.Zeitmessung, QStringLiteral("HANDZEIT"));
+    QCOMPARE(danach.Angaben.Anfangszeiten, (QMap<int, QString>{{1, "09:30"}, {2, "10:15"}}));
+    QVERIFY(!danach.Angaben.Lastschrift);  // answered no: asked no more
+    QVERIFY(!danach.LastschriftOffen(Listen::Dsv8));
   }
 
   // Cancel in the facts dialog makes nothing and keeps the transfer dialog open.

@@ -16,6 +16,7 @@
 #include "export/Erstellungslauf.h"
 #include "export/Versicherungen.h"
 #include "output/Laufvorbereitung.h"
+#include "output/Listenangaben.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ class TestDruck : public QObject {
     QTest::newRow("archive") << "070513-Musterstadt-Me-SVMusterstadt.Zip" << 600 << 1350 << L;
     QTest::newRow("contents") << "Inhalt" << 600 << 1450 << L;
     QTest::newRow("entry file") << "070513-Musterstadt-Me-SVMusterstadt.DSV" << 600 << 1500 << L;
-    QTest::newRow("form file") << "MeldeBogen.rtf" << 600 << 1590 << L;
+    QTest::newRow("form file") << "Meldebogen_-_SVMusterstadt.rtf" << 600 << 1590 << L;
     QTest::newRow("individual count") << "2" << 970 << 1705 << R;
     QTest::newRow("relay count") << "1" << 970 << 1800 << R;
     QTest::newRow("flat-fee count") << "1" << 970 << 1895 << R;
@@ -123,6 +124,38 @@ class TestDruck : public QObject {
     const QList<PdfSeite> seiten = Bogen(d);
     QCOMPARE(seiten.size(), 1);
     QVERIFY2(WortBei(seiten[0], text, x, y, anker), qPrintable(Umgebung(seiten[0], y)));
+  }
+
+  // The files box names exactly the files the archive holds: each list the run made and the form.
+  // (The lists' names themselves are the run's preparation's, checked with the lists.)
+  void MeldebogenDateien_data() {
+    QTest::addColumn<int>("listen");
+    QTest::newRow("5") << Listen::Dsv5;
+    QTest::newRow("8") << Listen::Dsv8;
+    QTest::newRow("5 und 8") << (Listen::Dsv5 | Listen::Dsv8);
+  }
+  void MeldebogenDateien() {
+    QFETCH(int, listen);
+    m_F->Schreibe();
+    Listenangaben a;
+    a.Bahnlaenge = QStringLiteral("25");
+    a.Zeitmessung = QStringLiteral("HANDZEIT");
+    a.Anfangszeiten = {{1, QStringLiteral("09:00")}, {2, QStringLiteral("14:30")}};
+    a.Schreibe(m_F->ordner.path());
+    const Exportdaten d = BereiteLaufVor(Dateipfade::Binde(m_F->ordner.path()), {}, Versicherungstexte('D'), 'D', listen);
+    const QStringList dateien = d.Listendateien;
+    QCOMPARE(dateien.size(), Listenformate(listen).size());
+    const QList<PdfSeite> seiten = Bogen(d);
+    for (qsizetype i = 0; i < dateien.size(); ++i) {
+      const PdfWort* name = WortBei(seiten[0], dateien[i], 600, 1500 + 45 * int(i), Anker::Links);
+      QVERIFY2(name, qPrintable(Umgebung(seiten[0], 1500)));
+      // two lists: each caption beside its name, clear of it
+      if (dateien.size() > 1) QVERIFY2(WortInZeile(seiten[0], "Annonces", 1508 + 45 * int(i)) && name->rechts < 1700, qPrintable(Umgebung(seiten[0], 1500)));
+    }
+    QVERIFY2(WortBei(seiten[0], "Meldebogen_-_SVMusterstadt.rtf", 600, 1590, Anker::Links), qPrintable(Umgebung(seiten[0], 1590)));
+    const auto anzahl = [&](const QString& wort) { return std::count_if(seiten[0].cbegin(), seiten[0].cend(), [&](const PdfWort& w) { return w.text == wort; }); };
+    QCOMPARE(anzahl("Annonces"), dateien.size());
+    QCOMPARE(anzahl("MeldeBogen.rtf"), 0);
   }
 
   // Whole lines of the form: counts with their amounts, the flat fee with count 1,

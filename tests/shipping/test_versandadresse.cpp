@@ -23,6 +23,7 @@
 #include "export/TTransferDialog.h"
 #include "shipping/Dumpsperre.h"
 #include "shipping/TVersandadresse.h"
+#include "shipping/Versandfaden.h"
 
 namespace {
 const QString Passwort = QStringLiteral("Kraul-2024");
@@ -125,7 +126,7 @@ class TestVersandadresse : public Oberflaechentest {
     // a showing without the flag skips the wait
     m_Dlg->hide();
     m_Dlg->show();
-    QTest::qWait(50);
+    QEL_EIN_UMLAUF();
     QVERIFY(!Kind<Blinklabel>(*m_Dlg, "Warten1")->isVisible() && Kind<QFrame>(*m_Dlg, "Panel1")->isVisible());
   }
 
@@ -330,6 +331,7 @@ class TestVersandadresse : public Oberflaechentest {
     QTRY_VERIFY(getickt);
     QVERIFY(m_Dlg->SendetGerade());
 
+    QSignalSpy fertig(m_Dlg->findChild<Versandfaden*>(), &Versandfaden::Fertig);
     if (antwort) m_Hinweise.Antworten({antwort});
     if (weg == "knopf") QTest::mouseClick(Kind<QPushButton>(*m_Dlg, "SchalterAbbruch"), Qt::LeftButton);
     if (weg == "leertaste") QTest::keyClick(Kind<QPushButton>(*m_Dlg, "SchalterAbbruch"), Qt::Key_Space);
@@ -340,11 +342,12 @@ class TestVersandadresse : public Oberflaechentest {
       QVERIFY(m_Hinweise.Verlauf()[1].text.contains("abgebrochen"));
     }
     if (antwort == ErgebnisNein) {
-      QTest::qWait(200);
-      QVERIFY(m_Dlg->SendetGerade() && m_Dlg->isVisible());
+      QEL_EIN_UMLAUF();
+      QVERIFY(fertig.isEmpty() && m_Dlg->SendetGerade() && m_Dlg->isVisible());
       QTest::mouseClick(Kind<QPushButton>(*m_Dlg, "SchalterAbbruch"), Qt::LeftButton);
     }
     BisGesendet();
+    QCOMPARE(fertig.count(), 1);
     QCOMPARE(m_Dlg->isVisible(), offen);
     QCOMPARE(m_Dlg->AnzahlGesendet, 0);
     QCOMPARE(m_Hinweise.Verlauf().size(), antwort ? 2 : 1);  // nothing asked later

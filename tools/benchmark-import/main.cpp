@@ -12,6 +12,7 @@
 #include "Testwettkampf.h"
 #include "common/HinweisNaht.h"
 #include "data/Meldedateien.h"
+#include "data/Satzdatei.h"
 #include "common/Sprache.h"
 #include "data/Wettkampfordner.h"
 #include "entries/TSchwimmerImport.h"
@@ -44,7 +45,12 @@ int main(int argc, char** argv) {
   QByteArray csv("Familienname;Vorname;Jahrgang;Geschlecht\r\n");
   for (int i = 1; i <= anzahl; ++i)
     csv += QStringLiteral("M\u00fcller%1;Zo\u00eb;%2;w\r\n").arg(i).arg(1990 + i % 30).toUtf8();
-  for (int i = 1; i <= 100; ++i) csv += QStringLiteral("Muster%1;Max;%2;M\r\n").arg(i).arg(1990 + i % 15).toUtf8();
+  // the first 100 swimmers of the competition as they stand in its entry file
+  const QList<TEinzelmeldung> da = LeseAlleSaetze<TEinzelmeldung>(wettkampf.Pfade().EMeldung);
+  for (int i = 1; i <= qMin(100, int(da.size()) - 1); ++i)
+    csv += QStringLiteral("%1;%2;%3;%4\r\n")
+               .arg(da[i].Familienname, da[i].Vorname, da[i].Jahrgang, QChar::fromLatin1(da[i].Geschlecht))
+               .toUtf8();
   const QString liste = dir.filePath(QStringLiteral("liste.csv"));
   QFile f(liste);
   if (!f.open(QIODevice::WriteOnly) || f.write(csv) != csv.size()) return 1;

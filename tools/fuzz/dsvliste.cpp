@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes through the reader of the federation's lists, the
 // meet-definition check and its mapping into the organiser's files. Nothing may
 // crash, hang or read out of bounds; findings are the expected outcome.
-// Seeds: tests/dsv/daten/*.dsv7, *.dsv8 (saat.py). Built with clang's -fsanitize=fuzzer and
+// Seeds: the *.dsv7, *.dsv8 of ../shared/dsv-samples (saat.py). Built with clang's -fsanitize=fuzzer and
 // linked with qel_kern.
 #include <QByteArray>
 

@@ -67,12 +67,18 @@ def main():
     for z in ZEITEN:
         neu("zeiten", z)
     neu("cp1252", "Müller €‰ Œ".encode("utf-16-le"))
-    # the federation's lists of the tests, as they are
-    listen = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "dsv", "daten")
-    for n in sorted(os.listdir(listen)):
-        if n.lower().endswith((".dsv7", ".dsv8")):
-            with open(os.path.join(listen, n), "rb") as f:
-                neu("dsvliste", f.read())
+    # the federation's lists of other projects, as they are, where they are given beside the project
+    geteilt = os.environ.get("QEL_GETEILT") or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                                             "..", "shared")
+    proben = os.path.join(geteilt, "dsv-samples")
+    if not os.path.isdir(proben):
+        print("saat.py: no DSV samples in " + os.path.normpath(proben) + "; the list reader starts from no seed",
+              file=sys.stderr)
+    for wurzel, _, namen in sorted(os.walk(proben)):
+        for n in sorted(namen):
+            if n.lower().endswith((".dsv7", ".dsv8")):
+                with open(os.path.join(wurzel, n), "rb") as f:
+                    neu("dsvliste", f.read())
     for art, liste in saat.items():
         os.makedirs(os.path.join(ziel, art), exist_ok=True)
         for i, inhalt in enumerate(liste):

@@ -1,12 +1,11 @@
 #include "Testwettkampf.h"
 
-#include <QDir>
-
 #include "common/Zeiten.h"
 #include "data/Bemerkungen.h"
 #include "data/Meldedateien.h"
 #include "data/Satzdatei.h"
 #include "data/Vereinsdateien.h"
+#include "Ordnerbau.h"
 
 namespace {
 
@@ -27,15 +26,10 @@ T MitMeldungen(T satz, int anzahl, const QList<int>& passende, int start) {
 }  // namespace
 
 void ErstelleTestwettkampf(const QString& ordner, const Testwettkampf& t) {
-  QDir().mkpath(ordner);
-  const QDir d(ordner);
-  auto pfad = [&d](const char* name) { return d.filePath(QString::fromLatin1(name)); };
-
   TVeranstaltung kopf;
   kopf.Bezeichnung = QStringLiteral("Internationales Pfingstschwimmen");
   kopf.Veranstaltungsort = t.Veranstaltungsort;
   kopf.MaxEinzelmeldungen = 20;
-  ErzeugeDatei(pfad("Veranst.Tit"), kopf);
 
   QList<TWettkampf> wettkaempfe{TWettkampf{}};
   QList<TMeldegeld> gelder{TMeldegeld{10.0}};
@@ -74,8 +68,6 @@ void ErstelleTestwettkampf(const QString& ordner, const Testwettkampf& t) {
   QList<int> maenner, frauen, staffel;
   for (int i = 1; i < wettkaempfe.size(); ++i)
     (wettkaempfe[i].Geschlecht == 'M' ? maenner : wettkaempfe[i].Geschlecht == 'W' ? frauen : staffel) << i;
-  ErsetzeDatei(pfad("WkTitel.Dat"), pfad("WkTitel.neu"), wettkaempfe);
-  ErsetzeDatei(pfad("MeldGeld.Dat"), pfad("MeldGeld.neu"), gelder);
 
   TVerein veranstalter;
   veranstalter.Vereinsname = QStringLiteral("SG Veranstalter");
@@ -88,7 +80,6 @@ void ErstelleTestwettkampf(const QString& ordner, const Testwettkampf& t) {
   verein.Ort = QStringLiteral("Musterstadt");
   verein.eMail = QStringLiteral("verein@musterstadt.example");
   verein.VereinsID = QStringLiteral("4711");
-  ErsetzeDatei(pfad("m_Verein.dat"), pfad("m_Verein.neu"), QList<TVerein>{veranstalter, verein});
 
   QList<TEinzelmeldung> schwimmer{VorlageEinzel(false)};
   for (int i = 1; i <= t.Schwimmer; ++i) {
@@ -104,7 +95,6 @@ void ErstelleTestwettkampf(const QString& ordner, const Testwettkampf& t) {
     const QList<int>& passende = m.Geschlecht == 'M' ? maenner : frauen;
     schwimmer << MitMeldungen(m, t.MeldungenJeMeldung, passende, int(passende.indexOf(erster)));
   }
-  ErsetzeDatei(pfad("EMeldung.Dat"), pfad("EMeldung.neu"), schwimmer);
 
   QList<TStaffelmeldung> staffeln{VorlageStaffel(false)};
   for (int i = 1; i <= t.Staffeln; ++i) {
@@ -114,7 +104,6 @@ void ErstelleTestwettkampf(const QString& ordner, const Testwettkampf& t) {
     m.Altersklasse = Staffelklasse;
     staffeln << MitMeldungen(m, t.MeldungenJeMeldung, staffel, i - 1);
   }
-  ErsetzeDatei(pfad("SMeldung.Dat"), pfad("SMeldung.neu"), staffeln);
 
   QList<TKampfrichter> kari{PlatzhalterKampfrichter()};
   for (int i = 1; i <= t.Kampfrichter; ++i) {
@@ -124,7 +113,13 @@ void ErstelleTestwettkampf(const QString& ordner, const Testwettkampf& t) {
     k.Einsaetze[1] = k.Einsaetze[1 + i % 4] = true;
     kari << k;
   }
-  ErsetzeDatei(pfad("Kari.Dat"), pfad("Kari.neu"), kari);
 
-  Bemerkungen::Schreibe(pfad("Bemerk.Dat"), t.Bemerkungen);
+  const Wettkampfordner w = LegeOrdnerAn(ordner, {.Kopf = {kopf},
+                                                  .Wettkaempfe = wettkaempfe,
+                                                  .Meldegelder = gelder,
+                                                  .Vereine = {veranstalter, verein},
+                                                  .Kari = kari,
+                                                  .Schwimmer = schwimmer,
+                                                  .Staffeln = staffeln});
+  Bemerkungen::Schreibe(w.Pfade().Bemerk, t.Bemerkungen);
 }

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "Beschreibungseintrag.h"
+#include "Ordnerbau.h"
 #include "common/Texthilfen.h"
 #include "common/Zeiten.h"
 #include "data/Dateipfade.h"
@@ -226,12 +227,6 @@ QList<TKampfrichter> LeseKampfrichter(const QJsonArray& array, const Wettkampfli
   return saetze;
 }
 
-template <class T>
-void Schreibe(const QString& ordner, const QString& name, const QList<T>& saetze) {
-  const QString pfad = FindeDatei(ordner, name);
-  ErsetzeDatei(pfad, pfad + QStringLiteral(".neu"), saetze);
-}
-
 }  // namespace
 
 void ErstelleWettkampf(const QJsonObject& beschreibung, const QString& ordner) {
@@ -255,11 +250,12 @@ void ErstelleWettkampf(const QJsonObject& beschreibung, const QString& ordner) {
   const auto kampfrichter = LeseKampfrichter(oben.Liste("Kampfrichter", false), liste);
 
   if (!QDir().mkpath(ordner)) Wirf(QStringLiteral("the folder %1 cannot be created").arg(ordner));
+  // the organiser's files as a meet definition's import writes them, the club's by the builder
   SchreibeOrganisatordateien(ordner, organisator);
-  if (mitVerein) SchreibeSatz(FindeDatei(ordner, QString::fromLatin1(Wettkampfordner::Datei::Verein)), 1, verein);
-  if (mitSchwimmern) Schreibe(ordner, QLatin1String(Wettkampfordner::Datei::EMeldung), schwimmer);
-  if (mitStaffeln) Schreibe(ordner, QLatin1String(Wettkampfordner::Datei::SMeldung), staffeln);
-  if (mitKampfrichtern) Schreibe(ordner, QLatin1String(Wettkampfordner::Datei::Kari), kampfrichter);
+  LegeOrdnerAn(ordner, {.Vereine = mitVerein ? QList<TVerein>{organisator.Ausrichter, verein} : QList<TVerein>{},
+                        .Kari = mitKampfrichtern ? kampfrichter : QList<TKampfrichter>{},
+                        .Schwimmer = mitSchwimmern ? schwimmer : QList<TEinzelmeldung>{},
+                        .Staffeln = mitStaffeln ? staffeln : QList<TStaffelmeldung>{}});
 }
 
 namespace {
