@@ -16,6 +16,8 @@
 #include "data/Wettkampfordner.h"
 #include "output/Dokumentablage.h"
 #include "output/Exportdaten.h"
+#include "export/Erstellungslauf.h"
+#include "output/Wettkampfmodell.h"
 #include "Ordnerbau.h"
 #include "Testhilfen.h"
 
@@ -157,14 +159,58 @@ struct Fixtur {
                                                            .Schwimmer = schwimmer,
                                                            .Staffeln = staffeln});
     QDir(ordner.path()).mkpath(QStringLiteral("Export"));
+    return Daten(Wettkampfmodell::Lies(w.Ordner()));
+  }
+
+  // The same competition as a model in memory, of the folder `ordnerpfad` (else the
+  // fixture's): no file is written, and none is read.
+  Wettkampfmodell Modell(const QString& ordnerpfad = {}) const {
+    QList<TMeldegeld> geld;
+    for (double g : gebuehren) geld.append(TMeldegeld{g});
+    Wettkampfmodell m;
+    m.SetzeOrdner(ordnerpfad.isEmpty() ? ordner.path() : ordnerpfad);
+    const Dateipfade& p = m.Pfade();
+    m.Veranstaltungsdatei = Satzbestand<TVeranstaltung>::Aus(p.Veranstaltung, {kopf});
+    m.Wettkampfdatei = Satzbestand<TWettkampf>::Aus(p.Wettkampf, wettkaempfe);
+    m.Meldegelddatei = Satzbestand<TMeldegeld>::Aus(p.Meldegeld, geld);
+    m.Vereinsdatei = Satzbestand<TVerein>::Aus(p.Verein, {veranstalter, verein});
+    m.Kampfrichterdatei = Satzbestand<TKampfrichter>::Aus(p.Kari, kampfrichter);
+    m.Einzeldatei = Satzbestand<TEinzelmeldung>::Aus(p.EMeldung, schwimmer);
+    m.Staffeldatei = Satzbestand<TStaffelmeldung>::Aus(p.SMeldung, staffeln);
+    return m;
+  }
+
+  // The run's data of `modell` under the worked example's names.
+  Exportdaten Daten(const Wettkampfmodell& modell) const {
     Exportdaten d;
-    d.Pfade = w.Pfade();
+    d.Modell = std::make_shared<const Wettkampfmodell>(modell);
     d.Exportordner = ordner.path() + QStringLiteral("/Export");
     d.Exportname = QStringLiteral("070513-Musterstadt-Me-SVMusterstadt");
     d.Vereinsteil = QStringLiteral("SVMusterstadt");
     return d;
   }
 };
+
+// Documents kept in memory by name, for writers that work without any folder.
+struct Speicherablage : Dokumentablage {
+  QMap<QString, QByteArray> Dokumente;
+  void Lege(const QString& name, QByteArray inhalt) override { Dokumente.insert(name, std::move(inhalt)); }
+};
+
+// The worked example as a model in memory whose folder does not exist: a writer that
+// looked for a file there would find none.
+inline Exportdaten OhneDateien(const Fixtur& f) { return f.Daten(f.Modell(f.ordner.path() + QStringLiteral("/nicht-da"))); }
+
+// The files of `d`'s competition changed: the model read again, as the programs do.
+inline void LiesNeu(Exportdaten& d) {
+  d.Modell = std::make_shared<const Wettkampfmodell>(Wettkampfmodell::Lies(d.Wettkampf().Ordner()));
+}
+
+// A run as the programs make it: the competition in `ordner` read, then the run.
+inline Laufergebnis LaufeIn(const QString& ordner, const Laufparameter& p) {
+  Wettkampfmodell modell = Wettkampfmodell::Lies(ordner);
+  return FuehreErstellungslaufAus(modell, p);
+}
 
 // A writer's documents as loose files in the Export folder of `d`.
 template <class Schreiber>

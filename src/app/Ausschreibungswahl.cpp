@@ -54,22 +54,37 @@ QString NeuerWettkampfAusAusschreibung(QWidget* eltern, const QString& start, ch
              Befundliste(befunde, sprache));
       return {};
     }
-    const QString ordner = Ordnerwahl::Vorschlag(datei, import.Dateien.Kopf.Bezeichnung);
+    // What the user should know before choosing the folder: how a flat fee is charged, the warnings.
+    const QString pauschale = import.Pauschalhinweis(sprache);
+    if (!befunde.isEmpty() || !pauschale.isEmpty()) {
+      QString text = NachSprache(sprache, "Der Wettkampf\n„%1“\nlässt sich anlegen.", "The competition\n\"%1\"\ncan be made.",
+                                 "La compétition\n« %1 »\npeut être créée.")
+                         .arg(import.Dateien.Kopf.Bezeichnung);
+      if (!pauschale.isEmpty()) text += QStringLiteral("\n\n") + pauschale;
+      if (!befunde.isEmpty())
+        text += QStringLiteral("\n\n") + NachSprache(sprache, "Bitte beachten Sie:", "Please note:", "Veuillez noter :") +
+                Befundliste(befunde, sprache);
+      if (befunde.isEmpty())
+        ZeigeInformation(text);
+      else
+        ZeigeWarnung(text);
+    }
+    const QString ordner = WaehleNeuenOrdner(
+        eltern,
+        NachSprache(sprache, "Neuer Ordner für „%1“", "New folder for \"%1\"", "Nouveau dossier pour « %1 »")
+            .arg(import.Dateien.Kopf.Bezeichnung),
+        Ordnerwahl::Vorschlag(datei, import.Dateien.Kopf.Bezeichnung), NachSprache(sprache, "Anlegen", "Make", "Créer"));
+    if (ordner.isEmpty()) return {};
     if (Wettkampfordner::PfadZuLang(ordner)) {
       Fehler(Start::PfadMeldung(ordner, sprache));
       return {};
     }
-    QString frage = NachSprache(sprache, "Der Wettkampf\n„%1“\nwird im neuen Ordner\n%2\nangelegt.",
-                                "The competition\n\"%1\"\nis made in the new folder\n%2.",
-                                "La compétition\n« %1 »\nest créée dans le nouveau dossier\n%2.")
-                        .arg(import.Dateien.Kopf.Bezeichnung, ordner);
-    if (const QString pauschale = import.Pauschalhinweis(sprache); !pauschale.isEmpty()) frage += QStringLiteral("\n\n") + pauschale;
-    if (!befunde.isEmpty())
-      frage += QStringLiteral("\n\n") +
-               NachSprache(sprache, "Bitte beachten Sie:", "Please note:", "Veuillez noter :") + Befundliste(befunde, sprache);
-    frage += QStringLiteral("\n\n") + NachSprache(sprache, "Anlegen?", "Make it?", "La créer ?");
-    if (!FrageJa(frage)) return {};
-    if (!import.Schreibe(ordner)) return {};  // taken since the proposal: the user tries again
+    if (!import.Schreibe(ordner)) {
+      Fehler(NachSprache(sprache, "Im Ordner\n%1\nsteht schon ein Wettkampf.", "The folder\n%1\nholds a competition already.",
+                         "Le dossier\n%1\ncontient déjà une compétition.")
+                 .arg(ordner));
+      return {};
+    }
     return ordner;
   } catch (const DateiFehler& f) {
     Fehler(f.Meldung(sprache));

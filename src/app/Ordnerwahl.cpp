@@ -19,9 +19,10 @@ QString AlsOrdner(const QString& pfad) {
 }
 
 QString Pruefe(const QString& ordner, char sprache) {
+  // a path the system refuses holds no files either: its length is the reason to name
+  if (Wettkampfordner::PfadZuLang(ordner)) return Start::PfadMeldung(ordner, sprache);
   const Start::Fehlend fehlend = Start::FehlendeDateien(ordner, Hilfeordner());
   if (!fehlend.Leer()) return Start::OrdnerMeldung(ordner, Hilfeordner(), fehlend, sprache);
-  if (Wettkampfordner::PfadZuLang(ordner)) return Start::PfadMeldung(ordner, sprache);
   return {};
 }
 
@@ -57,12 +58,16 @@ QString Vorschlag(const QString& definition, const QString& bezeichnung) {
   name = name.simplified();
   while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);
   if (name.isEmpty()) name = QStringLiteral("Wettkampf");
-  const qsizetype platz = Wettkampfordner::MaxPfadLaenge - neben.size() - 1;
   for (int n = 1;; ++n) {
-    const QString nummer = n == 1 ? QString() : QStringLiteral(" %1").arg(n);
-    const QString ordner = neben + QLatin1Char('/') + name.left(qMax<qsizetype>(1, platz - nummer.size())).trimmed() + nummer;
+    const QString ordner = neben + QLatin1Char('/') + name + (n == 1 ? QString() : QStringLiteral(" %1").arg(n));
     if (!QFileInfo::exists(ordner)) return ordner;
   }
+}
+
+QString Kurzpfad(const QString& pfad, int zeichen) {
+  if (pfad.size() <= zeichen) return pfad;
+  const qsizetype hinten = (zeichen - 1) / 2, vorn = zeichen - 1 - hinten;
+  return pfad.left(vorn) + QStringLiteral("…") + pfad.right(hinten);
 }
 
 }  // namespace Ordnerwahl

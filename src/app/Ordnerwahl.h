@@ -28,9 +28,11 @@ QString Bezeichnung(const QString& ordner);
 
 // The folder proposed for a new competition made from the meet definition file
 // `definition`: beside it, named after the meet `bezeichnung` without the characters
-// a folder name should not hold, short enough for the start's path limit, with a
-// running number where that name is taken. The path may still be too long when the
-// definition's own folder is.
+// a folder name should not hold, with a running number where that name is taken.
 QString Vorschlag(const QString& definition, const QString& bezeichnung);
+
+// A path for a line of the chooser: one longer than `zeichen` characters keeps its
+// beginning and its end, with "…" in the middle.
+QString Kurzpfad(const QString& pfad, int zeichen = 64);
 
 }  // namespace Ordnerwahl

@@ -37,14 +37,23 @@
 #include "common/Wartecursor.h"
 #include "data/DateiFehler.h"
 #include "data/Ordnersperre.h"
+#include "data/Satzdatei.h"
 #include "data/Vereinsdateien.h"
 #include "data/Wettkampfdaten.h"
 #include "entries/TMeldeDialog.h"
+#include "entries/Wettkampfeignung.h"
 #include "export/TTransferDialog.h"
 #include "shipping/TVersandadresse.h"
 #include "officials/TKampfrichterDlg.h"
 
 namespace {
+
+QString KeineStaffelnText() {
+  return NachSprache("Dieser Wettkampf hat keine Staffelwettkämpfe:\nStaffelmeldungen sind nicht möglich.",
+                     "This competition has no relay events:\nno relay entries can be made.",
+                     "Cette compétition n'a pas d'épreuves de relais :\naucune inscription de relais n'est possible.");
+}
+
 
 QLabel* Aufforderung(QWidget* eltern, const char* name, const QRect& r, const char* text) {
   auto* l = Erzeuge<QLabel>(eltern, name, r);
@@ -374,8 +383,6 @@ void THauptbildschirm::Sprachenwahl() {
   PanelVerein->SetzeTipp(NachSprache(" meldender Verein ", " Entering Club ", " association inscriptant "));
   PanelMeldungen->SetzeTipp(
       NachSprache(" Eingabe von Einzel-Meldungen ", " Entering for individual events ", " Annonces particulières "));
-  PanelStaffel->SetzeTipp(
-      NachSprache(" Eingabe von Staffel-Meldungen ", " Entering for relay-events ", " Annonces des relais "));
   PanelKari->SetzeTipp(NachSprache(" Kampfrichter ", " Officials ", " Arbitres "));
   PanelTransfer->SetzeTipp(
       NachSprache(" Meldedatei erstellen ", " Creating Entering-File ", " construire le fichier des inscriptions "));
@@ -397,6 +404,10 @@ void THauptbildschirm::SetzeSchalter() {
   const Schaltersicht sicht = LeseSchaltersicht(m_Wettkampfordner.Pfade());
   PanelMeldungen->setVisible(sicht.Meldungen);
   PanelStaffel->setVisible(sicht.Meldungen);
+  m_OhneStaffeln = StaffelAltersklassen(LeseAlleSaetze<TWettkampf>(m_Wettkampfordner.Pfade().Wettkampf)).isEmpty();
+  PanelStaffel->SetzeTipp(m_OhneStaffeln ? KeineStaffelnText()
+                                          : NachSprache(" Eingabe von Staffel-Meldungen ", " Entering for relay-events ",
+                                                        " Annonces des relais "));
   PanelKari->setVisible(sicht.Meldungen);
   PanelTransfer->setVisible(sicht.Transfer);
 }
@@ -412,6 +423,11 @@ void THauptbildschirm::ImageMeldungenMouseUp() {
 }
 
 void THauptbildschirm::ImageStaffelMouseUp() {
+  // the relay dialog would offer no age class to choose
+  if (m_OhneStaffeln) {
+    ZeigeInformation(KeineStaffelnText());
+    return;
+  }
   ZeigeMeldedialog(false);
   SetzeSchalter();
 }

@@ -115,4 +115,5 @@ class THauptbildschirm : public QWidget {
   Langlebige m_Fenster;
   bool m_Gestartet = false;
   bool m_BildGemeldet = false;
+  bool m_OhneStaffeln = false;  // the meet has no relay event with an age class
 };

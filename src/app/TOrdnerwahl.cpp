@@ -53,7 +53,8 @@ TOrdnerwahl::TOrdnerwahl(const QString& ordner, char sprache, QWidget* eltern)
   LabelZuletzt->setBuddy(ListeZuletzt);
   for (const QString& o : Ordnerwahl::Zuletzt()) {
     const QString titel = Ordnerwahl::Bezeichnung(o);
-    auto* eintrag = new QListWidgetItem(titel.isEmpty() ? o : titel + QLatin1Char('\n') + o, ListeZuletzt);
+    const QString pfad = Ordnerwahl::Kurzpfad(o);
+    auto* eintrag = new QListWidgetItem(titel.isEmpty() ? pfad : titel + QLatin1Char('\n') + pfad, ListeZuletzt);
     eintrag->setData(Qt::UserRole, o);
     eintrag->setToolTip(o);
   }

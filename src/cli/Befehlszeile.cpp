@@ -1,7 +1,6 @@
 #include "cli/Befehlszeile.h"
 
 #include "common/Sprache.h"
-#include "data/Wettkampfordner.h"
 
 bool LeseBefehlszeile(QCommandLineParser& parser, const QStringList& argumente) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -40,9 +39,9 @@ char LeseSprache(const QCommandLineParser& parser, const QCommandLineOption& opt
 }
 
 QString Pfadmeldung(const QString& ordner, char sprache) {
-  return NachSprache(sprache, "der Ordnerpfad ist länger als %1 Zeichen: %2",
-                     "the folder path is longer than %1 characters: %2", "le chemin du dossier dépasse %1 caractères : %2")
-      .arg(Wettkampfordner::MaxPfadLaenge)
+  return NachSprache(sprache, "der Ordnerpfad ist länger, als das System ihn nimmt: %1",
+                     "the folder path is longer than the system takes: %1",
+                     "le chemin du dossier est plus long que le système ne l'accepte : %1")
       .arg(ordner);
 }
 

@@ -18,7 +18,7 @@ std::optional<QString> Optionsfehler(const QCommandLineParser& parser, const QSt
 // it is not given or is none of them; `fehler` then holds the refusal of another value.
 char LeseSprache(const QCommandLineParser& parser, const QCommandLineOption& option, std::optional<QString>& fehler);
 
-// The refusal of a folder whose absolute path is longer than a competition folder's may be.
+// The refusal of a folder whose absolute path the system refuses (Wettkampfordner::PfadZuLang).
 QString Pfadmeldung(const QString& ordner, char sprache);
 
 // The refusal of a folder whose path holds a control character (a line break, a tab):

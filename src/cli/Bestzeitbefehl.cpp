@@ -13,11 +13,11 @@
 #include "common/Sprache.h"
 #include "common/Texthilfen.h"
 #include "data/DateiFehler.h"
-#include "data/Dateipfade.h"
 #include "data/Meldedateien.h"
 #include "data/Satzdatei.h"
 #include "dsv/Bestzeitvorschlag.h"
 #include "dsv/DsvListe.h"
+#include "output/Wettkampfmodell.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ Die Bestzeiten stehen in Bestzeiten.txt im Datenordner von QEL-Transfer
 Eine Zeile je belegter Meldezeile: gefüllt, ersetzt (alt und neu), behalten oder keine Bestzeit.
 
 Optionen:
-  --from-results FILE  zuerst diese Ergebnisliste lesen (mehrfach möglich)
+  --from-results FILE ...  zuerst diese Ergebnislisten lesen: jedes Wort bis zur nächsten Option
+                       (so nimmt sie auch ein Muster der Shell wie *.dsv7); mehrfach möglich
   --overwrite          auch eingegebene Meldezeiten durch die Bestzeit ersetzen
   --dry-run            dasselbe ausgeben und nichts schreiben
   --language D|E|F     Sprache der Zeilen, Meldungen und dieser Hilfe (Vorgabe D)
@@ -66,7 +67,8 @@ The store is Bestzeiten.txt in the user's data folder of QEL-Transfer
 One line per used entry slot: filled, replaced (old and new), kept, or no best time.
 
 Options:
-  --from-results FILE  a result list to read first (may be given several times)
+  --from-results FILE ...  the result lists to read first: every word up to the next option
+                       (so a shell pattern such as *.dsv7 is taken); may be given several times
   --overwrite          also replace typed entry times by the best time
   --dry-run            print the same and write nothing
   --language D|E|F     language of the lines, messages and this help (default D)
@@ -92,7 +94,8 @@ Une ligne par ligne d'inscription utilisée : rempli, remplacé (ancien et nouve
 ou pas de meilleur temps.
 
 Options :
-  --from-results FILE  lire d'abord cette liste de résultats (plusieurs fois possible)
+  --from-results FILE ...  lire d'abord ces listes de résultats : chaque mot jusqu'à l'option suivante
+                       (un motif du shell comme *.dsv7 est donc pris) ; plusieurs fois possible
   --overwrite          remplacer aussi les temps saisis par le meilleur temps
   --dry-run            afficher la même chose sans rien écrire
   --language D|E|F     langue des lignes, des messages et de cette aide (D par défaut)
@@ -117,6 +120,32 @@ struct Aufruf {
   char Sprache = 'D';
 };
 
+// "--from-results a b c" as "--from-results a --from-results b --from-results c": the
+// option takes every word up to the next option, as a shell pattern expands to.
+QStringList MitListenwoertern(const QStringList& argumente) {
+  QStringList zeile;
+  bool listen = false;
+  for (qsizetype i = 0; i < argumente.size(); ++i) {
+    const QString& w = argumente[i];
+    if (w == QLatin1String("--")) {
+      zeile += argumente.mid(i);
+      break;
+    }
+    if (w.startsWith(QLatin1Char('-')) && w.size() > 1) {
+      const QString name = w.section(QLatin1Char('='), 0, 0);
+      const bool istListe = name == QLatin1String("--from-results") || name == QLatin1String("-from-results");
+      zeile << w;
+      // the option's own value follows unless it came after "="
+      if (istListe && !w.contains(QLatin1Char('=')) && i + 1 < argumente.size()) zeile << argumente[++i];
+      listen = istListe;
+      continue;
+    }
+    if (listen) zeile << QStringLiteral("--from-results");
+    zeile << w;
+  }
+  return zeile;
+}
+
 std::optional<QString> LeseAufruf(const QStringList& argumente, Aufruf& a, bool& hilfe) {
   QCommandLineParser parser;
   const QCommandLineOption hilfeOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
@@ -125,7 +154,7 @@ std::optional<QString> LeseAufruf(const QStringList& argumente, Aufruf& a, bool&
   const QCommandLineOption probe(QStringLiteral("dry-run"));
   const QCommandLineOption sprache(QStringLiteral("language"), QString(), QStringLiteral("D|E|F"));
   parser.addOptions({hilfeOption, listen, ueberschreiben, probe, sprache});
-  const QStringList zeile = QStringList{QStringLiteral("best-times")} + argumente;
+  const QStringList zeile = QStringList{QStringLiteral("best-times")} + MitListenwoertern(argumente);
   const bool gelesen = LeseBefehlszeile(parser, zeile);
   std::optional<QString> sprachfehler;
   const char s = a.Sprache = LeseSprache(parser, sprache, sprachfehler);
@@ -188,7 +217,6 @@ int Bestzeitbefehl(const QStringList& argumente, int argc, char** argv) {
   const Befehlsordner befehlsordner(a.Ordner, argc, argv, s);
   if (!befehlsordner.Absage().isEmpty()) return Falsch(befehlsordner.Absage());
   const Pfadbruecke& ordner = befehlsordner.Ordner();
-  const Dateipfade& pfade = befehlsordner.Pfade();
 
   const QString speicherpfad = Bestzeitenspeicher::Standardpfad();
   QTextStream aus(stdout);
@@ -197,8 +225,9 @@ int Bestzeitbefehl(const QStringList& argumente, int argc, char** argv) {
     // The lists are merged into the store as it is when this run saves it.
     std::optional<Bestzeitensperre> speichersperre;
     if (!a.Listen.isEmpty() && !a.Probe) speichersperre.emplace(speicherpfad);
+    Wettkampfmodell modell = Wettkampfmodell::Lies(ordner.Pfad());
     Bestzeitenspeicher speicher = Bestzeitenspeicher::Lade(speicherpfad);
-    const TVerein verein = LeseSatz<TVerein>(pfade.Verein, 1);
+    const TVerein verein = modell.Verein();
     for (const QString& datei : a.Listen) {
       const Pfadbruecke liste(Argumentbytes(datei, argc, argv));
       DsvListe dsv = DsvListe::LeseDatei(liste.Pfad());
@@ -216,10 +245,10 @@ int Bestzeitbefehl(const QStringList& argumente, int argc, char** argv) {
                  .arg(neu)
           << '\n';
     }
-    const bool mitStunden = LeseSatz<TVeranstaltung>(pfade.Veranstaltung, 0).ZeitMitStunden;
-    const QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(pfade.Wettkampf);
-    const QString bahn = BahnlaengeDesOrdners(ordner.Pfad());
-    QList<TEinzelmeldung> alle = LeseAlleSaetzeFallsDa<TEinzelmeldung>(pfade.EMeldung);
+    const bool mitStunden = modell.Kopf().ZeitMitStunden;
+    const QList<TWettkampf>& wettkaempfe = modell.Wettkaempfe();
+    const QString bahn = modell.Bahnlaenge();
+    QList<TEinzelmeldung> alle = modell.Schwimmer();
     bool geaendert = false;
     for (qsizetype i = 1; i < alle.size(); ++i) {
       if (IstVorlagekopie(alle[i])) continue;
@@ -235,9 +264,9 @@ int Bestzeitbefehl(const QStringList& argumente, int argc, char** argv) {
       // The store first: a store with the new results and the entries untouched is a
       // state the next run mends; never entries filled from results that were not kept.
       // An entry file that cannot be replaced is found before the store is touched.
-      if (geaendert) Satzdatei::PruefeErsetzbar(pfade.EMeldung);
+      if (geaendert) Satzdatei::PruefeErsetzbar(modell.Pfade().EMeldung);
       if (!a.Listen.isEmpty()) speicher.Speichere(speicherpfad);
-      if (geaendert) ErsetzeDatei(pfade.EMeldung, pfade.EMeldungTmp, alle);
+      if (geaendert) modell.SpeichereSchwimmer(alle);
     }
   } catch (const DateiFehler& f) {
     aus.flush();

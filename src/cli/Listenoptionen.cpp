@@ -8,6 +8,7 @@
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
 #include "output/Listenangaben.h"
+#include "output/Wettkampfmodell.h"
 
 QList<QCommandLineOption> Listenoptionsliste() {
   return {QCommandLineOption(QStringLiteral("dsv"), QString(), QStringLiteral("5|7|8|all")),
@@ -68,10 +69,10 @@ std::optional<QString> LeseListenoptionen(const QCommandLineParser& parser, char
   return std::nullopt;
 }
 
-QStringList BereiteListenVor(const QString& ordner, Listenoptionen& o, char s) {
-  if (o.Listen == 0) o.Listen = EigeneListen(ordner);
+QStringList BereiteListenVor(Wettkampfmodell& modell, Listenoptionen& o, char s) {
+  if (o.Listen == 0) o.Listen = modell.EigeneListen();
   if (o.Bahnlaenge || o.Zeitmessung || !o.Anfangszeiten.isEmpty() || o.Lastschrift) {
-    Listenangaben a = Listenangaben::Lies(ordner);
+    Listenangaben a = modell.Angaben();
     if (o.Bahnlaenge) a.Bahnlaenge = *o.Bahnlaenge;
     if (o.Zeitmessung) a.Zeitmessung = *o.Zeitmessung;
     if (o.Lastschrift) {
@@ -79,11 +80,11 @@ QStringList BereiteListenVor(const QString& ordner, Listenoptionen& o, char s) {
       a.LastschriftGesagt = true;
     }
     for (auto it = o.Anfangszeiten.cbegin(); it != o.Anfangszeiten.cend(); ++it) a.Anfangszeiten.insert(it.key(), it.value());
-    a.Schreibe(ordner);
+    modell.SpeichereAngaben(a);
   }
   if (!(o.Listen & (Listen::Dsv7 | Listen::Dsv8))) return {};
-  const Listengrundlage g = Listengrundlage::Lies(ordner);
-  const Fehlangaben f = g.Fehlend(g.Abschnitte(LeseAlleSaetze<TWettkampf>(Dateipfade::Binde(ordner).Wettkampf)));
+  const Listengrundlage& g = modell.Grundlage();
+  const Fehlangaben f = g.Fehlend(g.Abschnitte(modell.Wettkaempfe()));
   QStringList zeilen;
   if (f.Bahnlaenge)
     zeilen << NachSprache(s, "die Bahnlänge fehlt: --pool-length 16|20|25|33|50|FW|X",

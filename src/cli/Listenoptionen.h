@@ -7,6 +7,7 @@
 #include <optional>
 
 class QCommandLineParser;
+class Wettkampfmodell;
 
 // The command line's choice of the federation's lists and the facts a club entry
 // list needs that the organiser's files lack.
@@ -23,7 +24,8 @@ QList<QCommandLineOption> Listenoptionsliste();
 // Reads the options; a usage error in the language `sprache`.
 std::optional<QString> LeseListenoptionen(const QCommandLineParser& parser, char sprache, Listenoptionen& optionen);
 
-// The lists to make in `ordner`: stores the facts given beside the competition, as
-// the transfer dialog stores its answers, and names each fact still missing with
-// its option, one line each (none when the list can be made). Raises DateiFehler.
-QStringList BereiteListenVor(const QString& ordner, Listenoptionen& optionen, char sprache);
+// The lists to make of the competition `modell`: stores the facts given beside the
+// competition (through the model), as the transfer dialog stores its answers, and
+// names each fact still missing with its option, one line each (none when the list
+// can be made). Raises DateiFehler.
+QStringList BereiteListenVor(Wettkampfmodell& modell, Listenoptionen& optionen, char sprache);

@@ -10,6 +10,7 @@
 #include "common/Pfadbruecke.h"
 #include "common/Sprache.h"
 #include "export/Pruefung.h"
+#include "output/Wettkampfmodell.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ int PruefeOrdner(const QStringList& argumente, int argc, char** argv) {
                                  "le dossier %1 n'existe pas")
                          .arg(ordner.Anzeige()));
 
-  const QList<Befund> befunde = PruefeWettkampf(ordner.Pfad(), s);
+  const QList<Befund> befunde = PruefeWettkampf(Wettkampfmodell::Lies(ordner.Pfad()), s);
   QTextStream aus(stdout);
   for (const Befund& b : befunde) aus << Befundzeile(b, s) << '\n';
   if (befunde.isEmpty()) return Nichts;

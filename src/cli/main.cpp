@@ -26,13 +26,14 @@
 #include "cli/Versandbefehl.h"
 #include "common/Pfadbruecke.h"
 #include "common/Version.h"
-#include "data/Bemerkungen.h"
 #include "data/DateiFehler.h"
 #include "data/Dateipfade.h"
+#include "data/Ordnersperre.h"
 #include "data/Wettkampfordner.h"
 #include "export/Erstellungslauf.h"
 #include "export/Pruefung.h"
 #include "export/Versicherungen.h"
+#include "output/Wettkampfmodell.h"
 
 namespace {
 
@@ -338,11 +339,12 @@ std::optional<QString> FindeOrdner(Aufruf& a) {
   const char s = a.Sprache;
   const QString& ordner = a.Zugang->Pfad();
   const QString& anzeige = a.Zugang->Anzeige();
+  // a path the system refuses is no folder either: its length is the reason to name
+  if (Wettkampfordner::PfadZuLang(ordner)) return Pfadmeldung(anzeige, s);
   if (const auto fehler = Steuerzeichenfehler(anzeige, s)) return fehler;
   if (!QFileInfo(ordner).isDir())
     return NachSprache(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist", "le dossier %1 n'existe pas")
         .arg(anzeige);
-  if (Wettkampfordner::PfadZuLang(anzeige)) return Pfadmeldung(anzeige, s);
   if (const QStringList fehlend = Wettkampfordner::FehlendeDateien(ordner); !fehlend.isEmpty())
     return NachSprache(s, "im Wettkampfordner %1 fehlen Dateien des Veranstalters: %2",
                 "the competition folder %1 lacks the organiser's files: %2",
@@ -379,8 +381,8 @@ QByteArray Ausgabepfad(const Aufruf& a, const QString& archiv) {
 
 // The check's findings, one plain line each on stderr, the warnings also when the
 // run goes on; true when there is no error.
-bool OhneFehler(const Aufruf& a) {
-  const QList<Befund> befunde = PruefeWettkampf(a.Wettkampf.Ordner(), a.Sprache, a.Listen.Listen);
+bool OhneFehler(const Aufruf& a, const Wettkampfmodell& modell) {
+  const QList<Befund> befunde = PruefeWettkampf(modell, a.Sprache, a.Listen.Listen);
   for (const Befund& b : befunde) Melde(EineZeile(Befundzeile(b, a.Sprache)), Laufehler);
   return AnzahlFehler(befunde) == 0;
 }
@@ -401,19 +403,22 @@ int Exportiere(Aufruf& a) {
     Als<Modul::Druckhakenfunktion>(std::get<void*>(haken))(p);
   }
   MeldeSperruebernahmen(a.Sprache);
+  // The competition is read once, while the folder is held where it can be; a
+  // folder another process holds refuses the run below.
+  const Ordnersperre sperre(a.Wettkampf.Ordner());
+  Wettkampfmodell modell = Wettkampfmodell::Lies(a.Wettkampf);
   try {
-    const QStringList fehlend = BereiteListenVor(a.Wettkampf.Ordner(), a.Listen, a.Sprache);
+    const QStringList fehlend = BereiteListenVor(modell, a.Listen, a.Sprache);
     for (const QString& zeile : fehlend) Melde(zeile, Laufehler);
     if (!fehlend.isEmpty()) return Laufehler;
   } catch (const DateiFehler& f) {
     return Melde(EineZeile(f.Meldung(a.Sprache)), Laufehler);
   }
   // The check runs beside the run, which keeps and prints nothing before it is through.
-  std::future<bool> pruefung = std::async(std::launch::async, [&a] { return OhneFehler(a); });
+  std::future<bool> pruefung = std::async(std::launch::async, [&a, &modell] { return OhneFehler(a, modell); });
   p.Freigabe = [&pruefung] {
     if (!pruefung.get()) throw Abgelehnt();
   };
-  p.Pfade = a.Wettkampf.Pfade();
   p.Versicherungen = Versicherungstexte(a.Sprache);
   p.Sprache = a.Sprache;
   p.Kopien = a.Kopien;
@@ -421,8 +426,8 @@ int Exportiere(Aufruf& a) {
   p.BemerkungenSpeichern = false;
   Laufergebnis ergebnis;
   try {
-    if (QFileInfo::exists(a.Wettkampf.Pfade().Bemerk)) p.Bemerkungen = Bemerkungen::Lese(a.Wettkampf.Pfade().Bemerk);
-    ergebnis = FuehreErstellungslaufAus(p);
+    p.Bemerkungen = modell.Bemerkungen();
+    ergebnis = FuehreErstellungslaufAus(modell, p);
     const QByteArray zeile = Ausgabepfad(a, ergebnis.Archiv) + '\n';
     std::fwrite(zeile.constData(), 1, size_t(zeile.size()), stdout);
     std::fflush(stdout);

@@ -339,7 +339,40 @@ bool TmeldenderVerein::eMailExit() {
   QString adresse = EntferneLeerzeichen(eMail->text());
   if (adresse.isEmpty()) adresse = kPlatzhalter;
   eMail->setText(adresse);
-  if (adresse == kPlatzhalter || Vereinsangaben::IstEMailAdresse(adresse)) return true;
+  if (adresse == kPlatzhalter) return true;
+  const Vereinsangaben::Mailbefund befund = Vereinsangaben::PruefeEMailAdresse(adresse);
+  using Art = Vereinsangaben::Mailbefund::Art;
+  if (befund.Fehler == Art::Gut) return true;
+  QString grund;
+  switch (befund.Fehler) {
+    case Art::OhneAt:
+      grund = NachSprache("Es fehlt das Zeichen @.", "The sign @ is missing.", "Il manque le signe @.");
+      break;
+    case Art::Zeichen:
+      grund = befund.Zeichen == QLatin1Char(' ')
+                  ? NachSprache("Sie enthält ein Leerzeichen.", "It holds a blank.", "Elle contient un espace.")
+                  : NachSprache("Sie enthält das Zeichen „%1“.", "It holds the character \"%1\".",
+                                "Elle contient le caractère « %1 ».")
+                        .arg(befund.Zeichen);
+      grund += QStringLiteral("\n") + NachSprache("Erlaubt sind A-Z, a-z, 0-9 und - . _ @",
+                                                    "Allowed are A-Z, a-z, 0-9 and - . _ @",
+                                                    "Sont permis A-Z, a-z, 0-9 et - . _ @");
+      break;
+    case Art::ZweitesAt:
+      grund = NachSprache("Sie enthält das Zeichen @ mehr als einmal.", "It holds the sign @ more than once.",
+                          "Elle contient le signe @ plus d'une fois.");
+      break;
+    case Art::OhnePunkt:
+      grund = NachSprache("Nach dem @ fehlt ein Punkt (ein Name wie verein.de).",
+                          "A dot is missing after the @ (a name such as club.org).",
+                          "Il manque un point après le @ (un nom comme club.fr).");
+      break;
+    case Art::Gut: break;
+  }
+  ZeigeFehler(NachSprache("Die E-Mail-Adresse\n%1\nist so nicht gültig.\n\n", "The e-mail address\n%1\nis not valid.\n\n",
+                          "L'adresse e-mail\n%1\nn'est pas valable.\n\n")
+                  .arg(adresse) +
+              grund);
   eMail->setFocus();
   return false;
 }

@@ -40,14 +40,19 @@ bool IstInternational(const QString& rufnummer) {
   return EntferneLeerzeichen(rufnummer.left(Kapazitaet)).startsWith(QLatin1Char('+'));
 }
 
-bool IstEMailAdresse(const QString& adresse) {
+bool IstEMailAdresse(const QString& adresse) { return PruefeEMailAdresse(adresse).Fehler == Mailbefund::Art::Gut; }
+
+Mailbefund PruefeEMailAdresse(const QString& adresse) {
+  using Art = Mailbefund::Art;
   const QString a = adresse.left(Kapazitaet);
   const qsizetype at = a.indexOf(QLatin1Char('@'));
-  if (at < 0) return false;
+  if (at < 0) return {Art::OhneAt, {}};
   for (QChar c : a)
-    if (!IstErlaubtesMailzeichen(c)) return false;
+    if (!IstErlaubtesMailzeichen(c)) return {Art::Zeichen, c};
   const QString domaene = a.mid(at + 1);
-  return !domaene.contains(QLatin1Char('@')) && domaene.contains(QLatin1Char('.'));
+  if (domaene.contains(QLatin1Char('@'))) return {Art::ZweitesAt, {}};
+  if (!domaene.contains(QLatin1Char('.'))) return {Art::OhnePunkt, {}};
+  return {};
 }
 
 Vereinsnummer NummerNachVerband(int position, const QString& id) {

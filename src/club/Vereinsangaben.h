@@ -32,6 +32,12 @@ bool IstInternational(const QString& rufnummer);
 // The e-mail rule: an at-sign, only - . 0-9 @ A-Z _ a-z, and after the first
 // at-sign no other one and at least one dot.
 bool IstEMailAdresse(const QString& adresse);
+// What breaks the rule first, in that order; `Zeichen` is the first character not allowed.
+struct Mailbefund {
+  enum class Art { Gut, OhneAt, Zeichen, ZweitesAt, OhnePunkt } Fehler = Art::Gut;
+  QChar Zeichen;
+};
+Mailbefund PruefeEMailAdresse(const QString& adresse);
 
 // The club number after federation `position` was chosen (Verbaende positions): the
 // selection team and a nation fix theirs and take no typed one; back to a regional

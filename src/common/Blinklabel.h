@@ -4,7 +4,8 @@
 
 // A label whose text is shown and hidden in turn while it blinks, and always
 // shown when it is still. The hidden phase keeps the label's place (only the
-// text goes), so neighbouring controls never move.
+// text goes), so neighbouring controls never move. A one-line text wider than the
+// label is drawn in a smaller font, so it is always shown whole.
 class Blinklabel : public QLabel {
   Q_OBJECT
  public:
@@ -13,6 +14,8 @@ class Blinklabel : public QLabel {
   void SetzeBlinken(bool an);
   bool Blinkt() const { return m_Timer.isActive(); }
   bool TextSichtbar() const { return m_Sichtbar; }
+  // The font the text is drawn in: font(), or smaller where that is too wide.
+  QFont Anzeigeschrift() const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;

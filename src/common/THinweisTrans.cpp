@@ -1,5 +1,7 @@
 #include "common/THinweisTrans.h"
 
+#include <QKeyEvent>
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -150,6 +152,7 @@ THinweisTrans::THinweisTrans(QWidget* eltern)
     s->setAutoDefault(true);
     s->hide();
     connect(s, &QPushButton::clicked, this, [this, i] { SchalterClick(i + 1); });
+    s->installEventFilter(this);
     *schalter[i] = s;
   }
   if (!Einzige()) Einzige() = this;
@@ -273,6 +276,13 @@ void THinweisTrans::showEvent(QShowEvent* e) {
       s->setFocus();
       break;
     }
+}
+
+bool THinweisTrans::eventFilter(QObject* objekt, QEvent* e) {
+  if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
+      static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space)
+    return true;
+  return QDialog::eventFilter(objekt, e);
 }
 
 void THinweisTrans::SchalterClick(int position) {

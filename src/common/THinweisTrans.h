@@ -39,6 +39,8 @@ class THinweisTrans : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  // The blank of a name being typed on never answers: only Return, Escape, the arrows and the mouse do.
+  bool eventFilter(QObject* objekt, QEvent* e) override;
 
  private:
   void FuelleText(const QString& text);

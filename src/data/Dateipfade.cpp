@@ -4,30 +4,48 @@
 
 #include "data/Wettkampfordner.h"
 
-QString FindeDatei(const QString& ordner, const QString& name) {
-  const QDir dir(ordner);
-  if (dir.exists(name)) return dir.filePath(name);
-  const QStringList eintraege = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+namespace {
+
+QStringList Eintraege(const QDir& dir) {
+  return dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+QString Finde(const QDir& dir, const QStringList& eintraege, const QString& name) {
+  if (eintraege.contains(name)) return dir.filePath(name);
   for (const QString& e : eintraege)
     if (e.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(e);
   return dir.filePath(name);
 }
 
+}  // namespace
+
+QString FindeDatei(const QString& ordner, const QString& name) {
+  const QDir dir(ordner);
+  if (dir.exists(name)) return dir.filePath(name);
+  return Finde(dir, Eintraege(dir), name);
+}
+
 Dateipfade Dateipfade::Binde(const QString& o) {
   using D = Wettkampfordner::Datei;
   Dateipfade p;
-  p.Veranstaltung = FindeDatei(o, QLatin1String(D::Veranstaltung));
-  p.Wettkampf = FindeDatei(o, QLatin1String(D::Wettkampf));
-  p.Meldegeld = FindeDatei(o, QLatin1String(D::Meldegeld));
-  p.Verein = FindeDatei(o, QLatin1String(D::Verein));
-  p.EMeldung = FindeDatei(o, QLatin1String(D::EMeldung));
-  p.EMeldungTmp = FindeDatei(o, QLatin1String(D::EMeldungTmp));
-  p.SMeldung = FindeDatei(o, QLatin1String(D::SMeldung));
-  p.SMeldungTmp = FindeDatei(o, QLatin1String(D::SMeldungTmp));
-  p.Kari = FindeDatei(o, QLatin1String(D::Kari));
-  p.KariNeu = FindeDatei(o, QLatin1String(D::KariNeu));
-  p.Bemerk = FindeDatei(o, QLatin1String(D::Bemerk));
-  p.Export = FindeDatei(o, QLatin1String(D::Export));
-  p.Mailerlog = FindeDatei(o, QLatin1String(D::Mailerlog));
+  // the folder listed once for all its names
+  const QDir dir(o);
+  const QStringList eintraege = Eintraege(dir);
+  const auto finde = [&](const char* name) { return Finde(dir, eintraege, QLatin1String(name)); };
+  p.Veranstaltung = finde(D::Veranstaltung);
+  p.Wettkampf = finde(D::Wettkampf);
+  p.Meldegeld = finde(D::Meldegeld);
+  p.Verein = finde(D::Verein);
+  p.EMeldung = finde(D::EMeldung);
+  p.EMeldungTmp = finde(D::EMeldungTmp);
+  p.SMeldung = finde(D::SMeldung);
+  p.SMeldungTmp = finde(D::SMeldungTmp);
+  p.Kari = finde(D::Kari);
+  p.KariNeu = finde(D::KariNeu);
+  p.Bemerk = finde(D::Bemerk);
+  p.Export = finde(D::Export);
+  p.Mailerlog = finde(D::Mailerlog);
+  p.AusschreibungDsv8 = finde(D::AusschreibungDsv8);
+  p.AusschreibungDsv7 = finde(D::AusschreibungDsv7);
   return p;
 }

@@ -15,6 +15,7 @@ struct Dateipfade {
   QString Bemerk;                 // Bemerk.Dat
   QString Export;                 // the Export folder
   QString Mailerlog;              // MAILER.LOG, the shipping's status log
+  QString AusschreibungDsv8, AusschreibungDsv7;  // the kept meet definition
 
   static Dateipfade Binde(const QString& programmordner);
 };

@@ -69,11 +69,14 @@ void EntferneReste(const QString& sperre) {
   const QDir ordner = info.dir();
   const QString hier = QSysInfo::machineHostName();
   for (const QString& name : ordner.entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden)) {
+    // LOCK.HOST.PID, or LOCK.PID as older versions named it
+    const QString endung = name.mid(info.fileName().size() + 1);
+    const qsizetype punkt = endung.lastIndexOf(QLatin1Char('.'));
     bool zahl = false;
-    const qint64 pid = name.mid(info.fileName().size() + 1).toLongLong(&zahl);
+    const qint64 pid = endung.mid(punkt + 1).toLongLong(&zahl);
     const QFileInfo rest(ordner.filePath(name));
     const QList<QByteArray> zeilen = LeseKlein(rest.filePath()).split('\n');
-    const bool vonHier = zeilen.value(2) == hier.toUtf8() ||
+    const bool vonHier = (punkt > 0 && endung.left(punkt) == hier) || zeilen.value(2) == hier.toUtf8() ||
                          (rest.size() == 0 && rest.lastModified().secsTo(QDateTime::currentDateTime()) >
                                                   Ordnersperre::LeerVeraltet.count());
     if (zahl && vonHier && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
@@ -233,7 +236,9 @@ Ordnersperre::Ordnersperre(const QString& ordner) : m_Schluessel(Schluessel(ordn
                             (programm.isEmpty() ? QByteArray("?") : programm.toUtf8()) + '\n' +
                             QSysInfo::machineHostName().toUtf8() + '\n' +
                             QByteArray::number(QRandomGenerator::global()->generate64(), 16) + '\n';
-  const QString tmp = sperre + QLatin1Char('.') + QString::number(QCoreApplication::applicationPid());
+  // named with its computer, so that one killed before it was written is known as this one's
+  const QString tmp = sperre + QLatin1Char('.') + QSysInfo::machineHostName() + QLatin1Char('.') +
+                      QString::number(QCoreApplication::applicationPid());
   int fehlernummer = SchreibeDatei(tmp, inhalt, false);
   if (fehlernummer != 0) {
     m_Fehlernummer = fehlernummer;  // Unmoeglich

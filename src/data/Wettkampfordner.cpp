@@ -1,10 +1,19 @@
 #include "data/Wettkampfordner.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <climits>
 
 #include "data/Wettkampfdaten.h"
 
-bool Wettkampfordner::PfadZuLang(const QString& ordner) { return ordner.size() > MaxPfadLaenge; }
+bool Wettkampfordner::PfadZuLang(const QString& ordner) {
+  const QByteArray pfad = QFile::encodeName(ordner);
+  const qsizetype darunter = 1 + qstrlen(Datei::Export) + 1 + NAME_MAX;  // "/Export/" and the longest file name
+  if (pfad.size() + darunter >= PATH_MAX) return true;
+  const QList<QByteArray> teile = pfad.split('/');
+  return std::any_of(teile.begin(), teile.end(), [](const QByteArray& t) { return t.size() > NAME_MAX; });
+}
 
 QStringList Wettkampfordner::FehlendeDateien(const QString& ordner) {
   QStringList fehlend;

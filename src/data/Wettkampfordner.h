@@ -33,8 +33,8 @@ class Wettkampfordner {
     static constexpr char AusschreibungDsv8[] = "Ausschreibung.dsv8";
   };
 
-  // The longest absolute folder path either program works in.
-  static constexpr int MaxPfadLaenge = 68;
+  // Whether the system refuses the absolute folder path `ordner`: a part longer than a
+  // file name may be, or no room left below it for Export and a file of the longest name.
   static bool PfadZuLang(const QString& ordner);
   // The organiser's files missing in `ordner` (found there in any spelling), in the
   // order they are tested: m_Verein.dat, MeldGeld.Dat, Veranst.Tit, WkTitel.Dat.

@@ -37,16 +37,33 @@ std::optional<QString> Vorschlagszeit(const Bestzeitvorschlag& v, bool mitStunde
   return Schwimmzeit(v.Zeit.Hundertstel).Feldtext(mitStunden);
 }
 
+namespace {
+
+QString Bahntext(const Einzelergebnis& e, char sprache) {
+  return e.Bahn == QLatin1String("FW")                           ? NachSprache(sprache, "Freiwasser", "open water", "eau libre")
+         : e.Bahn.isEmpty() || e.Bahn == QLatin1String("X") ? QStringLiteral("?")
+                                                                 : e.Bahn + QStringLiteral(" m");
+}
+
+QString NameMarke(char sprache) { return NachSprache(sprache, "nach Name", "by name", "par le nom"); }
+
+}  // namespace
+
 QString Vorschlagstext(const Bestzeitvorschlag& v, bool mitStunden, char sprache) {
   const Einzelergebnis& e = v.Zeit;
-  const QString bahn = e.Bahn == QLatin1String("FW")  ? NachSprache(sprache, "Freiwasser", "open water", "eau libre")
-                       : e.Bahn.isEmpty() || e.Bahn == QLatin1String("X") ? QStringLiteral("?")
-                                                                          : e.Bahn + QStringLiteral(" m");
   QString text = Vorschlagszeit(v, mitStunden).value_or(Schwimmzeit(e.Hundertstel).Dsv()).trimmed() +
-                 QStringLiteral(" (%1) %2 %3").arg(bahn, e.Datum.toString(QStringLiteral("dd.MM.yyyy")), e.Veranstaltung);
+                 QStringLiteral(" (%1) %2 %3").arg(Bahntext(e, sprache), e.Datum.toString(QStringLiteral("dd.MM.yyyy")),
+                                                   e.Veranstaltung);
   if (v.AndereBahn) text += NachSprache(sprache, " · andere Bahn", " · other pool", " · autre bassin");
-  if (v.NurName) text += NachSprache(sprache, " · nach Name", " · by name", " · par le nom");
+  if (v.NurName) text += QStringLiteral(" · ") + NameMarke(sprache);
   return text;
+}
+
+QStringList Vorschlagsmarken(const Bestzeitvorschlag& v, char sprache) {
+  QStringList marken;
+  if (v.AndereBahn) marken << Bahntext(v.Zeit, sprache);
+  if (v.NurName) marken << NameMarke(sprache);
+  return marken;
 }
 
 QList<Slotfuellung> FuelleMeldezeiten(TEinzelmeldung& schwimmer, const QList<TWettkampf>& wettkaempfe,

@@ -24,6 +24,9 @@ std::optional<QString> Vorschlagszeit(const Bestzeitvorschlag& v, bool mitStunde
 // "1:05,44 (50 m) 01.07.2026 Letzte Chance", with "andere Bahn" / "nach Name" marks,
 // in the language 'D', 'E' or 'F'.
 QString Vorschlagstext(const Bestzeitvorschlag& v, bool mitStunden, char sprache);
+// The short marks of a proposal: its pool length ("50 m") where that is not the meet's
+// or the meet's is unknown, and "nach Name" where the DSV-ID did not match.
+QStringList Vorschlagsmarken(const Bestzeitvorschlag& v, char sprache);
 
 // Fills the swimmer's slots from the store: each used slot with an empty time gets its
 // proposal, a typed time only with `ueberschreiben`. One line per used slot.

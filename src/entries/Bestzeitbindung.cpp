@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/Blinklabel.h"
 #include "common/Hinweis.h"
 #include "common/Ordnerwahl.h"
 #include "common/Sprache.h"
@@ -35,7 +36,8 @@ Bestzeitbindung::Bestzeitbindung(QWidget* dialog, const Felder& felder, const We
   }
   for (int k = 1; k <= 20; ++k) {
     QComboBox* liste = felder.ComboWk[k - 1];
-    QLabel* l = Vorschlag[k - 1] = new QLabel(liste->parentWidget());
+    // drawn smaller where the marks are wider than the row
+    QLabel* l = Vorschlag[k - 1] = new Blinklabel(liste->parentWidget());
     l->setObjectName(QStringLiteral("Vorschlag%1").arg(k, 2, 10, QLatin1Char('0')));
     const QRect unter = liste->geometry().united(felder.MaskEdit[k - 1]->geometry());
     l->setGeometry(unter.left(), unter.bottom() + 2, unter.width(), 15);
@@ -105,10 +107,12 @@ void Bestzeitbindung::AktualisiereSlot(int slot) {
     l->hide();
     return;
   }
-  // the time and the date fit below the slot's list and time field; the rest is in the tooltip
-  QString text = m_Zeiten[slot - 1]->trimmed() + QStringLiteral(" · ") + v->Zeit.Datum.toString(QStringLiteral("dd.MM.yy"));
-  if (v->AndereBahn || v->NurName) text += QStringLiteral(" *");
-  l->setText(text);
+  // the time with its date, or with its marks where it has any, fit below the slot's
+  // list and time field; the rest is in the tooltip
+  const QStringList marken = Vorschlagsmarken(*v, Programm::Sprache);
+  const QString dazu =
+      marken.isEmpty() ? v->Zeit.Datum.toString(QStringLiteral("dd.MM.yy")) : marken.join(QStringLiteral(" · "));
+  l->setText(m_Zeiten[slot - 1]->trimmed() + QStringLiteral(" · ") + dazu);
   l->setToolTip(NachSprache("Bestzeit: ", "Best time: ", "Meilleur temps : ") +
                 Vorschlagstext(*v, m_Ordner.MitStunden(), Programm::Sprache));
   l->setVisible(liste->isVisibleTo(liste->parentWidget()));

@@ -12,11 +12,14 @@
 #include <QTimer>
 
 #include "common/Bauhilfe.h"
+#include "common/Hinweis.h"
 #include "common/Skalierung.h"
+#include "common/Sprache.h"
 #include "common/Zeiten.h"
 #include "entries/Meldeangaben.h"
 #include "entries/Meldungsfragen.h"
 #include "entries/Meldungssatz.h"
+#include "entries/Meldungstexte.h"
 #include "entries/Meldungszeitfeld.h"
 #include "entries/Wettkampfeignung.h"
 
@@ -152,19 +155,24 @@ void Meldeslots::ZeigeImBild(int slot) {
 
 void Meldeslots::ZeigeAnfang() { Box->verticalScrollBar()->setValue(0); }
 
-int Meldeslots::TippeZiffer(int slot, QChar ziffer) {
-  if (slot != m_GetipptSlot) m_Getippt.clear();
-  m_GetipptSlot = slot;
-  QStringList liste;
-  for (int i = 0; i < m_Liste->rowCount(); ++i) liste.append(m_Liste->item(i)->text());
-  int item = GetippterWettkampf(liste, m_Getippt + ziffer);
-  m_Getippt += ziffer;
-  if (item < 0) {
-    m_Getippt = ziffer;
-    item = GetippterWettkampf(liste, m_Getippt);
-  }
-  return item;
+namespace {
+
+QStringList Eintraege(const QStandardItemModel* liste) {
+  QStringList texte;
+  for (int i = 0; i < liste->rowCount(); ++i) texte.append(liste->item(i)->text());
+  return texte;
 }
+
+}  // namespace
+
+int Meldeslots::TippeZiffer(int slot, QChar ziffer) {
+  if (slot != m_GetipptSlot || m_Getippt.size() >= 4) m_Getippt.clear();  // event numbers have at most 4 places
+  m_GetipptSlot = slot;
+  m_Getippt += ziffer;
+  return GetippterWettkampf(Eintraege(m_Liste), m_Getippt);
+}
+
+int Meldeslots::GenauGetippt(const QString& getippt) const { return GetippterWettkampf(Eintraege(m_Liste), getippt, true); }
 
 bool Meldeslots::Betrete(int slot, TMeldungen& meldungen, bool mitStunden) {
   ZeigeImBild(slot);
@@ -198,7 +206,9 @@ bool Meldeslots::Verlasse(int slot, TMeldungen& meldungen, bool mitStunden) {
       return true;
     }
     if (p.Befund == Zeitbefund::Unvollstaendig) StelleMeldungsfrage(Meldungsfrage::ZeitUnvollstaendig, mitStunden);
-    // an invalid time was shown by the check; missing digits stay under the mask to be completed
+    if (p.Befund == Zeitbefund::Luecke)
+      ZeigeHinweis(Lueckenhinweis(static_cast<Meldungszeitfeld*>(feld)->Ziffern(), p.Stelle, Programm::Sprache));
+    // an invalid time was shown by the check; missing digits and gaps stay under the mask to be completed
     if (p.Befund == Zeitbefund::Ungueltig) BeendeZiffernform(slot, p.Zeittext);
     m_ZeitAbgelehnt = true;
     // what moved the focus away (a key, a button's click) must not report it again

@@ -39,10 +39,14 @@ class Meldeslots {
   void ZeigeImBild(int slot);
   void ZeigeAnfang();  // scrolled to slot 1
 
-  // A digit typed into slot k's list, added to those typed just before it there:
-  // the item they pick, or -1. Digits that pick nothing start over with this one.
+  // A digit typed into slot k's list, added to those typed there since it took the
+  // focus (a fifth starts over): the item they point to while typing, or -1.
   int TippeZiffer(int slot, QChar ziffer);
+  // The digits typed into slot k's list and not yet taken; empty when none.
+  QString Getippt(int slot) const { return slot == m_GetipptSlot ? m_Getippt : QString(); }
   void VergissGetippte() { m_Getippt.clear(); }
+  // The item of the list the digits name exactly, or -1.
+  int GenauGetippt(const QString& getippt) const;
 
   // Slot k's time field takes the focus: its Zeittext becomes digits under the mask,
   // all selected. A field still in digit form is checked first (false: refused).

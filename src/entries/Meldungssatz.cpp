@@ -111,6 +111,10 @@ Zeitpruefung PruefeZeitziffern(const QString& ziffern, bool mitStunden) {
   const int pflicht = mitStunden ? 7 : 5;
   QString t = ziffern;
   if (t.size() == pflicht + 1 && t.endsWith(QLatin1Char(' '))) t.chop(1);  // the optional place left blank
+  qsizetype letzte = t.size() - 1;
+  while (letzte >= 0 && (t[letzte] < u'0' || t[letzte] > u'9')) --letzte;
+  const qsizetype luecke = t.indexOf(QLatin1Char(' '));
+  if (luecke >= 0 && luecke < letzte) return {Zeitbefund::Luecke, {}, static_cast<int>(luecke) + 1};
   const bool nurZiffern = std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
   if (!nurZiffern || t.size() < pflicht || t.size() > pflicht + 1) return {};
   const bool gueltig = ZiffernZuZeit(t, mitStunden);

@@ -59,11 +59,13 @@ int VornameKapazitaet(const QString& namenzusatz);
 int NamenzusatzKapazitaet(const QString& vorname);
 
 // Checking a time field's digits on leaving it.
-enum class Zeitbefund { Gueltig, Ungueltig, Unvollstaendig };
+enum class Zeitbefund { Gueltig, Ungueltig, Unvollstaendig, Luecke };
 struct Zeitpruefung {
   Zeitbefund Befund = Zeitbefund::Unvollstaendig;
   QString Zeittext;  // the converted text; empty when digits are missing
+  int Stelle = 0;    // Luecke: the first empty place (1-based) with a digit after it
 };
-// Missing required digits give Unvollstaendig without the syntax message; otherwise
-// ZiffernZuZeit decides (and shows its message when the time is invalid).
+// An empty place before a typed digit gives Luecke, missing required digits
+// Unvollstaendig, both without the syntax message; otherwise ZiffernZuZeit decides
+// (and shows its message when the time is invalid).
 Zeitpruefung PruefeZeitziffern(const QString& ziffern, bool mitStunden);

@@ -2,6 +2,8 @@
 #include <QString>
 
 #include "common/Hinweissatz.h"
+#include "data/Saetze.h"
+#include "entries/Wettkampfeignung.h"
 
 // The entry dialog's messages about saving, deleting and entry times, laid out
 // for the message dialog. `sprache` is 'D', 'E' or 'F' (English otherwise).
@@ -17,3 +19,11 @@ enum class Meldungsfrage {
 
 // `mitStunden` only changes the text of ZeitUnvollstaendig.
 Hinweis Hinweisangaben(Meldungsfrage frage, char sprache, bool mitStunden = false);
+
+// A time field's digits (blanks for empty places) with an empty place `stelle` (1-based)
+// before a typed digit: names the gap, shown as "_" (one OK button).
+Hinweis Lueckenhinweis(const QString& ziffern, int stelle, char sprache);
+
+// The digits `getippt` typed into a slot list name no event offered to `m`: which
+// event that is and why it is not open (or that there is none), one OK button.
+Hinweis NichtOffenHinweis(const QString& getippt, const QList<TWettkampf>& wettkaempfe, const Meldender& m, char sprache);

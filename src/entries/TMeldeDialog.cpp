@@ -45,6 +45,7 @@
 #include "entries/Meldeangaben.h"
 #include "entries/Meldemodus.h"
 #include "entries/Meldungsfragen.h"
+#include "entries/Meldungstexte.h"
 #include "entries/Meldungszeitfeld.h"
 #include "entries/Namenswahl.h"
 #include "entries/Personenangaben.h"
@@ -628,22 +629,47 @@ void TMeldeDialog::MaskEditKeyDown(int slot) {
 }
 
 bool TMeldeDialog::ListenTaste(int slot, QKeyEvent* taste) {
-  if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
+  const int k = taste->key();
+  if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+    if (!NimmGetippte(slot)) return true;
     // on to the slot's time, or past an empty slot to the next list
     QLineEdit* zeit = MaskEdit[slot - 1];
     if (!zeit->isHidden()) zeit->setFocus(Qt::TabFocusReason);
     else ComboWk[Slots.Naechster(slot) - 1]->setFocus(Qt::OtherFocusReason);
     return true;
   }
-  const QString text = taste->text();
-  if (text.size() != 1 || !text[0].isDigit() || taste->modifiers() & ~Qt::KeypadModifier) return false;
-  const int item = Slots.TippeZiffer(slot, text[0]);
   QComboBox* liste = ComboWk[slot - 1];
-  if (item >= 0 && item != liste->currentIndex()) {
-    liste->setCurrentIndex(item);
-    ComboWkChange(slot);
+  const QString text = taste->text();
+  const bool ziffer = text.size() == 1 && text[0].isDigit() && !(taste->modifiers() & ~Qt::KeypadModifier);
+  if (!ziffer) {
+    if (k == Qt::Key_Tab || k == Qt::Key_Backtab || Slots.Getippt(slot).isEmpty()) return false;  // leaving takes them
+    // Escape drops what was typed; the arrows and the others go on from the event pointed to
+    Slots.VergissGetippte();
+    if (k != Qt::Key_Escape) return false;
+    liste->setCurrentIndex(qMax(0, Listenplatz(Meldungen()[slot - 1])));
+    return true;
   }
+  const int item = Slots.TippeZiffer(slot, text[0]);
+  if (item >= 0) liste->setCurrentIndex(item);
   return true;
+}
+
+bool TMeldeDialog::NimmGetippte(int slot) {
+  const QString getippt = Slots.Getippt(slot);
+  if (getippt.isEmpty()) return true;
+  Slots.VergissGetippte();
+  QComboBox* liste = ComboWk[slot - 1];
+  const int bisher = Listenplatz(Meldungen()[slot - 1]);
+  const int item = Slots.GenauGetippt(getippt);
+  if (item >= 0) {
+    liste->setCurrentIndex(item);
+    if (item != bisher) ComboWkChange(slot);
+    return true;
+  }
+  liste->setCurrentIndex(qMax(0, bisher));
+  QApplication::beep();
+  ZeigeHinweis(NichtOffenHinweis(getippt, m_Wettkaempfe, Person(), Programm::Sprache));
+  return false;
 }
 
 void TMeldeDialog::PruefeDoppelteMeldung() { Hinweis->setVisible(HatDoppelteMeldung(Meldungen())); }
@@ -730,6 +756,7 @@ void TMeldeDialog::Melde(const QString& text, Hinweisart art) {
 
 bool TMeldeDialog::FeldVerlassen(QObject* feld) {
   if (const int slot = Slots.Zeitslot(feld)) return MaskEditExit(slot);
+  if (const int slot = Slots.Listenslot(feld)) return NimmGetippte(slot);
   if (feld == Jahrgang) return !JahrgangAbgelehnt() && ZeigeScrollBox();
   if (feld == Namenzusatz) NamenzusatzExit();
   else if (feld == Familienname || feld == Vorname) return ZeigeScrollBox();
@@ -743,7 +770,8 @@ bool TMeldeDialog::MausVerlaesstFeld(const QPoint& position) {
   if (feld == ComboAktiver && !ComboAktiver->rect().contains(ComboAktiver->mapFrom(this, position)))
     ComboAktiver->WaehleGezeigte();
   if (AktiverSatz < 0 ||
-      !(feld == Familienname || feld == Vorname || feld == Jahrgang || feld == Namenzusatz || Slots.Zeitslot(feld)))
+      !(feld == Familienname || feld == Vorname || feld == Jahrgang || feld == Namenzusatz || Slots.Zeitslot(feld) ||
+        Slots.Listenslot(feld)))
     return true;
   // the widget the press would give the focus to, found as the platform finds it
   QWidget* ziel = childAt(position);

@@ -90,9 +90,14 @@ class TMeldeDialog : public QDialog, private Meldefenster {
   bool MaskEditExit(int slot);
   // Enter moves to the next visible slot's list.
   void MaskEditKeyDown(int slot);
-  // Digits typed into slot k's list pick the event of that number; Return moves on
-  // to the slot's time (past an empty slot, to the next list). True when it used the key.
+  // Digits typed into slot k's list point to the event they begin; Return takes them
+  // and moves on to the slot's time (past an empty slot, to the next list). True when
+  // it used the key.
   bool ListenTaste(int slot, QKeyEvent* taste);
+  // The digits typed into slot k's list as it is left: an offered number becomes the
+  // slot's event; any other keeps what the slot had, with the beep and why the
+  // number is not open. False when refused.
+  bool NimmGetippte(int slot);
 
   // Checks the time field being edited, builds the record and saves it. (Virtual
   // for the tests of the chooser switch.)

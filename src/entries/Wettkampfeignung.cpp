@@ -13,16 +13,20 @@ constexpr int AltersklassenLaenge = 20;  // TStaffelmeldung::Altersklasse
 
 }  // namespace
 
-bool IstMeldbar(const TWettkampf& w, const Meldender& m) {
-  if (w.NichtMeldbar) return false;
+Sperrgrund Sperre(const TWettkampf& w, const Meldender& m) {
+  if (w.NichtMeldbar) return Sperrgrund::KeineMeldungen;
   const int gefordert = Geschlechtsangabe(w.Geschlecht).GeforderterIndex(m.Einzelmodus);
-  if (gefordert == -2 || (gefordert >= 0 && gefordert != m.Geschlecht)) return false;
-  if (m.Einzelmodus)
-    return Jahrgangsbereich::Von(w).Umfasst(m.Jahrgang);
+  if (gefordert == -2) return Sperrgrund::AndereArt;
+  if (gefordert >= 0 && gefordert != m.Geschlecht) return Sperrgrund::Geschlecht;
+  if (m.Einzelmodus) return Jahrgangsbereich::Von(w).Umfasst(m.Jahrgang) ? Sperrgrund::Offen : Sperrgrund::Jahrgang;
   const QString klasse = EntferneLeerzeichen(m.Altersklasse);
   return std::any_of(w.Altersklassen.begin(), w.Altersklassen.end(),
-                     [&](const QString& k) { return !k.isEmpty() && EntferneLeerzeichen(k) == klasse; });
+                     [&](const QString& k) { return !k.isEmpty() && EntferneLeerzeichen(k) == klasse; })
+             ? Sperrgrund::Offen
+             : Sperrgrund::Altersklasse;
 }
+
+bool IstMeldbar(const TWettkampf& w, const Meldender& m) { return Sperre(w, m) == Sperrgrund::Offen; }
 
 QString KeinWettkampf() { return QStringLiteral("   0"); }
 
@@ -89,13 +93,13 @@ int AltersklassenIndex(const QStringList& liste, const QString& gespeichert) {
   return gefunden;
 }
 
-int GetippterWettkampf(const QStringList& liste, const QString& getippt) {
+int GetippterWettkampf(const QStringList& liste, const QString& getippt, bool genau) {
   if (getippt.isEmpty()) return -1;
   int anfang = -1;
-  for (qsizetype i = 1; i < liste.size(); ++i) {
+  for (qsizetype i = 0; i < liste.size(); ++i) {
     const QString nummer = EntferneLeerzeichen(liste[i]);
     if (nummer == getippt) return static_cast<int>(i);
-    if (anfang < 0 && nummer.startsWith(getippt)) anfang = static_cast<int>(i);
+    if (!genau && i > 0 && anfang < 0 && nummer.startsWith(getippt)) anfang = static_cast<int>(i);
   }
   return anfang;
 }

@@ -17,6 +17,11 @@ struct Meldender {
   QString Altersklasse;  // relay mode: the chosen age class
 };
 
+// Why event `w` is not offered to `m`, in the order tested: it takes no entries, it
+// is of the other mode (a relay for a swimmer, an individual event for a team), it
+// asks for another sex, the year is outside its bounds, the team's class does not swim it.
+enum class Sperrgrund { Offen, KeineMeldungen, AndereArt, Geschlecht, Jahrgang, Altersklasse };
+Sperrgrund Sperre(const TWettkampf& w, const Meldender& m);
 // Whether event `w` is offered to `m`.
 bool IstMeldbar(const TWettkampf& w, const Meldender& m);
 
@@ -29,9 +34,10 @@ QString Slottext(const QString& wkNr);
 // (so that "   1", "   2", "  10" follow each other).
 QStringList MoeglicheWkNummern(const QList<TWettkampf>& wettkaempfe, const Meldender& m);
 
-// The item of a slot list that the digits typed into it pick: the event numbered so,
-// else the first whose number begins with them; -1 when none does.
-int GetippterWettkampf(const QStringList& liste, const QString& getippt);
+// The item of a slot list that the digits typed into it pick: the item numbered so
+// ("0": no event), else, unless `genau`, the first event whose number begins with
+// them; -1 when none does.
+int GetippterWettkampf(const QStringList& liste, const QString& getippt, bool genau = false);
 
 // WkIndex of the first event whose number equals `text`, both trimmed; 0 when none.
 int SucheWkNrNum(const QList<TWettkampf>& wettkaempfe, const QString& text);

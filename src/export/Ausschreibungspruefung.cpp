@@ -10,9 +10,9 @@
 #include "data/Meldedateien.h"
 #include "data/Organisatordateien.h"
 #include "data/Satzdatei.h"
+#include "output/Wettkampfmodell.h"
 #include "dsv/Wettkampfdefinition.h"
 #include "export/Meldungsnamen.h"
-#include "data/Wettkampfordner.h"
 
 namespace {
 
@@ -31,12 +31,12 @@ bool GeschlechtPasst(QChar vorgabe, char geschlecht) {
 
 class Pruefer {
  public:
-  Pruefer(const QString& ordner, char sprache) : m_Pfade(Dateipfade::Binde(ordner)), m_Sprache(sprache) {}
+  Pruefer(const Wettkampfmodell& modell, char sprache) : m_Modell(modell), m_Pfade(modell.Pfade()), m_Sprache(sprache) {}
 
-  QList<Befund> Ergebnis(const QString& kopie, const QDateTime& jetzt) {
-    DsvListe liste = DsvListe::LeseDatei(kopie);
-    const Definition d = Definition::Aus(liste);
-    if (liste.HatFehler()) {
+  QList<Befund> Ergebnis(const Wettkampfmodell::Ausschreibung& a, const QDateTime& jetzt) {
+    const QString& kopie = a.Pfad;
+    const Definition& d = a.Definition;
+    if (!a.Fehlerfrei) {
       Warnung(kopie, -1, T("Die Ausschreibung %1 lässt sich nicht mehr lesen; Pflichtzeiten, Wertungen und Meldeschluss werden nicht geprüft.",
                            "The meet definition %1 can no longer be read; qualifying times, classes and the entry deadline are not checked.",
                            "La définition %1 ne peut plus être lue ; temps limites, classements et date limite ne sont pas contrôlés.")
@@ -76,9 +76,9 @@ class Pruefer {
   }
 
   void PruefeSchwimmer(const Definition& d) {
-    const QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(m_Pfade.Wettkampf);
-    const bool mitStunden = LeseSatz<TVeranstaltung>(m_Pfade.Veranstaltung, 0).ZeitMitStunden;
-    const QList<TEinzelmeldung> schwimmer = LeseAlleSaetzeFallsDa<TEinzelmeldung>(m_Pfade.EMeldung);
+    const QList<TWettkampf>& wettkaempfe = m_Modell.Wettkaempfe();
+    const bool mitStunden = m_Modell.Kopf().ZeitMitStunden;
+    const QList<TEinzelmeldung>& schwimmer = m_Modell.Schwimmer();
     for (qsizetype i = 1; i < schwimmer.size(); ++i) {
       const TEinzelmeldung& s = schwimmer[i];
       if (IstVorlagekopie(s)) continue;
@@ -127,22 +127,20 @@ class Pruefer {
     }
   }
 
-  Dateipfade m_Pfade;
+  const Wettkampfmodell& m_Modell;
+  const Dateipfade& m_Pfade;
   char m_Sprache;
   QList<Befund> m_Befunde;
 };
 
 }  // namespace
 
-QList<Befund> PruefeAusschreibung(const QString& ordner, char sprache, const QDateTime& jetzt) {
-  for (const char* name : {Wettkampfordner::Datei::AusschreibungDsv8, Wettkampfordner::Datei::AusschreibungDsv7}) {
-    const QString kopie = FindeDatei(ordner, QString::fromLatin1(name));
-    if (!QFileInfo(kopie).isFile()) continue;
-    try {
-      return Pruefer(ordner, sprache).Ergebnis(kopie, jetzt);
-    } catch (const DateiFehler&) {
-      return {};  // the main check names the damaged or missing file
-    }
+QList<Befund> PruefeAusschreibung(const Wettkampfmodell& modell, char sprache, const QDateTime& jetzt) {
+  const std::optional<Wettkampfmodell::Ausschreibung>& kopie = modell.Kopie();
+  if (!kopie || !kopie->Lesbar) return {};
+  try {
+    return Pruefer(modell, sprache).Ergebnis(*kopie, jetzt);
+  } catch (const DateiFehler&) {
+    return {};  // the main check names the damaged or missing file
   }
-  return {};
 }

@@ -5,8 +5,9 @@
 
 #include "export/Pruefung.h"
 
-// The check's warnings from the meet definition a folder was made from (kept as
+// The check's warnings from the meet definition the competition was made from (kept as
 // Ausschreibung.dsv8 or .dsv7; none without it): an entry time slower than the
 // event's qualifying time for the swimmer's sex and year, a swimmer outside every
 // WERTUNG of the event, and a run after the entry deadline `jetzt`.
-QList<Befund> PruefeAusschreibung(const QString& ordner, char sprache, const QDateTime& jetzt = QDateTime::currentDateTime());
+QList<Befund> PruefeAusschreibung(const Wettkampfmodell& modell, char sprache,
+                                  const QDateTime& jetzt = QDateTime::currentDateTime());

@@ -10,19 +10,19 @@
 #include "data/Meldedateien.h"
 #include "data/Wettkampfordner.h"
 #include "data/Satzdatei.h"
+#include "output/Wettkampfmodell.h"
 #include "dsv/Bestzeitvorschlag.h"
 #include "export/Meldungsnamen.h"
 
-QList<Befund> PruefeBestzeiten(const QString& ordner, char sprache, const QString& speicherpfad) {
+QList<Befund> PruefeBestzeiten(const Wettkampfmodell& modell, char sprache, const QString& speicherpfad) {
   QList<Befund> befunde;
   try {
     const Bestzeitenspeicher speicher = Bestzeitenspeicher::Lade(speicherpfad);
     if (speicher.Ergebnisse().isEmpty()) return befunde;
-    const Dateipfade pfade = Dateipfade::Binde(ordner);
-    const QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(pfade.Wettkampf);
-    const bool mitStunden = LeseSatz<TVeranstaltung>(pfade.Veranstaltung, 0).ZeitMitStunden;
-    const QList<TEinzelmeldung> schwimmer = LeseAlleSaetzeFallsDa<TEinzelmeldung>(pfade.EMeldung);
-    const QString bahn = BahnlaengeDesOrdners(ordner);
+    const QList<TWettkampf>& wettkaempfe = modell.Wettkaempfe();
+    const bool mitStunden = modell.Kopf().ZeitMitStunden;
+    const QList<TEinzelmeldung>& schwimmer = modell.Schwimmer();
+    const QString bahn = modell.Bahnlaenge();
     for (qsizetype i = 1; i < schwimmer.size(); ++i) {
       const TEinzelmeldung& s = schwimmer[i];
       if (IstVorlagekopie(s)) continue;

@@ -8,8 +8,6 @@
 #include "common/Version.h"
 #include "common/Zeiten.h"
 #include "data/Meldedateien.h"
-#include "data/Satzdatei.h"
-#include "data/Wettkampfdaten.h"
 #include "data/Wettkampftitel.h"
 #include "output/Exportname.h"
 #include "output/Nachschlagen.h"
@@ -87,7 +85,7 @@ void SchreibeVerein(Textausgabe& aus, const TVerein& v) {
 }
 
 void SchreibeKampfrichter(Textausgabe& aus, const Exportdaten& daten) {
-  const QList<TKampfrichter> kampfrichter = LeseAlleSaetzeFallsDa<TKampfrichter>(daten.Pfade.Kari);
+  const QList<TKampfrichter>& kampfrichter = daten.Wettkampf().Kampfrichter();
   for (qsizetype k = 1; k < kampfrichter.size(); ++k) {
     const TKampfrichter& kr = kampfrichter[k];
     QString zeile = QStringLiteral("KARIMELDUNG: ") + Getrimmt(kr.Name).leftJustified(TKampfrichter::NamensLaenge, Blank, true) +
@@ -124,7 +122,7 @@ QString Registriernummer(const TEinzelmeldung& s, const QString& vereinsID) {
 
 void SchreibeSchwimmer(Textausgabe& aus, const Exportdaten& daten, const QList<TWettkampf>& wettkaempfe,
                        const QString& vereinsID, bool mitStunden) {
-  const QList<TEinzelmeldung> schwimmer = LeseAlleSaetzeFallsDa<TEinzelmeldung>(daten.Pfade.EMeldung);
+  const QList<TEinzelmeldung>& schwimmer = daten.Wettkampf().Schwimmer();
   for (qsizetype i = 1; i < schwimmer.size(); ++i) {
     const TEinzelmeldung& s = schwimmer[i];
     if (IstVorlagekopie(s)) continue;
@@ -132,19 +130,19 @@ void SchreibeSchwimmer(Textausgabe& aus, const Exportdaten& daten, const QList<T
     const QChar geschlecht = Zeichenfeld(Geschlechtsangabe(s.Geschlecht).Buchstabe(5).toLatin1());
     aus.Zeile(QStringLiteral("PNMELDUNG: ") + name + QLatin1Char(';') + Registriernummer(s, vereinsID) +
               QStringLiteral("; ") + geschlecht + QStringLiteral("; ") + Feld(s.Jahrgang) + QStringLiteral("; ;"));
-    aus.Zeile(Startszeile(s.Meldungen, wettkaempfe, mitStunden, daten.Pfade.EMeldung, i));
+    aus.Zeile(Startszeile(s.Meldungen, wettkaempfe, mitStunden, daten.Wettkampf().Pfade().EMeldung, i));
   }
 }
 
 void SchreibeStaffeln(Textausgabe& aus, const Exportdaten& daten, const QList<TWettkampf>& wettkaempfe, bool mitStunden) {
-  const QList<TStaffelmeldung> staffeln = LeseAlleSaetzeFallsDa<TStaffelmeldung>(daten.Pfade.SMeldung);
+  const QList<TStaffelmeldung>& staffeln = daten.Wettkampf().Staffeln();
   for (qsizetype i = 1; i < staffeln.size(); ++i) {
     const TStaffelmeldung& st = staffeln[i];
     if (IstVorlagekopie(st)) continue;
     const QChar ziffer = QString::number(st.StaffelNummer).at(0);
     aus.Zeile(QStringLiteral("STMELDUNG: ") + (ziffer >= QLatin1Char('1') && ziffer <= QLatin1Char('9') ? ziffer : QLatin1Char('1')) +
               QStringLiteral("; ") + Getrimmt(st.Altersklasse) + QLatin1Char(';'));
-    aus.Zeile(Startszeile(st.Meldungen, wettkaempfe, mitStunden, daten.Pfade.SMeldung, i));
+    aus.Zeile(Startszeile(st.Meldungen, wettkaempfe, mitStunden, daten.Wettkampf().Pfade().SMeldung, i));
   }
 }
 
@@ -154,12 +152,12 @@ void SchreibeDsvDatei(const Exportdaten& daten, Dokumentablage& ablage) {
   Textausgabe aus(ablage, DsvName(daten.Exportname));
   SchreibeKopf(aus);
   aus.Zeile(QStringLiteral("FORMAT: 5;"));
-  const TVeranstaltung kopf = LeseVeranstaltung(daten.Pfade.Veranstaltung);
+  const TVeranstaltung kopf = daten.Wettkampf().Kopf();
   aus.Zeile(QStringLiteral("VERANSTALTUNG: ") + Feld(kopf.Bezeichnung) + QStringLiteral("; ") +
             Feld(kopf.Veranstaltungsort) + QLatin1Char(';'));
-  const QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(daten.Pfade.Wettkampf);
+  const QList<TWettkampf>& wettkaempfe = daten.Wettkampf().Wettkaempfe();
   SchreibeWettkaempfe(aus, wettkaempfe);
-  const TVerein verein = LeseSatz<TVerein>(daten.Pfade.Verein, 1);
+  const TVerein verein = daten.Wettkampf().Verein();
   SchreibeVerein(aus, verein);
   SchreibeKampfrichter(aus, daten);
   SchreibeSchwimmer(aus, daten, wettkaempfe, verein.VereinsID, kopf.ZeitMitStunden);

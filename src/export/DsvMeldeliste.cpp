@@ -1,7 +1,6 @@
 #include "export/DsvMeldeliste.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "common/Einstellungen.h"
@@ -12,8 +11,6 @@
 #include "common/Version.h"
 #include "club/Vereinsangaben.h"
 #include "data/Meldedateien.h"
-#include "data/Satzdatei.h"
-#include "data/Wettkampfdaten.h"
 #include "data/Wettkampftitel.h"
 #include "dsv/Vereinsmeldeliste.h"
 #include "export/DsvDatei.h"
@@ -58,12 +55,12 @@ class Schreiber {
         m_Format(format) {}
 
   QByteArray Bilde() {
-    const Dateipfade& p = m_Daten.Pfade;
-    m_Kopf = LeseVeranstaltung(p.Veranstaltung);
-    m_Wettkaempfe = LeseAlleSaetze<TWettkampf>(p.Wettkampf);
+    const Wettkampfmodell& w = m_Daten.Wettkampf();
+    m_Kopf = w.Kopf();
+    m_Wettkaempfe = w.Wettkaempfe();
     PruefeAngaben();
     Element(u"FORMAT", {QStringLiteral("Vereinsmeldeliste"), QString::number(m_Format)});
-    const TVerein verein = LeseSatz<TVerein>(p.Verein, 1);
+    const TVerein verein = w.Verein();
     Element(u"ERZEUGER", {QStringLiteral("QEL-Transfer"), QLatin1String(QelVersionstext), Wert(Einstellungen::ErzeugerKontakt())});
     const Listenangaben& a = m_Grundlage.Angaben;
     const QString bezeichnung = m_Definition ? m_Definition->Bezeichnung : m_Kopf.Bezeichnung;
@@ -93,7 +90,7 @@ class Schreiber {
     if (f.Bahnlaenge) was << QStringLiteral("Bahnlänge");
     if (f.Zeitmessung) was << QStringLiteral("Zeitmessung");
     for (int n : f.Abschnitte) was << QStringLiteral("Abschnitt %1").arg(n);
-    throw DateiFehler(FindeDatei(QFileInfo(m_Daten.Pfade.Veranstaltung).path(), QString::fromLatin1(ListenangabenDatei)),
+    throw DateiFehler(m_Daten.Wettkampf().Angabendatei(),
                       Op::Lesen,
                       Grund::Aus("Für die Meldeliste im DSV-Format fehlen Angaben: %1.",
                                  "The entry list in the federation's format lacks facts: %1.",
@@ -159,9 +156,9 @@ class Schreiber {
   }
 
   void SchreibeKampfrichter() {
-    const QList<TKampfrichter> kampfrichter = LeseAlleSaetzeFallsDa<TKampfrichter>(m_Daten.Pfade.Kari);
+    const QList<TKampfrichter>& kampfrichter = m_Daten.Wettkampf().Kampfrichter();
     if (kampfrichter.size() <= 1) return;
-    const QList<Abschnitt> abschnitte = LeseAbschnitte(m_Daten.Pfade.Wettkampf);
+    const QList<Abschnitt> abschnitte = AbschnitteDerWettkaempfe(m_Wettkaempfe);
     static const char* const gruppen[] = {"WKR", "WKR", "AUS", "SCH"};  // the groups 1..3 of Kari.Dat
     QStringList einsaetze;
     for (qsizetype k = 1; k < kampfrichter.size(); ++k) {
@@ -183,8 +180,8 @@ class Schreiber {
   }
 
   void SchreibeSchwimmer() {
-    const QString pfad = m_Daten.Pfade.EMeldung;
-    const QList<TEinzelmeldung> schwimmer = LeseAlleSaetzeFallsDa<TEinzelmeldung>(pfad);
+    const QString& pfad = m_Daten.Wettkampf().Einzeldatei.Pfad();
+    const QList<TEinzelmeldung>& schwimmer = m_Daten.Wettkampf().Schwimmer();
     for (qsizetype i = 1; i < schwimmer.size(); ++i) {
       const TEinzelmeldung& s = schwimmer[i];
       if (IstVorlagekopie(s)) continue;
@@ -200,8 +197,8 @@ class Schreiber {
   }
 
   void SchreibeStaffeln() {
-    const QString pfad = m_Daten.Pfade.SMeldung;
-    const QList<TStaffelmeldung> staffeln = LeseAlleSaetzeFallsDa<TStaffelmeldung>(pfad);
+    const QString& pfad = m_Daten.Wettkampf().Staffeldatei.Pfad();
+    const QList<TStaffelmeldung>& staffeln = m_Daten.Wettkampf().Staffeln();
     for (qsizetype i = 1; i < staffeln.size(); ++i) {
       const TStaffelmeldung& st = staffeln[i];
       if (IstVorlagekopie(st)) continue;

@@ -11,10 +11,8 @@
 
 #include "common/Sprache.h"
 #include "common/Texthilfen.h"
-#include "data/Bemerkungen.h"
 #include "data/DateiFehler.h"
 #include "data/Ordnersperre.h"
-#include "data/Satzdatei.h"
 #include "export/DsvMeldeliste.h"
 #include "export/Ziparchiv.h"
 #include "output/Dokumentablage.h"
@@ -88,9 +86,9 @@ void Lass(const Laufparameter& p) {
 
 }  // namespace
 
-Laufergebnis FuehreErstellungslaufAus(const Laufparameter& p) {
-  const Dateipfade& pfade = p.Pfade;
-  const QString ordner = QFileInfo(pfade.Export).path();  // the competition folder
+Laufergebnis FuehreErstellungslaufAus(Wettkampfmodell& modell, const Laufparameter& p) {
+  const Dateipfade& pfade = modell.Pfade();
+  const QString& ordner = modell.Ordner();
   const Ordnersperre sperre(ordner);
   if (sperre.Zustand() != Ordnersperre::Stand::Gehalten) throw OrdnerBelegt(ordner, sperre);
 
@@ -101,7 +99,7 @@ Laufergebnis FuehreErstellungslaufAus(const Laufparameter& p) {
   EntferneLaufreste(pfade.Export);
 
   Laufergebnis ergebnis;
-  ergebnis.Daten = BereiteLaufVor(pfade, p.Bemerkungen, p.Versicherungen, p.Sprache, p.Listen);
+  ergebnis.Daten = BereiteLaufVor(modell, p.Bemerkungen, p.Versicherungen, p.Sprache, p.Listen);
   const Exportdaten& d = ergebnis.Daten;
   // An archive of an earlier run stays until this run's archive is complete.
   ergebnis.Archiv = QDir(d.Exportordner).filePath(ArchivName(d.Exportname));
@@ -133,9 +131,9 @@ Laufergebnis FuehreErstellungslaufAus(const Laufparameter& p) {
   }
   leerWeg.dismiss();
 
-  if (p.BemerkungenSpeichern) Bemerkungen::Schreibe(pfade.Bemerk, d.Bemerkungen);
+  if (p.BemerkungenSpeichern) modell.SpeichereBemerkungen(d.Bemerkungen);
 
-  ergebnis.Empfaenger = EntferneLeerzeichen(LeseSatz<TVerein>(pfade.Verein, 0).eMail);
+  ergebnis.Empfaenger = EntferneLeerzeichen(d.Wettkampf().Ausrichter().eMail);
   Lass(p);
   return ergebnis;
 }

@@ -6,11 +6,11 @@
 
 #include "output/Exportdaten.h"
 
-// One creation run on the competition folder of `Pfade`: the Export folder, the run
+// One creation run on the competition `modell` as read: the Export folder, the run
 // prepared (BereiteLaufVor), the federation's lists (the DSV entry file, a club
 // entry list of format 7 or 8), the RTF entry form and list pages made in memory
 // and packed straight into the zip archive, the printouts while the archive is
-// finished, and the remarks saved. What failed or killed runs left in the Export
+// finished, and the remarks saved (through the model). What failed or killed runs left in the Export
 // folder (loose documents, temporary files) goes first. The run holds the
 // competition folder's lock (Ordnersperre) and raises OrdnerBelegt at once when
 // another process works there. Every other failure raises DateiFehler and ends the
@@ -27,7 +27,6 @@ using Druckfunktion = std::function<void(const Exportdaten& daten, int kopie, in
 inline constexpr int MaxKopien = 999;  // copies of each printout at most
 
 struct Laufparameter {
-  Dateipfade Pfade;            // the competition folder's files
   QStringList Bemerkungen;     // the remarks memo's lines
   QStringList Versicherungen;  // Versicherung0 .. Versicherung6 as shown
   char Sprache = 'D';
@@ -51,7 +50,7 @@ struct Laufergebnis {
   QString Druckfehler; // why the printouts stopped, in the run's language; empty when all were made
 };
 
-Laufergebnis FuehreErstellungslaufAus(const Laufparameter& parameter);
+Laufergebnis FuehreErstellungslaufAus(Wettkampfmodell& modell, const Laufparameter& parameter);
 
 // What the dialog and the command-line program tell the user when a run ends with
 // `fehler`, in the language 'D', 'E' or 'F'; lines are broken by "\n".

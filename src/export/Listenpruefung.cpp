@@ -8,19 +8,19 @@
 #include "common/Texthilfen.h"
 #include "data/Dateipfade.h"
 #include "data/Meldedateien.h"
-#include "data/Satzdatei.h"
 #include "data/Wettkampfordner.h"
 #include "data/Wettkampftitel.h"
 #include "export/Meldungsnamen.h"
 #include "output/Listenangaben.h"
 #include "output/Staffelklassen.h"
+#include "output/Wettkampfmodell.h"
 
 namespace {
 
 class Pruefer {
  public:
-  Pruefer(const QString& ordner, char sprache)
-      : m_Ordner(ordner), m_Pfade(Dateipfade::Binde(ordner)), m_Grundlage(Listengrundlage::Lies(ordner)), m_Sprache(sprache) {}
+  Pruefer(const Wettkampfmodell& modell, char sprache)
+      : m_Modell(modell), m_Pfade(modell.Pfade()), m_Grundlage(modell.Grundlage()), m_Sprache(sprache) {}
 
   QList<Befund> Ergebnis() {
     try {
@@ -43,7 +43,7 @@ class Pruefer {
   void PruefeWettkaempfe() {
     static const QRegularExpression zahl(QStringLiteral("^[0-9]{1,3}$"));
     const QString& pfad = m_Pfade.Wettkampf;
-    const QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(pfad);
+    const QList<TWettkampf>& wettkaempfe = m_Modell.Wettkaempfe();
     for (qsizetype i = 1; i < wettkaempfe.size(); ++i) {
       const TWettkampf& w = wettkaempfe[i];
       if (w.NichtMeldbar) continue;
@@ -73,15 +73,15 @@ class Pruefer {
 
   // A definition that gives a fact not in the standard's form leaves it to be asked before the list is made.
   void PruefeDefinitionsangaben() {
-    const Fehlangaben f = m_Grundlage.Fehlend(m_Grundlage.Abschnitte(LeseAlleSaetze<TWettkampf>(m_Pfade.Wettkampf)));
+    const Fehlangaben f = m_Grundlage.Fehlend(m_Grundlage.Abschnitte(m_Modell.Wettkaempfe()));
     if (f.Keine()) return;
     QStringList was;
     if (f.Bahnlaenge) was << T("die Bahnlänge", "the pool length", "la longueur du bassin");
     if (f.Zeitmessung) was << T("die Zeitmessung", "the timing", "le chronométrage");
     for (int n : f.Abschnitte)
       was << T("die Anfangszeit von Abschnitt %1", "the start time of section %1", "l'heure de début de la partie %1").arg(n);
-    const QString kopie = QString::fromLatin1(EigeneListen(m_Ordner) == Listen::Dsv8 ? Wettkampfordner::Datei::AusschreibungDsv8
-                                                                                          : Wettkampfordner::Datei::AusschreibungDsv7);
+    const QString kopie = QString::fromLatin1(m_Modell.EigeneListen() == Listen::Dsv8 ? Wettkampfordner::Datei::AusschreibungDsv8
+                                                                                           : Wettkampfordner::Datei::AusschreibungDsv7);
     Melde(Befund::Art::Warnung, kopie, -1, kopie,
           T("Die Ausschreibung gibt nicht in der Form des Standards an: %1. Die Meldeliste im DSV-Format fragt vor dem "
             "Erstellen nach dem Fehlenden.",
@@ -105,7 +105,7 @@ class Pruefer {
   }
 
   void PruefeNamen() {
-    const QList<TVerein> vereine = LeseAlleSaetze<TVerein>(m_Pfade.Verein);
+    const QList<TVerein>& vereine = m_Modell.Vereinsdatei.Alle();
     if (vereine.size() > 1) {
       const TVerein& v = vereine[1];
       const QString wo = T("im Vereinsdialog", "in the club dialog", "dans le dialogue du club");
@@ -124,15 +124,15 @@ class Pruefer {
         break;
       }
     }
-    const QList<TKampfrichter> kampfrichter = LeseAlleSaetzeFallsDa<TKampfrichter>(m_Pfade.Kari);
+    const QList<TKampfrichter>& kampfrichter = m_Modell.Kampfrichter();
     for (qsizetype k = 1; k < kampfrichter.size(); ++k)
       OhneKomma(m_Pfade.Kari, k, kampfrichter[k].Name,
                 T("im Dialog Kampfrichter", "in the officials dialog", "dans le dialogue des officiels"));
   }
 
   void PruefeStaffeln() {
-    const QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(m_Pfade.Wettkampf);
-    const QList<TStaffelmeldung> staffeln = LeseAlleSaetzeFallsDa<TStaffelmeldung>(m_Pfade.SMeldung);
+    const QList<TWettkampf>& wettkaempfe = m_Modell.Wettkaempfe();
+    const QList<TStaffelmeldung>& staffeln = m_Modell.Staffeln();
     for (qsizetype i = 1; i < staffeln.size(); ++i) {
       const TStaffelmeldung& st = staffeln[i];
       if (IstVorlagekopie(st)) continue;
@@ -150,16 +150,16 @@ class Pruefer {
     }
   }
 
-  QString m_Ordner;
-  Dateipfade m_Pfade;
-  Listengrundlage m_Grundlage;
+  const Wettkampfmodell& m_Modell;
+  const Dateipfade& m_Pfade;
+  const Listengrundlage& m_Grundlage;
   char m_Sprache;
   QList<Befund> m_Befunde;
 };
 
 }  // namespace
 
-QList<Befund> PruefeListen(const QString& ordner, char sprache, int listen) {
+QList<Befund> PruefeListen(const Wettkampfmodell& modell, char sprache, int listen) {
   if (!(listen & (Listen::Dsv7 | Listen::Dsv8))) return {};
-  return Pruefer(ordner, sprache).Ergebnis();
+  return Pruefer(modell, sprache).Ergebnis();
 }

@@ -11,4 +11,4 @@
 // name or e-mail (errors: the list requires them), a contact or official whose
 // name lacks the comma of "Nachname, Vorname", a team whose class tells no bounds
 // (warnings). A damaged file is left to the rest of the check.
-QList<Befund> PruefeListen(const QString& ordner, char sprache, int listen);
+QList<Befund> PruefeListen(const Wettkampfmodell& modell, char sprache, int listen);

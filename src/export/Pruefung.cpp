@@ -15,6 +15,7 @@
 #include "data/Dateipfade.h"
 #include "data/Meldedateien.h"
 #include "data/Satzdatei.h"
+#include "output/Wettkampfmodell.h"
 #include "data/Wettkampfdaten.h"
 #include "entries/Personenangaben.h"
 #include "entries/Wettkampfeignung.h"
@@ -30,8 +31,8 @@ namespace {
 
 class Pruefer {
  public:
-  Pruefer(const QString& ordner, char sprache, int listen)
-      : m_Pfade(Dateipfade::Binde(ordner)), m_Sprache(sprache), m_Listen(listen) {}
+  Pruefer(const Wettkampfmodell& modell, char sprache, int listen)
+      : m_Modell(modell), m_Pfade(modell.Pfade()), m_Sprache(sprache), m_Listen(listen) {}
 
   QList<Befund> Ergebnis() {
     PruefeVeranstaltung();
@@ -65,9 +66,10 @@ class Pruefer {
 
   // The raw records of a file, or nothing when it is missing or not whole records.
   // `fehltErlaubt`: a club-side file that is not there yet counts as empty.
-  std::optional<QList<QByteArray>> Saetze(const QString& pfad, int groesse, bool fehltErlaubt) {
-    const QFileInfo info(pfad);
-    if (info.isDir()) {
+  template <class Satz>
+  std::optional<QList<QByteArray>> Saetze(const Satzbestand<Satz>& datei, bool fehltErlaubt) {
+    const QString& pfad = datei.Pfad();
+    if (datei.IstOrdner()) {
       Fehler(pfad, -1, Name(pfad),
              T("%1 ist ein Ordner, keine Datei. Bitte den Ordner umbenennen oder aus dem Wettkampfordner entfernen.",
                "%1 is a folder, not a file. Please rename the folder or remove it from the competition folder.",
@@ -75,7 +77,7 @@ class Pruefer {
                  .arg(Name(pfad)));
       return std::nullopt;
     }
-    if (!info.exists()) {
+    if (!datei.Da()) {
       if (fehltErlaubt) return QList<QByteArray>{};
       Fehler(pfad, -1, Name(pfad),
              T("Die Datei %1 fehlt im Wettkampfordner. Bitte die Dateien des Ausrichters vollständig in den Ordner kopieren.",
@@ -84,23 +86,22 @@ class Pruefer {
                  .arg(Name(pfad)));
       return std::nullopt;
     }
-    try {
-      return Satzdatei::LeseAlle(pfad, groesse);
-    } catch (const DateiFehler& e) {
+    if (const std::optional<DateiFehler>& e = datei.Lesefehler()) {
       // A file that cannot be opened or read (no permission, a failing disk) is not damaged.
-      if (e.Vorgang() != DateiFehler::Operation::Beschaedigt) {
+      if (e->Vorgang() != DateiFehler::Operation::Beschaedigt) {
         Fehler(pfad, -1, Name(pfad),
                T("Die Datei %1 kann nicht gelesen werden: %2", "The file %1 cannot be read: %2",
                  "Le fichier %1 ne peut pas être lu : %2")
-                   .arg(QDir::toNativeSeparators(pfad), e.Grund(m_Sprache)));
+                   .arg(QDir::toNativeSeparators(pfad), e->Grund(m_Sprache)));
         return std::nullopt;
       }
       Fehler(pfad, -1, Name(pfad),
              T("Die Datei %1 ist beschädigt (%2). ", "The file %1 is damaged (%2). ", "Le fichier %1 est endommagé (%2). ")
-                     .arg(Name(pfad), e.Grund(m_Sprache)) +
+                     .arg(Name(pfad), e->Grund(m_Sprache)) +
                  Abhilfe(pfad));
       return std::nullopt;
     }
+    return datei.Roh();
   }
 
   // Where a damaged file is mended: the organiser's files come anew from the organiser.
@@ -113,10 +114,14 @@ class Pruefer {
              "Veuillez restaurer une sauvegarde du fichier.");
   }
 
+  // Record `i` of a file whose bytes could be read: as the model decoded it, or the
+  // damaged one and those after it on their own.
   template <class Satz>
-  std::optional<Satz> Entschluessele(const QString& pfad, const QByteArray& bytes, qint64 i) {
+  std::optional<Satz> Entschluessele(const Satzbestand<Satz>& datei, qint64 i) {
+    const QString& pfad = datei.Pfad();
+    if (i < datei.Entschluesselte().size()) return datei.Entschluesselte().at(i);
     try {
-      return Satzdatei::Entschluesseln<Satz>(pfad, bytes);
+      return Satzdatei::Entschluesseln<Satz>(pfad, datei.Roh().at(i));
     } catch (const DateiFehler& e) {
       Fehler(pfad, i, SatzOrt(pfad, i),
              T("Satz %1 der Datei %2 ist beschädigt (%3). ", "Record %1 of the file %2 is damaged (%3). ",
@@ -129,10 +134,10 @@ class Pruefer {
   }
 
   void PruefeVeranstaltung() {
-    const auto saetze = Saetze(m_Pfade.Veranstaltung, TVeranstaltung::Groesse, false);
+    const auto saetze = Saetze(m_Modell.Veranstaltungsdatei, false);
     if (!saetze) return;
     if (saetze->isEmpty()) return Leer(m_Pfade.Veranstaltung);
-    if (auto kopf = Entschluessele<TVeranstaltung>(m_Pfade.Veranstaltung, saetze->first(), 0)) m_Kopf = *kopf;
+    if (auto kopf = Entschluessele(m_Modell.Veranstaltungsdatei, 0)) m_Kopf = *kopf;
   }
 
   void Leer(const QString& pfad) {
@@ -142,7 +147,7 @@ class Pruefer {
 
   void PruefeWettkaempfe() {
     const QString& pfad = m_Pfade.Wettkampf;
-    const auto saetze = Saetze(pfad, TWettkampf::Groesse, false);
+    const auto saetze = Saetze(m_Modell.Wettkampfdatei, false);
     if (!saetze) return;
     if (saetze->size() < 2)
       return Fehler(pfad, -1, Name(pfad),
@@ -153,7 +158,7 @@ class Pruefer {
     QList<TWettkampf> wettkaempfe{TWettkampf{}};
     bool ganz = true;
     for (qsizetype i = 1; i < saetze->size(); ++i) {
-      const auto w = Entschluessele<TWettkampf>(pfad, saetze->at(i), i);
+      const auto w = Entschluessele(m_Modell.Wettkampfdatei, i);
       if (!w) {
         ganz = false;
         wettkaempfe.append(TWettkampf{});
@@ -180,7 +185,7 @@ class Pruefer {
 
   void PruefeMeldegelder() {
     const QString& pfad = m_Pfade.Meldegeld;
-    const auto saetze = Saetze(pfad, TMeldegeld::Groesse, false);
+    const auto saetze = Saetze(m_Modell.Meldegelddatei, false);
     if (!saetze || m_Wettkampfzahl == 0 || saetze->size() >= m_Wettkampfzahl) return;
     Fehler(pfad, -1, Name(pfad),
            T("Die Datei %1 enthält %2 Gebühren, es gibt aber %3 Wettkämpfe. ",
@@ -194,11 +199,11 @@ class Pruefer {
 
   void PruefeVerein() {
     const QString& pfad = m_Pfade.Verein;
-    const auto saetze = Saetze(pfad, TVerein::Groesse, false);
+    const auto saetze = Saetze(m_Modell.Vereinsdatei, false);
     if (!saetze) return;
     if (saetze->isEmpty()) return Leer(pfad);
     for (qsizetype i = 0; i < saetze->size(); ++i) {
-      const auto v = Entschluessele<TVerein>(pfad, saetze->at(i), i);
+      const auto v = Entschluessele(m_Modell.Vereinsdatei, i);
       if (v && i == 0) PruefeVeranstalteradresse(pfad, EntferneLeerzeichen(v->eMail));
       if (v && i == 1)
         for (const QString& text : {v->Vereinsname, v->Ansprechpartner, v->Strasse, v->PLZ, v->Ort, v->Land,
@@ -332,11 +337,12 @@ class Pruefer {
   // one whose Satznummer is not its position is an error and skipped, since the
   // entry dialog would take its place for free.
   template <class Satz, class Pruefe>
-  void PruefeMeldedatei(const QString& pfad, Pruefe pruefe) {
-    const auto saetze = Saetze(pfad, Satz::Groesse, true);
+  void PruefeMeldedatei(const Satzbestand<Satz>& datei, Pruefe pruefe) {
+    const QString& pfad = datei.Pfad();
+    const auto saetze = Saetze(datei, true);
     if (!saetze) return;
     for (qsizetype i = 1; i < saetze->size(); ++i) {
-      const auto s = Entschluessele<Satz>(pfad, saetze->at(i), i);
+      const auto s = Entschluessele(datei, i);
       if (!s || IstVorlagekopie(*s)) continue;
       if (s->Satznummer != i) {
         Fehler(pfad, i, SatzOrt(pfad, i),
@@ -356,7 +362,7 @@ class Pruefer {
   void PruefeEinzelmeldungen() {
     const QString dialog = T("im Dialog Einzelmeldungen", "in the individual-entries dialog",
                              "dans le dialogue des inscriptions individuelles");
-    PruefeMeldedatei<TEinzelmeldung>(m_Pfade.EMeldung, [&](const TEinzelmeldung& s, qint64 i) {
+    PruefeMeldedatei(m_Modell.Einzeldatei, [&](const TEinzelmeldung& s, qint64 i) {
       const QString ort = SchwimmerName(s);
       for (const QString& text : {s.Familienname, s.Vorname, s.WkPass, s.Jahrgang})
         PruefeZeichen(m_Pfade.EMeldung, i, ort, text, dialog);
@@ -415,7 +421,7 @@ class Pruefer {
     const QString dialog = T("im Dialog Staffelmeldungen", "in the relay-entries dialog",
                              "dans le dialogue des inscriptions de relais");
     QHash<QString, qint64> mannschaften;
-    PruefeMeldedatei<TStaffelmeldung>(m_Pfade.SMeldung, [&](const TStaffelmeldung& s, qint64 i) {
+    PruefeMeldedatei(m_Modell.Staffeldatei, [&](const TStaffelmeldung& s, qint64 i) {
       const QString ort = MannschaftName(s, m_Sprache);
       PruefeZeichen(m_Pfade.SMeldung, i, ort, s.Altersklasse, dialog);
       // the club entry list of format 7 or 8 takes any number the relay dialog gives
@@ -463,13 +469,13 @@ class Pruefer {
 
   void PruefeKampfrichter() {
     const QString& pfad = m_Pfade.Kari;
-    const auto saetze = Saetze(pfad, TKampfrichter::Groesse, true);
+    const auto saetze = Saetze(m_Modell.Kampfrichterdatei, true);
     if (!saetze) return;
     qsizetype abschnitte = -1;
-    if (!m_Wettkaempfe.isEmpty()) abschnitte = LeseAbschnitte(m_Pfade.Wettkampf).size();
+    if (!m_Wettkaempfe.isEmpty()) abschnitte = AbschnitteDerWettkaempfe(m_Wettkaempfe).size();
     const QString dialog = T("im Dialog Kampfrichter", "in the officials dialog", "dans le dialogue des officiels");
     for (qsizetype i = 1; i < saetze->size(); ++i) {
-      const auto k = Entschluessele<TKampfrichter>(pfad, saetze->at(i), i);
+      const auto k = Entschluessele(m_Modell.Kampfrichterdatei, i);
       if (!k) continue;
       const QString name = EntferneLeerzeichen(k->Name);
       const QString ort = name.isEmpty() ? SatzOrt(pfad, i) : name;
@@ -499,7 +505,8 @@ class Pruefer {
     }
   }
 
-  Dateipfade m_Pfade;
+  const Wettkampfmodell& m_Modell;
+  const Dateipfade& m_Pfade;
   char m_Sprache;
   int m_Listen;  // the federation's lists to be made (Listen bits)
   QList<Befund> m_Befunde;
@@ -511,11 +518,10 @@ class Pruefer {
 
 }  // namespace
 
-QList<Befund> PruefeWettkampf(const QString& ordner, char sprache, int listen) {
-  if (listen == 0) listen = GewaehlteListen(ordner);
-  return Pruefer(ordner, sprache, listen).Ergebnis() + PruefeAusschreibung(ordner, sprache) +
-         PruefeListen(ordner, sprache, listen) +
-         PruefeBestzeiten(ordner, sprache);
+QList<Befund> PruefeWettkampf(const Wettkampfmodell& modell, char sprache, int listen) {
+  if (listen == 0) listen = modell.GewaehlteListen();
+  return Pruefer(modell, sprache, listen).Ergebnis() + PruefeAusschreibung(modell, sprache) +
+         PruefeListen(modell, sprache, listen) + PruefeBestzeiten(modell, sprache);
 }
 
 qsizetype AnzahlFehler(const QList<Befund>& befunde) {

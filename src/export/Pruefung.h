@@ -15,9 +15,11 @@ struct Befund {
   QString Text;      // what is wrong and where to fix it, in the chosen language
 };
 
-// `sprache` is 'D', 'E' or 'F'; `listen` the federation's lists to be made (Listen
-// bits), 0 for those the folder has chosen.
-QList<Befund> PruefeWettkampf(const QString& ordner, char sprache, int listen = 0);
+class Wettkampfmodell;
+
+// The competition `modell` as read; `sprache` is 'D', 'E' or 'F'; `listen` the
+// federation's lists to be made (Listen bits), 0 for those the folder has chosen.
+QList<Befund> PruefeWettkampf(const Wettkampfmodell& modell, char sprache, int listen = 0);
 
 // "Prüfung: 2 Fehler, 5 Hinweise" in the chosen language.
 QString Pruefzusammenfassung(const QList<Befund>& befunde, char sprache);

@@ -7,7 +7,9 @@
 #include <QPushButton>
 
 #include "common/Bauhilfe.h"
+#include "common/Fensterlage.h"
 #include "common/Hinweis.h"
+#include "common/Knopftasten.h"
 #include "common/Skalierung.h"
 #include "common/Sprache.h"
 #include "data/DateiFehler.h"
@@ -39,14 +41,13 @@ void Fuelle(QComboBox* combo, const Wahl (&wahl)[N], const QString& wert) {
 
 }  // namespace
 
-TListenangaben::TListenangaben(const QString& ordner, const QList<Listenabschnitt>& abschnitte, bool mitLastschrift,
-                               const QStringList& klassen, QWidget* parent)
+TListenangaben::TListenangaben(const QString& ordner, const Listengrundlage& g, const QList<Listenabschnitt>& abschnitte,
+                               bool mitLastschrift, const QStringList& klassen, QWidget* parent)
     : QDialog(parent), m_Ordner(ordner), m_Abschnitte(abschnitte), m_Klassen(klassen), m_MitLastschrift(mitLastschrift) {
   setObjectName(QStringLiteral("TListenangaben"));
   setWindowTitle(NachSprache("Angaben für die DSV-Meldeliste", "Facts for the DSV entry list",
                              "Indications pour la liste DSV"));
   // What a kept definition gives in the standard's form is shown, not asked.
-  const Listengrundlage g = Listengrundlage::Lies(ordner);
   const Listenangaben a = MitVorschlaegen(g.Angaben, abschnitte);
   const int breite = 480;
   LabelHinweis = Erzeuge<QLabel>(this, "LabelHinweis", {12, 8, breite - 24, 48});
@@ -115,6 +116,11 @@ TListenangaben::TListenangaben(const QString& ordner, const QList<Listenabschnit
   CheckLastschrift->setChecked(a.Lastschrift);
   CheckLastschrift->setVisible(mitLastschrift);
   if (mitLastschrift) y += 28;
+  m_LabelFehler = Erzeuge<QLabel>(this, "LabelFehler", {12, y + 4, breite - 196, 36});
+  m_LabelFehler->setWordWrap(true);
+  QPalette rot = m_LabelFehler->palette();
+  rot.setColor(QPalette::WindowText, Qt::red);
+  m_LabelFehler->setPalette(rot);
   SchalterOK = Erzeuge<QPushButton>(this, "SchalterOK", {breite - 176, y + 8, 73, 27});
   SchalterOK->setText(QStringLiteral("OK"));
   SchalterOK->setDefault(true);
@@ -124,7 +130,13 @@ TListenangaben::TListenangaben(const QString& ordner, const QList<Listenabschnit
   connect(SchalterAbbruch, &QPushButton::clicked, this, &QDialog::reject);
   setFixedSize(breite, y + 46);
   SkaliereFormular(this);
+  HilfeAufF1(this, QStringLiteral("Listenangaben"));
   AngabenChanged();
+}
+
+void TListenangaben::showEvent(QShowEvent* e) {
+  ZentriereUeberEltern(this);
+  QDialog::showEvent(e);
 }
 
 QString TListenangaben::Klassentext(qsizetype i) const {
@@ -132,11 +144,27 @@ QString TListenangaben::Klassentext(qsizetype i) const {
          QLatin1Char(';') + EditKlasseBis[i]->text().trimmed().toUpper();
 }
 
+QString TListenangaben::Fehlertext() const {
+  for (qsizetype i = 0; i < EditAbschnitt.size(); ++i)
+    if (!IstUhrzeit(EditAbschnitt[i]->text()))
+      return NachSprache("%1: „%2“ ist keine Uhrzeit (00:00 bis 23:59).", "%1: \"%2\" is no time of day (00:00 to 23:59).",
+                         "%1 : « %2 » n'est pas une heure (00:00 à 23:59).")
+          .arg(LabelAbschnitt[i]->text(), EditAbschnitt[i]->displayText());
+  for (qsizetype i = 0; i < ComboKlasse.size(); ++i)
+    if (!KlasseAusText(Klassentext(i)).Erkannt)
+      return NachSprache("Staffel „%1“: die Grenzen sind keine %2 (0 = offen).", "Relay \"%1\": the bounds are no %2 (0 = open).",
+                         "Relais « %1 » : les limites ne sont pas des %2 (0 = ouvert).")
+          .arg(m_Klassen[i],
+               ComboKlasse[i]->currentData().toString() == QLatin1String("JG")
+                   ? NachSprache("Jahrgänge", "years of birth", "années de naissance")
+                   : NachSprache("Alter", "ages", "âges"));
+  return {};
+}
+
 void TListenangaben::AngabenChanged() {
-  bool alle = true;
-  for (const QLineEdit* e : EditAbschnitt) alle = alle && IstUhrzeit(e->text());
-  for (qsizetype i = 0; i < ComboKlasse.size(); ++i) alle = alle && KlasseAusText(Klassentext(i)).Erkannt;
-  SchalterOK->setEnabled(alle);
+  const QString fehler = Fehlertext();
+  m_LabelFehler->setText(fehler);
+  SchalterOK->setEnabled(fehler.isEmpty());
 }
 
 void TListenangaben::SchalterOKClick() {

@@ -18,9 +18,10 @@ class QPushButton;
 class TListenangaben : public QDialog {
   Q_OBJECT
  public:
+  // `grundlage`: the folder's stored facts and kept definition, as the model read them;
   // `klassen`: the team classes whose names tell no bounds.
-  TListenangaben(const QString& ordner, const QList<Listenabschnitt>& abschnitte, bool mitLastschrift,
-                 const QStringList& klassen = {}, QWidget* parent = nullptr);
+  TListenangaben(const QString& ordner, const Listengrundlage& grundlage, const QList<Listenabschnitt>& abschnitte,
+                 bool mitLastschrift, const QStringList& klassen = {}, QWidget* parent = nullptr);
 
  private:
   // Controls, named as their objectName.
@@ -39,11 +40,18 @@ class TListenangaben : public QDialog {
   QPushButton* SchalterAbbruch;
 
  public slots:
-  void AngabenChanged();  // OK only while every start time is a time of day and every class bound one of its kind
+  // OK only while every start time is a time of day and every class bound one of its kind;
+  // else the first wrong field is named beside it
+  void AngabenChanged();
   void SchalterOKClick();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
 
  private:
   QString Klassentext(qsizetype i) const;  // "JG;2008;2010" of class row i
+  QString Fehlertext() const;  // the first field that holds OK back, and why; empty when none does
+  QLabel* m_LabelFehler;
   QString m_Ordner;
   QList<Listenabschnitt> m_Abschnitte;
   QStringList m_Klassen;

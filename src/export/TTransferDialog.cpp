@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QStylePainter>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -201,6 +202,7 @@ TTransferDialog::TTransferDialog(const Wettkampfordner& ordner, QWidget* parent)
   HilfeAufF1(this, SchalterHilfe);
 
   WaehleStandarddrucker(m_Drucker);
+  DruckerDa = DruckerEingerichtet;
   DruckeMeldebogen = [this](const Exportdaten& d, int k, int n) { ::DruckeMeldebogen(m_Drucker, d, k, n); };
   DruckeMeldeliste = [this](const Exportdaten& d, int k, int n) { ::DruckeMeldeliste(m_Drucker, d, k, n); };
 
@@ -230,7 +232,7 @@ void TTransferDialog::SetzeSprache() {
   SchalterBefunde->setText(NachSprache("Befunde …", "Findings …", "Résultats …"));
   SchalterUebersicht->setText(NachSprache("Übersicht …", "Overview …", "Vue d'ensemble …"));
   LabelListen->setText(NachSprache("Meldeformat", "Entry format", "Format"));
-  ZeigeListenwahl(ComboListen->count() > 0 ? ComboListen->currentData().toInt() : GewaehlteListen(m_Wettkampfordner.Ordner()));
+  ZeigeListenwahl(ComboListen->count() > 0 ? ComboListen->currentData().toInt() : m_Modell.GewaehlteListen());
   ZeigePruefung();
   const QStringList texte = Versicherungstexte(Programm::Sprache);
   for (int i = 0; i < 7; ++i) Versicherung[i]->setText(texte[i]);
@@ -285,27 +287,27 @@ void TTransferDialog::showEvent(QShowEvent* e) {
 bool TTransferDialog::FormActivate() {
   Wartecursor warten;
   QStringList fehler;
+  // what the other dialogs changed is read with the rest, once
+  m_Modell = Wettkampfmodell::Lies(m_Wettkampfordner);
   MemoBemerkungen->clear();
   // the run writes the remarks file anew, so a missing one is no remarks yet
-  if (QFileInfo::exists(m_Wettkampfordner.Pfade().Bemerk)) {
-    try {
-      MemoBemerkungen->setPlainText(Bemerkungen::Lese(m_Wettkampfordner.Pfade().Bemerk).join(QLatin1Char('\n')));
-    } catch (const DateiFehler& f) {
-      fehler << f.Meldung(Programm::Sprache);
-    }
+  try {
+    MemoBemerkungen->setPlainText(m_Modell.Bemerkungen().join(QLatin1Char('\n')));
+  } catch (const DateiFehler& f) {
+    fehler << f.Meldung(Programm::Sprache);
   }
   MemoBemerkungen->moveCursor(QTextCursor::Start);
   m_Gelder = Meldegelder{};
   try {
-    m_Gelder = BerechneMeldegelder(m_Wettkampfordner.Pfade());
+    m_Gelder = BerechneMeldegelder(m_Modell);
   } catch (const DateiFehler& f) {
     fehler << f.Meldung(Programm::Sprache);
   }
   m_Zusammenfassung = Zusammenfassung(m_Gelder, Programm::Sprache);
   ZeigeZusammenfassung();
   ZeigeDrucker();
-  ZeigeListenwahl(GewaehlteListen(m_Wettkampfordner.Ordner()));
-  m_Befunde = PruefeWettkampf(m_Wettkampfordner.Ordner(), Sprachkennung(), ComboListen->currentData().toInt());
+  ZeigeListenwahl(m_Modell.GewaehlteListen());
+  m_Befunde = PruefeWettkampf(m_Modell, Sprachkennung(), ComboListen->currentData().toInt());
   ZeigePruefung();
   for (QCheckBox* c : CheckVersicherung) {
     const QSignalBlocker still(c);
@@ -371,7 +373,6 @@ void TTransferDialog::ZeigePruefung() {
 // The lists this folder can send: format 5 for this package's organiser, the format of
 // the meet definition the folder was made from, format 8, and both 5 and 8.
 void TTransferDialog::ZeigeListenwahl(int gewaehlt) {
-  const QString& ordner = m_Wettkampfordner.Ordner();
   const QSignalBlocker still(ComboListen);
   ComboListen->clear();
   const auto eintrag = [this](const QString& text, int listen, const char* kurz) {
@@ -381,22 +382,21 @@ void TTransferDialog::ZeigeListenwahl(int gewaehlt) {
   };
   eintrag(NachSprache("DSV 5 (dieser Ausrichter)", "DSV 5 (this organiser)", "DSV 5 (cet organisateur)"), Listen::Dsv5,
           "DSV 5");
-  if (EigeneListen(ordner) == Listen::Dsv7) eintrag(QStringLiteral("DSV 7"), Listen::Dsv7, "DSV 7");
+  if (m_Modell.EigeneListen() == Listen::Dsv7) eintrag(QStringLiteral("DSV 7"), Listen::Dsv7, "DSV 7");
   eintrag(QStringLiteral("DSV 8"), Listen::Dsv8, "DSV 8");
   eintrag(NachSprache("DSV 5 und DSV 8", "DSV 5 and DSV 8", "DSV 5 et DSV 8"), Listen::Dsv5 | Listen::Dsv8, "DSV 5 + 8");
   ComboListen->setCurrentIndex(qMax(0, ComboListen->findData(gewaehlt)));
 }
 
 void TTransferDialog::ComboListenChange() {
-  const QString& ordner = m_Wettkampfordner.Ordner();
   try {
-    Listenangaben a = Listenangaben::Lies(ordner);
+    Listenangaben a = m_Modell.Angaben();
     a.Gewaehlt = ComboListen->currentData().toInt();
-    a.Schreibe(ordner);
+    m_Modell.SpeichereAngaben(a);
   } catch (const DateiFehler& f) {
     ZeigeFehler(f.Meldung(Sprachkennung()));
   }
-  m_Befunde = PruefeWettkampf(ordner, Sprachkennung(), ComboListen->currentData().toInt());
+  m_Befunde = PruefeWettkampf(m_Modell, Sprachkennung(), ComboListen->currentData().toInt());
   ZeigePruefung();
 }
 
@@ -406,15 +406,16 @@ bool TTransferDialog::ListenangabenDa() {
   const int listen = ComboListen->currentData().toInt();
   if (!(listen & (Listen::Dsv7 | Listen::Dsv8))) return true;
   const QString& ordner = m_Wettkampfordner.Ordner();
-  const Listengrundlage g = Listengrundlage::Lies(ordner);
-  const QList<Listenabschnitt> abschnitte = g.Abschnitte(LeseAlleSaetze<TWettkampf>(m_Wettkampfordner.Pfade().Wettkampf));
+  const Listengrundlage& g = m_Modell.Grundlage();
+  const QList<Listenabschnitt> abschnitte = g.Abschnitte(m_Modell.Wettkaempfe());
   // A definition names the team classes; it lacks at most a fact it did not give in the standard's form.
-  const QStringList klassen =
-      g.Definition ? QStringList() : UnlesbareKlassen(m_Wettkampfordner.Pfade().SMeldung, m_Wettkampfordner.Pfade().Wettkampf, g.Definition);
+  const QStringList klassen = g.Definition ? QStringList() : UnlesbareKlassen(m_Modell.Staffeln(), m_Modell.Wettkaempfe(), g.Definition);
   const bool ungefragt = std::any_of(klassen.cbegin(), klassen.cend(), [&g](const QString& k) { return !g.Angaben.Klassen.contains(k); });
   if (g.Fehlend(abschnitte).Keine() && !ungefragt && !g.LastschriftOffen(listen)) return true;
-  TListenangaben frage(ordner, abschnitte, (listen & Listen::Dsv8) && g.BietetLastschrift(), klassen, this);
-  return frage.exec() == QDialog::Accepted;
+  TListenangaben frage(ordner, g, abschnitte, (listen & Listen::Dsv8) && g.BietetLastschrift(), klassen, this);
+  if (frage.exec() != QDialog::Accepted) return false;
+  m_Modell.SetzeAngaben(Listenangaben::Lies(ordner));  // as the question stored them
+  return true;
 }
 
 void TTransferDialog::SchalterBefundeClick() {
@@ -426,7 +427,7 @@ void TTransferDialog::SchalterBefundeClick() {
 void TTransferDialog::SchalterUebersichtClick() {
   const QString titel = NachSprache("Meldungen nach Wettkämpfen", "Entries by event", "Inscriptions par épreuve");
   const QString kopf = EntferneLeerzeichen(m_Wettkampfordner.Kopf().Bezeichnung) + QStringLiteral(" – ") + titel;
-  TBerichtDialog bericht(titel, UebersichtAlsHtml(ErstelleUebersicht(m_Wettkampfordner.Pfade(), Sprachkennung()), kopf, Sprachkennung()),
+  TBerichtDialog bericht(titel, UebersichtAlsHtml(ErstelleUebersicht(m_Modell, Sprachkennung()), kopf, Sprachkennung()),
                          Sprachkennung(), this);
   bericht.exec();
 }
@@ -466,6 +467,17 @@ void TTransferDialog::SetzeSetupGedrueckt(bool gedrueckt) {
 }
 
 void TTransferDialog::SchalterSetupClick() {
+  // the system's print dialog would offer an empty list and a print button that does nothing
+  if (!DruckerDa()) {
+    ZeigeInformation(NachSprache("Es ist kein Drucker eingerichtet.\n\nMeldebogen und Meldeliste werden als PDF-Dateien "
+                                 "in den Ordner Export geschrieben:\n%1",
+                                 "No printer is set up.\n\nThe entry form and the entry list are written as PDF files "
+                                 "into the Export folder:\n%1",
+                                 "Aucune imprimante n'est installée.\n\nLe formulaire et la liste des inscriptions sont "
+                                 "écrits comme fichiers PDF dans le dossier Export :\n%1")
+                         .arg(QDir::toNativeSeparators(m_Wettkampfordner.Pfade().Export)));
+    return;
+  }
   QPrintDialog dialog(&m_Drucker, this);
   // the run names its PDF files itself (in Export, where no printer is installed)
   dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
@@ -489,7 +501,7 @@ void TTransferDialog::SchalterVorschauClick() {
   const char sprache = Programm::Sprache ? Programm::Sprache : 'E';
   Exportdaten daten;
   try {
-    daten = BereiteLaufVor(m_Wettkampfordner.Pfade(), Bemerkungszeilen(), AngezeigteVersicherungen(), sprache,
+    daten = BereiteLaufVor(m_Modell, Bemerkungszeilen(), AngezeigteVersicherungen(), sprache,
                            ComboListen->currentData().toInt());
   } catch (const DateiFehler& f) {
     ZeigeFehler(f.Meldung(sprache));
@@ -537,7 +549,6 @@ void TTransferDialog::SchalterOKClick() {
   Laufparameter p;
   p.Bemerkungen = Bemerkungszeilen();
   p.Versicherungen = AngezeigteVersicherungen();
-  p.Pfade = m_Wettkampfordner.Pfade();
   p.Sprache = Sprachkennung();
   p.Kopien = Kopien->value();
   p.Listen = ComboListen->currentData().toInt();
@@ -548,7 +559,7 @@ void TTransferDialog::SchalterOKClick() {
   Laufergebnis ergebnis;
   Wartecursor warten;
   try {
-    ergebnis = FuehreErstellungslaufAus(p);
+    ergebnis = FuehreErstellungslaufAus(m_Modell, p);
   } catch (const std::exception& f) {
     warten.Ende();
     wiederFrei.dismiss();

@@ -50,6 +50,8 @@ class TTransferDialog : public QDialog {
   Druckfunktion DruckeMeldebogen;
   Druckfunktion DruckeMeldeliste;
   std::function<void(const Versandauftrag&)> ZeigeVersand;
+  // Whether the system has a printer (DruckerEingerichtet); replaced by tests.
+  std::function<bool()> DruckerDa;
 
   // The printer of the printer box, on which the run and the preview print.
   QPrinter& Drucker() { return m_Drucker; }
@@ -104,6 +106,7 @@ class TTransferDialog : public QDialog {
 
  private:
   const Wettkampfordner& m_Wettkampfordner;
+  Wettkampfmodell m_Modell;  // the competition, read each time the dialog opens
   void ZeigeZusammenfassung();
   void ZeigePruefung();
   void ZeigeListenwahl(int gewaehlt);  // Listen bits

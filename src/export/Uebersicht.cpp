@@ -1,6 +1,5 @@
 #include "export/Uebersicht.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <optional>
 
@@ -19,9 +18,7 @@ namespace {
 using Sortierte = QList<std::pair<std::optional<Schwimmzeit>, Startmeldung>>;
 
 template <class Satz, class Name>
-void Sammle(const QString& pfad, QList<Sortierte>& je, bool mitStunden, Name name) {
-  if (!QFileInfo::exists(pfad)) return;
-  const QList<Satz> saetze = LeseAlleSaetze<Satz>(pfad);
+void Sammle(const QList<Satz>& saetze, QList<Sortierte>& je, bool mitStunden, Name name) {
   for (qsizetype i = 1; i < saetze.size(); ++i) {
     if (IstVorlagekopie(saetze[i])) continue;
     for (const TMeldung& m : saetze[i].Meldungen) {
@@ -36,13 +33,12 @@ void Sammle(const QString& pfad, QList<Sortierte>& je, bool mitStunden, Name nam
 
 }  // namespace
 
-Uebersicht ErstelleUebersicht(const Dateipfade& pfade, char sprache) {
-  const bool mitStunden = LeseVeranstaltung(pfade.Veranstaltung).ZeitMitStunden;
-  const QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(pfade.Wettkampf);
+Uebersicht ErstelleUebersicht(const Wettkampfmodell& modell, char sprache) {
+  const bool mitStunden = modell.Kopf().ZeitMitStunden;
+  const QList<TWettkampf>& wettkaempfe = modell.Wettkaempfe();
   QList<Sortierte> je(wettkaempfe.size());
-  Sammle<TEinzelmeldung>(pfade.EMeldung, je, mitStunden, [](const TEinzelmeldung& s) { return SchwimmerName(s); });
-  Sammle<TStaffelmeldung>(pfade.SMeldung, je, mitStunden,
-                          [sprache](const TStaffelmeldung& s) { return MannschaftName(s, sprache); });
+  Sammle(modell.Schwimmer(), je, mitStunden, [](const TEinzelmeldung& s) { return SchwimmerName(s); });
+  Sammle(modell.Staffeln(), je, mitStunden, [sprache](const TStaffelmeldung& s) { return MannschaftName(s, sprache); });
 
   Uebersicht u;
   for (qsizetype i = 1; i < wettkaempfe.size(); ++i) {

@@ -2,8 +2,8 @@
 #include <QList>
 #include <QString>
 
-#include "data/Dateipfade.h"
 #include "data/Saetze.h"
+#include "output/Wettkampfmodell.h"
 
 // The entries by event, as a coach checks them before the club sends: every event
 // in the order of WkTitel.Dat with its swimmers or teams, fastest first, entries
@@ -31,8 +31,9 @@ struct Uebersicht {
   QList<AbschnittsZahl> Abschnitte;  // in order of first appearance
 };
 
-// Raises DateiFehler on a file that cannot be read; `sprache` words the team names.
-Uebersicht ErstelleUebersicht(const Dateipfade& pfade, char sprache);
+// From the competition `modell`; a file it could not read raises its DateiFehler.
+// `sprache` words the team names.
+Uebersicht ErstelleUebersicht(const Wettkampfmodell& modell, char sprache);
 
 // The overview as an HTML page for the screen, the printer and PDF.
 QString UebersichtAlsHtml(const Uebersicht& u, const QString& titel, char sprache);

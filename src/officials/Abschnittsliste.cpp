@@ -14,10 +14,17 @@ constexpr double Dialogeinheit = 1.0 / 1280;
 QList<Abschnitt> LeseAbschnitte(const QString& wettkampfPfad) {
   // record 0 is no event and is never decoded
   const QList<QByteArray> saetze = Satzdatei::LeseAlle(wettkampfPfad, TWettkampf::Groesse);
+  QList<TWettkampf> wettkaempfe(qMin<qsizetype>(saetze.size(), 1));
+  for (qsizetype i = 1; i < saetze.size(); ++i)
+    wettkaempfe.append(Satzdatei::Entschluesseln<TWettkampf>(wettkampfPfad, saetze[i]));
+  return AbschnitteDerWettkaempfe(wettkaempfe);
+}
+
+QList<Abschnitt> AbschnitteDerWettkaempfe(const QList<TWettkampf>& wettkaempfe) {
   QList<Abschnitt> liste;
   int hoechste = 0;
-  for (qsizetype i = 1; i < saetze.size(); ++i) {
-    const TWettkampf w = Satzdatei::Entschluesseln<TWettkampf>(wettkampfPfad, saetze[i]);
+  for (qsizetype i = 1; i < wettkaempfe.size(); ++i) {
+    const TWettkampf& w = wettkaempfe[i];
     if (w.Abschnitt > hoechste) {
       liste.append({w.Abschnitt, w.Datum});
       hoechste = w.Abschnitt;

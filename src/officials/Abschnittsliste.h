@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include "data/Saetze.h"
 
 // The sections of the competition as the officials dialog lists them.
 
@@ -13,6 +14,8 @@ struct Abschnitt {
 // is greater than every number before it, so each section is listed once as long
 // as the events come in ascending section order.
 QList<Abschnitt> LeseAbschnitte(const QString& wettkampfPfad);
+// The same of the events read (record 0 included, and left out).
+QList<Abschnitt> AbschnitteDerWettkaempfe(const QList<TWettkampf>& wettkaempfe);
 
 // "Abschnitt 3" + tab + "am   17.05.2027", in the current language.
 QString AbschnittsZeile(const Abschnitt& a);

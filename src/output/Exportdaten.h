@@ -1,13 +1,15 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "data/Dateipfade.h"
 #include "output/Listenangaben.h"
+#include "output/Wettkampfmodell.h"
 
 // What the document writers and the printouts of one creation run are made from,
-// as BereiteLaufVor (Laufvorbereitung.h) prepares it. The writers read the data
-// files at `Pfade` and take the names and counters from here.
+// as BereiteLaufVor (Laufvorbereitung.h) prepares it: the competition as read, with
+// the names and counters of the run. No writer opens a file of the folder.
 
 struct Meldegelder {
   int AnzahlEinzelstarts = 0;
@@ -18,7 +20,8 @@ struct Meldegelder {
 };
 
 struct Exportdaten {
-  Dateipfade Pfade;      // the competition folder's files
+  std::shared_ptr<const Wettkampfmodell> Modell;  // the competition; never empty once prepared
+  const Wettkampfmodell& Wettkampf() const { return *Modell; }
   QString Exportordner;  // Programmordner + "/Export": the PDF printouts, the archive
   QString Exportname;    // base name of the .DSV and .Zip files
   QString Vereinsteil;   // the club part of the names

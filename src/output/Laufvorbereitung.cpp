@@ -1,14 +1,12 @@
 #include "output/Laufvorbereitung.h"
 
 #include <QDate>
-#include <QFileInfo>
 
 #include "data/Bemerkungen.h"
 #include "data/Meldedateien.h"
-#include "data/Satzdatei.h"
-#include "data/Wettkampfdaten.h"
 #include "output/Exportname.h"
 #include "output/Meldegelder.h"
+#include "output/Meldelistenlayout.h"
 
 namespace {
 
@@ -29,7 +27,7 @@ QString LetzterTag(const Exportdaten& daten, const Listengrundlage& grundlage) {
   if (grundlage.Definition)
     for (const Wettkampfdefinition::Abschnitt& a : grundlage.Definition->Abschnitte) spaeter(a.Datum);
   else
-    for (const Listenabschnitt& a : AbschnitteAus(LeseAlleSaetze<TWettkampf>(daten.Pfade.Wettkampf)))
+    for (const Listenabschnitt& a : AbschnitteAus(daten.Wettkampf().Wettkaempfe()))
       spaeter(QDate::fromString(a.Datum, QStringLiteral("dd.MM.yyyy")));
   return letzter.toString(QStringLiteral("dd.MM.yyyy"));
 }
@@ -41,46 +39,35 @@ Meldungszahlen ZaehleMeldungen(const QList<TKampfrichter>& kampfrichter, const Q
   return {int(qMax<qsizetype>(kampfrichter.size() - 1, 0)), Bloecke(schwimmer) + Bloecke(staffeln)};
 }
 
-int Seitenzahl(const Exportdaten& d) {
-  const int zeilen = d.AnzahlMeldebloecke + d.Gelder.AnzahlEinzelstarts + d.Gelder.AnzahlStaffelstarts +
-                     d.AnzahlKampfrichter + 4;
-  return (zeilen + 49) / 50;
-}
-
 QString DsvMeldelistenName(const Exportdaten& daten, const Listengrundlage& grundlage, int format) {
-  const QString ort = grundlage.Definition ? grundlage.Definition->Ort
-                                           : LeseVeranstaltung(daten.Pfade.Veranstaltung).Veranstaltungsort;
-  return BildeListenname(LetzterTag(daten, grundlage), ort, LeseSatz<TVerein>(daten.Pfade.Verein, 1).Vereinsname,
-                         format);
+  const QString ort = grundlage.Definition ? grundlage.Definition->Ort : daten.Wettkampf().Kopf().Veranstaltungsort;
+  return BildeListenname(LetzterTag(daten, grundlage), ort, daten.Wettkampf().Verein().Vereinsname, format);
 }
 
-Exportdaten BereiteLaufVor(const Dateipfade& pfade, const QStringList& bemerkungen, const QStringList& versicherungen,
-                           char sprache, int listen) {
+Exportdaten BereiteLaufVor(const Wettkampfmodell& modell, const QStringList& bemerkungen,
+                           const QStringList& versicherungen, char sprache, int listen) {
   Exportdaten d;
-  d.Pfade = pfade;
-  d.Exportordner = pfade.Export;
+  d.Modell = std::make_shared<const Wettkampfmodell>(modell);
+  d.Exportordner = modell.Pfade().Export;
   d.Bemerkungen = Bemerkungen::Begrenze(bemerkungen);
   d.Versicherungen = versicherungen;
   d.Sprache = sprache;
 
-  const TVeranstaltung kopf = LeseVeranstaltung(pfade.Veranstaltung);
-  const TWettkampf letzter = LeseSatz<TWettkampf>(pfade.Wettkampf, SatzAnzahl<TWettkampf>(pfade.Wettkampf) - 1);
-  const Exportbasis basis =
-      BildeExportname(letzter.Datum, kopf.Veranstaltungsort, LeseSatz<TVerein>(pfade.Verein, 1).Vereinsname);
+  const TVeranstaltung kopf = modell.Kopf();
+  const Satzbestand<TWettkampf>& wettkaempfe = modell.Wettkampfdatei;
+  const TWettkampf letzter = wettkaempfe.Satz(wettkaempfe.Anzahl() - 1);
+  const Exportbasis basis = BildeExportname(letzter.Datum, kopf.Veranstaltungsort, modell.Verein().Vereinsname);
   d.Exportname = basis.Exportname;
   d.Vereinsteil = basis.Vereinsteil;
 
-  d.Gelder = BerechneMeldegelder(pfade);
-  const Meldungszahlen z = ZaehleMeldungen(LeseAlleSaetzeFallsDa<TKampfrichter>(pfade.Kari),
-                                           LeseAlleSaetzeFallsDa<TEinzelmeldung>(pfade.EMeldung),
-                                           LeseAlleSaetzeFallsDa<TStaffelmeldung>(pfade.SMeldung));
+  d.Gelder = BerechneMeldegelder(modell);
+  const Meldungszahlen z = ZaehleMeldungen(modell.Kampfrichter(), modell.Schwimmer(), modell.Staffeln());
   d.AnzahlKampfrichter = z.Kampfrichter;
   d.AnzahlMeldebloecke = z.Meldebloecke;
   d.AnzahlListen = Seitenzahl(d);
 
-  const QString ordner = QFileInfo(pfade.Veranstaltung).path();
-  d.Listen = listen != 0 ? listen : GewaehlteListen(ordner);
-  if (d.Listen & (Listen::Dsv7 | Listen::Dsv8)) d.Grundlage = Listengrundlage::Lies(ordner);
+  d.Listen = listen != 0 ? listen : modell.GewaehlteListen();
+  if (d.Listen & (Listen::Dsv7 | Listen::Dsv8)) d.Grundlage = modell.Grundlage();
   for (const int format : Listenformate(d.Listen))
     d.Listendateien << (format == 5 ? DsvName(d.Exportname) : DsvMeldelistenName(d, d.Grundlage, format));
   return d;

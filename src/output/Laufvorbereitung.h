@@ -4,6 +4,7 @@
 
 #include "data/Saetze.h"
 #include "output/Exportdaten.h"
+#include "output/Meldelistenlayout.h"
 
 // What every document of a creation run, its printouts and the print preview are
 // made from, prepared once.
@@ -16,19 +17,15 @@ struct Meldungszahlen {
 Meldungszahlen ZaehleMeldungen(const QList<TKampfrichter>& kampfrichter, const QList<TEinzelmeldung>& schwimmer,
                                const QList<TStaffelmeldung>& staffeln);
 
-// The pages of the entry list, printed and RTF alike: one line for each entry
-// block, start and official and four more, 50 lines a page, rounded up.
-int Seitenzahl(const Exportdaten& daten);
-
 // The federation's name of the club entry list of `format` (7 or 8) of `daten`'s
 // folder, "JJJJ-MM-TT-Ort-Verein-Me.DSV8": the last section's date and the place of
 // the kept meet definition where `grundlage` has one, else of the organiser's files.
 QString DsvMeldelistenName(const Exportdaten& daten, const Listengrundlage& grundlage, int format);
 
-// The run's data from the folder's files: the export name, fees, counts and list
-// pages, the federation's lists of the Listen bits `listen` (0: those the folder
+// The run's data from the competition `modell`: the export name, fees, counts and
+// list pages, the federation's lists of the Listen bits `listen` (0: those the folder
 // has chosen) with their names, with the remarks (cut to the memo's limits), the
-// declarations as shown and the language. Reads, writes nothing. Failures are
+// declarations as shown and the language. A file the model could not read is a
 // DateiFehler.
-Exportdaten BereiteLaufVor(const Dateipfade& pfade, const QStringList& bemerkungen, const QStringList& versicherungen,
-                           char sprache, int listen = 0);
+Exportdaten BereiteLaufVor(const Wettkampfmodell& modell, const QStringList& bemerkungen,
+                           const QStringList& versicherungen, char sprache, int listen = 0);

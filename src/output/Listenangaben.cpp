@@ -1,14 +1,12 @@
 #include "output/Listenangaben.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 
 #include "data/DateiFehler.h"
 #include "data/Dateipfade.h"
 #include "data/Satzdatei.h"
-#include "data/Wettkampfordner.h"
 
 namespace {
 
@@ -17,8 +15,6 @@ bool Unter(const QString& wert, const char* const* werte, int anzahl) {
     if (wert == QLatin1String(werte[i])) return true;
   return false;
 }
-
-QString Pfad(const QString& ordner) { return FindeDatei(ordner, QString::fromLatin1(ListenangabenDatei)); }
 
 int ListenAusText(const QString& text) {
   int listen = 0;
@@ -38,21 +34,6 @@ QString ListenAlsText(int listen) {
   return w.join(QLatin1Char(','));
 }
 
-// The kept definition, parsed; nothing when there is none or it has an error.
-std::optional<Wettkampfdefinition> KopieDerAusschreibung(const QString& ordner) {
-  for (const char* name : {Wettkampfordner::Datei::AusschreibungDsv8, Wettkampfordner::Datei::AusschreibungDsv7}) {
-    const QString pfad = FindeDatei(ordner, QString::fromLatin1(name));
-    if (!QFileInfo(pfad).isFile()) continue;
-    try {
-      DsvListe liste = DsvListe::LeseDatei(pfad);
-      Wettkampfdefinition d = Wettkampfdefinition::Aus(liste);
-      if (!liste.HatFehler()) return d;
-    } catch (const DateiFehler&) {
-    }
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 bool IstBahnlaenge(const QString& wert) { return Unter(wert, Bahnlaengen, int(std::size(Bahnlaengen))); }
@@ -63,9 +44,13 @@ bool IstUhrzeit(const QString& wert) {
 }
 
 // A plain "key=value" file in UTF-8, so that a user can read what was told.
-Listenangaben Listenangaben::Lies(const QString& ordner) {
+QString Listenangaben::Datei(const QString& ordner) { return FindeDatei(ordner, QString::fromLatin1(ListenangabenDatei)); }
+
+Listenangaben Listenangaben::Lies(const QString& ordner) { return LiesDatei(Datei(ordner)); }
+
+Listenangaben Listenangaben::LiesDatei(const QString& pfad) {
   Listenangaben a;
-  QFile f(Pfad(ordner));
+  QFile f(pfad);
   if (!f.open(QIODevice::ReadOnly)) return a;
   for (const QString& zeile : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
     const qsizetype gleich = zeile.indexOf(QLatin1Char('='));
@@ -102,7 +87,7 @@ void Listenangaben::Schreibe(const QString& ordner) const {
   for (auto it = Klassen.cbegin(); it != Klassen.cend(); ++it)
     text += QStringLiteral("Klasse=") + it.key() + QLatin1Char(';') + it.value() + QLatin1Char('\n');
   // Written like the records: protected the same way, on disk once this returns.
-  Satzdatei::ErsetzeInhalt(Pfad(ordner), Pfad(ordner) + QStringLiteral(".neu"), text.toUtf8());
+  Satzdatei::ErsetzeInhalt(Datei(ordner), Datei(ordner) + QStringLiteral(".neu"), text.toUtf8());
 }
 
 QList<Listenabschnitt> AbschnitteAus(const QList<TWettkampf>& wettkaempfe) {
@@ -128,10 +113,10 @@ Listenangaben MitVorschlaegen(Listenangaben a, const QList<Listenabschnitt>& abs
   return a;
 }
 
-Listengrundlage Listengrundlage::Lies(const QString& ordner) {
+Listengrundlage Listengrundlage::Aus(const Listenangaben& angaben, std::optional<Wettkampfdefinition> definition) {
   Listengrundlage g;
-  g.Angaben = Listenangaben::Lies(ordner);
-  g.Definition = KopieDerAusschreibung(ordner);
+  g.Angaben = angaben;
+  g.Definition = std::move(definition);
   if (g.Definition) {
     // A value the standard does not allow is asked for as where there is no definition.
     const Wettkampfdefinition& d = *g.Definition;
@@ -174,15 +159,4 @@ QList<int> Listenformate(int listen) {
   if (listen & Listen::Dsv7) formate << 7;
   if (listen & Listen::Dsv8) formate << 8;
   return formate;
-}
-
-int EigeneListen(const QString& ordner) {
-  if (QFileInfo(FindeDatei(ordner, QString::fromLatin1(Wettkampfordner::Datei::AusschreibungDsv8))).isFile()) return Listen::Dsv8;
-  if (QFileInfo(FindeDatei(ordner, QString::fromLatin1(Wettkampfordner::Datei::AusschreibungDsv7))).isFile()) return Listen::Dsv7;
-  return Listen::Dsv5;
-}
-
-int GewaehlteListen(const QString& ordner) {
-  const int gewaehlt = Listenangaben::Lies(ordner).Gewaehlt;
-  return gewaehlt != 0 ? gewaehlt : EigeneListen(ordner);
 }

@@ -32,8 +32,11 @@ struct Listenangaben {
   QMap<QString, QString> Klassen;
   int Gewaehlt = 0;                  // Listen bits the user chose; 0: none chosen
 
+  // The file's path in `ordner`, in whatever spelling it has there.
+  static QString Datei(const QString& ordner);
   // Empty values where the file or a value is missing or not one the format takes.
   static Listenangaben Lies(const QString& ordner);
+  static Listenangaben LiesDatei(const QString& pfad);
   // Replaces the file at once; raises DateiFehler.
   void Schreibe(const QString& ordner) const;
 };
@@ -70,7 +73,8 @@ struct Listengrundlage {
   // The definition's facts where it gives them in the form the list takes, the stored ones else.
   Listenangaben Angaben;
 
-  static Listengrundlage Lies(const QString& ordner);
+  // Of the stored facts `angaben` and the kept definition `definition` (the model's).
+  static Listengrundlage Aus(const Listenangaben& angaben, std::optional<Wettkampfdefinition> definition);
   // The sections a list names: the definition's, else those of the events `wettkaempfe` (WkTitel.Dat).
   QList<Listenabschnitt> Abschnitte(const QList<TWettkampf>& wettkaempfe) const;
   Fehlangaben Fehlend(const QList<Listenabschnitt>& abschnitte) const;
@@ -87,8 +91,3 @@ struct Listengrundlage {
   bool GibtZeitmessung() const;
   bool GibtAnfangszeit(int abschnitt) const;
 };
-
-// The lists of a folder's own format: the kept definition's format, else format 5.
-int EigeneListen(const QString& ordner);
-// What the club chose for the folder, else its own format.
-int GewaehlteListen(const QString& ordner);

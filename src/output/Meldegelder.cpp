@@ -4,7 +4,6 @@
 
 #include "common/Sprache.h"
 #include "data/Saetze.h"
-#include "data/Satzdatei.h"
 #include "output/Nachschlagen.h"
 
 namespace {
@@ -24,9 +23,10 @@ double Gebuehr(const QList<TMeldegeld>& gebuehren, qint64 wkIndex, const QString
 // Adds every used slot of records 1.. to `anzahl` and its fee to `summe`; a file
 // not there yet holds no entries.
 template <class T>
-void ZaehleStarts(const QString& pfad, const QList<TMeldegeld>& gebuehren, const QString& gebuehrenPfad,
+void ZaehleStarts(const Satzbestand<T>& datei, const QList<TMeldegeld>& gebuehren, const QString& gebuehrenPfad,
                   qint64 wettkaempfe, int& anzahl, double& summe) {
-  const QList<T> saetze = LeseAlleSaetzeFallsDa<T>(pfad);
+  const QList<T>& saetze = datei.AlleFallsDa();
+  const QString& pfad = datei.Pfad();
   for (qsizetype i = 1; i < saetze.size(); ++i)
     for (const TMeldung& slot : saetze[i].Meldungen) {
       if (slot.WkIndex <= 0) continue;
@@ -38,16 +38,14 @@ void ZaehleStarts(const QString& pfad, const QList<TMeldegeld>& gebuehren, const
 
 }  // namespace
 
-Meldegelder BerechneMeldegelder(const Dateipfade& pfade) {
-  const QString& gebuehrenPfad = pfade.Meldegeld;
-  const QList<TMeldegeld> gebuehren = LeseAlleSaetze<TMeldegeld>(gebuehrenPfad);
+Meldegelder BerechneMeldegelder(const Wettkampfmodell& modell) {
+  const QString& gebuehrenPfad = modell.Meldegelddatei.Pfad();
+  const QList<TMeldegeld>& gebuehren = modell.Meldegelddatei.Alle();
   const double pauschale = SatzAn(gebuehren, 0, gebuehrenPfad).Betrag;
-  const qint64 wettkaempfe = SatzAnzahl<TWettkampf>(pfade.Wettkampf);
+  const qint64 wettkaempfe = modell.Wettkampfdatei.Anzahl();
   Meldegelder g;
-  ZaehleStarts<TEinzelmeldung>(pfade.EMeldung, gebuehren, gebuehrenPfad, wettkaempfe, g.AnzahlEinzelstarts,
-                               g.MeldegeldEinzel);
-  ZaehleStarts<TStaffelmeldung>(pfade.SMeldung, gebuehren, gebuehrenPfad, wettkaempfe, g.AnzahlStaffelstarts,
-                                g.MeldegeldStaffel);
+  ZaehleStarts(modell.Einzeldatei, gebuehren, gebuehrenPfad, wettkaempfe, g.AnzahlEinzelstarts, g.MeldegeldEinzel);
+  ZaehleStarts(modell.Staffeldatei, gebuehren, gebuehrenPfad, wettkaempfe, g.AnzahlStaffelstarts, g.MeldegeldStaffel);
   g.MeldegeldGesamt = (pauschale + g.MeldegeldEinzel) + g.MeldegeldStaffel;
   return g;
 }

@@ -4,10 +4,10 @@
 
 #include "output/Exportdaten.h"
 
-// Counts the used entry slots of EMeldung.Dat and SMeldung.Dat and adds up their
-// fees from MeldGeld.Dat. The flat fee (record 0) is charged once, with or without
-// entries. Failures are DateiFehler.
-Meldegelder BerechneMeldegelder(const Dateipfade& pfade);
+// Counts the used entry slots of the competition's swimmers and teams and adds up
+// their fees. The flat fee (record 0 of MeldGeld.Dat) is charged once, with or
+// without entries. A file the model could not read is a DateiFehler.
+Meldegelder BerechneMeldegelder(const Wettkampfmodell& modell);
 
 // The amount with two decimals and a point, right-aligned in 10 characters
 // (longer numbers are not cut): the printed and RTF entry forms.

@@ -3,21 +3,14 @@
 #include <QString>
 
 #include "data/DateiFehler.h"
+#include "data/Satzbestand.h"
 
 // Record `index` of a file read whole; an index the file does not have is a
 // read failure of that file, as if it had been read record by record.
 template <class T>
 const T& SatzAn(const QList<T>& saetze, qint64 index, const QString& pfad) {
-  using Grund = DateiFehler::Grundtext;
   if (index >= 0 && index < saetze.size()) return saetze.at(index);
-  if (saetze.isEmpty())
-    throw DateiFehler(pfad, DateiFehler::Operation::Lesen,
-                      Grund::Aus("Die Datei ist leer.", "The file is empty.", "Le fichier est vide."));
-  throw DateiFehler(pfad, DateiFehler::Operation::Lesen,
-                    Grund::Aus("Satz %1 liegt hinter dem Ende der Datei (%2 Sätze).",
-                               "Record %1 lies beyond the end of the file (%2 records).",
-                               "L'enregistrement %1 se trouve au-delà de la fin du fichier (%2 enregistrements).",
-                               index, qint64(saetze.size())));
+  throw SatzFehlt(pfad, index, saetze.size());
 }
 
 // An entry names its event by the position in WkTitel.Dat, which holds `anzahl`

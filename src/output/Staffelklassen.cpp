@@ -81,10 +81,8 @@ QList<int> Wettkampfnummern(const TStaffelmeldung& staffel, const QList<TWettkam
   return nummern;
 }
 
-QStringList UnlesbareKlassen(const QString& smeldung, const QString& wettkampf,
+QStringList UnlesbareKlassen(const QList<TStaffelmeldung>& staffeln, const QList<TWettkampf>& wettkaempfe,
                              const std::optional<Wettkampfdefinition>& definition) {
-  const QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(wettkampf);
-  const QList<TStaffelmeldung> staffeln = LeseAlleSaetzeFallsDa<TStaffelmeldung>(smeldung);
   QStringList klassen;
   for (qsizetype i = 1; i < staffeln.size(); ++i) {
     const TStaffelmeldung& st = staffeln[i];

@@ -26,9 +26,9 @@ Staffelklasse KlasseDerStaffel(const QString& altersklasse, const std::optional<
 // The numbers of the events a team is entered in; a slot beyond the events is left out.
 QList<int> Wettkampfnummern(const TStaffelmeldung& staffel, const QList<TWettkampf>& wettkaempfe);
 
-// The classes of the teams in `smeldung` (their events looked up in `wettkampf`) that
+// The classes of the teams `staffeln` (their events looked up in `wettkaempfe`) that
 // neither the definition nor their names give bounds to, each once.
-QStringList UnlesbareKlassen(const QString& smeldung, const QString& wettkampf,
+QStringList UnlesbareKlassen(const QList<TStaffelmeldung>& staffeln, const QList<TWettkampf>& wettkaempfe,
                              const std::optional<Wettkampfdefinition>& definition);
 
 // "JG;2008;2010" as a class; not recognised when it is not one.

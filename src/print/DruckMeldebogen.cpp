@@ -4,8 +4,6 @@
 
 #include "common/Texthilfen.h"
 #include "common/Sprache.h"
-#include "data/Satzdatei.h"
-#include "data/Wettkampfdaten.h"
 #include "print/Druckangaben.h"
 #include "print/Druckauftrag.h"
 #include "print/Druckwerkzeug.h"
@@ -85,7 +83,7 @@ void Angaben(Druckkontext& k, const Exportdaten& d) {
   k.DruckeText(600, 1450, QStringLiteral("Inhalt / Contents / Contenu"));
   k.Unterstreichen(false);
 
-  const Druckveranstaltung v = LeseDruckveranstaltung(d.Pfade);
+  const Druckveranstaltung v = DruckveranstaltungVon(d.Wettkampf());
   k.SchriftHoehe(45);
   k.DruckeText(600, 1190, v.Bezeichnung);
   k.DruckeText(600, 1235, v.Zeitraum);
@@ -148,7 +146,7 @@ QString MeldebogenTitel(int kopie, int kopien) { return QStringLiteral("Meldebog
 void ZeichneMeldebogen(Druckkontext& k, const Exportdaten& daten) {
   DruckeKopftitel(k, QStringLiteral("Meldebogen"), QStringLiteral("Entering-Form"),
                   QStringLiteral("Formulaire de inscription"));
-  Anschriften(k, LeseSatz<TVerein>(daten.Pfade.Verein, 0), LeseSatz<TVerein>(daten.Pfade.Verein, 1));
+  Anschriften(k, daten.Wettkampf().Ausrichter(), daten.Wettkampf().Verein());
   Angaben(k, daten);
   Unterschrift(k);
   Bemerkungen(k, daten);

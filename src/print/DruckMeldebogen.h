@@ -11,8 +11,8 @@ QString MeldebogenTitel(int kopie, int kopien);
 
 // Draws the one-page entry form on the context's current page: addressee and
 // entering club, competition, the files of the archive, counts and fees, remarks,
-// declarations, date and signature. Reads the club file, the competition header
-// and the event file; failures there are DateiFehler.
+// declarations, date and signature, from the model; a club file, header or event
+// file it could not read is a DateiFehler.
 void ZeichneMeldebogen(Druckkontext& k, const Exportdaten& daten);
 
 // Copy `kopie` of `kopien` as its own print job on `drucker` (DruckFehler, DateiFehler).

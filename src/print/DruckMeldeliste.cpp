@@ -3,22 +3,17 @@
 #include "common/Texthilfen.h"
 #include "common/Zeiten.h"
 #include "common/Sprache.h"
-#include "data/Satzdatei.h"
-#include "data/Wettkampfdaten.h"
 #include "entries/Schwimmerbestand.h"
 #include "print/Druckangaben.h"
 #include "print/Druckauftrag.h"
 #include "print/Druckwerkzeug.h"
-#include "output/Nachschlagen.h"
+#include "output/Meldelistenlayout.h"
 
 namespace {
 
 using A = Druckkontext::Ausrichtung;
 QString T(const QString& text) { return EntferneLeerzeichen(text); }
 
-constexpr int NachKopf = 1000;     // y of the first body line of a page
-constexpr int ProZeile = 45;
-constexpr int Seitengrenze = 3215;  // past it a new page begins, while pages are left
 constexpr int Namensrand = 790;     // an official's name stops before "( Gruppe"
 constexpr int Wettkampfspalte = 1830;  // right edge of the event numbers
 
@@ -26,17 +21,21 @@ class Meldeliste {
  public:
   Meldeliste(Druckkontext& k, const Exportdaten& d)
       : m_K(k),
-        m_Pfade(d.Pfade),
+        m_Daten(d),
+        m_Wettkampf(d.Wettkampf()),
         m_Seitenzahl(d.AnzahlListen),
-        m_Verein(LeseSatz<TVerein>(d.Pfade.Verein, 1)),
-        m_Veranstaltung(LeseDruckveranstaltung(d.Pfade)) {}
+        m_Verein(m_Wettkampf.Verein()),
+        m_Veranstaltung(DruckveranstaltungVon(m_Wettkampf)) {}
 
   void Zeichne() {
-    Seitenkopf();
-    Kampfrichter();
-    m_Wettkaempfe = LeseAlleSaetze<TWettkampf>(m_Pfade.Wettkampf);
-    Einzelmeldungen();
-    Staffelmeldungen();
+    m_Wettkaempfe = m_Wettkampf.Wettkaempfe();
+    const QList<Listenseite> seiten = Meldelistenseiten(m_Daten, Listenmass::Druck);
+    for (qsizetype i = 0; i < seiten.size(); ++i) {
+      if (i > 0) m_K.NeueSeite();
+      m_Seitennummer = int(i) + 1;
+      Seitenkopf();
+      for (const Listenzeile& z : seiten[i]) Zeichne(z);
+    }
   }
 
  private:
@@ -82,102 +81,78 @@ class Meldeliste {
     k.DruckeText(200, 900, QStringLiteral("Page"));
     k.DruckeText(500, 900, QStringLiteral("sur"));
     k.SchriftHoehe(45);
-    m_Y = NachKopf;
   }
 
-  // After an advance: a new page when this one is full and pages are left; true when it began one.
-  bool Seitenwechsel() {
-    if (m_Y <= Seitengrenze || m_Seitennummer >= m_Seitenzahl) return false;
-    m_K.NeueSeite();
-    ++m_Seitennummer;
-    Seitenkopf();
-    return true;
-  }
-
-  void Ueberschrift(const QString& text) {
+  void Ueberschrift(int y, const QString& text) {
     m_K.SchriftFett();
     m_K.Unterstreichen(true);
-    m_K.DruckeText(150, m_Y, text);
-    m_Y += 2 * ProZeile;
+    m_K.DruckeText(150, y, text);
     m_K.SchriftNormal();
     m_K.Unterstreichen(false);
   }
 
-  void Kampfrichter() {
-    Ueberschrift(QStringLiteral("Kampfrichter / Officials / Arbitres"));
-    const QList<TKampfrichter> kampfrichter = LeseAlleSaetze<TKampfrichter>(m_Pfade.Kari);
-    for (qsizetype i = 1; i < kampfrichter.size(); ++i) {
-      const TKampfrichter& kr = kampfrichter[i];
-      QStringList abschnitte;
-      for (int a = 1; a <= 255; ++a)
-        if (kr.Einsaetze[a]) abschnitte << QString::number(a);
-      m_K.DruckeTextBegrenzt(200, m_Y, Namensrand, kr.Name);
-      m_K.DruckeText(800, m_Y, QStringLiteral("( Gruppe %1 )").arg(kr.Gruppe));
-      m_K.DruckeText(1100, m_Y, QStringLiteral("Abschnitte: ") +
-                                    (abschnitte.isEmpty() ? QStringLiteral("  ") : abschnitte.join(QStringLiteral(", "))));
-      m_Y += ProZeile;
-      Seitenwechsel();
-    }
-    m_Y += ProZeile;
-    Ueberschrift(QStringLiteral("Meldungen / Entries / Inscriptions"));
-    Seitenwechsel();
-  }
-
-  // The header of a swimmer or team on the line of its entry `nummer`; the text at
-  // 1200 stops a blank's width before that entry's event number.
-  void Kopf(const QString& name, const QString& zusatz, const QString& nummer) {
-    m_K.DruckeTextBegrenzt(200, m_Y, 1150, name);
-    const int rand = m_K.Breite(nummer + QLatin1Char(' '));
-    m_K.DruckeTextBegrenzt(1200, m_Y, Wettkampfspalte - rand, zusatz);
-  }
-
-  // The entries of one swimmer or team, `zeit` the right edge of its times.
-  void Meldeblock(const TMeldungen& meldungen, const QString& name, const QString& zusatz,
-                  const QString& wiederholung, int zeit) {
-    auto wkNr = [&](int slot) { return SatzAn(m_Wettkaempfe, meldungen[slot].WkIndex, m_Pfade.Wettkampf).WkNr; };
-    Kopf(name, zusatz, wkNr(0));
-    for (int s = 0; s < 20 && meldungen[s].WkIndex > 0; ++s) {
-      m_K.SetzeAusrichtung(A::Rechts);
-      m_K.DruckeText(Wettkampfspalte, m_Y, wkNr(s));
-      m_K.DruckeText(zeit, m_Y, ZeitAusSatz(meldungen[s].Meldezeit, m_Veranstaltung.ZeitMitStunden));
-      m_K.SetzeAusrichtung(A::Links);
-      m_Y += ProZeile;
-      if (Seitenwechsel() && s < 19 && meldungen[s + 1].WkIndex > 0) Kopf(name, wiederholung, wkNr(s + 1));
-    }
-    m_Y += ProZeile;
-    Seitenwechsel();
-  }
-
-  void Einzelmeldungen() {
-    const QList<TEinzelmeldung> schwimmer = LeseAlleSaetze<TEinzelmeldung>(m_Pfade.EMeldung);
-    for (qsizetype i = 1; i < schwimmer.size(); ++i) {
-      const TEinzelmeldung& s = schwimmer[i];
-      if (s.Satznummer < 0 || s.Meldungen[0].WkIndex == 0) continue;
-      const QString jahrgang = QStringLiteral("(") + s.Jahrgang + QStringLiteral(")   ");
-      Meldeblock(s.Meldungen, Anzeigename(AngabenAusSatz(s)),
-                 jahrgang + QStringLiteral("ID: ") + s.WkPass, jahrgang + s.WkPass, 2190);
+  void Zeichne(const Listenzeile& z) {
+    using Art = Listenzeile::Zeilenart;
+    switch (z.Art) {
+      case Art::KampfrichterTitel: return Ueberschrift(z.Y, QStringLiteral("Kampfrichter / Officials / Arbitres"));
+      case Art::Kampfrichter: return Kampfrichter(z.Y, m_Wettkampf.Kampfrichter().at(z.Satz));
+      case Art::MeldungenTitel: return Ueberschrift(z.Y, QStringLiteral("Meldungen / Entries / Inscriptions"));
+      case Art::Meldung: return z.Staffel ? Staffel(z) : Schwimmer(z);
+      case Art::Fortsetzung:
+      case Art::Leerzeile: return;  // the printed list has neither
     }
   }
 
-  void Staffelmeldungen() {
-    const QList<TStaffelmeldung> staffeln = LeseAlleSaetze<TStaffelmeldung>(m_Pfade.SMeldung);
-    for (qsizetype i = 1; i < staffeln.size(); ++i) {
-      const TStaffelmeldung& st = staffeln[i];
-      if (st.Satznummer < 0 || st.Meldungen[0].WkIndex == 0) continue;
-      const QString klasse = QStringLiteral("(") + T(st.Altersklasse) + QStringLiteral(")");
-      Meldeblock(st.Meldungen, QStringLiteral("Mannschaft / Team / Équipe %1").arg(st.StaffelNummer), klasse, klasse,
-                 2180);
+  void Kampfrichter(int y, const TKampfrichter& kr) {
+    QStringList abschnitte;
+    for (int a = 1; a <= 255; ++a)
+      if (kr.Einsaetze[a]) abschnitte << QString::number(a);
+    m_K.DruckeTextBegrenzt(200, y, Namensrand, kr.Name);
+    m_K.DruckeText(800, y, QStringLiteral("( Gruppe %1 )").arg(kr.Gruppe));
+    m_K.DruckeText(1100, y, QStringLiteral("Abschnitte: ") +
+                                (abschnitte.isEmpty() ? QStringLiteral("  ") : abschnitte.join(QStringLiteral(", "))));
+  }
+
+  // One entry of a swimmer or team, `zeit` the right edge of its times; the header
+  // (`name`, `zusatz` or on a new page `wiederholung`) on the line of its first entry.
+  void Meldung(const Listenzeile& z, const TMeldungen& meldungen, const QString& name, const QString& zusatz,
+               const QString& wiederholung, int zeit) {
+    const TMeldung& slot = meldungen[z.Slot];
+    const QString wkNr = m_Wettkaempfe.at(slot.WkIndex).WkNr;
+    if (z.Kopf != Listenzeile::Kopfart::Ohne) {
+      // the text at 1200 stops a blank's width before the entry's event number
+      m_K.DruckeTextBegrenzt(200, z.Y, 1150, name);
+      const int rand = m_K.Breite(wkNr + QLatin1Char(' '));
+      m_K.DruckeTextBegrenzt(1200, z.Y, Wettkampfspalte - rand,
+                             z.Kopf == Listenzeile::Kopfart::Erster ? zusatz : wiederholung);
     }
+    m_K.SetzeAusrichtung(A::Rechts);
+    m_K.DruckeText(Wettkampfspalte, z.Y, wkNr);
+    m_K.DruckeText(zeit, z.Y, ZeitAusSatz(slot.Meldezeit, m_Veranstaltung.ZeitMitStunden));
+    m_K.SetzeAusrichtung(A::Links);
+  }
+
+  void Schwimmer(const Listenzeile& z) {
+    const TEinzelmeldung& s = m_Wettkampf.Schwimmer().at(z.Satz);
+    const QString jahrgang = QStringLiteral("(") + s.Jahrgang + QStringLiteral(")   ");
+    Meldung(z, s.Meldungen, Anzeigename(AngabenAusSatz(s)), jahrgang + QStringLiteral("ID: ") + s.WkPass,
+            jahrgang + s.WkPass, 2190);
+  }
+
+  void Staffel(const Listenzeile& z) {
+    const TStaffelmeldung& st = m_Wettkampf.Staffeln().at(z.Satz);
+    const QString klasse = QStringLiteral("(") + T(st.Altersklasse) + QStringLiteral(")");
+    Meldung(z, st.Meldungen, QStringLiteral("Mannschaft / Team / Équipe %1").arg(st.StaffelNummer), klasse, klasse, 2180);
   }
 
   Druckkontext& m_K;
-  const Dateipfade m_Pfade;
+  const Exportdaten& m_Daten;
+  const Wettkampfmodell& m_Wettkampf;
   const int m_Seitenzahl;
   const TVerein m_Verein;
   const Druckveranstaltung m_Veranstaltung;
   QList<TWettkampf> m_Wettkaempfe;
   int m_Seitennummer = 1;
-  int m_Y = NachKopf;
 };
 
 }  // namespace

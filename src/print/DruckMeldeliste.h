@@ -11,8 +11,8 @@ QString MeldelisteTitel(int kopie, int kopien);
 
 // Draws the entry list from the context's current page on: officials, swimmers
 // and relay teams with their events and entry times, under the page header with
-// "Seite" n "von" N on every page, N being daten.AnzahlListen. Reads the club
-// file, the competition, the officials and both entry files (DateiFehler).
+// "Seite" n "von" N on every page, N being daten.AnzahlListen. A file of the club, the
+// competition, the officials or the entries the model could not read is a DateiFehler.
 void ZeichneMeldeliste(Druckkontext& k, const Exportdaten& daten);
 
 // Copy `kopie` of `kopien` as one print job on `drucker` (DruckFehler, DateiFehler).

@@ -5,7 +5,6 @@
 #include "club/Verbaende.h"
 #include "common/Texthilfen.h"
 #include "common/Sprache.h"
-#include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
 #include "print/Druckwerkzeug.h"
 
@@ -52,9 +51,7 @@ QString VerbandUndId(const TVerein& v) {
   return T(VerbandText(T(v.Verband))) + QStringLiteral("   ID: ") + T(v.VereinsID);
 }
 
-Druckveranstaltung LeseDruckveranstaltung(const Dateipfade& pfade) {
-  const TVeranstaltung kopf = LeseVeranstaltung(pfade.Veranstaltung);
-  const QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(pfade.Wettkampf);
-  return {T(kopf.Bezeichnung), Datumsbereich(wettkaempfe), T(kopf.Veranstaltungsort),
-          kopf.ZeitMitStunden};
+Druckveranstaltung DruckveranstaltungVon(const Wettkampfmodell& modell) {
+  const TVeranstaltung kopf = modell.Kopf();
+  return {T(kopf.Bezeichnung), Datumsbereich(modell.Wettkaempfe()), T(kopf.Veranstaltungsort), kopf.ZeitMitStunden};
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include <QString>
 
-#include "data/Dateipfade.h"
 #include "data/Saetze.h"
+#include "output/Wettkampfmodell.h"
 
 class Druckkontext;
 
@@ -28,5 +28,5 @@ struct Druckveranstaltung {
   QString Ort;
   bool ZeitMitStunden = false;  // entry times with hours
 };
-// From the competition header and the event file.
-Druckveranstaltung LeseDruckveranstaltung(const Dateipfade& pfade);
+// From the competition header and the events of `modell`.
+Druckveranstaltung DruckveranstaltungVon(const Wettkampfmodell& modell);

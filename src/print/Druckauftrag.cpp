@@ -17,9 +17,11 @@ void RichtePdfEin(QPrinter& drucker) {
   drucker.setPageMargins(QMarginsF(rand, rand, rand, rand), QPageLayout::Point);
 }
 
+bool DruckerEingerichtet() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
 void WaehleStandarddrucker(QPrinter& drucker) {
   const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
-  if (QPrinterInfo::availablePrinterNames().isEmpty()) RichtePdfEin(drucker);
+  if (!DruckerEingerichtet()) RichtePdfEin(drucker);
   else if (!standard.isNull()) drucker.setPrinterName(standard.printerName());
 }
 

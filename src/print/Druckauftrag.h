@@ -5,6 +5,8 @@
 class Druckkontext;
 class QPrinter;
 
+// Whether the system has at least one printer installed.
+bool DruckerEingerichtet();
 // The system's default printer; where no printer is installed, PDF output.
 void WaehleStandarddrucker(QPrinter& drucker);
 // PDF output on A4 with margins of PdfRand: each job of a run becomes a PDF file.

@@ -1,8 +1,6 @@
 #include "rtf/MeldebogenRtf.h"
 
 #include "common/Texthilfen.h"
-#include "data/Satzdatei.h"
-#include "data/Wettkampfdaten.h"
 #include "output/Exportname.h"
 #include "output/Meldegelder.h"
 #include "rtf/RtfAngaben.h"
@@ -135,15 +133,14 @@ void SchreibeMeldebogenRtf(const Exportdaten& daten, Dokumentablage& ablage) {
   aus.Kopf(false);
   aus.Logo(false);
   Titel(aus);
-  const TVerein an = LeseSatz<TVerein>(daten.Pfade.Verein, 0);
-  const TVerein von = LeseSatz<TVerein>(daten.Pfade.Verein, 1);
+  const Wettkampfmodell& w = daten.Wettkampf();
+  const TVerein an = w.Ausrichter();
+  const TVerein von = w.Verein();
   Anschriften(aus, an, von);
   aus.Zwischenraum();
-  const TVeranstaltung kopf = LeseVeranstaltung(daten.Pfade.Veranstaltung);
-  const QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(daten.Pfade.Wettkampf);
   BreiteZeile(aus, {Fett(QStringLiteral("Veranstaltung")), Klein(QStringLiteral("Competition")),
                     Klein(QStringLiteral("Organisation"))},
-              Veranstaltung(kopf, wettkaempfe));
+              Veranstaltung(w.Kopf(), w.Wettkaempfe()));
   Dateien(aus, daten);
   Gebuehren(aus, daten.Gelder);
   aus.Zwischenraum();

@@ -5,12 +5,10 @@
 
 #include "common/Texthilfen.h"
 #include "common/Zeiten.h"
-#include "data/Satzdatei.h"
-#include "data/Wettkampfdaten.h"
 #include "entries/Schwimmerbestand.h"
 #include "output/Dokumentablage.h"
 #include "output/Exportname.h"
-#include "output/Nachschlagen.h"
+#include "output/Meldelistenlayout.h"
 #include "rtf/RtfAngaben.h"
 #include "rtf/RtfBausteine.h"
 
@@ -21,11 +19,6 @@ using namespace Rand;
 const QString Eintragsabsatz = QStringLiteral("\\pard \\fs18\\qj\\tx285\\tx4537\\tx5388\\tqr\\tx7654\\tqr\\tx9639 ");
 const QString Kampfrichterabsatz = QStringLiteral("\\pard \\fs18\\qj\\tx285\\tx3120\\tx4537 ");
 const QString Laufanfang = QStringLiteral("{\\plain \\fs18 \\f1\\fs18 ");
-
-// Units of the page: a header takes 1045, a line 45; past 3215 a new page begins.
-constexpr int NachKopf = 1045;
-constexpr int ProZeile = 45;
-constexpr int Seitengrenze = 3215;
 
 QString Unterstrichen(const QString& text) {
   return QStringLiteral("{\\plain \\fs18 \\b\\ul\\f1\\fs18 ") + text + QStringLiteral("}{\\plain \\fs18 \\f1\\fs18 \\par");
@@ -41,9 +34,9 @@ class Meldeliste {
  public:
   // The page header is the same on every page but for its number: made once here.
   Meldeliste(const Exportdaten& daten, Dokumentablage& ablage) : m_Daten(daten), m_Ablage(ablage) {
-    const TVeranstaltung kopf = LeseVeranstaltung(m_Daten.Pfade.Veranstaltung);
-    m_Wettkaempfe = LeseAlleSaetze<TWettkampf>(m_Daten.Pfade.Wettkampf);
-    const TVerein verein = LeseSatz<TVerein>(m_Daten.Pfade.Verein, 1);
+    const TVeranstaltung kopf = m_Daten.Wettkampf().Kopf();
+    m_Wettkaempfe = m_Daten.Wettkampf().Wettkaempfe();
+    const TVerein verein = m_Daten.Wettkampf().Verein();
     m_Anschrift = QList<Absatz>{Datenabsatz(verein.Vereinsname), Datenabsatz(verein.Ansprechpartner),
                                 Datenabsatz(verein.Strasse)} +
                   OrtUndLand(verein);
@@ -61,11 +54,11 @@ class Meldeliste {
   }
 
   void Schreibe() {
-    NeueSeite();
-    Kampfrichter();
-    Einzelmeldungen();
-    Staffelmeldungen();
-    Seitenende();
+    for (const Listenseite& seite : Meldelistenseiten(m_Daten, Listenmass::Rtf)) {
+      NeueSeite();
+      for (const Listenzeile& zeile : seite) Zeichne(zeile);
+      Seitenende();
+    }
   }
 
  private:
@@ -75,7 +68,6 @@ class Meldeliste {
     ++m_Seite;
     m_Aus = std::make_unique<RtfAusgabe>(m_Ablage, ListenName(m_Daten.Vereinsteil, m_Seite));
     m_Aus->Roh(m_KopfVor + QByteArray::number(m_Seite) + m_KopfNach);
-    m_Position = NachKopf;
   }
 
   void Seitenkopf(RtfAusgabe& aus, const QString& nummer) const {
@@ -144,108 +136,74 @@ class Meldeliste {
     m_Aus->Schliesse();
   }
 
-  // Starts the next page when this one is full; true when it did.
-  bool Pruefe() {
-    if (m_Position <= Seitengrenze || m_Seite >= m_Daten.AnzahlListen) return false;
-    Seitenende();
-    NeueSeite();
+  void Titel(const QString& text) {
     m_Aus->Oeffner(Kampfrichterabsatz);
     m_Aus->LeeresLauf();
     m_Aus->Oeffner(Eintragsabsatz);
-    m_Aus->Lauf(Unterstrichen(QStringLiteral("Meldungen / Entries / Annonces")));
-    m_Aus->Oeffner(Eintragsabsatz);
-    m_Aus->LeeresLauf();
-    m_Position += 2 * ProZeile;
-    return true;
+    m_Aus->Lauf(Unterstrichen(text));
   }
 
-  void Kampfrichter() {
-    m_Aus->Oeffner(Kampfrichterabsatz);
-    m_Aus->LeeresLauf();
-    m_Aus->Oeffner(Kampfrichterabsatz);
-    m_Aus->Lauf(Unterstrichen(QStringLiteral("Kampfrichter / Officials / Arbitres")));
-    m_Aus->Oeffner(Kampfrichterabsatz);
-    m_Aus->LeeresLauf();
-    const QList<TKampfrichter> kampfrichter = LeseAlleSaetzeFallsDa<TKampfrichter>(m_Daten.Pfade.Kari);
-    for (qsizetype k = 1; k < kampfrichter.size(); ++k) {
-      const TKampfrichter& kr = kampfrichter[k];
-      QString abschnitte = QStringLiteral("  ");
-      for (int i = 1; i <= TKampfrichter::MaxAbschnitte; ++i)
-        if (kr.Einsaetze[i])
-          abschnitte = abschnitte == QStringLiteral("  ") ? QString::number(i) : abschnitte + QStringLiteral(", %1").arg(i);
-      m_Aus->Oeffner(QStringLiteral("\\pard \\fs18\\qj\\fi-4537\\li4537\\tx285\\tx3120\\tx4537 "));
-      m_Aus->Lauf(Laufanfang + QStringLiteral("\\tab ") + RtfText(EntferneLeerzeichen(kr.Name)) +
-                  QStringLiteral("\\ul0 \\tab ( Gruppe %1 )\\ul0 \\tab Abschnitte: ").arg(kr.Gruppe) + abschnitte +
-                  QStringLiteral("\\par"));
-      m_Position += ProZeile;
-      Pruefe();
-    }
-    m_Aus->Oeffner(Kampfrichterabsatz);
-    m_Aus->LeeresLauf();
-    m_Position += ProZeile;
-    m_Aus->Oeffner(Eintragsabsatz);
-    m_Aus->Lauf(Unterstrichen(QStringLiteral("Meldungen / Entries / Inscriptions")));
-    m_Position += 2 * ProZeile;
-    Pruefe();
-  }
-
-  // One swimmer or team, record `satz` of `meldepfad`: `kopf` opens the line of the
-  // first entry, `wiederholung` that of the first entry on a new page.
-  void Meldeblock(const TMeldungen& meldungen, const QString& kopf, const QString& wiederholung,
-                  const QString& meldepfad, qint64 satz) {
-    m_Aus->Oeffner(Eintragsabsatz);
-    m_Aus->LeeresLauf();
-    m_Position += ProZeile;
-    m_Aus->Oeffner(Eintragsabsatz);
-    QString zeile = kopf;
-    bool ersteZeile = true;
-    for (int k = 0; k < AnzahlMeldungen; ++k) {
-      const TMeldung& slot = meldungen[k];
-      if (slot.WkIndex <= 0) continue;
-      if (!ersteZeile) {
-        m_Aus->Oeffner(Eintragsabsatz);
-        zeile = Laufanfang + QStringLiteral("\\tab \\ul0 \\tab \\ul0 \\tab ");
-      }
-      PruefeWettkampfIndex(slot.WkIndex, m_Wettkaempfe.size(), meldepfad, satz);
-      const TWettkampf& w = m_Wettkaempfe.at(slot.WkIndex);
-      m_Aus->Lauf(zeile % QStringLiteral("\\tab ") % RtfText(w.WkNr) % QStringLiteral("\\tab ") %
-                  RtfText(ZeitAusSatz(slot.Meldezeit, m_MitStunden)) % QStringLiteral("\\par"));
-      m_Position += ProZeile;
-      ersteZeile = false;
-      if (Pruefe() && k < 19 && meldungen[k + 1].WkIndex > 0) {
+  void Zeichne(const Listenzeile& z) {
+    using Art = Listenzeile::Zeilenart;
+    switch (z.Art) {
+      case Art::KampfrichterTitel:
+        m_Aus->Oeffner(Kampfrichterabsatz);
+        m_Aus->LeeresLauf();
+        m_Aus->Oeffner(Kampfrichterabsatz);
+        m_Aus->Lauf(Unterstrichen(QStringLiteral("Kampfrichter / Officials / Arbitres")));
+        m_Aus->Oeffner(Kampfrichterabsatz);
+        m_Aus->LeeresLauf();
+        return;
+      case Art::Kampfrichter: return Kampfrichter(m_Daten.Wettkampf().Kampfrichter().at(z.Satz));
+      case Art::MeldungenTitel: return Titel(QStringLiteral("Meldungen / Entries / Inscriptions"));
+      case Art::Fortsetzung:
+        Titel(QStringLiteral("Meldungen / Entries / Annonces"));
         m_Aus->Oeffner(Eintragsabsatz);
         m_Aus->LeeresLauf();
-        m_Position += ProZeile;
+        return;
+      case Art::Leerzeile:
         m_Aus->Oeffner(Eintragsabsatz);
-        zeile = wiederholung;
-        ersteZeile = true;
-      }
-    }
-    m_Position += ProZeile;
-    Pruefe();
-  }
-
-  void Einzelmeldungen() {
-    const QList<TEinzelmeldung> schwimmer = LeseAlleSaetzeFallsDa<TEinzelmeldung>(m_Daten.Pfade.EMeldung);
-    for (qsizetype i = 1; i < schwimmer.size(); ++i) {
-      const TEinzelmeldung& s = schwimmer[i];
-      if (s.Satznummer < 0 || s.Meldungen[0].WkIndex == 0) continue;
-      const QString kopf = Laufanfang + QStringLiteral("\\tab ") + RtfText(Anzeigename(AngabenAusSatz(s))) +
-                           QStringLiteral("\\ul0 \\tab (") + RtfText(s.Jahrgang) + QStringLiteral(")\\ul0 \\tab ");
-      Meldeblock(s.Meldungen, kopf + QStringLiteral("ID: ") + RtfText(s.WkPass), kopf + RtfText(s.WkPass),
-                 m_Daten.Pfade.EMeldung, i);
+        m_Aus->LeeresLauf();
+        m_Aus->Oeffner(Eintragsabsatz);
+        return;
+      case Art::Meldung: return Meldung(z);
     }
   }
 
-  void Staffelmeldungen() {
-    const QList<TStaffelmeldung> staffeln = LeseAlleSaetzeFallsDa<TStaffelmeldung>(m_Daten.Pfade.SMeldung);
-    for (qsizetype i = 1; i < staffeln.size(); ++i) {
-      const TStaffelmeldung& st = staffeln[i];
-      if (st.Satznummer < 0 || st.Meldungen[0].WkIndex == 0) continue;
-      const QString kopf = Laufanfang + QStringLiteral("\\tab Mannschaft / Team / Équipe %1\\ul0 \\tab (").arg(st.StaffelNummer) +
-                           RtfText(EntferneLeerzeichen(st.Altersklasse)) + QStringLiteral(")");
-      Meldeblock(st.Meldungen, kopf, kopf, m_Daten.Pfade.SMeldung, i);
+  void Kampfrichter(const TKampfrichter& kr) {
+    QString abschnitte = QStringLiteral("  ");
+    for (int i = 1; i <= TKampfrichter::MaxAbschnitte; ++i)
+      if (kr.Einsaetze[i])
+        abschnitte = abschnitte == QStringLiteral("  ") ? QString::number(i) : abschnitte + QStringLiteral(", %1").arg(i);
+    m_Aus->Oeffner(QStringLiteral("\\pard \\fs18\\qj\\fi-4537\\li4537\\tx285\\tx3120\\tx4537 "));
+    m_Aus->Lauf(Laufanfang + QStringLiteral("\\tab ") + RtfText(EntferneLeerzeichen(kr.Name)) +
+                QStringLiteral("\\ul0 \\tab ( Gruppe %1 )\\ul0 \\tab Abschnitte: ").arg(kr.Gruppe) + abschnitte +
+                QStringLiteral("\\par"));
+  }
+
+  // The line of one entry: the first of a swimmer or team, and the first on a new
+  // page, after its name.
+  void Meldung(const Listenzeile& z) {
+    const Wettkampfmodell& w = m_Daten.Wettkampf();
+    const TMeldungen& meldungen = z.Staffel ? w.Staffeln().at(z.Satz).Meldungen : w.Schwimmer().at(z.Satz).Meldungen;
+    QString zeile;
+    if (z.Kopf == Listenzeile::Kopfart::Ohne) {
+      m_Aus->Oeffner(Eintragsabsatz);
+      zeile = Laufanfang + QStringLiteral("\\tab \\ul0 \\tab \\ul0 \\tab ");
+    } else if (z.Staffel) {
+      const TStaffelmeldung& st = w.Staffeln().at(z.Satz);
+      zeile = Laufanfang + QStringLiteral("\\tab Mannschaft / Team / Équipe %1\\ul0 \\tab (").arg(st.StaffelNummer) +
+              RtfText(EntferneLeerzeichen(st.Altersklasse)) + QStringLiteral(")");
+    } else {
+      const TEinzelmeldung& s = w.Schwimmer().at(z.Satz);
+      zeile = Laufanfang + QStringLiteral("\\tab ") + RtfText(Anzeigename(AngabenAusSatz(s))) +
+              QStringLiteral("\\ul0 \\tab (") + RtfText(s.Jahrgang) + QStringLiteral(")\\ul0 \\tab ") +
+              (z.Kopf == Listenzeile::Kopfart::Erster ? QStringLiteral("ID: ") : QString()) + RtfText(s.WkPass);
     }
+    const TMeldung& slot = meldungen[z.Slot];
+    const TWettkampf& wk = m_Wettkaempfe.at(slot.WkIndex);
+    m_Aus->Lauf(zeile % QStringLiteral("\\tab ") % RtfText(wk.WkNr) % QStringLiteral("\\tab ") %
+                RtfText(ZeitAusSatz(slot.Meldezeit, m_MitStunden)) % QStringLiteral("\\par"));
   }
 
   const Exportdaten& m_Daten;
@@ -256,7 +214,6 @@ class Meldeliste {
   QList<Absatz> m_Anschrift, m_Kontakt, m_Veranstaltung;
   std::unique_ptr<RtfAusgabe> m_Aus;
   int m_Seite = 0;
-  int m_Position = 0;
 };
 
 }  // namespace

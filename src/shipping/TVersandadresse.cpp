@@ -19,6 +19,7 @@
 #include "common/Einstellungen.h"
 #include "common/Fensterlage.h"
 #include "common/Hinweis.h"
+#include "common/Knopftasten.h"
 #include "common/Knopfwoerter.h"
 #include "common/Sprache.h"
 #include "data/Wettkampfordner.h"
@@ -88,6 +89,7 @@ int VersandWartezeit() {
 
 TVersandadresse::TVersandadresse(const Wettkampfordner& ordner, QWidget* eltern) : QDialog(eltern), m_Wettkampfordner(ordner) {
   setObjectName(QStringLiteral("TVersandadresse"));
+  HilfeAufF1(this, QStringLiteral("Versand"));
   QFont schrift(QStringLiteral("Arial"), 8);
   schrift.setBold(true);
   setFont(schrift);

@@ -21,6 +21,7 @@
 #include "app/TEinstellungsdialog.h"
 #include "app/TBildknopf.h"
 #include "app/THauptbildschirm.h"
+#include "entries/TMeldeDialog.h"
 #include "app/TOrdnerwahl.h"
 #include "app/TTitelbildschirm.h"
 #include "common/Einstellungen.h"
@@ -234,24 +235,30 @@ class TestHauptbildschirm : public Oberflaechentest {
     QVERIFY(Kind<TBildknopf>(p.haupt, "PanelDeutsch")->isHidden());
   }
 
-  void OrdnerBis68Zeichen_data() {
-    QTest::addColumn<int>("laenge");
-    QTest::newRow("68") << 68;
-    QTest::newRow("69") << 69;
+  // Every folder the system takes is taken, however long; one it refuses (a part longer
+  // than a file name may be) gets the start-up's "too long" message.
+  void OrdnerpfadWieDasSystemIhnNimmt_data() {
+    QTest::addColumn<int>("teil");   // characters of each part below the temporary folder
+    QTest::addColumn<int>("teile");
+    QTest::newRow("69 and more") << 69 << 1;
+    QTest::newRow("600 in parts") << 200 << 3;
+    QTest::newRow("a part of 256") << 256 << 1;
   }
-  void OrdnerBis68Zeichen() {
-    QFETCH(int, laenge);
+  void OrdnerpfadWieDasSystemIhnNimmt() {
+    QFETCH(int, teil);
+    QFETCH(int, teile);
     QTemporaryDir basis;
-    const QString ordner = basis.path() + QLatin1Char('/') + QString(laenge - basis.path().size() - 1, QLatin1Char('w'));
-    QCOMPARE(ordner.size(), laenge);
-    QVERIFY(QDir().mkpath(ordner));
-    LegeWettkampfAn(ordner);
+    QString ordner = basis.path();
+    for (int i = 0; i < teile; ++i) ordner += QLatin1Char('/') + QString(teil, QLatin1Char('w'));
+    const bool genommen = teil <= 255;
+    QCOMPARE(QDir().mkpath(ordner), genommen);
+    if (genommen) LegeWettkampfAn(ordner);
     Programm1 p(ordner);
-    if (laenge > 68) m_Hinweise.Antworten({ErgebnisOK});
+    if (!genommen) m_Hinweise.Antworten({ErgebnisOK});
     Dialogwaechter<TOrdnerwahl> wahl([](TOrdnerwahl& d) { Kind<QPushButton>(d, "SchalterAbbruch")->click(); });
-    QCOMPARE(p.haupt.FormActivate(), laenge <= 68);
-    QCOMPARE(wahl.gesehen, laenge > 68);
-    if (laenge > 68) {
+    QCOMPARE(p.haupt.FormActivate(), genommen);
+    QCOMPARE(wahl.gesehen, !genommen);
+    if (!genommen) {
       QCOMPARE(m_Hinweise.Verlauf().size(), 1);
       QCOMPARE(m_Hinweise.Verlauf().first().text,
                QStringLiteral("Path of QEL-TRANSFER\nis too long !\n\n( %1 )\nPlease choose a shorter Pathname.").arg(ordner));
@@ -310,6 +317,27 @@ class TestHauptbildschirm : public Oberflaechentest {
                                        "works there any more.");
     if (antwort == ErgebnisNein) QVERIFY(verlauf.last().text.contains("vereinsrechner"));
     QCOMPARE(LeseBytes(sperre).contains("vereinsrechner"), antwort == ErgebnisNein);
+  }
+
+  // A meet without relay events says so at the relay button and opens no relay dialog.
+  void OhneStaffelwettkaempfe() {
+    QTemporaryDir ordner;
+    LegeWettkampfAn(ordner.path(), {QStringLiteral("01.06.2024")}, 2);
+    Programm1 p(ordner.path());
+    QVERIFY(p.haupt.FormActivate());
+    QTest::mouseClick(p.haupt.findChild<QWidget*>("Deutsch"), Qt::LeftButton);
+    auto* staffel = p.haupt.findChild<QWidget*>("ImageStaffel");
+    QVERIFY(staffel && !staffel->isHidden());
+    const QString text = QStringLiteral("Dieser Wettkampf hat keine Staffelwettkämpfe:\nStaffelmeldungen sind nicht möglich.");
+    QCOMPARE(staffel->toolTip(), text);
+    Dialogwaechter<TMeldeDialog> melden([](TMeldeDialog& d) { d.reject(); });
+    m_Hinweise.Antworten({ErgebnisOK});
+    QTest::mouseClick(staffel, Qt::LeftButton);
+    QVERIFY(!melden.gesehen);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QCOMPARE(m_Hinweise.Verlauf()[0].text, text);
+    // the individual entries are offered as before
+    QCOMPARE(p.haupt.findChild<QWidget*>("ImageMeldungen")->toolTip(), QStringLiteral(" Eingabe von Einzel-Meldungen "));
   }
 
   void FahneZeigtSchalterNachRegeln_data() {

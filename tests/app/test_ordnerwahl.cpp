@@ -234,7 +234,7 @@ class TestOrdnerwahl : public Oberflaechentest {
     QCOMPARE(Einstellungen::Wettkampfordner(), QStringList());
   }
 
-  // The new folder: beside the definition, named after the meet, within the start's path limit.
+  // The new folder: beside the definition, named after the meet, however long.
   void VorschlagFuerDenNeuenOrdner() {
     QTemporaryDir basis;
     const QString neben = basis.path();
@@ -245,8 +245,7 @@ class TestOrdnerwahl : public Oberflaechentest {
     QVERIFY(QDir().mkpath(neben + QStringLiteral("/Pokal")));
     QCOMPARE(Ordnerwahl::Vorschlag(datei, QStringLiteral("Pokal")), neben + QStringLiteral("/Pokal 2"));
     const QString lang = Ordnerwahl::Vorschlag(datei, QStringLiteral("Internationales Herbstschwimmfest der Schwimmvereine"));
-    QCOMPARE(lang.size(), Wettkampfordner::MaxPfadLaenge);
-    QVERIFY(lang.startsWith(neben + QStringLiteral("/Internationales")));
+    QCOMPARE(lang, neben + QStringLiteral("/Internationales Herbstschwimmfest der Schwimmvereine"));
   }
 
   // Every button shows its whole text, in each language.
@@ -273,8 +272,10 @@ class TestOrdnerwahl : public Oberflaechentest {
     const QString datei = basis.filePath(QStringLiteral("2026-07-01-Dresden-Wk.dsv7"));
     QVERIFY(QFile::copy(DsvProbe(QStringLiteral("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7")), datei));
     Programm1 p(heim.path());
-    OrdnerwahlNaht naht({datei});
-    m_Hinweise.Antworten({ErgebnisOK, ErgebnisJa});  // the start's message, then the proposal
+    // the folder chooser opens beside the definition with the meet's name; the user takes another name
+    const QString neu = basis.filePath(QStringLiteral("Dresden 2026"));
+    OrdnerwahlNaht naht({datei, neu});
+    m_Hinweise.Antworten({ErgebnisOK});  // the start's message
     Dialogwaechter<TOrdnerwahl> wahl([](TOrdnerwahl& d) {
       QCOMPARE(Kind<QPushButton>(d, "SchalterAusschreibung")->text(),
                QStringLiteral("New competition from a meet definition …"));
@@ -282,17 +283,16 @@ class TestOrdnerwahl : public Oberflaechentest {
     });
     QVERIFY(p.haupt.FormActivate());
     QVERIFY(wahl.gesehen);
-    const QString neu = basis.filePath(QStringLiteral("Letzte Chance"));
+    QCOMPARE(naht.Starts(), (QStringList{heim.path(), basis.filePath(QStringLiteral("Letzte Chance"))}));
     QCOMPARE(p.haupt.Wettkampf().Ordner(), neu);
-    QCOMPARE(m_Hinweise.Verlauf().size(), 2);
-    QCOMPARE(m_Hinweise.Verlauf()[1].text, QStringLiteral("The competition\n\"\"Letzte Chance\"\"\nis made in the new folder\n") + neu +
-                                               QStringLiteral(".\n\nMake it?"));
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     QCOMPARE(Ordnerwahl::Zuletzt(), QStringList{neu});
     QVERIFY(Inhalt(neu).contains(QStringLiteral("Ausschreibung.dsv7")));
     QCOMPARE(SatzAnzahl<TWettkampf>(neu + QStringLiteral("/WkTitel.Dat")), 41);
   }
 
-  // A faulty definition is told with its lines; No makes nothing; either way the chooser stays.
+  // A faulty definition is told with its lines; a cancelled folder chooser makes nothing;
+  // either way the chooser stays.
   void AusschreibungOhneNeuenOrdner_data() {
     QEL_BRAUCHT_DSV_PROBEN();
     QTest::addColumn<QString>("probe");
@@ -300,8 +300,8 @@ class TestOrdnerwahl : public Oberflaechentest {
     QTest::addColumn<QString>("anfang");
     QTest::newRow("faulty") << "wkdl/nk-broken.dsv7" << QList<int>{ErgebnisOK}
                             << "Aus der Ausschreibung\nnk-broken.dsv7\nlässt sich kein Wettkampf anlegen:\n- Das Element ERZEUGER fehlt";
-    QTest::newRow("No") << "wkdl/sh-real-dsvportal-1582026-Wk.dsv7" << QList<int>{ErgebnisNein}
-                        << "Der Wettkampf\n„25. Int. Dachauer Masters-Cup“\nwird im neuen Ordner\n";
+    QTest::newRow("warnings, no folder chosen") << "wkdl/sh-real-dsvportal-1582026-Wk.dsv7" << QList<int>{ErgebnisOK}
+                                                << "Der Wettkampf\n„25. Int. Dachauer Masters-Cup“\nlässt sich anlegen.\n\nBitte beachten Sie:\n- ";
     QTest::newRow("cancelled") << "" << QList<int>{} << "";
   }
   void AusschreibungOhneNeuenOrdner() {
@@ -316,11 +316,47 @@ class TestOrdnerwahl : public Oberflaechentest {
     OrdnerwahlNaht naht({datei});
     m_Hinweise.Antworten(antworten);
     Kind<QPushButton>(d, "SchalterAusschreibung")->click();
-    QCOMPARE(naht.Starts(), QStringList{basis.path()});
+    QCOMPARE(naht.Starts().first(), basis.path());
     QCOMPARE(d.result(), int(QDialog::Rejected));
     QCOMPARE(m_Hinweise.Verlauf().size(), antworten.size());
     if (!anfang.isEmpty()) QVERIFY2(m_Hinweise.Verlauf().first().text.startsWith(anfang), qPrintable(m_Hinweise.Verlauf().first().text));
     QCOMPARE(Inhalt(basis.path()), probe.isEmpty() ? QStringList() : QStringList{name});
+  }
+
+  // A folder already holding a competition is not made over; the chooser stays.
+  void AusschreibungInBelegtenOrdner() {
+    QEL_BRAUCHT_DSV_PROBEN();
+    QTemporaryDir basis;
+    const QString datei = basis.filePath(QStringLiteral("wk.dsv7"));
+    QVERIFY(QFile::copy(DsvProbe(QStringLiteral("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7")), datei));
+    const QString da = Wettkampf(basis, QStringLiteral("da"));
+    const QByteArray vorher = LeseBytes(da + QStringLiteral("/WkTitel.Dat"));
+    TOrdnerwahl d(basis.path(), 'E');
+    OrdnerwahlNaht naht({datei, da});
+    m_Hinweise.Antworten({ErgebnisOK});
+    d.findChild<QPushButton*>("SchalterAusschreibung")->click();
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QCOMPARE(m_Hinweise.Verlauf()[0].text, "The folder\n" + da + "\nholds a competition already.");
+    QCOMPARE(LeseBytes(da + QStringLiteral("/WkTitel.Dat")), vorher);
+  }
+
+  // A long path in the list of the last competitions is shortened in the middle; the
+  // whole one is its tooltip and what is taken.
+  void LangerPfadInDerMitteGekuerzt() {
+    QTemporaryDir basis;
+    const QString lang = Wettkampf(basis, QString(90, QLatin1Char('x')) + QStringLiteral("/Bezirksmeisterschaften 2027"));
+    Ordnerwahl::Merke(lang);
+    TOrdnerwahl d(basis.path(), 'D');
+    auto* liste = d.findChild<QListWidget*>("ListeZuletzt");
+    const QString zeile = liste->item(0)->text().section(QLatin1Char('\n'), 1);
+    QVERIFY2(zeile.size() <= 64 && zeile.contains(QStringLiteral("…")), qPrintable(zeile));
+    QVERIFY(zeile.startsWith(lang.left(20)));
+    QVERIFY(zeile.endsWith(QStringLiteral("/Bezirksmeisterschaften 2027")));
+    QCOMPARE(liste->item(0)->toolTip(), lang);
+    d.findChild<QPushButton*>("SchalterOK")->click();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(d.Ordner(), lang);
   }
 
   // A file manager hands over a file of the folder: the program starts in its

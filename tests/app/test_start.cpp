@@ -81,16 +81,24 @@ class TestStart : public QObject {
     QVERIFY(Start::FehlendeDateien(ordner.path(), Hilfeordner()).Leer());
   }
 
+  // Only what the system refuses is too long: a part beyond a file name's length, or no
+  // room below the folder for Export and a file of the longest name.
   void Pfadlaenge_data() {
-    QTest::addColumn<int>("laenge");
+    QTest::addColumn<int>("teil");
+    QTest::addColumn<int>("teile");
     QTest::addColumn<bool>("zuLang");
-    QTest::newRow("68") << 68 << false;
-    QTest::newRow("69") << 69 << true;
+    QTest::newRow("69") << 68 << 1 << false;
+    QTest::newRow("a part of 255") << 255 << 1 << false;
+    QTest::newRow("a part of 256") << 256 << 1 << true;
+    QTest::newRow("3800 in parts") << 199 << 19 << false;
+    QTest::newRow("4000 in parts") << 199 << 20 << true;
   }
   void Pfadlaenge() {
-    QFETCH(int, laenge);
+    QFETCH(int, teil);
+    QFETCH(int, teile);
     QFETCH(bool, zuLang);
-    const QString pfad = QLatin1Char('/') + QString(laenge - 1, QLatin1Char('a'));
+    QString pfad;
+    for (int i = 0; i < teile; ++i) pfad += QLatin1Char('/') + QString(teil, QLatin1Char('a'));
     QCOMPARE(Wettkampfordner::PfadZuLang(pfad), zuLang);
     QVERIFY(Start::PfadMeldung(pfad, 'E').startsWith(QStringLiteral("Path of QEL-TRANSFER\nis too long !\n\n( /aaa")));
   }

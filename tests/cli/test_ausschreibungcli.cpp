@@ -1,5 +1,6 @@
 // qel-transfer-cli import-meet: a meet definition becomes a folder the program starts in.
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,6 +61,31 @@ class TestAusschreibungCli : public QObject {
     QVERIFY2(fehler.isEmpty(), fehler.constData());
     QCOMPARE(Zeilen(aus), QStringList{"Mannschaftspokal: events 1, warnings 0, flat fee (Meldegeldpauschale) 145,00 € per club "
                                       "(once, not per entry), competition folder " + Ordner()});
+  }
+
+  // A long folder path is taken as the system takes it; a part longer than a file name
+  // may be is refused with the reason and nothing made.
+  void langerOrdner_data() {
+    QTest::addColumn<int>("teil");
+    QTest::newRow("a path of 150 and more") << 150;
+    QTest::newRow("a part of 256") << 256;
+  }
+  void langerOrdner() {
+    QEL_BRAUCHT_DSV_PROBEN();
+    QFETCH(int, teil);
+    const QString ordner = m_Dir.path() + "/lang/" + QString(teil, QLatin1Char('m'));
+    QByteArray aus, fehler;
+    const int code = Starte(Cli(), {"import-meet", Probe("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7"), ordner, "--language", "E"},
+                            &aus, &fehler);
+    if (teil <= 255) {
+      QCOMPARE(code, 0);
+      QVERIFY(QFileInfo::exists(ordner + "/WkTitel.Dat"));
+    } else {
+      QCOMPARE(code, 2);
+      QVERIFY2(fehler.contains("the folder path is longer than the system takes: " + ordner.toUtf8()), fehler.constData());
+      QVERIFY(!QFileInfo::exists(m_Dir.path() + "/lang"));
+    }
+    QDir(m_Dir.path() + "/lang").removeRecursively();
   }
 
   // Errors: every one on stderr with its line, nothing written, exit 1.

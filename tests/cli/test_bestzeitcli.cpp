@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "Testumgebung.h"
@@ -99,6 +100,27 @@ class TestBestzeitcli : public QObject {
     QCOMPARE(o.Meldezeit(1, 1), QString(" 3:16,84"));
   }
 
+  // One --from-results takes every file up to the next option, as a shell pattern hands them over.
+  void mehrereListen() {
+    QEL_BRAUCHT_DSV_PROBEN();
+    Ordner o;
+    QTemporaryDir listen;
+    QVERIFY(QFile::copy(Dresden, listen.filePath("a.dsv7")));
+    QVERIFY(QFile::copy(Dresden, listen.filePath("b.dsv7")));
+    QByteArray aus, fehler;
+    QCOMPARE(Starte(Cli(), {"best-times", o.ordner.path(), "--from-results", listen.filePath("a.dsv7"), listen.filePath("b.dsv7"),
+                            "--language", "E", "--dry-run"},
+                    &aus, &fehler),
+             1);
+    QCOMPARE(fehler, QByteArray());
+    QVERIFY2(aus.startsWith(listen.filePath("a.dsv7").toUtf8() + ": 12 new results of the club\n" +
+                            listen.filePath("b.dsv7").toUtf8() + ": 0 new results of the club\n"),
+             aus.constData());
+    QByteArray hilfe;
+    QCOMPARE(Starte(Cli(), {"best-times", "--help", "--language", "E"}, &hilfe), 0);
+    QVERIFY2(hilfe.contains("every word up to the next option"), hilfe.constData());
+  }
+
   void alleGefuellt() {
     QEL_BRAUCHT_DSV_PROBEN();
     Ordner o({{1, " 0:00,00"}});
@@ -117,6 +139,7 @@ class TestBestzeitcli : public QObject {
     QTest::newRow("store not UTF-8") << "latin1" << QByteArray("UTF-8");
   }
   void nichtsGeschrieben() {
+    QEL_BRAUCHT_DSV_PROBEN();
     QFETCH(QString, fall);
     QFETCH(QByteArray, meldung);
     Ordner o;
@@ -154,12 +177,19 @@ class TestBestzeitcli : public QObject {
         << QByteArray("no result list");
     QTest::newRow("a missing list") << QStringList{"FOLDER", "--from-results", Dresden, "--from-results", "/nonexistent/x.dsv7"}
                                     << QByteArray("x.dsv7");
+    QTest::newRow("a meet definition among several")
+        << QStringList{"FOLDER", "--from-results", Dresden, Probe("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7"), "--overwrite"}
+        << QByteArray("no result list");
+    QTest::newRow("a missing one among several")
+        << QStringList{"FOLDER", "--from-results=" + Dresden, "/nonexistent/y.dsv7"} << QByteArray("y.dsv7");
+    QTest::newRow("a folder after the lists")
+        << QStringList{"--from-results", Dresden, "FOLDER"} << QByteArray("exactly one competition FOLDER");
     QTest::newRow("wrong language") << QStringList{"FOLDER", "--language", "X"} << QByteArray("--language");
   }
   void fehler() {
     QFETCH(QStringList, argumente);
     QFETCH(QByteArray, meldung);
-    if (argumente.contains(Dresden)) QEL_BRAUCHT_DSV_PROBEN();
+    if (argumente.join(QLatin1Char(' ')).contains(Dresden)) QEL_BRAUCHT_DSV_PROBEN();
     Ordner o;
     const QByteArray vorher = LeseBytes(o.Pfad("EMeldung.Dat"));
     argumente.replaceInStrings(QRegularExpression("^FOLDER$"), o.ordner.path());

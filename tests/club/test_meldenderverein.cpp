@@ -233,30 +233,46 @@ class TestMeldenderVerein : public Oberflaechentest {
     }
   }
 
+  // A refused address is told with what is wrong, as the telephone field tells its rule.
   void eMail_data() {
     QTest::addColumn<QString>("wert");
     QTest::addColumn<bool>("gueltig");
     QTest::addColumn<QString>("danach");
-    QTest::newRow("shortest") << "a@b.c" << true << "a@b.c";
-    QTest::newRow("trimmed") << "  eva@x.de " << true << "eva@x.de";
-    QTest::newRow("empty becomes ???") << "  " << true << "???";
-    QTest::newRow("no dot after @") << "a.b@c" << false << "a.b@c";
-    QTest::newRow("second @") << "a@b@c.d" << false << "a@b@c.d";
-    QTest::newRow("blank inside") << "a b@c.d" << false << "a b@c.d";
-    QTest::newRow("no @") << "ab.cd" << false << "ab.cd";
-    QTest::newRow("umlaut") << "jörg@x.de" << false << "jörg@x.de";
+    QTest::addColumn<QString>("grund");  // the message's last part; none for a valid address
+    QTest::newRow("shortest") << "a@b.c" << true << "a@b.c" << "";
+    QTest::newRow("trimmed") << "  eva@x.de " << true << "eva@x.de" << "";
+    QTest::newRow("empty becomes ???") << "  " << true << "???" << "";
+    QTest::newRow("no dot after @") << "a.b@c" << false << "a.b@c" << "A dot is missing after the @ (a name such as club.org).";
+    QTest::newRow("local host") << "verein@localhost" << false << "verein@localhost"
+                                << "A dot is missing after the @ (a name such as club.org).";
+    QTest::newRow("second @") << "a@b@c.d" << false << "a@b@c.d" << "It holds the sign @ more than once.";
+    QTest::newRow("blank inside") << "a b@c.d" << false << "a b@c.d" << "It holds a blank.\nAllowed are A-Z, a-z, 0-9 and - . _ @";
+    QTest::newRow("no @") << "ab.cd" << false << "ab.cd" << "The sign @ is missing.";
+    QTest::newRow("umlaut") << "jörg@x.de" << false << "jörg@x.de"
+                            << "It holds the character \"ö\".\nAllowed are A-Z, a-z, 0-9 and - . _ @";
   }
   void eMail() {
     QFETCH(QString, wert);
     QFETCH(bool, gueltig);
     QFETCH(QString, danach);
-    TmeldenderVerein& d = Oeffne();
-    Kind<QLineEdit>(d, "eMail")->setText(wert);
+    QFETCH(QString, grund);
+    TmeldenderVerein& d = Oeffne('E');
+    auto* feld = Kind<QLineEdit>(d, "eMail");
+    feld->setText(wert);
     Kind<QLineEdit>(d, "Vereinsname")->setFocus();
+    if (!gueltig) m_Hinweise.Antworten({ErgebnisOK});
     QCOMPARE(d.eMailExit(), gueltig);
-    QCOMPARE(Kind<QLineEdit>(d, "eMail")->text(), danach);
-    QCOMPARE(d.focusWidget(), gueltig ? Kind<QLineEdit>(d, "Vereinsname") : Kind<QLineEdit>(d, "eMail"));
-    QVERIFY(m_Hinweise.Verlauf().isEmpty());
+    QCOMPARE(feld->text(), danach);
+    QCOMPARE(d.focusWidget(), gueltig ? Kind<QLineEdit>(d, "Vereinsname") : feld);
+    if (gueltig) {
+      QVERIFY(m_Hinweise.Verlauf().isEmpty());
+      return;
+    }
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    const HinweisNaht::Meldung& m = m_Hinweise.Verlauf().first();
+    QCOMPARE(m.text, "The e-mail address\n" + danach + "\nis not valid.\n\n" + grund);
+    QCOMPARE(m.art, Hinweisart::Fehler);
+    QCOMPARE(m.knoepfe, QList<Knopf>{KnopfOK});
   }
 
   // Moving on to another field runs the field's check; a message box taking the focus
@@ -272,10 +288,11 @@ class TestMeldenderVerein : public Oberflaechentest {
     QTRY_COMPARE(QApplication::focusWidget(), Kind<QLineEdit>(d, "Telefon"));
     Kind<QLineEdit>(d, "Telefon")->setText(QStringLiteral("+49 1"));
     Kind<QLineEdit>(d, "eMail")->setText(QStringLiteral("eva@"));
+    m_Hinweise.Antworten({ErgebnisOK});
     Kind<QLineEdit>(d, "eMail")->setFocus(Qt::MouseFocusReason);
     Kind<QLineEdit>(d, "Ort")->setFocus(Qt::MouseFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), Kind<QLineEdit>(d, "eMail"));
-    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 2);
   }
 
   // NRW: stored as "#16", selected again on the next opening, printed with its own number 17.
@@ -472,6 +489,7 @@ class TestMeldenderVerein : public Oberflaechentest {
     TmeldenderVerein& d = Oeffne();
     FuelleGueltigenVerein(d);
     Kind<QLineEdit>(d, "eMail")->setText(QStringLiteral("eva@poseidon"));
+    m_Hinweise.Antworten({ErgebnisOK});
     d.SchalterOKClick();
     QVERIFY(d.isVisible());
     QCOMPARE(d.focusWidget(), Kind<QLineEdit>(d, "eMail"));

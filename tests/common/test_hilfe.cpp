@@ -55,7 +55,7 @@ class TestHilfe : public QObject {
     QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
     const QString text = QString::fromUtf8(f.readAll());
     for (const char* thema : {"Uebersicht", "meldender_Verein", "Einzelmeldungen", "Staffelmeldungen", "Kampfrichter",
-                              "Transfer_Dialog", "Zeiteingabe", "Schwimmer_uebernehmen"})
+                              "Transfer_Dialog", "Zeiteingabe", "Schwimmer_uebernehmen", "Listenangaben", "Versand"})
       QVERIFY2(text.contains(QStringLiteral("name=\"%1\"").arg(QLatin1String(thema))), thema);
   }
 

@@ -145,11 +145,11 @@ class TestHinweis : public QObject {
       QCOMPARE(schalter[p]->isHidden(), arten[p] == 0);
       QCOMPARE(schalter[p]->isDefault(), p + 1 == vorgabePosition);
     }
-    // shown: the default button has the focus; it answers with its result
+    // shown: the default button has the focus; it answers with its result (Return: the blank answers nothing)
     QWidget* fokus = nullptr;
     WennSichtbar([&] {
       fokus = m_Dialog->focusWidget();
-      if (fokus) QTest::keyClick(fokus, Qt::Key_Space);
+      if (fokus) QTest::keyClick(fokus, Qt::Key_Return);
       if (m_Dialog->isVisible()) m_Dialog->done(-1);
     });
     const int ergebnis = m_Dialog->Zeige(frage);
@@ -188,6 +188,34 @@ class TestHinweis : public QObject {
     });
     const QList<Knopf> knoepfe = QList<Knopf>{KnopfJa, KnopfNein, KnopfAbbruch}.first(anzahl);
     QCOMPARE(m_Dialog->Zeige({QStringLiteral("Löschen?"), knoepfe, knoepfe[vorgabe - 1], Hinweisart::Frage}), ergebnis);
+  }
+
+  // A name typed on while a question comes up answers nothing: neither its letters nor
+  // its blank; Return, Escape and the arrows do.
+  void TippenBeantwortetNichts_data() {
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QList<int>>("tasten");  // then, through the window
+    QTest::addColumn<int>("ergebnis");
+    QTest::newRow("a name with a blank, Return") << "Ben Berger" << QList<int>{Qt::Key_Return} << int(ErgebnisJa);
+    QTest::newRow("a blank, Right, Return") << " " << QList<int>{Qt::Key_Right, Qt::Key_Return} << int(ErgebnisNein);
+    QTest::newRow("letters, Escape") << "ja" << QList<int>{Qt::Key_Escape} << int(ErgebnisAbbruch);
+  }
+  void TippenBeantwortetNichts() {
+    QFETCH(QString, getippt);
+    QFETCH(QList<int>, tasten);
+    bool offen = false;
+    WennSichtbar([&] {
+      m_Dialog->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(m_Dialog));
+      for (QChar c : getippt) QTest::keyClick(m_Dialog->windowHandle(), c.toLatin1());
+      offen = m_Dialog->isVisible();
+      for (int taste : tasten) QTest::keyClick(m_Dialog->windowHandle(), Qt::Key(taste));
+      if (m_Dialog->isVisible()) m_Dialog->done(-1);
+    });
+    QTEST(m_Dialog->Zeige({QStringLiteral("Datensatz speichern ?"), {KnopfJa, KnopfNein, KnopfAbbruch}, KnopfJa,
+                           Hinweisart::Frage}),
+          "ergebnis");
+    QVERIFY(offen);
   }
 
   void FranzoesischeBeschriftungNachPosition() {

@@ -205,6 +205,36 @@ class TestOrdnersperre : public QObject {
     }
   }
 
+  // A process killed while making its lock leaves its temporary lock, empty or whole:
+  // the next holder clears one of a dead process of this computer at once, and keeps
+  // a fresh empty one of the older name, which may be another computer's.
+  void ResteGetoeteter_data() {
+    QTest::addColumn<QString>("name");  // @ this computer, # a dead process
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<bool>("bleibt");
+    const QByteArray hier = QSysInfo::machineHostName().toUtf8();
+    QTest::newRow("empty, named with this computer") << "@.#" << QByteArray() << false;
+    QTest::newRow("whole, named with this computer") << "@.#" << QByteArray("#\nqel-transfer\n" + hier + "\n") << false;
+    QTest::newRow("empty, named with another computer") << "anderer-rechner.#" << QByteArray() << true;
+    QTest::newRow("whole, older name") << "#" << QByteArray("#\nqel-transfer\n" + hier + "\n") << false;
+    QTest::newRow("empty, older name, fresh") << "#" << QByteArray() << true;
+  }
+  void ResteGetoeteter() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, inhalt);
+    QFETCH(bool, bleibt);
+    const QString tot = QString::number(ToterProzess());
+    name.replace('@', QSysInfo::machineHostName()).replace('#', tot);
+    const QString rest = Sperre() + QLatin1Char('.') + name;
+    SchreibeBytes(rest, inhalt.replace('#', tot.toUtf8()));
+    {
+      const Ordnersperre sperre(m_Dir.path());
+      QCOMPARE(sperre.Zustand(), Ordnersperre::Stand::Gehalten);
+      QCOMPARE(QFileInfo::exists(rest), bleibt);
+    }
+    QFile::remove(rest);
+  }
+
   // Where no lock can be made the folder is refused with the reason, never worked in
   // unlocked.
   void Unmoeglich_data() {

@@ -109,9 +109,9 @@ class TestBestzeitdialog : public Oberflaechentest {
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     QCOMPARE(m_Hinweise.Verlauf()[0].text, QString("12 new results of the club taken."));
     QVERIFY(Vorschlag(*d, 1)->isVisible());
-    QCOMPARE(Vorschlag(*d, 1)->text(), QString("0:38,62 · 01.07.26 *"));
+    QCOMPARE(Vorschlag(*d, 1)->text(), QString("0:38,62 · 50 m"));
     QCOMPARE(Vorschlag(*d, 1)->toolTip(), QString("Best time: 0:38,62 (50 m) 01.07.2026 \"Letzte Chance\" · other pool"));
-    QCOMPARE(Vorschlag(*d, 2)->text(), QString("3:16,84 · 01.07.26 *"));
+    QCOMPARE(Vorschlag(*d, 2)->text(), QString("3:16,84 · 50 m"));
     QVERIFY(!Vorschlag(*d, 3)->isVisible());  // Lina swam no 50 m freestyle there
 
     m_Hinweise.Antworten({ErgebnisNein});
@@ -141,7 +141,7 @@ class TestBestzeitdialog : public Oberflaechentest {
                               "704242\tJung\tMats\t2016\tM\t50\tF\tGL\t50\t01.07.2026\t00:00:38,86\tLetzte Chance\t"
                               "Dresden\t12\tE\tDresdner SC 1898\t3332\n");
     auto d = Oeffne(o.wettkampf);
-    QCOMPARE(Vorschlag(*d, 3)->text(), QString("0:00:38,86 · 01.07.26 *"));
+    QCOMPARE(Vorschlag(*d, 3)->text(), QString("0:00:38,86 · by name"));
     QCOMPARE(Vorschlag(*d, 3)->toolTip(), QString("Best time: 0:00:38,86 (50 m) 01.07.2026 Letzte Chance · by name"));
     QVERIFY(!Vorschlag(*d, 1)->isVisible());
     Druecke(*d, "SchalterBestzeiten");

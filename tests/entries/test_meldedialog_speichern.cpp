@@ -260,9 +260,74 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QCOMPARE(d.Einzelsatz.Meldungen[19].Meldezeit, T(" 1:23,45"));
   }
 
-  // By keyboard alone: digits typed into an event list pick the event of that number,
-  // Return goes on to its time and from the time to the next list, past an empty slot's
-  // list to the one after; the open list shows each number with its title.
+  // Digits that are no number offered to the swimmer or team keep the slot's event as the
+  // list is left (Return, Tab, a click), and say which number is not open and why.
+  void wettkampfnummerNichtOffen_data() {
+    QTest::addColumn<bool>("einzeln");
+    QTest::addColumn<QString>("ziffern");
+    QTest::addColumn<QString>("wie");  // how the list is left
+    QTest::addColumn<QString>("meldung");
+    const QString behaelt = T("\n\nDie Zeile behält ihren Wettkampf.");
+    QTest::newRow("a woman, a men's event, Return")
+        << true << "3" << "Return" << T("Wettkampf 3 (150 m Freistil) ist für diese Meldung nicht offen.\n\n"
+                                        "Er ist für „männlich“ ausgeschrieben.") + behaelt;
+    // "2" points to event 2 while typing, "21" to nothing
+    QTest::newRow("a woman, no such event, Tab") << true << "21" << "Tab" << T("Einen Wettkampf 21 gibt es nicht.");
+    QTest::newRow("a woman, a relay, click")
+        << true << "11" << "Klick" << T("Wettkampf 11 (550 m Freistil) ist für diese Meldung nicht offen.\n\n"
+                                        "Er ist ein Staffelwettkampf.") + behaelt;
+    // "1" begins the relay number 11, which the list points to, but is an individual event
+    QTest::newRow("a team, an individual event, Return")
+        << false << "1" << "Return" << T("Wettkampf 1 (50 m Freistil) ist für diese Meldung nicht offen.\n\n"
+                                         "Er ist ein Einzelwettkampf.") + behaelt;
+  }
+  void wettkampfnummerNichtOffen() {
+    QFETCH(bool, einzeln);
+    QFETCH(QString, ziffern);
+    QFETCH(QString, wie);
+    QFETCH(QString, meldung);
+    TEinzelmeldung s = Schwimmer("Kurz", "Eva", 'W');
+    s.Meldungen[0] = {2, T(" 1:05,30")};
+    Ordner(false, {s});
+    TMeldeDialog& d = Dialog(einzeln);
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    auto* aktiver = d.findChild<QComboBox*>("ComboAktiver");
+    QComboBox* liste = d.findChild<QComboBox*>("ComboWk01");
+    if (einzeln) {
+      Waehle(aktiver, T(" Kurz"));
+    } else {
+      Waehle(aktiver, T(" ###"));
+      Waehle(d.findChild<QComboBox*>("Altersklasse"), T("Offen"));
+      Waehle(d.findChild<QComboBox*>("Geschlecht"), T(" mixed"));
+      Waehle(liste, T("  12"));
+    }
+    const TMeldungen& meldungen = einzeln ? d.Einzelsatz.Meldungen : d.Staffelsatz.Meldungen;
+    const int vorher = meldungen[0].WkIndex;
+    QCOMPARE(vorher, einzeln ? 2 : 12);
+    liste->setFocus(Qt::TabFocusReason);
+    m_Hinweise.Antworten({ErgebnisOK});
+    QTest::keyClicks(liste, ziffern);
+    QVERIFY(m_Hinweise.Verlauf().isEmpty());  // nothing is said while typing
+    if (wie == "Return") QTest::keyClick(liste, Qt::Key_Return);
+    else if (wie == "Tab") QTest::keyClick(liste, Qt::Key_Tab);
+    else QTest::mouseClick(d.windowHandle(), Qt::LeftButton, {}, d.findChild<QComboBox*>("ComboWk02")->mapTo(&d, QPoint(5, 5)));
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QCOMPARE(m_Hinweise.Verlauf()[0].text, meldung);
+    QCOMPARE(m_Hinweise.Verlauf()[0].art, Hinweisart::Fehler);
+    QCOMPARE(meldungen[0].WkIndex, vorher);
+    QCOMPARE(liste->currentText().trimmed(), QString::number(vorher));
+    // an offered number typed then is taken
+    liste->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(liste, einzeln ? T("4") : T("11"));
+    QTest::keyClick(liste, Qt::Key_Return);
+    QCOMPARE(meldungen[0].WkIndex, einzeln ? 4 : 11);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+  }
+
+  // By keyboard alone: digits typed into an event list point to the event they begin
+  // and, as the list is left, pick the event of that number; Return goes on to its time
+  // and from the time to the next list, past an empty slot's list to the one after; the
+  // open list shows each number with its title.
   void wettkampfnummerTippen() {
     Ordner();
     TMeldeDialog& d = Dialog(false);
@@ -272,15 +337,16 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     Waehle(Kind<QComboBox>(d, "Geschlecht"), T(" mixed"));
     QComboBox* liste = Kind<QComboBox>(d, "ComboWk", 1, 2);
     liste->setFocus(Qt::TabFocusReason);
-    const QList<std::pair<const char*, const char*>> schritte{{"1", "  11"}, {"2", "  12"}, {"5", "  12"}, {"1", "  11"}};
+    const QList<std::pair<const char*, const char*>> schritte{{"1", "  11"}, {"2", "  12"}};
     for (const auto& [ziffer, gewaehlt] : schritte) {
       QTest::keyClicks(liste, T(ziffer));
       QCOMPARE(liste->currentText(), T(gewaehlt));
+      QCOMPARE(d.Staffelsatz.Meldungen[0].WkIndex, 0);  // only pointed to while typing
     }
-    QCOMPARE(d.Staffelsatz.Meldungen[0].WkIndex, 11);
-    QCOMPARE(Kind<QPlainTextEdit>(d, "Memo", 1, 2)->toPlainText().section(QLatin1Char('\n'), 0, 0),
-             T("550 m Freistil"));
     QTest::keyClick(liste, Qt::Key_Return);
+    QCOMPARE(d.Staffelsatz.Meldungen[0].WkIndex, 12);
+    QCOMPARE(Kind<QPlainTextEdit>(d, "Memo", 1, 2)->toPlainText().section(QLatin1Char('\n'), 0, 0),
+             T("600 m Freistil"));
     QVERIFY(Kind<QLineEdit>(d, "MaskEdit", 1, 2)->hasFocus());
     QTest::keyClicks(Kind<QLineEdit>(d, "MaskEdit", 1, 2), T("212345"));
     QTest::keyClick(Kind<QLineEdit>(d, "MaskEdit", 1, 2), Qt::Key_Return);
@@ -447,7 +513,7 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QCOMPARE(Einzelmeldedatei(m_Wettkampf.Pfade().EMeldung).Anzahl(), 2);
   }
 
-  // "12:34,56", Home, Right, Delete leaves a gap: the time is incomplete, not " 1:34,56".
+  // "12:34,56", Home, Right, Delete leaves a gap: the message names it, and the time is not " 1:34,56".
   void zeitMitLuecke() {
     TMeldeDialog& d = MeierGeladen("12:34,56");
     QLineEdit* feld = Kind<QLineEdit>(d, "MaskEdit", 1, 2);
@@ -459,7 +525,8 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     m_Hinweise.Antworten({ErgebnisOK});
     QTest::keyClick(feld, Qt::Key_Tab);
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
-    QVERIFY(m_Hinweise.Verlauf().first().text.startsWith(T("Die Meldezeit ist unvollständig.")));
+    QVERIFY2(m_Hinweise.Verlauf().first().text.startsWith(T("Die Meldezeit hat eine Lücke an der 2. Stelle:  1_3456")),
+             qPrintable(m_Hinweise.Verlauf().first().text));
     QVERIFY(feld->hasFocus());
     QCOMPARE(d.Einzelsatz.Meldungen[0].Meldezeit, T("12:34,56"));
     QTest::keyClick(feld, Qt::Key_2);  // the gap filled again

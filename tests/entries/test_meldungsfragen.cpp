@@ -4,6 +4,7 @@
 #include "common/Sprache.h"
 #include "Oberflaechentest.h"
 #include "entries/Meldungsfragen.h"
+#include "entries/Meldungstexte.h"
 
 class TestMeldungsfragen : public Oberflaechentest {
   Q_OBJECT
@@ -58,6 +59,23 @@ class TestMeldungsfragen : public Oberflaechentest {
     const QMap<char, Hinweisart> arten{{'C', Hinweisart::Frage}, {'E', Hinweisart::Fehler}, {'W', Hinweisart::Warnung}};
     QFETCH(char, art);
     QCOMPARE(m.art, arten.value(art));
+  }
+
+  // The gap is named by its place and shown in the digits; trailing empty places are no gap.
+  void luecke_data() {
+    QTest::addColumn<char>("sprache");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("D") << 'D' << "Die Meldezeit hat eine Lücke an der 3. Stelle:  12_34";
+    QTest::newRow("E") << 'E' << "The entry time has a gap at place 3:  12_34";
+    QTest::newRow("F") << 'F' << "Le temps d'annonce a un vide à la position 3 :  12_34";
+  }
+  void luecke() {
+    QFETCH(char, sprache);
+    QFETCH(QString, text);
+    const Hinweis h = Lueckenhinweis(QStringLiteral("12 34 "), 3, sprache);
+    QVERIFY2(h.text.startsWith(text + QStringLiteral("\n\n")), qPrintable(h.text));
+    QCOMPARE(h.knoepfe, QList<Knopf>{KnopfOK});
+    QCOMPARE(h.art, Hinweisart::Fehler);
   }
 
   void zeitMitStunden() {

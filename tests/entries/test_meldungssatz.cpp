@@ -227,20 +227,26 @@ class TestMeldungssatz : public QObject {
     QTest::addColumn<QString>("ziffern");
     QTest::addColumn<int>("befund");
     QTest::addColumn<QString>("zeittext");
-    const int g = int(Zeitbefund::Gueltig), u = int(Zeitbefund::Ungueltig), v = int(Zeitbefund::Unvollstaendig);
-    QTest::newRow("fuenf") << false << "12345" << g << " 1:23,45";
-    QTest::newRow("sechs") << false << "995999" << g << "99:59,99";
-    QTest::newRow("freier Platz blank") << false << "12345 " << g << " 1:23,45";
-    QTest::newRow("Zehner Sekunden 6") << false << "126000" << u << "12:60,00";
+    QTest::addColumn<int>("stelle");  // of a gap
+    const int g = int(Zeitbefund::Gueltig), u = int(Zeitbefund::Ungueltig), v = int(Zeitbefund::Unvollstaendig), l = int(Zeitbefund::Luecke);
+    QTest::newRow("fuenf") << false << "12345" << g << " 1:23,45" << 0;
+    QTest::newRow("sechs") << false << "995999" << g << "99:59,99" << 0;
+    QTest::newRow("freier Platz blank") << false << "12345 " << g << " 1:23,45" << 0;
+    QTest::newRow("Zehner Sekunden 6") << false << "126000" << u << "12:60,00" << 0;
     // A half-filled mask reads "12", which the conversion would pass as " 1:2,".
-    QTest::newRow("halb gefuellt") << false << "12" << v << "";
-    QTest::newRow("vier") << false << "1234" << v << "";
-    QTest::newRow("leer") << false << "" << v << "";
-    QTest::newRow("Luecke") << false << "12 45" << v << "";
-    QTest::newRow("sieben") << true << "1234567" << g << " 1:23:45,67";
-    QTest::newRow("acht") << true << "11234567" << g << "11:23:45,67";
-    QTest::newRow("Zehner Minuten 6") << true << "1604500" << u << " 1:60:45,00";
-    QTest::newRow("sechs mit Stunden") << true << "123456" << v << "";
+    QTest::newRow("halb gefuellt") << false << "12" << v << "" << 0;
+    QTest::newRow("vier") << false << "1234" << v << "" << 0;
+    QTest::newRow("leer") << false << "" << v << "" << 0;
+    // Five digits typed with a place left empty are no incomplete time: the gap is named.
+    QTest::newRow("Luecke bei vier") << false << "12 45" << l << "" << 3;
+    QTest::newRow("Luecke bei fuenf") << false << "12 345" << l << "" << 3;
+    QTest::newRow("erste Stelle leer") << false << " 2345 " << l << "" << 1;
+    QTest::newRow("Luecke mit Stunden") << true << "1234 567" << l << "" << 5;
+    QTest::newRow("leer am Ende") << false << "1234  " << v << "" << 0;
+    QTest::newRow("sieben") << true << "1234567" << g << " 1:23:45,67" << 0;
+    QTest::newRow("acht") << true << "11234567" << g << "11:23:45,67" << 0;
+    QTest::newRow("Zehner Minuten 6") << true << "1604500" << u << " 1:60:45,00" << 0;
+    QTest::newRow("sechs mit Stunden") << true << "123456" << v << "" << 0;
   }
 
   void zeitpruefung() {
@@ -251,6 +257,7 @@ class TestMeldungssatz : public QObject {
     const Zeitpruefung p = PruefeZeitziffern(ziffern, mitStunden);
     QCOMPARE(int(p.Befund), befund);
     QTEST(p.Zeittext, "zeittext");
+    QTEST(p.Stelle, "stelle");
     // Only an invalid time shows the syntax message; missing digits have their own.
     QCOMPARE(m_Syntaxmeldungen.size(), befund == int(Zeitbefund::Ungueltig) ? 1 : 0);
   }

@@ -107,6 +107,36 @@ class TestWettkampfeignung : public QObject {
     QCOMPARE(IstMeldbar(w, {einzel, geschlecht, jahrgang, klasse}), erwartet);
   }
 
+  // Why an event is not offered, first reason first.
+  void sperre_data() {
+    QTest::addColumn<char>("wk");
+    QTest::addColumn<bool>("nichtMeldbar");
+    QTest::addColumn<bool>("einzel");
+    QTest::addColumn<int>("geschlecht");
+    QTest::addColumn<QString>("jahrgang");
+    QTest::addColumn<QString>("klasse");
+    QTest::addColumn<int>("grund");
+    QTest::newRow("open") << 'W' << false << true << 1 << "1992" << "" << int(Sperrgrund::Offen);
+    QTest::newRow("no entries before the sex") << 'M' << true << true << 1 << "1992" << "" << int(Sperrgrund::KeineMeldungen);
+    QTest::newRow("a relay for a swimmer") << 'x' << false << true << 1 << "1992" << "" << int(Sperrgrund::AndereArt);
+    QTest::newRow("an individual event for a team") << 'W' << false << false << 1 << "" << "Offen" << int(Sperrgrund::AndereArt);
+    QTest::newRow("a men's event for a woman") << 'M' << false << true << 1 << "1992" << "" << int(Sperrgrund::Geschlecht);
+    QTest::newRow("a women's relay for a mixed team") << 'w' << false << false << 2 << "" << "Offen" << int(Sperrgrund::Geschlecht);
+    QTest::newRow("too young") << 'W' << false << true << 1 << "1996" << "" << int(Sperrgrund::Jahrgang);
+    QTest::newRow("another class") << 'x' << false << false << 2 << "" << "Masters" << int(Sperrgrund::Altersklasse);
+  }
+  void sperre() {
+    QFETCH(char, wk);
+    QFETCH(bool, nichtMeldbar);
+    QFETCH(bool, einzel);
+    QFETCH(int, geschlecht);
+    QFETCH(QString, jahrgang);
+    QFETCH(QString, klasse);
+    TWettkampf w = Ereignis(QStringLiteral("1"), wk, QStringLiteral("1990"), QStringLiteral("1995"), {QStringLiteral("Offen")});
+    w.NichtMeldbar = nichtMeldbar;
+    QTEST(int(Sperre(w, {einzel, geschlecht, jahrgang, klasse})), "grund");
+  }
+
   // Padded to four, sorted as text: "   0" first, then 1, 2, 10; relay events left out.
   void slotliste() {
     const QList<TWettkampf> w{TWettkampf{}, Ereignis("10", 'X'), Ereignis("2", 'W'), Ereignis("1", 'M'),

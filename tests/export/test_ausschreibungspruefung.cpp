@@ -6,6 +6,7 @@
 
 #include "Testhilfen.h"
 #include "common/Zeiten.h"
+#include "output/Wettkampfmodell.h"
 #include "data/Meldedateien.h"
 #include "data/Satzdatei.h"
 #include "dsv/Ausschreibungsimport.h"
@@ -113,7 +114,7 @@ class TestAusschreibungspruefung : public QObject {
     const QByteArray z = zeit.toLatin1();
     const Schwimmer s[] = {{"Knapp", wettkampf == 1 ? "2011" : "1993", wettkampf == 1 ? 'W' : 'M', wettkampf, z.constData()}};
     LegeAn(d.filePath("wk"), s);
-    const QStringList befunde = Zeilen(PruefeAusschreibung(d.filePath("wk"), 'E', QDateTime(QDate(2026, 9, 1), QTime(12, 0))));
+    const QStringList befunde = Zeilen(PruefeAusschreibung(Wettkampfmodell::Lies(d.filePath("wk")), 'E', QDateTime(QDate(2026, 9, 1), QTime(12, 0))));
     QCOMPARE(befunde.filter("slower than the qualifying time").size(), gemeldet ? 1 : 0);
     QCOMPARE(befunde.size(), gemeldet ? 1 : 0);
   }
@@ -142,15 +143,15 @@ class TestAusschreibungspruefung : public QObject {
                          "EMeldung.Dat 10 | Knapp, Test (2011) | Event 1 (100 m Freestyle): the entry time 1:15,01 is slower "
                          "than the qualifying time 00:01:15,00.",
                      };
-    QCOMPARE(Zeilen(PruefeAusschreibung(Ordner(), 'E', jetzt)), frist + schwimmer);
+    QCOMPARE(Zeilen(PruefeAusschreibung(Wettkampfmodell::Lies(Ordner()), 'E', jetzt)), frist + schwimmer);
   }
 
   // The check before sending carries them; a folder without a kept definition has none.
   void in_der_pruefung() {
-    const QList<Befund> alle = PruefeWettkampf(Ordner(), 'D');
+    const QList<Befund> alle = PruefeWettkampf(Wettkampfmodell::Lies(Ordner()), 'D');
     QVERIFY(Zeilen(alle).filter("Langsam").size() == 1);
     QTemporaryDir ohne;
-    QVERIFY(PruefeAusschreibung(ohne.path(), 'D').isEmpty());
+    QVERIFY(PruefeAusschreibung(Wettkampfmodell::Lies(ohne.path()), 'D').isEmpty());
   }
 };
 

@@ -32,9 +32,26 @@ class TestDsvDatei : public QObject {
     Einstellungen::SetzeWebadresse(QString());
   }
 
+  // From the files, and from a model built in memory whose folder is not there.
+  void BeispielZeileFuerZeile_data() {
+    QTest::addColumn<bool>("imSpeicher");
+    QTest::newRow("files") << false;
+    QTest::newRow("model in memory") << true;
+  }
   void BeispielZeileFuerZeile() {
+    QFETCH(bool, imSpeicher);
     Fixtur f;
-    const QByteArray datei = Schreibe(f);
+    QByteArray datei;
+    if (imSpeicher) {
+      Speicherablage ablage;
+      const Exportdaten d = OhneDateien(f);
+      SchreibeDsvDatei(d, ablage);
+      QCOMPARE(ablage.Dokumente.keys(), QStringList{d.Exportname + ".DSV"});
+      datei = ablage.Dokumente.first();
+      QVERIFY(!QFileInfo::exists(d.Wettkampf().Ordner()));
+    } else {
+      datei = Schreibe(f);
+    }
     const QByteArray erwartet =
         "(* -------------------------------------------------- *)\r\n"
         "(*  QEL-SCHWIMM                       Version 4.2.00  *)\r\n"
@@ -230,7 +247,8 @@ class TestDsvDatei : public QObject {
     aenderung(f);
     Exportdaten d = f.Schreibe();
     const QString alt = d.Exportordner + "/" + d.Exportname + ".DSV";
-    if (datei == "WkTitel.Dat") QFile::remove(d.Pfade.Wettkampf);
+    if (datei == "WkTitel.Dat") QFile::remove(d.Wettkampf().Pfade().Wettkampf);
+    LiesNeu(d);
     try {
       SchreibeLose(SchreibeDsvDatei, d);
       QFAIL("no error");

@@ -47,15 +47,17 @@ QString Befundtexte(const DsvListe& liste) {
   return t.join(QLatin1Char('\n'));
 }
 
-void SpeichereAngaben(const QString& ordner) {
+Listenangaben Angaben() {
   Listenangaben a;
   a.Bahnlaenge = QStringLiteral("25");
   a.Zeitmessung = QStringLiteral("HANDZEIT");
   a.Anfangszeiten = {{1, QStringLiteral("09:00")}, {2, QStringLiteral("14:30")}};
   a.Lastschrift = true;
   a.LastschriftGesagt = true;
-  a.Schreibe(ordner);
+  return a;
 }
+
+void SpeichereAngaben(const QString& ordner) { Angaben().Schreibe(ordner); }
 
 // A meet definition of format 8 as a meet program writes it, by hand: two sections,
 // an event in kicks (KB) for divers, a relay with a year class.
@@ -91,7 +93,7 @@ Exportdaten AusDefinition(const QString& ordner, const QByteArray& definition) {
                QList<TVerein>{LeseSatz<TVerein>(p.Verein, 0),
                               Verein(QStringLiteral("SC Köln 1900"), QStringLiteral("#15"), QStringLiteral("1234"))});
   Exportdaten d;
-  d.Pfade = p;
+  d.Modell = std::make_shared<const Wettkampfmodell>(Wettkampfmodell::Lies(ordner));
   d.Exportordner = ordner;
   return d;
 }
@@ -111,14 +113,29 @@ class TestDsvMeldeliste : public QObject {
       daten = Schreibe();
       SpeichereAngaben(ordner.path());
     }
-    QByteArray Liste(int format) { return BildeDsvMeldeliste(daten, Listengrundlage::Lies(ordner.path()), format); }
+    QByteArray Liste(int format) {
+      LiesNeu(daten);
+      return BildeDsvMeldeliste(daten, Wettkampfmodell::Lies(ordner.path()).Grundlage(), format);
+    }
   };
 
  private slots:
-  // Every element and value of the worked example, as the federation's table lays them out.
+  // Every element and value of the worked example, as the federation's table lays
+  // them out: from the files, and from a model built in memory whose folder is not there.
+  void Beispielliste_data() {
+    QTest::addColumn<bool>("imSpeicher");
+    QTest::newRow("files") << false;
+    QTest::newRow("model in memory") << true;
+  }
   void Beispielliste() {
+    QFETCH(bool, imSpeicher);
     Beispiel b;
-    const QByteArray bytes = b.Liste(8);
+    QByteArray bytes = b.Liste(8);
+    if (imSpeicher) {
+      Wettkampfmodell m = b.Modell(b.ordner.path() + QStringLiteral("/nicht-da"));
+      m.SetzeAngaben(Angaben());
+      bytes = BildeDsvMeldeliste(b.Daten(m), m.Grundlage(), 8);
+    }
     const DsvListe liste = Gelesen(bytes);
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
     QCOMPARE(liste.Format(), 8);
@@ -170,7 +187,7 @@ class TestDsvMeldeliste : public QObject {
     f.schwimmer[1].Meldungen[0].Meldezeit = satzzeit;
     const Exportdaten d = f.Schreibe();
     SpeichereAngaben(f.ordner.path());
-    const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, Listengrundlage::Lies(f.ordner.path()), 8));
+    const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, Wettkampfmodell::Lies(f.ordner.path()).Grundlage(), 8));
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
     QCOMPARE(liste.Elemente(u"STARTPN").first().Attribute, (QStringList{"1", "3", startpn}));
   }
@@ -197,14 +214,14 @@ class TestDsvMeldeliste : public QObject {
     f.wettkaempfe[1].BezeichnungD = titel;
     const Exportdaten d = f.Schreibe();
     SpeichereAngaben(f.ordner.path());
-    const DsvListe liste = DsvListe::AusBytes(BildeDsvMeldeliste(d, Listengrundlage::Lies(f.ordner.path()), 8));
+    const DsvListe liste = DsvListe::AusBytes(BildeDsvMeldeliste(d, Wettkampfmodell::Lies(f.ordner.path()).Grundlage(), 8));
     QCOMPARE(liste.Elemente(u"WETTKAMPF").first().Attribute, wettkampf);
     SchreibeLose(SchreibeDsvDatei, d);
     QFile datei(d.Exportordner + "/" + d.Exportname + ".DSV");
     QVERIFY(datei.open(QIODevice::ReadOnly));
     QVERIFY(datei.readAll().contains("\r\nWETTKAMPF:    3; 1; " + spalte + "W; (* "));
     // and the check finds the course it needs
-    for (const Befund& x : PruefeListen(f.ordner.path(), 'E', Listen::Dsv8)) QVERIFY2(x.Ort != "event 3", qPrintable(x.Text));
+    for (const Befund& x : PruefeListen(Wettkampfmodell::Lies(f.ordner.path()), 'E', Listen::Dsv8)) QVERIFY2(x.Ort != "event 3", qPrintable(x.Text));
   }
 
   // The demo competition with entries, the values taken by hand from demo/demo-mit-meldungen.json.
@@ -216,7 +233,7 @@ class TestDsvMeldeliste : public QObject {
     a.Anfangszeiten.insert(3, QStringLiteral("09:00"));
     a.Anfangszeiten.insert(4, QStringLiteral("14:00"));
     a.Schreibe(ordner.path());
-    const Listengrundlage g = Listengrundlage::Lies(ordner.path());
+    const Listengrundlage g = Wettkampfmodell::Lies(ordner.path()).Grundlage();
     const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, g, 8));
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
     QCOMPARE(liste.Erstes(u"VEREIN")->Attribute, (QStringList{"SG Neptun Düsseldorf", "2345", "17", "GER", "J"}));
@@ -307,11 +324,11 @@ class TestDsvMeldeliste : public QObject {
     ErsetzeDatei(p.SMeldung, p.SMeldung + ".tmp",
                  QList<TStaffelmeldung>{VorlageStaffel(false), Staffel(2, QStringLiteral("Jugend 2010/12"), {{3, " 2:40,00"}})});
     ErsetzeDatei(p.Kari, p.Kari + ".tmp", QList<TKampfrichter>{PlatzhalterKampfrichter()});
-    Exportdaten d;
-    d.Pfade = p;
-    d.Exportordner = dir.path();
     if (!gesagt.isEmpty()) SchreibeBytes(dir.filePath(QString::fromLatin1(ListenangabenDatei)), "Lastschrift=" + gesagt.toUtf8() + "\n");
-    const Listengrundlage g = Listengrundlage::Lies(dir.path());
+    Exportdaten d;
+    d.Modell = std::make_shared<const Wettkampfmodell>(Wettkampfmodell::Lies(dir.path()));
+    d.Exportordner = dir.path();
+    const Listengrundlage& g = d.Modell->Grundlage();
     QVERIFY(g.Definition.has_value());
     // the meet offers direct debit: the run asks the club until it has answered
     QCOMPARE(g.LastschriftOffen(format == 8 ? Listen::Dsv8 : Listen::Dsv7), format == 8 && gesagt.isEmpty());
@@ -350,8 +367,8 @@ class TestDsvMeldeliste : public QObject {
                        "WETTKAMPF:7;F;2;1;50;B;GL;M;SW;5;N;\r\n"
                        "WERTUNG:1;E;1;");
     const Exportdaten d = AusDefinition(dir.path(), definition);
-    QVERIFY(!d.Pfade.Verein.isEmpty());
-    const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, Listengrundlage::Lies(dir.path()), 8));
+    QVERIFY(d.Modell);
+    const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, Wettkampfmodell::Lies(dir.path()).Grundlage(), 8));
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
     QStringList wettkaempfe;
     for (const DsvElement& e : liste.Elemente(u"WETTKAMPF")) wettkaempfe << e.Attribute.join(QLatin1Char(';'));
@@ -366,9 +383,9 @@ class TestDsvMeldeliste : public QObject {
     QByteArray definition = Definition;
     definition.replace("LASTSCHRIFT:J;\r\n", "");
     const Exportdaten d = AusDefinition(dir.path(), definition);
-    QVERIFY(!d.Pfade.Verein.isEmpty());
+    QVERIFY(d.Modell);
     SchreibeBytes(dir.filePath(QString::fromLatin1(ListenangabenDatei)), "Lastschrift=J\n");
-    const Listengrundlage g = Listengrundlage::Lies(dir.path());
+    const Listengrundlage g = Wettkampfmodell::Lies(dir.path()).Grundlage();
     QVERIFY(!g.BietetLastschrift());
     QVERIFY(!g.LastschriftOffen(Listen::Dsv8));
     QCOMPARE(Gelesen(BildeDsvMeldeliste(d, g, 8)).Erstes(u"VEREIN")->Attribut(5), QStringLiteral("N"));
@@ -382,15 +399,15 @@ class TestDsvMeldeliste : public QObject {
     QByteArray definition = Definition;
     definition.replace("50;AUTOMATISCH;", "50;SONNENUHR;").replace("ABSCHNITT:2;16.03.2030;;;00:45;J;", "ABSCHNITT:2;16.03.2030;;;25:99;J;");
     const Exportdaten d = AusDefinition(dir.path(), definition);
-    QVERIFY(!d.Pfade.Verein.isEmpty());
-    const Listengrundlage g = Listengrundlage::Lies(dir.path());
+    QVERIFY(d.Modell);
+    const Listengrundlage g = Wettkampfmodell::Lies(dir.path()).Grundlage();
     QVERIFY(g.Definition.has_value());
-    const Fehlangaben f = g.Fehlend(g.Abschnitte(LeseAlleSaetze<TWettkampf>(d.Pfade.Wettkampf)));
+    const Fehlangaben f = g.Fehlend(g.Abschnitte(d.Wettkampf().Wettkaempfe()));
     QVERIFY(!f.Bahnlaenge);
     QVERIFY(f.Zeitmessung);
     QCOMPARE(f.Abschnitte, QList<int>{2});
     QVERIFY_THROWS_EXCEPTION(DateiFehler, BildeDsvMeldeliste(d, g, 8));
-    const QList<Befund> befunde = PruefeListen(dir.path(), 'E', Listen::Dsv8);
+    const QList<Befund> befunde = PruefeListen(Wettkampfmodell::Lies(dir.path()), 'E', Listen::Dsv8);
     QCOMPARE(befunde.size(), 2);  // and the contact's name without its comma
     QCOMPARE(befunde[0].art, Befund::Art::Warnung);
     QCOMPARE(befunde[0].Datei, QStringLiteral("Ausschreibung.dsv8"));
@@ -403,8 +420,8 @@ class TestDsvMeldeliste : public QObject {
     a.Zeitmessung = QStringLiteral("HANDZEIT");
     a.Anfangszeiten = {{1, QStringLiteral("07:00")}, {2, QStringLiteral("10:15")}};
     a.Schreibe(dir.path());
-    QCOMPARE(PruefeListen(dir.path(), 'E', Listen::Dsv8).size(), 1);
-    const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, Listengrundlage::Lies(dir.path()), 8));
+    QCOMPARE(PruefeListen(Wettkampfmodell::Lies(dir.path()), 'E', Listen::Dsv8).size(), 1);
+    const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, Wettkampfmodell::Lies(dir.path()).Grundlage(), 8));
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
     QCOMPARE(Zeilen(liste).mid(1, 3), (QStringList{"VERANSTALTUNG:Frühjahrsmeeting Köln;Köln;50;HANDZEIT",
                                                    "ABSCHNITT:1;15.03.2030;09:00;N", "ABSCHNITT:2;16.03.2030;10:15;J"}));
@@ -431,15 +448,16 @@ class TestDsvMeldeliste : public QObject {
     b.staffeln[1].Altersklasse = QStringLiteral("Kinder");
     b.Schreibe();
     const QString ordner = b.ordner.path();
-    QCOMPARE(UnlesbareKlassen(b.daten.Pfade.SMeldung, b.daten.Pfade.Wettkampf, std::nullopt), QStringList{"Kinder"});
+    const Wettkampfmodell m = Wettkampfmodell::Lies(ordner);
+    QCOMPARE(UnlesbareKlassen(m.Staffeln(), m.Wettkaempfe(), std::nullopt), QStringList{"Kinder"});
     QCOMPARE(Gelesen(b.Liste(8)).Erstes(u"STMELDUNG")->Attribute, (QStringList{"1", "3", "JG", "0", "0", "Kinder"}));
-    QCOMPARE(PruefeListen(ordner, 'E', Listen::Dsv8).last().Ort, QStringLiteral("team 1, Kinder, male"));
+    QCOMPARE(PruefeListen(Wettkampfmodell::Lies(ordner), 'E', Listen::Dsv8).last().Ort, QStringLiteral("team 1, Kinder, male"));
     Listenangaben a = Listenangaben::Lies(ordner);
     a.Klassen.insert(QStringLiteral("Kinder"), QStringLiteral("JG;2014;2016"));
     a.Schreibe(ordner);
     QCOMPARE(Listenangaben::Lies(ordner).Klassen, (QMap<QString, QString>{{"Kinder", "JG;2014;2016"}}));
     QCOMPARE(Gelesen(b.Liste(8)).Erstes(u"STMELDUNG")->Attribute, (QStringList{"1", "3", "JG", "2014", "2016", "Kinder"}));
-    for (const Befund& x : PruefeListen(ordner, 'E', Listen::Dsv8)) QVERIFY(!x.Ort.startsWith("team"));
+    for (const Befund& x : PruefeListen(Wettkampfmodell::Lies(ordner), 'E', Listen::Dsv8)) QVERIFY(!x.Ort.startsWith("team"));
   }
 
   // A relay-only swimmer still has a PNMELDUNG, without STARTPN; a club without officials writes none.
@@ -462,7 +480,7 @@ class TestDsvMeldeliste : public QObject {
   void FehlendeAngaben() {
     Beispiel b;
     QFile::remove(b.ordner.filePath(QString::fromLatin1(ListenangabenDatei)));
-    const Listengrundlage g = Listengrundlage::Lies(b.ordner.path());
+    const Listengrundlage g = Wettkampfmodell::Lies(b.ordner.path()).Grundlage();
     const Fehlangaben f = g.Fehlend(AbschnitteAus(b.wettkaempfe));
     QVERIFY(f.Bahnlaenge && f.Zeitmessung);
     QCOMPARE(f.Abschnitte, (QList<int>{1, 2}));
@@ -483,10 +501,10 @@ class TestDsvMeldeliste : public QObject {
     QCOMPARE(a.Zeitmessung, QStringLiteral("HANDZEIT"));
     QCOMPARE(a.Anfangszeiten, (QMap<int, QString>{{1, "09:00"}, {2, "14:30"}}));
     QVERIFY(a.Lastschrift);
-    QCOMPARE(GewaehlteListen(dir.path()), Listen::Dsv5);
+    QCOMPARE(Wettkampfmodell::Lies(dir.path()).GewaehlteListen(), Listen::Dsv5);
     a.Gewaehlt = Listen::Dsv5 | Listen::Dsv8;
     a.Schreibe(dir.path());
-    QCOMPARE(GewaehlteListen(dir.path()), Listen::Dsv5 | Listen::Dsv8);
+    QCOMPARE(Wettkampfmodell::Lies(dir.path()).GewaehlteListen(), Listen::Dsv5 | Listen::Dsv8);
     SchreibeBytes(dir.filePath(QString::fromLatin1(ListenangabenDatei)),
                   "Bahnlaenge=24\nZeitmessung=Stoppuhr\nAbschnitt1=25:00\nAbschnitt2=10:15\n");
     a = Listenangaben::Lies(dir.path());
@@ -555,7 +573,7 @@ class TestDsvMeldeliste : public QObject {
     b.wettkaempfe[3].BezeichnungD = QStringLiteral("Spaßstaffel");
     b.Schreibe();
     const QString ordner = b.ordner.path();
-    QList<Befund> befunde = PruefeListen(ordner, 'E', Listen::Dsv8);
+    QList<Befund> befunde = PruefeListen(Wettkampfmodell::Lies(ordner), 'E', Listen::Dsv8);
     QStringList orte;
     for (const Befund& x : befunde) orte << (x.art == Befund::Art::Fehler ? "F " : "W ") + x.Ort;
     QCOMPARE(orte, (QStringList{"F event 3a", "F event 12", "W Erika Muster", "W Hans Weiß"}));
@@ -564,14 +582,14 @@ class TestDsvMeldeliste : public QObject {
     QVERIFY(befunde[2].Text.contains("\"Nachname, Vorname\""));
     QCOMPARE(befunde[3].Datei, QStringLiteral("Kari.Dat"));
     QCOMPARE(befunde[3].Satz, 2);
-    QVERIFY(PruefeListen(ordner, 'E', Listen::Dsv5).isEmpty());
-    QCOMPARE(AnzahlFehler(PruefeWettkampf(ordner, 'E', Listen::Dsv5 | Listen::Dsv8)) -
-                 AnzahlFehler(PruefeWettkampf(ordner, 'E', Listen::Dsv5)),
+    QVERIFY(PruefeListen(Wettkampfmodell::Lies(ordner), 'E', Listen::Dsv5).isEmpty());
+    QCOMPARE(AnzahlFehler(PruefeWettkampf(Wettkampfmodell::Lies(ordner), 'E', Listen::Dsv5 | Listen::Dsv8)) -
+                 AnzahlFehler(PruefeWettkampf(Wettkampfmodell::Lies(ordner), 'E', Listen::Dsv5)),
              2);
     // The contact's e-mail left unfilled is an error: the list requires it.
     b.verein.eMail = QStringLiteral("???");
     b.Schreibe();
-    befunde = PruefeListen(ordner, 'E', Listen::Dsv7);
+    befunde = PruefeListen(Wettkampfmodell::Lies(ordner), 'E', Listen::Dsv7);
     QCOMPARE(befunde.size(), 5);
     QCOMPARE(befunde[3].Ort, QStringLiteral("SV Musterstadt"));
     QVERIFY(befunde[3].Text.contains("needs the contact's name and e-mail address"));
@@ -591,10 +609,9 @@ class TestDsvMeldeliste : public QObject {
     QFETCH(QStringList, dateien);
     Beispiel b;
     Laufparameter p;
-    p.Pfade = b.daten.Pfade;
     p.Listen = listen;
     p.BemerkungenSpeichern = false;
-    const Laufergebnis e = FuehreErstellungslaufAus(p);
+    const Laufergebnis e = LaufeIn(b.ordner.path(), p);
     QCOMPARE(e.Daten.Listendateien, dateien);
     const QStringList eintraege = ArchivEintraege(e.Archiv);
     for (const QString& datei : dateien) QVERIFY2(eintraege.contains("Defl:N " + datei), qPrintable(eintraege.join('\n')));
@@ -615,16 +632,16 @@ class TestDsvMeldeliste : public QObject {
     Beispiel b;
     const QString acht = QStringLiteral("2007-05-13-Musterst-SVMusterstadt-Me.DSV8");
     const QString sieben = QStringLiteral("2007-05-13-Musterst-SVMusterstadt-Me.DSV7");
-    Exportdaten d = BereiteLaufVor(b.daten.Pfade, {}, {}, 'D');
+    Exportdaten d = BereiteLaufVor(Wettkampfmodell::Lies(b.ordner.path()), {}, {}, 'D');
     QCOMPARE(d.Listen, Listen::Dsv5);
     QCOMPARE(d.Listendateien, QStringList{"070513-Musterstadt-Me-SVMusterstadt.DSV"});
     Listenangaben a = Listenangaben::Lies(b.ordner.path());
     a.Gewaehlt = Listen::Dsv5 | Listen::Dsv8;
     a.Schreibe(b.ordner.path());
-    d = BereiteLaufVor(b.daten.Pfade, {}, {}, 'D');
+    d = BereiteLaufVor(Wettkampfmodell::Lies(b.ordner.path()), {}, {}, 'D');
     QCOMPARE(d.Listendateien, (QStringList{"070513-Musterstadt-Me-SVMusterstadt.DSV", acht}));
     QCOMPARE(d.Grundlage.Angaben.Bahnlaenge, QStringLiteral("25"));
-    d = BereiteLaufVor(b.daten.Pfade, {}, {}, 'D', Listen::Dsv8 | Listen::Dsv7);
+    d = BereiteLaufVor(Wettkampfmodell::Lies(b.ordner.path()), {}, {}, 'D', Listen::Dsv8 | Listen::Dsv7);
     QCOMPARE(d.Listendateien, (QStringList{sieben, acht}));
   }
 
@@ -635,12 +652,11 @@ class TestDsvMeldeliste : public QObject {
     const QString name = QStringLiteral("2007-05-13-Musterst-SVMusterstadt-Me.DSV8");
     const QString archiv = b.daten.Exportordner + "/070513-Musterstadt-Me-SVMusterstadt.Zip";
     Laufparameter p;
-    p.Pfade = b.daten.Pfade;
     p.Listen = Listen::Dsv8;
     p.BemerkungenSpeichern = false;
     // something in the archive's place that no one can replace, not even root
     p.DruckeMeldeliste = [&archiv](const Exportdaten&, int, int) { QDir().mkpath(archiv + "/besetzt"); };
-    QVERIFY_THROWS_EXCEPTION(ArchivFehler, FuehreErstellungslaufAus(p));
+    QVERIFY_THROWS_EXCEPTION(ArchivFehler, LaufeIn(b.ordner.path(), p));
     const QStringList lose = Ordnerinhalt(b.daten.Exportordner);
     QVERIFY2(lose.contains(name) && !lose.contains("070513-Musterstadt-Me-SVMusterstadt.DSV"), qPrintable(lose.join('\n')));
     const QByteArray geschrieben = LeseBytes(b.daten.Exportordner + "/" + name);
@@ -650,7 +666,7 @@ class TestDsvMeldeliste : public QObject {
 
     QVERIFY(QDir(archiv).removeRecursively());
     p.DruckeMeldeliste = nullptr;
-    const Laufergebnis e = FuehreErstellungslaufAus(p);
+    const Laufergebnis e = LaufeIn(b.ordner.path(), p);
     QCOMPARE(Ordnerinhalt(b.daten.Exportordner), QStringList{QFileInfo(archiv).fileName()});
     QCOMPARE(Entpackt(e.Archiv, name), geschrieben);
   }
@@ -665,7 +681,7 @@ class TestDsvMeldeliste : public QObject {
     a.Anfangszeiten.insert(3, QStringLiteral("09:00"));
     a.Anfangszeiten.insert(4, QStringLiteral("14:00"));
     a.Schreibe(ordner);
-    const auto fehler = [&ordner](int listen) { return AnzahlFehler(PruefeWettkampf(ordner, 'E', listen)); };
+    const auto fehler = [&ordner](int listen) { return AnzahlFehler(PruefeWettkampf(Wettkampfmodell::Lies(ordner), 'E', listen)); };
     QCOMPARE(fehler(Listen::Dsv5), 0);
     const qsizetype acht = fehler(Listen::Dsv8);
     const Dateipfade pfade = Dateipfade::Binde(ordner);
@@ -676,10 +692,9 @@ class TestDsvMeldeliste : public QObject {
     QCOMPARE(fehler(Listen::Dsv5 | Listen::Dsv8), acht + 1);
     QCOMPARE(fehler(Listen::Dsv8), acht);
     Laufparameter p;
-    p.Pfade = pfade;
     p.Listen = Listen::Dsv8;
     p.BemerkungenSpeichern = false;
-    const Laufergebnis e = FuehreErstellungslaufAus(p);
+    const Laufergebnis e = LaufeIn(ordner, p);
     QVERIFY(Entpackt(e.Archiv, e.Daten.Listendateien.value(0)).contains("\r\nSTMELDUNG:12;"));
   }
 };

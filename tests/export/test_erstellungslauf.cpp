@@ -25,9 +25,8 @@ namespace {
 const QString Name = QStringLiteral("070513-Koeln-Me-SVBlau-WeissMusterstadt");
 const QString Teil = QStringLiteral("SVBlau-WeissMusterstadt");
 
-Laufparameter Parameter(const QString& ordner) {
+Laufparameter Parameter() {
   Laufparameter p;
-  p.Pfade = Dateipfade::Binde(ordner);
   p.Bemerkungen = {QStringLiteral("Grüße aus Köln"), QString(), QStringLiteral("dritte Zeile")};
   p.Versicherungen = Versicherungstexte('D');
   return p;
@@ -53,7 +52,7 @@ class TestErstellungslauf : public QObject {
   // The run leaves only the archive: bare names, deflate, the writers' own bytes,
   // and the remarks saved as Windows-1252 lines with CR LF.
   void NurDasArchivBleibt() {
-    const Laufergebnis e = FuehreErstellungslaufAus(Parameter(Ordner()));
+    const Laufergebnis e = LaufeIn(Ordner(), Parameter());
     QCOMPARE(e.Archiv, Export() + "/" + Name + ".Zip");
     QCOMPARE(e.Empfaenger, QStringLiteral("meldung@veranstalter.example"));
     QCOMPARE(Ordnerinhalt(Export()), QStringList{Name + ".Zip"});
@@ -91,7 +90,7 @@ class TestErstellungslauf : public QObject {
     bogen.write("ALTER MELDEBOGEN");
     bogen.close();
 
-    const Laufergebnis e = FuehreErstellungslaufAus(Parameter(Ordner()));
+    const Laufergebnis e = LaufeIn(Ordner(), Parameter());
     QCOMPARE(Starte("unzip", {"-tq", e.Archiv}), 0);
     const QByteArray gepackt = Entpackt(e.Archiv, MeldebogenName(Teil));
     QVERIFY(!gepackt.isEmpty());
@@ -102,7 +101,7 @@ class TestErstellungslauf : public QObject {
   // A run that fails keeps the last good archive and leaves no entry file without
   // its end; it clears what failed and killed runs left behind, and nothing else.
   void FehlschlagBehaeltLetztesArchiv() {
-    const Laufergebnis erstes = FuehreErstellungslaufAus(Parameter(Ordner()));
+    const Laufergebnis erstes = LaufeIn(Ordner(), Parameter());
     const QByteArray gut = LeseBytes(erstes.Archiv);
     const auto lege = [this](const QString& name) {
       QFile f(Export() + "/" + name);
@@ -124,7 +123,7 @@ class TestErstellungslauf : public QObject {
     kari.write("xyz");
     kari.close();
     try {
-      FuehreErstellungslaufAus(Parameter(Ordner()));
+      LaufeIn(Ordner(), Parameter());
       QFAIL("no error");
     } catch (const DateiFehler& f) {
       QCOMPARE(f.Datei(), Ordner() + "/Kari.Dat");
@@ -139,13 +138,13 @@ class TestErstellungslauf : public QObject {
     {
       const Ordnersperre programm(Ordner());
       QCOMPARE(programm.Zustand(), Ordnersperre::Stand::Gehalten);
-      FuehreErstellungslaufAus(Parameter(Ordner()));
+      LaufeIn(Ordner(), Parameter());
       QFile::remove(Export() + "/" + Name + ".Zip");
     }
     QLockFile fremd(Ordnersperre::Sperrdatei(Ordner()));
     QVERIFY(fremd.tryLock(0));
     try {
-      FuehreErstellungslaufAus(Parameter(Ordner()));
+      LaufeIn(Ordner(), Parameter());
       QFAIL("no refusal");
     } catch (const OrdnerBelegt& f) {
       QVERIFY(Lauffehlertext(f, 'D').startsWith("Im Wettkampfordner\n" + Ordner() + "\narbeitet gerade"));
@@ -157,13 +156,13 @@ class TestErstellungslauf : public QObject {
   // documents stay, the remarks are not saved, and the message names the archive.
   void ArchivFehlerBehaeltDokumente() {
     const QByteArray bemerkungen = LeseBytes(Bemerk());
-    Laufparameter p = Parameter(Ordner());
+    Laufparameter p = Parameter();
     // Something in the archive's place that no one can replace, not even root.
     p.DruckeMeldeliste = [this](const Exportdaten&, int, int) {
       QDir().mkpath(Export() + "/" + Name + ".Zip/besetzt");
     };
     try {
-      FuehreErstellungslaufAus(p);
+      LaufeIn(Ordner(), p);
       QFAIL("the run reported success without an archive");
     } catch (const ArchivFehler& f) {
       QCOMPARE(f.Datei(), Export() + "/" + Name + ".Zip");
@@ -171,7 +170,7 @@ class TestErstellungslauf : public QObject {
     }
     // the documents as loose files, and no temporary file of the archive
     QStringList erwartet{Name + ".DSV", Name + ".Zip", MeldebogenName(Teil)};
-    const int seiten = BereiteLaufVor(p.Pfade, {}, {}, 'D').AnzahlListen;
+    const int seiten = BereiteLaufVor(Wettkampfmodell::Lies(Ordner()), {}, {}, 'D').AnzahlListen;
     QVERIFY(seiten > 1);
     for (int s = 1; s <= seiten; ++s) erwartet << ListenName(Teil, s);
     erwartet.sort();
@@ -238,7 +237,7 @@ class TestErstellungslauf : public QObject {
     f.write("xyz");  // a file in the folder's place, or a size that is no whole number of records
     f.close();
     try {
-      FuehreErstellungslaufAus(Parameter(Ordner()));
+      LaufeIn(Ordner(), Parameter());
       QFAIL("no error");
     } catch (const DateiFehler& e) {
       QCOMPARE(QFileInfo(e.Datei()).fileName(), genannt);

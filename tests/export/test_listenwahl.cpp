@@ -23,6 +23,7 @@
 #include "export/TListenangaben.h"
 #include "export/TTransferDialog.h"
 #include "output/Listenangaben.h"
+#include "output/Wettkampfmodell.h"
 
 namespace {
 const QString Archivname = QStringLiteral("070513-Koeln-Me-SVBlau-WeissMusterstadt.Zip");
@@ -89,14 +90,15 @@ class TestListenwahl : public Oberflaechentest {
     QList<TWettkampf> wettkaempfe = LeseAlleSaetze<TWettkampf>(m_Wettkampf.Pfade().Wettkampf);
     wettkaempfe[2].WkNr = QStringLiteral("2a");
     ErsetzeDatei(m_Wettkampf.Pfade().Wettkampf, m_Wettkampf.Pfade().Wettkampf + ".neu", wettkaempfe);
+    m_Dlg->FormActivate();  // the dialog reads the competition when it opens
     Waehle(2);
-    QCOMPARE(GewaehlteListen(Ordner()), Listen::Dsv5 | Listen::Dsv8);
+    QCOMPARE(Wettkampfmodell::Lies(Ordner()).GewaehlteListen(), Listen::Dsv5 | Listen::Dsv8);
     QVERIFY2(Kind<QLabel>(*m_Dlg, "LabelPruefung")->text().contains("1 Fehler"),
              qPrintable(Kind<QLabel>(*m_Dlg, "LabelPruefung")->text()));
     for (int k = 0; k < 5; ++k) Kind<QCheckBox>(*m_Dlg, "CheckVersicherung", k)->setChecked(true);
     QVERIFY(!Kind<QPushButton>(*m_Dlg, "SchalterOK")->isEnabled());
     Waehle(0);
-    QCOMPARE(GewaehlteListen(Ordner()), Listen::Dsv5);
+    QCOMPARE(Wettkampfmodell::Lies(Ordner()).GewaehlteListen(), Listen::Dsv5);
     QVERIFY(Kind<QPushButton>(*m_Dlg, "SchalterOK")->isEnabled());
 
     // A new showing starts from the kept choice.
@@ -155,6 +157,7 @@ class TestListenwahl : public Oberflaechentest {
     QList<TStaffelmeldung> staffeln = LeseAlleSaetze<TStaffelmeldung>(m_Wettkampf.Pfade().SMeldung);
     staffeln[1].Altersklasse = QStringLiteral("Kinder");
     ErsetzeDatei(m_Wettkampf.Pfade().SMeldung, m_Wettkampf.Pfade().SMeldung + ".neu", staffeln);
+    m_Dlg->FormActivate();  // the dialog reads the competition when it opens
     Waehle(1);
     BeantworteAngaben([](TListenangaben* f) {
       QCOMPARE(f->findChildren<QComboBox*>(QRegularExpression(QStringLiteral("^ComboKlasse\\d+$"))).size(), 1);
@@ -190,9 +193,10 @@ class TestListenwahl : public Oberflaechentest {
         "WERTUNG:1;E;1;JG;0;0;;offen;\r\nMELDEGELD:Einzelmeldegeld;4,00;;\r\nDATEIENDE\r\n"));
     QVERIFY(!import.HatFehler());
     QVERIFY(import.Schreibe(dir.path()));
-    const Listengrundlage g = Listengrundlage::Lies(dir.path());
+    const Wettkampfmodell vorher = Wettkampfmodell::Lies(dir.path());
+    const Listengrundlage& g = vorher.Grundlage();
     QVERIFY(g.BietetLastschrift() && g.LastschriftOffen(Listen::Dsv8));
-    TListenangaben frage(dir.path(), g.Abschnitte(LeseAlleSaetze<TWettkampf>(Dateipfade::Binde(dir.path()).Wettkampf)), true);
+    TListenangaben frage(dir.path(), g, g.Abschnitte(vorher.Wettkaempfe()), true);
     frage.show();
     auto* lastschrift = frage.findChild<QCheckBox*>("CheckLastschrift");
     QVERIFY(lastschrift && lastschrift->isVisible());
@@ -213,12 +217,44 @@ class TestListenwahl : public Oberflaechentest {
     QTest::keyClicks(zweiter, QStringLiteral("1015"));
     QTest::mouseClick(frage.findChild<QPushButton*>("SchalterOK"), Qt::LeftButton);
     QCOMPARE(frage.result(), int(QDialog::Accepted));
-    const Listengrundlage danach = Listengrundlage::Lies(dir.path());
-    QVERIFY(danach.Fehlend(danach.Abschnitte(LeseAlleSaetze<TWettkampf>(Dateipfade::Binde(dir.path()).Wettkampf))).Keine());
+    const Wettkampfmodell gelesen = Wettkampfmodell::Lies(dir.path());
+    const Listengrundlage& danach = gelesen.Grundlage();
+    QVERIFY(danach.Fehlend(danach.Abschnitte(gelesen.Wettkaempfe())).Keine());
     QCOMPARE(danach.Angaben.Zeitmessung, QStringLiteral("HANDZEIT"));
     QCOMPARE(danach.Angaben.Anfangszeiten, (QMap<int, QString>{{1, "09:30"}, {2, "10:15"}}));
     QVERIFY(!danach.Angaben.Lastschrift);  // answered no: asked no more
     QVERIFY(!danach.LastschriftOffen(Listen::Dsv8));
+  }
+
+  // A wrong field is named beside the greyed OK; F1 opens the dialog's help topic; it stands
+  // centred over the transfer dialog.
+  void AngabenSagenWasFehlt() {
+    Waehle(1);
+    BeantworteAngaben([this](TListenangaben* f) {
+      auto* fehler = f->findChild<QLabel*>("LabelFehler");
+      auto* beginn = f->findChild<QLineEdit*>("EditAbschnitt2");
+      QVERIFY(fehler && beginn);
+      QVERIFY(fehler->text().isEmpty());
+      beginn->selectAll();
+      QTest::keyClicks(beginn, QStringLiteral("2599"));
+      QVERIFY(!f->findChild<QPushButton*>("SchalterOK")->isEnabled());
+      QCOMPARE(fehler->text(), f->findChild<QLabel*>("LabelAbschnitt2")->text() +
+                                   QStringLiteral(": „25:99“ ist keine Uhrzeit (00:00 bis 23:59)."));
+      QVERIFY(fehler->isVisible());
+      const QPoint versatz = f->frameGeometry().center() - m_Dlg->frameGeometry().center();
+      QVERIFY2(versatz.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(versatz.x()).arg(versatz.y())));
+      QApplication::setActiveWindow(f);
+      QVERIFY(QTest::qWaitForWindowActive(f));
+      m_Hilfe.Leeren();
+      QTest::keyClick(beginn, Qt::Key_F1);
+      QCOMPARE(m_Hilfe.Themen(), QStringList{"Listenangaben"});
+      beginn->selectAll();
+      QTest::keyClicks(beginn, QStringLiteral("0930"));
+      QVERIFY(fehler->text().isEmpty());
+      QTest::mouseClick(f->findChild<QPushButton*>("SchalterAbbruch"), Qt::LeftButton);
+    });
+    Senden();
+    QVERIFY(m_Dlg->isVisible());
   }
 
   // Cancel in the facts dialog makes nothing and keeps the transfer dialog open.

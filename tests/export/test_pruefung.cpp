@@ -61,7 +61,7 @@ class TestPruefung : public QObject {
     Fixtur f;
     MacheStimmig(f);
     f.Schreibe();
-    const QList<Befund> befunde = PruefeWettkampf(f.ordner.path(), 'D');
+    const QList<Befund> befunde = PruefeWettkampf(Wettkampfmodell::Lies(f.ordner.path()), 'D');
     for (const Befund& b : befunde) qWarning() << Befundzeile(b, 'D');
     QVERIFY(befunde.isEmpty());
     QCOMPARE(Pruefzusammenfassung(befunde, 'D'), QStringLiteral("Prüfung: 0 Fehler, 0 Hinweise"));
@@ -71,7 +71,7 @@ class TestPruefung : public QObject {
     QTemporaryDir ordner;
     ErstelleWettkampf(LeseBeschreibung(qEnvironmentVariable("QEL_QUELLE") + "/demo/demo-mit-meldungen.json"),
                       ordner.path());
-    const QList<Befund> befunde = PruefeWettkampf(ordner.path(), 'E');
+    const QList<Befund> befunde = PruefeWettkampf(Wettkampfmodell::Lies(ordner.path()), 'E');
     for (const Befund& b : befunde) qWarning() << Befundzeile(b, 'E');
     QVERIFY(befunde.isEmpty());
   }
@@ -199,7 +199,7 @@ class TestPruefung : public QObject {
     nacharbeit(f.ordner.path());
     const auto vorher = Abbild(f.ordner.path());
 
-    const QList<Befund> befunde = PruefeWettkampf(f.ordner.path(), 'D');
+    const QList<Befund> befunde = PruefeWettkampf(Wettkampfmodell::Lies(f.ordner.path()), 'D');
     for (const Befund& b : befunde) qInfo() << Befundzeile(b, 'D');
     QCOMPARE(befunde.size(), 1);
     QTEST(befunde[0].art, "art");
@@ -226,8 +226,10 @@ class TestPruefung : public QObject {
     Fixtur f;
     MacheStimmig(f);
     f.staffeln[1].StaffelNummer = quint8(nummer);
+    // a model built in memory, its folder not there, is checked as the files are
+    QCOMPARE(PruefeWettkampf(OhneDateien(f).Wettkampf(), 'E').size(), fehler ? 1 : 0);
     f.Schreibe();
-    const QList<Befund> befunde = PruefeWettkampf(f.ordner.path(), 'E');
+    const QList<Befund> befunde = PruefeWettkampf(Wettkampfmodell::Lies(f.ordner.path()), 'E');
     QCOMPARE(befunde.size(), fehler ? 1 : 0);
     if (!fehler) return;
     QCOMPARE(befunde[0].art, Befund::Art::Fehler);
@@ -259,7 +261,7 @@ class TestPruefung : public QObject {
     MacheStimmig(f);
     f.veranstalter.eMail = adresse;
     f.Schreibe();
-    const QList<Befund> befunde = PruefeWettkampf(f.ordner.path(), 'D');
+    const QList<Befund> befunde = PruefeWettkampf(Wettkampfmodell::Lies(f.ordner.path()), 'D');
     QCOMPARE(befunde.size(), gut ? 0 : 1);
     if (!gut) QVERIFY2(befunde[0].Text.contains(QStringLiteral("„%1“").arg(adresse)), qPrintable(befunde[0].Text));
   }
@@ -271,7 +273,7 @@ class TestPruefung : public QObject {
     f.schwimmer[1].Meldungen[0].Meldezeit = QStringLiteral(" 0:00,00");
     f.gebuehren.removeLast();
     f.Schreibe();
-    QList<Befund> d = PruefeWettkampf(f.ordner.path(), 'D');
+    QList<Befund> d = PruefeWettkampf(Wettkampfmodell::Lies(f.ordner.path()), 'D');
     QCOMPARE(d.size(), 2);
     QCOMPARE(Befundzeile(d[0], 'D'),
              QStringLiteral("Fehler: MeldGeld.Dat: Die Datei MeldGeld.Dat enthält 3 Gebühren, es gibt aber 4 Wettkämpfe. "
@@ -280,12 +282,12 @@ class TestPruefung : public QObject {
              QStringLiteral("Hinweis: Muster, Erika (1995): Die Meldung für Wettkampf 3 hat keine Meldezeit. "
                             "Bitte im Dialog Einzelmeldungen eintragen."));
     QCOMPARE(Pruefzusammenfassung(d, 'D'), QStringLiteral("Prüfung: 1 Fehler, 1 Hinweis"));
-    const QList<Befund> e = PruefeWettkampf(f.ordner.path(), 'E');
+    const QList<Befund> e = PruefeWettkampf(Wettkampfmodell::Lies(f.ordner.path()), 'E');
     QCOMPARE(Befundzeile(e[1], 'E'),
              QStringLiteral("Warning: Muster, Erika (1995): The entry for event 3 has no entry time. "
                             "Please enter it in the individual-entries dialog."));
     QCOMPARE(Pruefzusammenfassung(e, 'E'), QStringLiteral("Check: 1 error, 1 warning"));
-    const QList<Befund> fr = PruefeWettkampf(f.ordner.path(), 'F');
+    const QList<Befund> fr = PruefeWettkampf(Wettkampfmodell::Lies(f.ordner.path()), 'F');
     QCOMPARE(Befundzeile(fr[0], 'F').left(22), QStringLiteral("Erreur: MeldGeld.Dat: "));
     QCOMPARE(Pruefzusammenfassung(fr, 'F'), QStringLiteral("Contrôle : 1 erreur, 1 avertissement"));
     d.append(d);
@@ -302,7 +304,7 @@ class TestPruefung : public QObject {
       const QString pfad = f.ordner.filePath(QLatin1String(name));
       SchreibeBytes(pfad, QByteArray(LeseBytes(pfad).size(), char(0xFF)));
     }
-    const QList<Befund> befunde = PruefeWettkampf(f.ordner.path(), 'D');
+    const QList<Befund> befunde = PruefeWettkampf(Wettkampfmodell::Lies(f.ordner.path()), 'D');
     QSet<QString> dateien;
     for (const Befund& b : befunde) {
       QCOMPARE(b.art, Befund::Art::Fehler);
@@ -316,7 +318,7 @@ class TestPruefung : public QObject {
   void NeuerOrdner() {
     QTemporaryDir ordner;
     LegeWettkampfAn(ordner.path(), {QStringLiteral("01.06.2024")}, 2);
-    QVERIFY(PruefeWettkampf(ordner.path(), 'D').isEmpty());
+    QVERIFY(PruefeWettkampf(Wettkampfmodell::Lies(ordner.path()), 'D').isEmpty());
   }
 };
 

@@ -344,6 +344,7 @@ class TestTransferDialog : public Oberflaechentest {
 
   // The set-up's print dialog offers no file: the run names its PDF files itself.
   void DruckdialogOhneDatei() {
+    m_Dlg->DruckerDa = [] { return true; };
     bool datei = true;
     Dialogwaechter<QPrintDialog> wahl([&datei](QPrintDialog& d) {
       datei = d.testOption(QAbstractPrintDialog::PrintToFile);
@@ -354,10 +355,47 @@ class TestTransferDialog : public Oberflaechentest {
     QVERIFY(!datei);
   }
 
+  // Without a printer the set-up says so and where the PDF files go, and opens no print dialog.
+  void OhneDrucker() {
+    m_Dlg->DruckerDa = [] { return false; };
+    Dialogwaechter<QPrintDialog> wahl([](QPrintDialog& d) { d.reject(); });
+    m_Hinweise.Antworten({ErgebnisOK});
+    QTest::mouseClick(m_Dlg->findChild<QLabel*>("ImageSetup"), Qt::LeftButton);
+    QVERIFY(!wahl.gesehen);
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QCOMPARE(m_Hinweise.Verlauf()[0].text, "Es ist kein Drucker eingerichtet.\n\nMeldebogen und Meldeliste werden als "
+                                           "PDF-Dateien in den Ordner Export geschrieben:\n" +
+                                               m_Wettkampf.Pfade().Export);
+    QCOMPARE(m_Hinweise.Verlauf()[0].art, Hinweisart::Information);
+  }
+
+  // Every declaration is shown whole in each language: a line too wide for its label
+  // (the French last one) is drawn smaller.
+  void VersicherungenGanz_data() {
+    QTest::addColumn<char>("sprache");
+    QTest::newRow("D") << 'D';
+    QTest::newRow("E") << 'E';
+    QTest::newRow("F") << 'F';
+  }
+  void VersicherungenGanz() {
+    QFETCH(char, sprache);
+    Programm::Sprache = sprache;
+    m_Dlg->SetzeSprache();
+    for (int i = 0; i < 7; ++i) {
+      auto* l = m_Dlg->findChild<Blinklabel*>(QStringLiteral("Versicherung%1").arg(i));
+      QVERIFY(l);
+      const qreal breite = QFontMetricsF(l->Anzeigeschrift()).horizontalAdvance(l->text());
+      QVERIFY2(breite <= l->contentsRect().width(), qPrintable(QStringLiteral("%1: %2 > %3").arg(l->text()).arg(breite).arg(l->contentsRect().width())));
+      QVERIFY(l->Anzeigeschrift().pointSizeF() >= l->font().pointSizeF() * 0.8);  // still readable beside the others
+    }
+    auto* letzte = m_Dlg->findChild<Blinklabel*>(QStringLiteral("Versicherung6"));
+    if (sprache == 'F') QVERIFY(QFontMetricsF(letzte->font()).horizontalAdvance(letzte->text()) > letzte->contentsRect().width());
+  }
+
   // The findings and the overview print or save as PDF; pdftotext reads them back.
   void BerichtAlsPdf() {
     const QString titel = QStringLiteral("Meldungen nach Wettkämpfen");
-    TBerichtDialog bericht(titel, UebersichtAlsHtml(ErstelleUebersicht(m_Wettkampf.Pfade(), 'D'), titel, 'D'), 'D', m_Dlg);
+    TBerichtDialog bericht(titel, UebersichtAlsHtml(ErstelleUebersicht(Wettkampfmodell::Lies(m_Wettkampf.Ordner()), 'D'), titel, 'D'), 'D', m_Dlg);
     const QString pdf = m_Dir->filePath("uebersicht.pdf");
     QVERIFY(bericht.SpeichereAlsPdf(pdf));
     QByteArray text;

@@ -26,7 +26,13 @@ class TestUebersicht : public QObject {
  private slots:
   // Events in file order, fastest first, equal times in file order, no time last;
   // a deleted swimmer is not counted.
+  void ReihenfolgeUndZahlen_data() {
+    QTest::addColumn<bool>("imSpeicher");
+    QTest::newRow("files") << false;
+    QTest::newRow("model in memory") << true;
+  }
   void ReihenfolgeUndZahlen() {
+    QFETCH(bool, imSpeicher);
     Fixtur f;
     f.schwimmer = {VorlageEinzel(false),
                    Schwimmerin("A", 1, {{1, " 1:12,45"}}),
@@ -38,7 +44,7 @@ class TestUebersicht : public QObject {
     geloescht.Satznummer = -1;
     f.schwimmer.append(geloescht);
     f.staffeln[1].Satznummer = 1;
-    const Uebersicht u = ErstelleUebersicht(f.Schreibe().Pfade, 'D');
+    const Uebersicht u = ErstelleUebersicht(imSpeicher ? OhneDateien(f).Wettkampf() : f.Schreibe().Wettkampf(), 'D');
     QCOMPARE(u.Wettkaempfe.size(), 3);
     QCOMPARE(u.Wettkaempfe[0].Wettkampf.WkNr, QStringLiteral("3"));
     QCOMPARE(Namen(u.Wettkaempfe[0]), (QStringList{"E, Eva (2001)= 0:59,99", "B, Eva (2001)= 1:05,00",
@@ -61,7 +67,7 @@ class TestUebersicht : public QObject {
   void UnbekanntesGeschlecht() {
     Fixtur f;
     f.wettkaempfe[1].Geschlecht = 'Q';
-    const QString html = UebersichtAlsHtml(ErstelleUebersicht(f.Schreibe().Pfade, 'E'), QStringLiteral("Pokal"), 'E');
+    const QString html = UebersichtAlsHtml(ErstelleUebersicht(f.Schreibe().Wettkampf(), 'E'), QStringLiteral("Pokal"), 'E');
     QVERIFY2(html.contains(QStringLiteral("100 m Freistil (mixed)")), qPrintable(html));
   }
 
@@ -71,7 +77,7 @@ class TestUebersicht : public QObject {
     // 1 h 02 min against 59 min: the hour comes first in the stored form
     f.schwimmer = {VorlageEinzel(true), Schwimmerin("Lang", 1, {{1, "A0203,45"}}),
                    Schwimmerin("Kurz", 2, {{1, "@5900,00"}})};
-    const Uebersicht u = ErstelleUebersicht(f.Schreibe().Pfade, 'D');
+    const Uebersicht u = ErstelleUebersicht(f.Schreibe().Wettkampf(), 'D');
     QCOMPARE(Namen(u.Wettkaempfe[0]), (QStringList{"Kurz, Eva (2001)= 0:59:00,00", "Lang, Eva (2001)= 1:02:03,45"}));
   }
 };

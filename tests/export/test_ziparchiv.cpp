@@ -12,6 +12,7 @@
 #include "export/Ziparchiv.h"
 #include "output/Exportname.h"
 #include "output/Laufvorbereitung.h"
+#include "output/Wettkampfmodell.h"
 #include "Testhilfen.h"
 #include "Testwettkampf.h"
 
@@ -132,24 +133,24 @@ class TestZiparchiv : public QObject {
     QTemporaryDir d;
     const QString ordner = d.path() + "/wk";
     ErstelleTestwettkampf(ordner, Testwettkampf{});
+    Wettkampfmodell modell = Wettkampfmodell::Lies(ordner);
     Laufparameter p;
-    p.Pfade = Dateipfade::Binde(ordner);
     p.Versicherungen = Versicherungstexte('E');
     Deflatefehler = code;
     const auto zurueck = qScopeGuard([] { Deflatefehler = Z_OK; });
     try {
-      FuehreErstellungslaufAus(p);
+      FuehreErstellungslaufAus(modell, p);
       QFAIL("the run reported success without an archive");
     } catch (const ArchivFehler& f) {
       const QString text = Lauffehlertext(f, 'E');
       QVERIFY2(text.contains(grund), qPrintable(text));
       QVERIFY2(text.contains("stay in the Export folder"), qPrintable(text));
     }
-    const Exportdaten daten = BereiteLaufVor(p.Pfade, {}, {}, 'E');
+    const Exportdaten daten = BereiteLaufVor(Wettkampfmodell::Lies(ordner), {}, {}, 'E');
     QStringList erwartet{DsvName(daten.Exportname), MeldebogenName(daten.Vereinsteil)};
     for (int s = 1; s <= daten.AnzahlListen; ++s) erwartet << ListenName(daten.Vereinsteil, s);
     erwartet.sort();
-    QCOMPARE(Ordnerinhalt(p.Pfade.Export), erwartet);
+    QCOMPARE(Ordnerinhalt(modell.Pfade().Export), erwartet);
   }
 };
 

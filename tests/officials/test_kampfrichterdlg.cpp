@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 #include "common/Sprache.h"
 #include "Oberflaechentest.h"
@@ -296,6 +297,35 @@ class TestKampfrichterDlg : public Oberflaechentest {
     QCOMPARE(Kind<QComboBox>(*d, "ComboKampfrichter")->count(), bleiben.size() + 1);
     QCOMPARE(Kind<QLineEdit>(*d, "EditName")->text(), QStringLiteral("neuer Name"));
     QVERIFY(d->close());
+  }
+
+  // "### neuer Name ###" after a change: the save question comes before the name field
+  // takes the focus, so that a name typed at once never meets the question there.
+  void frageVorDemNamensfeld() {
+    Kampfrichterordner o({1}, {Kampfrichter("A", 1, {1})});
+    auto d = Oeffne(o.wettkampf);
+    QApplication::setActiveWindow(d.get());
+    QVERIFY(QTest::qWaitForWindowActive(d.get()));
+    Waehle(*d, "A");
+    Tippe(*d, "B");
+    auto* name = d->findChild<QLineEdit*>("EditName");
+    qsizetype fragenBeimFokus = -1;
+    struct Zeuge : QObject {
+      std::function<void()> bei;
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn) bei();
+        return false;
+      }
+    } zeuge;
+    zeuge.bei = [&] { fragenBeimFokus = m_Hinweise.Verlauf().size(); };
+    d->findChild<QComboBox*>("ComboKampfrichter")->setFocus();
+    name->installEventFilter(&zeuge);
+    m_Hinweise.Antworten({ErgebnisJa});
+    Waehle(*d, kPlatzhalter);
+    QCOMPARE(Texte(m_Hinweise), QStringList{"Datensatz wurde geändert.\n\nDatensatz speichern ?"});
+    QCOMPARE(fragenBeimFokus, 1);
+    name->removeEventFilter(&zeuge);
+    QCOMPARE(name->text(), QStringLiteral("neuer Name"));
   }
 
   // No button is the default: Return presses the focused button, and nothing in a field.

@@ -63,11 +63,11 @@ class TestLaufvorbereitung : public QObject {
   // written, not even the Export folder.
   void BereitetVorOhneZuSchreiben() {
     Fixtur f;
-    const Dateipfade pfade = f.Schreibe().Pfade;
+    const Dateipfade pfade = f.Schreibe().Wettkampf().Pfade();
     QVERIFY(QDir(pfade.Export).removeRecursively());
     const QStringList vorher = Ordnerinhalt(f.ordner.path());
     const Exportdaten d =
-        BereiteLaufVor(pfade, QStringList(9, QString(100, QLatin1Char('r'))), {QStringLiteral("V0")}, 'F');
+        BereiteLaufVor(Wettkampfmodell::Lies(f.ordner.path()), QStringList(9, QString(100, QLatin1Char('r'))), {QStringLiteral("V0")}, 'F');
     QCOMPARE(Ordnerinhalt(f.ordner.path()), vorher);
     QCOMPARE(d.Exportname, QStringLiteral("070513-Musterstadt-Me-SVMusterstadt"));
     QCOMPARE(d.Vereinsteil, QStringLiteral("SVMusterstadt"));

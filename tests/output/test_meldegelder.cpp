@@ -10,11 +10,17 @@ class TestMeldegelder : public QObject {
   Q_OBJECT
 
  private slots:
+  void ZaehltUndSummiertInSlotreihenfolge_data() {
+    QTest::addColumn<bool>("imSpeicher");
+    QTest::newRow("files") << false;
+    QTest::newRow("model in memory") << true;
+  }
   void ZaehltUndSummiertInSlotreihenfolge() {
+    QFETCH(bool, imSpeicher);
     Fixtur f;
     f.schwimmer.append(Schwimmer("Doppel", "Dora", "", "1990", 'W', {{1, " 1:00,00"}, {1, " 1:00,00"}}));
     f.schwimmer.append(VorlageEinzel(false));  // marked deleted: adds nothing
-    const Meldegelder g = BerechneMeldegelder(f.Schreibe().Pfade);
+    const Meldegelder g = BerechneMeldegelder(imSpeicher ? OhneDateien(f).Wettkampf() : f.Schreibe().Wettkampf());
     QCOMPARE(g.AnzahlEinzelstarts, 4);  // the same event twice is two starts
     QCOMPARE(g.AnzahlStaffelstarts, 1);
     QCOMPARE(g.MeldegeldEinzel, 5.0 + 10.0 + 5.0 + 5.0);
@@ -26,7 +32,7 @@ class TestMeldegelder : public QObject {
     Fixtur f;
     f.schwimmer = {VorlageEinzel(false)};
     f.staffeln = {VorlageStaffel(false)};
-    const Meldegelder g = BerechneMeldegelder(f.Schreibe().Pfade);
+    const Meldegelder g = BerechneMeldegelder(f.Schreibe().Wettkampf());
     QCOMPARE(g.AnzahlEinzelstarts + g.AnzahlStaffelstarts, 0);
     QCOMPARE(g.MeldegeldEinzel + g.MeldegeldStaffel, 0.0);
     QCOMPARE(g.MeldegeldGesamt, 20.0);
@@ -35,7 +41,7 @@ class TestMeldegelder : public QObject {
   void PauschaleNull() {
     Fixtur f;
     f.gebuehren[0] = 0.0;
-    const Meldegelder g = BerechneMeldegelder(f.Schreibe().Pfade);
+    const Meldegelder g = BerechneMeldegelder(f.Schreibe().Wettkampf());
     QCOMPARE(g.MeldegeldGesamt, 27.5);
     QCOMPARE(Betragstext(g.MeldegeldGesamt - g.MeldegeldEinzel - g.MeldegeldStaffel), QStringLiteral("      0.00"));
   }
@@ -61,9 +67,9 @@ class TestMeldegelder : public QObject {
     Fixtur f;
     f.gebuehren.resize(gebuehren, 1.0);
     f.schwimmer[1].Meldungen[1].WkIndex = static_cast<qint16>(wkIndex);
-    const Dateipfade pfade = f.Schreibe().Pfade;
+    const Wettkampfmodell modell = f.Schreibe().Wettkampf();
     try {
-      BerechneMeldegelder(pfade);
+      BerechneMeldegelder(modell);
       QFAIL("no error");
     } catch (const DateiFehler& e) {
       QCOMPARE(QFileInfo(e.Datei()).fileName(), datei);

@@ -41,7 +41,20 @@ class TestDruck : public QObject {
   QPrinter* m_Drucker = nullptr;
 
   // The fixture's files written and the run prepared on them.
-  Exportdaten Daten() { return BereiteLaufVor(m_F->Schreibe().Pfade, {}, Versicherungstexte('D'), 'D'); }
+  Exportdaten Daten() { return BereiteLaufVor(m_F->Schreibe().Wettkampf(), {}, Versicherungstexte('D'), 'D'); }
+  // The same from the fixture as a model in memory whose folder is not there; the
+  // printouts go to its Export folder all the same.
+  Exportdaten DatenImSpeicher() {
+    Exportdaten d = BereiteLaufVor(OhneDateien(*m_F).Wettkampf(), {}, Versicherungstexte('D'), 'D');
+    d.Exportordner = m_F->ordner.path() + QStringLiteral("/Export");
+    QDir().mkpath(d.Exportordner);
+    return d;
+  }
+  static void Quellen() {
+    QTest::addColumn<bool>("imSpeicher");
+    QTest::newRow("files") << false;
+    QTest::newRow("model in memory") << true;
+  }
   QList<PdfSeite> Bogen(const Exportdaten& d) {
     DruckeMeldebogen(*m_Drucker, d, 1, 1);
     return LiesPdf(PdfDatei(d.Exportordner, MeldebogenTitel(1, 1)));
@@ -54,7 +67,6 @@ class TestDruck : public QObject {
   static Laufparameter Lauf(const QTemporaryDir& dir, const Testwettkampf& t = {}) {
     ErstelleTestwettkampf(dir.filePath("wk"), t);
     Laufparameter p;
-    p.Pfade = Dateipfade::Binde(dir.filePath("wk"));
     p.Versicherungen = Versicherungstexte('D');
     p.Sprache = 'D';
     return p;
@@ -142,7 +154,7 @@ class TestDruck : public QObject {
     a.Zeitmessung = QStringLiteral("HANDZEIT");
     a.Anfangszeiten = {{1, QStringLiteral("09:00")}, {2, QStringLiteral("14:30")}};
     a.Schreibe(m_F->ordner.path());
-    const Exportdaten d = BereiteLaufVor(Dateipfade::Binde(m_F->ordner.path()), {}, Versicherungstexte('D'), 'D', listen);
+    const Exportdaten d = BereiteLaufVor(Wettkampfmodell::Lies(m_F->ordner.path()), {}, Versicherungstexte('D'), 'D', listen);
     const QStringList dateien = d.Listendateien;
     QCOMPARE(dateien.size(), Listenformate(listen).size());
     const QList<PdfSeite> seiten = Bogen(d);
@@ -160,8 +172,10 @@ class TestDruck : public QObject {
 
   // Whole lines of the form: counts with their amounts, the flat fee with count 1,
   // the declarations with the dash before a caption that begins with a blank.
+  void MeldebogenZeilen_data() { Quellen(); }
   void MeldebogenZeilen() {
-    Exportdaten d = Daten();
+    QFETCH(bool, imSpeicher);
+    Exportdaten d = imSpeicher ? DatenImSpeicher() : Daten();
     const PdfSeite s = Bogen(d).value(0);
     QCOMPARE(Text(Zeile(s, 1705)), QStringLiteral("Meldungen 2 Einzelmeldungen 15.00 Euro"));
     QCOMPARE(Text(Zeile(s, 1800)), QStringLiteral("1 Staffelmeldungen 12.50 Euro"));
@@ -251,8 +265,10 @@ class TestDruck : public QObject {
 
   // The body: officials, the swimmer with "ID: ", event numbers right at 1830,
   // individual times right at 2190 and relay times at 2180.
+  void MeldelisteZeilen_data() { Quellen(); }
   void MeldelisteZeilen() {
-    const PdfSeite s = Liste(Daten()).value(0);
+    QFETCH(bool, imSpeicher);
+    const PdfSeite s = Liste(imSpeicher ? DatenImSpeicher() : Daten()).value(0);
     QCOMPARE(Text(Zeile(s, 1000)), QStringLiteral("Kampfrichter / Officials / Arbitres"));
     QCOMPARE(Text(Zeile(s, 1090)), QStringLiteral("Muster, Erika ( Gruppe 1 ) Abschnitte: 1, 3"));
     QCOMPARE(Text(Zeile(s, 1180)), QStringLiteral("Meldungen / Entries / Inscriptions"));
@@ -343,7 +359,7 @@ class TestDruck : public QObject {
       auftraege << MeldelisteTitel(k, n);
       DruckeMeldeliste(*m_Drucker, d, k, n);
     };
-    const Laufergebnis e = FuehreErstellungslaufAus(p);
+    const Laufergebnis e = LaufeIn(dir.filePath("wk"), p);
     QVERIFY(e.Druckfehler.isEmpty());
     QCOMPARE(auftraege, (QStringList{"Meldebogen  (1/3)", "Meldeliste  (1/3)", "Meldebogen  (2/3)", "Meldeliste  (2/3)",
                                      "Meldebogen  (3/3)", "Meldeliste  (3/3)"}));
@@ -359,7 +375,7 @@ class TestDruck : public QObject {
     QVERIFY(fremd.open(QIODevice::WriteOnly));
     fremd.close();
     p.Kopien = 1;
-    const Laufergebnis zweiter = FuehreErstellungslaufAus(p);
+    const Laufergebnis zweiter = LaufeIn(dir.filePath("wk"), p);
     QVERIFY(zweiter.Druckfehler.isEmpty());
     QCOMPARE(QDir(e.Daten.Exportordner).entryList({"*.pdf"}, QDir::Files, QDir::Name),
              (QStringList{"Meldebogen  (1_1).pdf", "Meldebogen.pdf", "Meldeliste  (1_1).pdf"}));
@@ -370,8 +386,8 @@ class TestDruck : public QObject {
   void Vorschau() {
     QTemporaryDir dir;
     const Laufparameter p = Lauf(dir, {.Schwimmer = 40});
-    const Exportdaten v = BereiteLaufVor(p.Pfade, {QStringLiteral("Gruß")}, Versicherungstexte('D'), 'D');
-    QVERIFY(!QFileInfo::exists(p.Pfade.Export));
+    const Exportdaten v = BereiteLaufVor(Wettkampfmodell::Lies(dir.filePath("wk")), {QStringLiteral("Gruß")}, Versicherungstexte('D'), 'D');
+    QVERIFY(!QFileInfo::exists(Dateipfade::Binde(dir.filePath("wk")).Export));
     m_Drucker->setOutputFileName(dir.filePath("vorschau.pdf"));
     ZeichneVorschau(*m_Drucker, v);
     const QList<PdfSeite> seiten = LiesPdf(dir.filePath("vorschau.pdf"));
@@ -383,7 +399,7 @@ class TestDruck : public QObject {
       QVERIFY(WortBei(seiten[i], QString::number(i), 400, 838, Anker::Mitte));
     }
 
-    const Exportdaten d = FuehreErstellungslaufAus(p).Daten;
+    const Exportdaten d = LaufeIn(dir.filePath("wk"), p).Daten;
     QCOMPARE(v.Exportname, d.Exportname);
     QCOMPARE(v.Exportordner, d.Exportordner);
     QCOMPARE(v.AnzahlMeldebloecke, d.AnzahlMeldebloecke);
@@ -398,12 +414,12 @@ class TestDruck : public QObject {
   void DruckfehlerBeendetNurDenDruck() {
     QTemporaryDir dir;
     Laufparameter p = Lauf(dir);
-    const QString blockiert = PdfDatei(p.Pfade.Export, MeldebogenTitel(1, 1));
+    const QString blockiert = PdfDatei(Dateipfade::Binde(dir.filePath("wk")).Export, MeldebogenTitel(1, 1));
     QVERIFY(QDir().mkpath(blockiert));
     int listen = 0;
     p.DruckeMeldebogen = [&](const Exportdaten& d, int k, int n) { DruckeMeldebogen(*m_Drucker, d, k, n); };
     p.DruckeMeldeliste = [&](const Exportdaten&, int, int) { ++listen; };
-    const Laufergebnis e = FuehreErstellungslaufAus(p);
+    const Laufergebnis e = LaufeIn(dir.filePath("wk"), p);
     QVERIFY2(e.Druckfehler.contains(blockiert), qPrintable(e.Druckfehler));
     QVERIFY(e.Druckfehler.contains(QStringLiteral("Meldebogen  (1/1)")));
     QVERIFY(e.Druckfehler.contains(QStringLiteral("trotzdem erstellt")));

@@ -36,8 +36,8 @@ inline void SchreibeDokumente(const Exportdaten& d) {
   SchreibeMeldelisteRtf(d, ablage);
 }
 
-// The documents of a creation run as loose files in the Export folder.
-inline Exportdaten SchreibeDokumente(Fixtur& f) {
+// The run prepared on `modell` with the fixture's remarks and declarations.
+inline Exportdaten Vorbereitet(const Wettkampfmodell& modell) {
   const QStringList bemerkungen{QStringLiteral("Bitte zwei Bahnen"), QStringLiteral("Anreise am Vortag"),
                                 QStringLiteral("Rückfragen an Erika")};
   const QStringList versicherungen{QStringLiteral("Ich bin zur Erstellung und Abgabe der Meldungen ausdrücklich ermächtigt."),
@@ -47,16 +47,37 @@ inline Exportdaten SchreibeDokumente(Fixtur& f) {
                       QStringLiteral(" besitzen Startrecht,"),
                       QStringLiteral(" haben die Lizenzbestimmungen erfüllt."),
                       QStringLiteral(" Dies gilt auch für alle Mannschaftsteilnehmer.")};
-  const Exportdaten d = BereiteLaufVor(f.Schreibe().Pfade, bemerkungen, versicherungen, 'D');
+  return BereiteLaufVor(modell, bemerkungen, versicherungen, 'D');
+}
+
+// The documents of a creation run as loose files in the Export folder.
+inline Exportdaten SchreibeDokumente(Fixtur& f) {
+  const Exportdaten d = Vorbereitet(f.Schreibe().Wettkampf());
   SchreibeDokumente(d);
   return d;
+}
+
+// The form and the list pages by name: written as files, or from the fixture as a
+// model in memory whose folder is not there.
+inline QMap<QString, QByteArray> RtfDokumente(Fixtur& f, bool imSpeicher) {
+  Speicherablage ablage;
+  if (imSpeicher) {
+    const Exportdaten d = Vorbereitet(OhneDateien(f).Wettkampf());
+    SchreibeMeldebogenRtf(d, ablage);
+    SchreibeMeldelisteRtf(d, ablage);
+    return ablage.Dokumente;
+  }
+  const Exportdaten d = SchreibeDokumente(f);
+  for (const QString& name : QDir(d.Exportordner).entryList({QStringLiteral("*.rtf")}, QDir::Files))
+    ablage.Lege(name, LeseBytes(d.Exportordner + QLatin1Char('/') + name));
+  return ablage.Dokumente;
 }
 
 // The demo competition with entries laid out in `ordner`, prepared for a run, nothing written yet.
 inline Exportdaten Demodaten(const QString& ordner) {
   ErstelleWettkampf(LeseBeschreibung(qEnvironmentVariable("QEL_QUELLE") + "/demo/demo-mit-meldungen.json"), ordner);
   QDir(ordner).mkpath(QStringLiteral("Export"));
-  return BereiteLaufVor(Dateipfade::Binde(ordner), {}, {}, 'D');
+  return BereiteLaufVor(Wettkampfmodell::Lies(ordner), {}, {}, 'D');
 }
 
 inline QString Bogenpfad(const Exportdaten& d) { return d.Exportordner + "/" + MeldebogenName(d.Vereinsteil); }

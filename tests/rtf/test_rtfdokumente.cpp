@@ -21,6 +21,12 @@ void FuelleBis(Fixtur& f, int zeilen) {
 class TestRtfDokumente : public QObject {
   Q_OBJECT
 
+  static void Quellen() {
+    QTest::addColumn<bool>("imSpeicher");
+    QTest::newRow("files") << false;
+    QTest::newRow("model in memory") << true;
+  }
+
  private slots:
   void KlammernAusgeglichenUndZeilenenden() {
     Fixtur f;
@@ -38,10 +44,12 @@ class TestRtfDokumente : public QObject {
     }
   }
 
+  // From the files, and from a model built in memory without a folder.
+  void MeldebogenAngaben_data() { Quellen(); }
   void MeldebogenAngaben() {
+    QFETCH(bool, imSpeicher);
     Fixtur f;
-    const Exportdaten d = SchreibeDokumente(f);
-    const QByteArray rtf = LeseBytes(Bogenpfad(d));
+    const QByteArray rtf = RtfDokumente(f, imSpeicher).value(MeldebogenName(QStringLiteral("SVMusterstadt")));
     QVERIFY(rtf.contains("\r\n{\\plain \\fs18 \\f1\\fs18 DSV - W\xfcrttemberg [18]   ID: 4711}\r\n"));
     QVERIFY(rtf.contains("\r\n{\\plain \\fs18 \\f1\\fs18 12.05.2007  -  13.05.2007\\par\r\n"));
     QVERIFY(rtf.contains("{\\plain \\fs18 \\f1\\fs18      15.00 Euro}"));  // the swimmer: 5 + 10
@@ -150,7 +158,9 @@ class TestRtfDokumente : public QObject {
     QCOMPARE(seite1.count(zeile) + seite2.count(zeile), 20);
   }
 
+  void ListeKampfrichterUndStaffel_data() { Quellen(); }
   void ListeKampfrichterUndStaffel() {
+    QFETCH(bool, imSpeicher);
     Fixtur f;
     f.kampfrichter.append(Kampfrichter("Ohne, Abschnitt", 3, {}));
     f.staffeln[1].StaffelNummer = 12;
@@ -159,8 +169,9 @@ class TestRtfDokumente : public QObject {
     weg.Familienname = "Weg";
     f.schwimmer.append(weg);
     f.schwimmer.append(Schwimmer("Leer", "Lea", "", "2000", 'W', {}));
-    const Exportdaten d = SchreibeDokumente(f);
-    const QByteArray rtf = LeseBytes(Seitenpfad(d, 1));
+    const QMap<QString, QByteArray> dokumente = RtfDokumente(f, imSpeicher);
+    QCOMPARE(dokumente.size(), 2);
+    const QByteArray rtf = dokumente.value(ListenName(QStringLiteral("SVMusterstadt"), 1));
     QVERIFY(rtf.contains("\\tab Muster, Erika\\ul0 \\tab ( Gruppe 1 )\\ul0 \\tab Abschnitte: 1, 3\\par\r\n"));
     QVERIFY(rtf.contains("\\tab Ohne, Abschnitt\\ul0 \\tab ( Gruppe 3 )\\ul0 \\tab Abschnitte:   \\par\r\n"));
     QVERIFY(rtf.contains("\\tab Mannschaft / Team / \xc9quipe 12\\ul0 \\tab (Jugend A)\\tab 5\\tab  2:10,00\\par\r\n"));
@@ -200,15 +211,17 @@ class TestRtfDokumente : public QObject {
   void FehlendeDateiNenntSie() {
     Fixtur f;
     Exportdaten d = f.Schreibe();
-    QFile::remove(d.Pfade.Kari);
+    QFile::remove(d.Wettkampf().Pfade().Kari);
+    LiesNeu(d);
     SchreibeLose(SchreibeMeldelisteRtf, d);
     QVERIFY(!LeseBytes(Seitenpfad(d, 1)).contains("Muster, Erika"));
-    QFile::remove(d.Pfade.Wettkampf);
+    QFile::remove(d.Wettkampf().Pfade().Wettkampf);
+    LiesNeu(d);
     try {
       SchreibeLose(SchreibeMeldelisteRtf, d);
       QFAIL("no error");
     } catch (const DateiFehler& e) {
-      QCOMPARE(e.Datei(), d.Pfade.Wettkampf);
+      QCOMPARE(e.Datei(), d.Wettkampf().Pfade().Wettkampf);
     }
     f.staffeln[1].Meldungen[0].WkIndex = 9;
     d = f.Schreibe();
@@ -217,7 +230,7 @@ class TestRtfDokumente : public QObject {
       SchreibeLose(SchreibeMeldelisteRtf, d);
       QFAIL("no error");
     } catch (const DateiFehler& e) {
-      QCOMPARE(e.Datei(), d.Pfade.SMeldung);
+      QCOMPARE(e.Datei(), d.Wettkampf().Pfade().SMeldung);
       QCOMPARE(e.Grund('E'), QStringLiteral("Record 1 names the event at position 9, but there are only 3 events."));
     }
     QVERIFY(!QFileInfo::exists(Seitenpfad(d, 1)));

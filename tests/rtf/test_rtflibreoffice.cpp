@@ -5,6 +5,7 @@
 #include "Testumgebung.h"
 
 #include "common/Cp1252.h"
+#include "output/Wettkampfmodell.h"
 #include "export/Versicherungen.h"
 #include "rtf/RtfPruefung.h"
 
@@ -27,7 +28,7 @@ Exportdaten GrosseMeldung(Fixtur& f) {
   const QString zeile = QStringLiteral("Bitte beachten: Unsere Mannschaft reist mit zwei Kleinbussen an und benötigt Parkplätze ab 8 Uhr.");
   QStringList bemerkungen;
   for (int i = 1; i <= 7; ++i) bemerkungen.append((QString::number(i) + QStringLiteral(") ") + zeile).left(90));
-  const Exportdaten d = BereiteLaufVor(f.Schreibe().Pfade, bemerkungen, Versicherungstexte('F'), 'D');
+  const Exportdaten d = BereiteLaufVor(f.Schreibe().Wettkampf(), bemerkungen, Versicherungstexte('F'), 'D');
   SchreibeDokumente(d);
   return d;
 }

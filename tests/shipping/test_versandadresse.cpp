@@ -1,4 +1,5 @@
 // The shipping dialog driven as a user would, against a real SMTP server.
+#include <QApplication>
 #include <QCheckBox>
 #include <QJsonArray>
 #include <QLabel>
@@ -128,6 +129,25 @@ class TestVersandadresse : public Oberflaechentest {
     m_Dlg->show();
     QEL_EIN_UMLAUF();
     QVERIFY(!Kind<Blinklabel>(*m_Dlg, "Warten1")->isVisible() && Kind<QFrame>(*m_Dlg, "Panel1")->isVisible());
+  }
+
+  // F1 opens the shipping topic while the dialog waits (no control shown) and when it offers.
+  void HilfeAufF1() {
+    QStringList waehrendDesWartens;
+    Wenn([this] { return m_Dlg->findChild<QWidget*>("Warten1")->isVisible(); }, [&] {
+      QApplication::setActiveWindow(m_Dlg);
+      QVERIFY(QTest::qWaitForWindowActive(m_Dlg));
+      m_Hilfe.Leeren();
+      QTest::keyClick(m_Dlg, Qt::Key_F1);
+      waehrendDesWartens = m_Hilfe.Themen();
+    });
+    m_Dlg->Erstaktivierung = true;
+    m_Dlg->show();
+    QTRY_VERIFY(m_Dlg->findChild<QPushButton*>("eMailJetzt")->isVisible());
+    QCOMPARE(waehrendDesWartens, QStringList{"Versand"});
+    m_Hilfe.Leeren();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_Dlg, Qt::Key_F1);
+    QCOMPARE(m_Hilfe.Themen(), QStringList{"Versand"});
   }
 
   // "now" with Yes sends the archive to the organiser and a copy to the club.

@@ -8,15 +8,16 @@
 #include "data/Ordnersperre.h"
 #include "export/Erstellungslauf.h"
 #include "export/Versicherungen.h"
+#include "output/Wettkampfmodell.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
+  Wettkampfmodell modell = Wettkampfmodell::Lies(Fuzz::LegeOrdnerAn(daten, groesse));
   Laufparameter p;
-  p.Pfade = Dateipfade::Binde(Fuzz::LegeOrdnerAn(daten, groesse));
   p.Sprache = "DEF"[groesse % 3];
   p.Versicherungen = Versicherungstexte(p.Sprache);
   p.BemerkungenSpeichern = groesse % 2;
   try {
-    const Laufergebnis e = FuehreErstellungslaufAus(p);
+    const Laufergebnis e = FuehreErstellungslaufAus(modell, p);
     Fuzz::Verlange(QFileInfo(e.Archiv).size() > 0, "a run that ends well leaves its archive");
   } catch (const DateiFehler& f) {
     Fuzz::Verlange(!Lauffehlertext(f, p.Sprache).isEmpty(), "a failed run says why");

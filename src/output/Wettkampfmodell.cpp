@@ -1,0 +1,111 @@
+#include "output/Wettkampfmodell.h"
+
+#include <QFileInfo>
+
+#include "data/Bemerkungen.h"
+#include "data/Wettkampfordner.h"
+#include "dsv/DsvListe.h"
+
+namespace {
+
+std::optional<Wettkampfmodell::Ausschreibung> LiesKopie(const QString& pfad) {
+  if (!QFileInfo(pfad).isFile()) return std::nullopt;
+  Wettkampfmodell::Ausschreibung a;
+  a.Pfad = pfad;
+  try {
+    DsvListe liste = DsvListe::LeseDatei(pfad);
+    a.Definition = Wettkampfdefinition::Aus(liste);
+    a.Lesbar = true;
+    a.Fehlerfrei = !liste.HatFehler();
+  } catch (const DateiFehler&) {
+  }
+  return a;
+}
+
+}  // namespace
+
+Wettkampfmodell Wettkampfmodell::Lies(const QString& ordner) { return Lies(Wettkampfordner(ordner)); }
+
+Wettkampfmodell Wettkampfmodell::Lies(const Wettkampfordner& ordner) {
+  Wettkampfmodell m;
+  m.m_Ordner = ordner.Ordner();
+  m.m_Pfade = ordner.Pfade();
+  const Dateipfade& p = m.m_Pfade;
+  m.Veranstaltungsdatei = Satzbestand<TVeranstaltung>::Lies(p.Veranstaltung);
+  m.Wettkampfdatei = Satzbestand<TWettkampf>::Lies(p.Wettkampf);
+  m.Meldegelddatei = Satzbestand<TMeldegeld>::Lies(p.Meldegeld);
+  m.Vereinsdatei = Satzbestand<TVerein>::Lies(p.Verein);
+  m.Einzeldatei = Satzbestand<TEinzelmeldung>::Lies(p.EMeldung);
+  m.Staffeldatei = Satzbestand<TStaffelmeldung>::Lies(p.SMeldung);
+  m.Kampfrichterdatei = Satzbestand<TKampfrichter>::Lies(p.Kari);
+  if (QFileInfo::exists(p.Bemerk)) try {
+      m.m_Bemerkungen = Bemerkungen::Lese(p.Bemerk);
+    } catch (const DateiFehler& e) {
+      m.m_Bemerkungsfehler = e;
+    }
+  m.m_Angabendatei = Listenangaben::Datei(m.m_Ordner);
+  m.m_Angaben = Listenangaben::LiesDatei(m.m_Angabendatei);
+  for (const QString& pfad : {p.AusschreibungDsv8, p.AusschreibungDsv7}) {
+    std::optional<Ausschreibung> kopie = LiesKopie(pfad);
+    if (!kopie) continue;
+    if (!m.m_Kopie) m.m_Kopie = kopie;
+    if (kopie->Lesbar && kopie->Fehlerfrei && !m.m_Gueltig) m.m_Gueltig = kopie;
+  }
+  m.BildeGrundlage();
+  return m;
+}
+
+void Wettkampfmodell::SetzeOrdner(const QString& ordner) {
+  m_Ordner = ordner;
+  if (m_Ordner.size() > 1 && m_Ordner.endsWith(QLatin1Char('/'))) m_Ordner.chop(1);
+  m_Pfade = Dateipfade::Binde(m_Ordner);
+  m_Angabendatei = Listenangaben::Datei(m_Ordner);
+}
+
+void Wettkampfmodell::SetzeAngaben(const Listenangaben& angaben) {
+  m_Angaben = angaben;
+  BildeGrundlage();
+}
+
+void Wettkampfmodell::SetzeKopie(std::optional<Ausschreibung> kopie) {
+  m_Kopie = kopie;
+  m_Gueltig = kopie && kopie->Lesbar && kopie->Fehlerfrei ? kopie : std::nullopt;
+  BildeGrundlage();
+}
+
+void Wettkampfmodell::BildeGrundlage() {
+  m_Grundlage = Listengrundlage::Aus(m_Angaben, m_Gueltig ? std::optional(m_Gueltig->Definition) : std::nullopt);
+}
+
+int Wettkampfmodell::EigeneListen() const {
+  if (!m_Kopie) return Listen::Dsv5;
+  return QFileInfo(m_Kopie->Pfad).suffix().compare(QLatin1String("dsv7"), Qt::CaseInsensitive) == 0 ? Listen::Dsv7
+                                                                                                     : Listen::Dsv8;
+}
+
+int Wettkampfmodell::GewaehlteListen() const { return m_Angaben.Gewaehlt != 0 ? m_Angaben.Gewaehlt : EigeneListen(); }
+
+void Wettkampfmodell::SpeichereAngaben(const Listenangaben& angaben) {
+  angaben.Schreibe(m_Ordner);
+  SetzeAngaben(angaben);
+}
+
+void Wettkampfmodell::SpeichereSchwimmer(const QList<TEinzelmeldung>& schwimmer) {
+  ErsetzeDatei(m_Pfade.EMeldung, m_Pfade.EMeldungTmp, schwimmer);
+  Einzeldatei = Satzbestand<TEinzelmeldung>::Aus(m_Pfade.EMeldung, schwimmer);
+}
+
+const QStringList& Wettkampfmodell::Bemerkungen() const {
+  if (m_Bemerkungsfehler) throw *m_Bemerkungsfehler;
+  return m_Bemerkungen;
+}
+
+void Wettkampfmodell::SetzeBemerkungen(const QStringList& zeilen) {
+  m_Bemerkungen = zeilen;
+  m_Bemerkungsfehler.reset();
+}
+
+void Wettkampfmodell::SpeichereBemerkungen(const QStringList& zeilen) {
+  Bemerkungen::Schreibe(m_Pfade.Bemerk, zeilen);
+  SetzeBemerkungen(zeilen);
+}
