@@ -58,9 +58,18 @@ QStringList ArchivEintraege(const QString& archiv) {
   return eintraege;
 }
 
-QString DsvProbe(const QString& teil) {
+namespace {
+
+QString Geteilt() {
   // QEL_GETEILT names that folder where it is elsewhere (for a work tree of git, say)
-  const QString geteilt = qEnvironmentVariableIsSet("QEL_GETEILT") ? qEnvironmentVariable("QEL_GETEILT")
-                                                                   : qEnvironmentVariable("QEL_QUELLE") + "/../shared";
-  return QDir::cleanPath(geteilt + QStringLiteral("/dsv-samples/") + teil);
+  return qEnvironmentVariableIsSet("QEL_GETEILT") ? qEnvironmentVariable("QEL_GETEILT")
+                                                  : qEnvironmentVariable("QEL_QUELLE") + "/../shared";
+}
+
+}  // namespace
+
+QString DsvProbe(const QString& teil) { return QDir::cleanPath(Geteilt() + QStringLiteral("/dsv-samples/") + teil); }
+
+QString LenexProbe(const QString& teil) {
+  return QDir::cleanPath(Geteilt() + QStringLiteral("/lenex-samples/") + teil);
 }

@@ -34,6 +34,14 @@ QStringList ArchivEintraege(const QString& archiv);
 // the project's root or in dsv-samples of the folder $QEL_GETEILT (`teil` such as
 // "wkdl/nk-broken.dsv7"); the repository holds none.
 QString DsvProbe(const QString& teil);
+// The same of the Lenex samples, in lenex-samples beside dsv-samples ("synth-results.lef").
+QString LenexProbe(const QString& teil);
+// Skips the running test with a note where those samples are not given.
+#define QEL_BRAUCHT_LENEX_PROBEN()                                                                               \
+  do {                                                                                                           \
+    if (!QFileInfo(LenexProbe(QString())).isDir())                                                               \
+      QSKIP(qPrintable(QStringLiteral("no Lenex samples in %1").arg(LenexProbe(QString()))));                    \
+  } while (false)
 // Skips the running test with a note where those samples are not given.
 #define QEL_BRAUCHT_DSV_PROBEN()                                                                             \
   do {                                                                                                       \

@@ -6,7 +6,8 @@
 #   tools/fuzz.sh [SECONDS] [TARGET...]
 # The corpus grows in build-fuzz/korpus/<target>/ from run to run; an input that breaks
 # a target lands in build-fuzz/funde/<target>/, and the run ends non-zero. Fixed
-# findings go to tests/tools/fuzzfunde/<target>/, which ctest replays.
+# findings go to tests/tools/fuzzfunde/<target>/, which ctest replays. The Lenex target is
+# seeded from lenex-samples in ../shared beside the project (or the folder QEL_GETEILT names).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SEKUNDEN="${1:-600}"

@@ -16,7 +16,7 @@
 #include "data/Meldedateien.h"
 #include "data/Satzdatei.h"
 #include "dsv/Bestzeitvorschlag.h"
-#include "dsv/DsvListe.h"
+#include "lenex/Ergebnisdatei.h"
 #include "output/Wettkampfmodell.h"
 
 namespace {
@@ -24,7 +24,8 @@ namespace {
 enum Ausgang { AlleGefuellt = 0, Luecken = 1, Fehler = 2 };
 
 const Sprachtext Hilfe{
-    R"(Liest die Ergebnislisten FILE (die "Wettkampfergebnisliste" des DSV, Format 7 oder 8)
+    R"(Liest die Ergebnislisten FILE (die "Wettkampfergebnisliste" des DSV, Format 7 oder 8,
+oder Lenex-Ergebnisse .lef/.lxf; die Bahn dort nach der Bahn der Veranstaltung)
 in die Bestzeiten des Vereins ein und füllt dann jede leere Meldezeit der Schwimmer
 im Wettkampfordner FOLDER mit der Bestzeit des Schwimmers über Strecke, Lage und
 Ausübung des Wettkampfs. Der Verein ist der meldende Verein von FOLDER: ein Ergebnis
@@ -51,7 +52,8 @@ Rückgabewert: 0 jede belegte Meldezeile hat eine Zeit, 1 manche leere Zeit lie�
 füllen, 2 falscher Aufruf oder ein Dateifehler (dann wird nichts geschrieben).
 )",
     R"(Reads the result lists FILE (the federation's "Wettkampfergebnisliste", format 7
-or 8) into the club's best-time store, then fills every empty entry time of the
+or 8, or Lenex results .lef/.lxf, their pool by the meet's course) into the club's
+best-time store, then fills every empty entry time of the
 swimmers in the competition folder FOLDER with the swimmer's best time over the
 event's distance, stroke and form. The club is the entering club of FOLDER: a
 result is the club's by its club number, else by its name. A result belongs to a
@@ -77,7 +79,8 @@ Exit status: 0 every used slot has a time, 1 some empty times could not be fille
 2 wrong usage or a file error (then nothing is written).
 )",
     R"(Lit les listes de résultats FILE (la "Wettkampfergebnisliste" de la fédération, format 7
-ou 8) dans les meilleurs temps du club, puis remplit chaque temps d'engagement vide des
+ou 8, ou des résultats Lenex .lef/.lxf, leur bassin selon celui de la compétition) dans
+les meilleurs temps du club, puis remplit chaque temps d'engagement vide des
 nageurs du dossier FOLDER par le meilleur temps du nageur sur la distance, la nage et la
 forme de l'épreuve. Le club est le club inscrivant de FOLDER : un résultat lui appartient
 par son numéro de club, sinon par son nom. Un résultat appartient à un nageur par
@@ -230,11 +233,11 @@ int Bestzeitbefehl(const QStringList& argumente, int argc, char** argv) {
     const TVerein verein = modell.Verein();
     for (const QString& datei : a.Listen) {
       const Pfadbruecke liste(Argumentbytes(datei, argc, argv));
-      DsvListe dsv = DsvListe::LeseDatei(liste.Pfad());
-      const QList<Einzelergebnis> ergebnisse = LeseErgebnisse(dsv);
-      for (const DsvBefund& b : dsv.Befunde())
+      const Ergebnisdatei gelesen = Ergebnisdatei::Lies(liste.Pfad());
+      const QList<Einzelergebnis>& ergebnisse = gelesen.Ergebnisse();
+      for (const DsvBefund& b : gelesen.Befunde())
         QTextStream(stderr) << "qel-transfer-cli best-times: " << liste.Anzeige() << ": " << b.Text(s) << Qt::endl;
-      if (dsv.HatFehler())
+      if (gelesen.HatFehler())
         return Falsch(NachSprache(s, "%1 lässt sich nicht lesen; nichts geschrieben", "%1 cannot be read; nothing written",
                                   "%1 ne peut pas être lu ; rien écrit")
                           .arg(liste.Anzeige()));

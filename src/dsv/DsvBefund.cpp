@@ -22,3 +22,23 @@ QString DsvBefund::Text(char sprache) const {
   if (Zeile <= 0) return GrundText(sprache);
   return Sprachtext("Zeile %1: %2", "line %1: %2", "ligne %1 : %2").In(sprache).arg(Zeile).arg(GrundText(sprache));
 }
+
+void DsvBefund::Fuege(QList<DsvBefund>& befunde, int zeile, Art art, Grundtext grund) {
+  if (befunde.size() == MaxBefunde) {
+    // The count says there is more; a fault among the ones left out still counts.
+    befunde.append({0, Art::Warnung,
+                    Grundtext::Aus("Weitere Befunde werden nicht aufgeführt.", "Further findings are not listed.",
+                                   "Les autres constatations ne sont pas listées.")});
+  }
+  if (befunde.size() > MaxBefunde) {
+    if (art == Art::Fehler) befunde.last().Schwere = Art::Fehler;
+    return;
+  }
+  befunde.append({zeile, art, std::move(grund)});
+}
+
+bool DsvBefund::HatFehler(const QList<DsvBefund>& befunde) {
+  for (const DsvBefund& b : befunde)
+    if (b.IstFehler()) return true;
+  return false;
+}

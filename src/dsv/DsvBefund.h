@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 
 #include "data/DateiFehler.h"
@@ -18,4 +19,10 @@ struct DsvBefund {
   QString GrundText(char sprache) const;
   // "Zeile 12: …" / "line 12: …" / "ligne 12 : …", or the reason alone for line 0.
   QString Text(char sprache) const;
+
+  // A file that yields more findings than a person reads lists this many, then one
+  // more that says the rest is left out (an error when an error was among them).
+  static constexpr int MaxBefunde = 100;
+  static void Fuege(QList<DsvBefund>& befunde, int zeile, Art art, Grundtext grund);
+  static bool HatFehler(const QList<DsvBefund>& befunde);
 };

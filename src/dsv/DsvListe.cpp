@@ -1,10 +1,10 @@
 #include "dsv/DsvListe.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
-#include <zip.h>
+
+#include "data/Eingabedatei.h"
+#include "dsv/Zipinhalt.h"
 
 namespace {
 
@@ -41,31 +41,17 @@ QString DsvElement::Attribut(int position) const {
 }
 
 DsvListe DsvListe::LeseDatei(const QString& pfad) {
-  // A device or a pipe has no end to wait for (a pipe not even to open); a list is a file.
-  const QFileInfo info(pfad);
-  if (info.exists() && !info.isFile())
-    throw DateiFehler(pfad, DateiFehler::Operation::Lesen,
-                      Grund::Aus("Sie ist keine gewöhnliche Datei.", "It is not a regular file.",
-                                 "Ce n'est pas un fichier ordinaire."));
-  QFile datei(pfad);
-  if (!datei.open(QIODevice::ReadOnly))
-    throw DateiFehler(pfad, DateiFehler::Operation::Oeffnen, DateiFehler::GrundVon(datei, DateiFehler::Operation::Oeffnen));
   // The largest real lists are a few megabytes; read no more than the limit, packed or not.
-  const QByteArray bytes = datei.read(MaxEntpackt + 1);
-  if (datei.error() != QFileDevice::NoError)
-    throw DateiFehler(pfad, DateiFehler::Operation::Lesen, DateiFehler::GrundVon(datei, DateiFehler::Operation::Lesen));
-  if (bytes.size() > MaxEntpackt)
-    throw DateiFehler(pfad, DateiFehler::Operation::Lesen,
-                      Grund::Aus("Sie ist größer als %1 MB und damit keine Liste des DSV.",
-                                 "It is larger than %1 MB, so it is no list of the federation.",
-                                 "Il dépasse %1 Mo et n'est donc pas une liste de la fédération.",
-                                 MaxEntpackt / (1024 * 1024)));
-  return AusBytes(bytes);
+  return AusBytes(LeseEingabedatei(pfad, MaxEntpackt,
+                                   Grund::Aus("Sie ist größer als %1 MB und damit keine Liste des DSV.",
+                                              "It is larger than %1 MB, so it is no list of the federation.",
+                                              "Il dépasse %1 Mo et n'est donc pas une liste de la fédération.",
+                                              MaxEntpackt / (1024 * 1024))));
 }
 
 DsvListe DsvListe::AusBytes(const QByteArray& bytes) {
   DsvListe liste;
-  if (bytes.startsWith("PK\x03\x04"))
+  if (Zipinhalt::IstZip(bytes))
     liste.Entpacke(bytes);
   else
     liste.m_Inhalt = bytes;
@@ -74,54 +60,32 @@ DsvListe DsvListe::AusBytes(const QByteArray& bytes) {
 }
 
 void DsvListe::Entpacke(const QByteArray& zip) {
-  zip_error_t fehler;
-  zip_error_init(&fehler);
-  zip_source_t* quelle = zip_source_buffer_create(zip.constData(), static_cast<zip_uint64_t>(zip.size()), 0, &fehler);
-  zip_t* archiv = quelle ? zip_open_from_source(quelle, ZIP_RDONLY, &fehler) : nullptr;
-  zip_error_fini(&fehler);
-  if (!archiv) {
-    if (quelle) zip_source_free(quelle);
-    Melde(0, Art::Fehler,
-          Grund::Aus("Die gepackte Datei (.DSV8z) ist kein lesbares ZIP-Archiv.",
-                     "The packed file (.DSV8z) is not a readable zip archive.",
-                     "Le fichier compressé (.DSV8z) n'est pas une archive ZIP lisible."));
-    return;
+  const Zipinhalt gepackt = Zipinhalt::EinzigeDatei(zip, MaxEntpackt);
+  switch (gepackt.Ergebnis) {
+    case Zipinhalt::Stand::Gelesen:
+      m_Inhalt = gepackt.Bytes;
+      return;
+    case Zipinhalt::Stand::KeinArchiv:
+      Melde(0, Art::Fehler,
+            Grund::Aus("Die gepackte Datei (.DSV8z) ist kein lesbares ZIP-Archiv.",
+                       "The packed file (.DSV8z) is not a readable zip archive.",
+                       "Le fichier compressé (.DSV8z) n'est pas une archive ZIP lisible."));
+      return;
+    case Zipinhalt::Stand::NichtEineDatei:
+      Melde(0, Art::Fehler,
+            Grund::Aus("Die gepackte Datei (.DSV8z) enthält %1 Dateien statt genau einer DSV-Datei.",
+                       "The packed file (.DSV8z) holds %1 files instead of exactly one DSV file.",
+                       "Le fichier compressé (.DSV8z) contient %1 fichiers au lieu d'un seul fichier DSV.",
+                       gepackt.Dateien));
+      return;
+    case Zipinhalt::Stand::ZuGross:
+    case Zipinhalt::Stand::Unlesbar:
+      Melde(0, Art::Fehler,
+            Grund::Aus("Die DSV-Datei in der gepackten Datei (.DSV8z) lässt sich nicht entpacken.",
+                       "The DSV file inside the packed file (.DSV8z) cannot be unpacked.",
+                       "Le fichier DSV du fichier compressé (.DSV8z) ne peut pas être décompressé."));
+      return;
   }
-  QList<zip_uint64_t> dateien;
-  const zip_int64_t anzahl = zip_get_num_entries(archiv, 0);
-  for (zip_int64_t i = 0; i < anzahl; ++i) {
-    const char* name = zip_get_name(archiv, static_cast<zip_uint64_t>(i), 0);
-    if (name && !QByteArray(name).endsWith('/')) dateien.append(static_cast<zip_uint64_t>(i));
-  }
-  if (dateien.size() != 1) {
-    Melde(0, Art::Fehler,
-          Grund::Aus("Die gepackte Datei (.DSV8z) enthält %1 Dateien statt genau einer DSV-Datei.",
-                     "The packed file (.DSV8z) holds %1 files instead of exactly one DSV file.",
-                     "Le fichier compressé (.DSV8z) contient %1 fichiers au lieu d'un seul fichier DSV.",
-                     dateien.size()));
-    zip_close(archiv);
-    return;
-  }
-  zip_file_t* datei = zip_fopen_index(archiv, dateien.first(), 0);
-  QByteArray inhalt;
-  bool gut = datei != nullptr;
-  char puffer[65536];
-  while (gut) {
-    const zip_int64_t n = zip_fread(datei, puffer, sizeof puffer);
-    if (n < 0 || inhalt.size() + n > MaxEntpackt) gut = false;
-    if (n <= 0) break;
-    if (gut) inhalt.append(puffer, static_cast<qsizetype>(n));
-  }
-  if (datei) zip_fclose(datei);
-  zip_close(archiv);
-  if (!gut) {
-    Melde(0, Art::Fehler,
-          Grund::Aus("Die DSV-Datei in der gepackten Datei (.DSV8z) lässt sich nicht entpacken.",
-                     "The DSV file inside the packed file (.DSV8z) cannot be unpacked.",
-                     "Le fichier DSV du fichier compressé (.DSV8z) ne peut pas être décompressé."));
-    return;
-  }
-  m_Inhalt = inhalt;
 }
 
 void DsvListe::Zerlege() {
@@ -286,22 +250,8 @@ const DsvElement* DsvListe::Erstes(QStringView name) const {
   return nullptr;
 }
 
-bool DsvListe::HatFehler() const {
-  for (const DsvBefund& b : m_Befunde)
-    if (b.IstFehler()) return true;
-  return false;
-}
+bool DsvListe::HatFehler() const { return DsvBefund::HatFehler(m_Befunde); }
 
 void DsvListe::Melde(int zeile, DsvBefund::Art art, DsvBefund::Grundtext grund) {
-  if (m_Befunde.size() == MaxBefunde) {
-    // The count says there is more; a fault among the ones left out still counts.
-    m_Befunde.append({0, Art::Warnung,
-                      Grund::Aus("Weitere Befunde werden nicht aufgeführt.", "Further findings are not listed.",
-                                 "Les autres constatations ne sont pas listées.")});
-  }
-  if (m_Befunde.size() > MaxBefunde) {
-    if (art == Art::Fehler) m_Befunde.last().Schwere = Art::Fehler;
-    return;
-  }
-  m_Befunde.append({zeile, art, std::move(grund)});
+  DsvBefund::Fuege(m_Befunde, zeile, art, std::move(grund));
 }

@@ -46,9 +46,7 @@ class DsvListe {
   // The first element named `name`, or nullptr.
   const DsvElement* Erstes(QStringView name) const;
 
-  // A file that yields more findings than a person reads lists this many, then one
-  // more that says the rest is left out (an error when an error was among them).
-  static constexpr int MaxBefunde = 100;
+  static constexpr int MaxBefunde = DsvBefund::MaxBefunde;
   const QList<DsvBefund>& Befunde() const { return m_Befunde; }
   bool HatFehler() const;
   // Checks built on the reader add what they find.

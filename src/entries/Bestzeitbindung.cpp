@@ -16,8 +16,8 @@
 #include "data/Wettkampfordner.h"
 #include "data/Satzdatei.h"
 #include "dsv/Bestzeitvorschlag.h"
-#include "dsv/DsvListe.h"
 #include "entries/Wettkampfeignung.h"
+#include "lenex/Ergebnisdatei.h"
 
 Bestzeitbindung::Bestzeitbindung(QWidget* dialog, const Felder& felder, const Wettkampfordner& ordner,
                                  std::function<void(int, const QString&)> setzeZeit, std::function<bool()> aktiv)
@@ -142,12 +142,12 @@ void Bestzeitbindung::SchalterErgebnisseClick() {
   const QString datei = WaehleDatei(m_Dialog, NachSprache("Ergebnisliste einlesen", "Read a result list", "Lire une liste de résultats"),
                                     QDir::homePath(),
                                     NachSprache("Ergebnislisten", "Result lists", "Listes de résultats") +
-                                        QStringLiteral(" (*.dsv7 *.DSV7 *.dsv8 *.DSV8 *.dsv8z *.DSV8z *.DSV8Z)"));
+                                        QStringLiteral(" (*.dsv7 *.DSV7 *.dsv8 *.DSV8 *.dsv8z *.DSV8z *.DSV8Z *.lef *.LEF *.lxf *.LXF)"));
   if (datei.isEmpty()) return;
   const char s = Programm::Sprache;
   try {
-    DsvListe liste = DsvListe::LeseDatei(datei);
-    const QList<Einzelergebnis> ergebnisse = LeseErgebnisse(liste);
+    const Ergebnisdatei liste = Ergebnisdatei::Lies(datei);
+    const QList<Einzelergebnis>& ergebnisse = liste.Ergebnisse();
     if (liste.HatFehler()) {
       QStringList zeilen;
       for (const DsvBefund& b : liste.Befunde())

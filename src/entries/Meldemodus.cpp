@@ -14,6 +14,16 @@
 
 namespace {
 
+// Diverse is offered where the folder has events for it; a file that cannot be
+// read offers it not, and the mode's preparation names the file.
+bool BietetDivers(const Meldefenster& d) {
+  try {
+    return HatDiverseWettkaempfe(LeseAlleSaetze<TWettkampf>(d.Ordner().Pfade().Wettkampf));
+  } catch (const DateiFehler&) {
+    return false;
+  }
+}
+
 // A swimmer in EMeldung.Dat.
 class Einzelmodus final : public Meldemodus {
  public:
@@ -23,7 +33,7 @@ class Einzelmodus final : public Meldemodus {
   QString Titel() const override {
     return NachSprache("Eingabe von Einzel-Meldungen", "Entering for individual events", "Annonces particulières");
   }
-  QStringList Geschlechter() const override { return Geschlechtsangabe::Auswahl(true, Sprachkennung()); }
+  QStringList Geschlechter() const override { return Geschlechtsangabe::Auswahl(true, Sprachkennung(), BietetDivers(d)); }
   QString Hilfethema() const override { return QStringLiteral("Einzelmeldungen"); }
   QList<Personenfeld> Personenfelder() const override {
     return {Personenfeld::Familienname, Personenfeld::Vorname, Personenfeld::Namenzusatz, Personenfeld::Jahrgang,
@@ -77,7 +87,7 @@ class Staffelmodus final : public Meldemodus {
   QString Titel() const override {
     return NachSprache("Eingabe von Staffel-Meldungen", "Entering for relay-events", "Annonces des relais");
   }
-  QStringList Geschlechter() const override { return Geschlechtsangabe::Auswahl(false, Sprachkennung()); }
+  QStringList Geschlechter() const override { return Geschlechtsangabe::Auswahl(false, Sprachkennung(), BietetDivers(d)); }
   QString Hilfethema() const override { return QStringLiteral("Staffelmeldungen"); }
   QList<Personenfeld> Personenfelder() const override {
     return {Personenfeld::StaffelNummer, Personenfeld::Altersklasse};

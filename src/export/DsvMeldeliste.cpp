@@ -137,10 +137,20 @@ class Schreiber {
       const TWettkampf& w = m_Wettkaempfe[i];
       if (w.NichtMeldbar) continue;
       const Strecke s = StreckeAusTitel(w.BezeichnungD);
+      if (Geschlechtsangabe(w.Geschlecht).Staffelereignis() && s.Starter == 1) MannschaftsgroesseFehlt(w);
       Element(u"WETTKAMPF", {Wert(w.WkNr), QStringLiteral("E"), QString::number(w.Abschnitt), QString::number(s.Starter),
                              QString::number(s.Meter), QString(s.Technik), Ausuebung(s.Ausuebung),
                              Geschlecht(w.Geschlecht), QString(), QString()});
     }
+  }
+
+  // A relay event whose title names no team size would go out as an individual one.
+  [[noreturn]] void MannschaftsgroesseFehlt(const TWettkampf& w) const {
+    throw DateiFehler(m_Daten.Wettkampf().Wettkampfdatei.Pfad(), Op::Lesen,
+                      Grund::Aus("Der Titel „%1“ von Wettkampf %2 nennt nicht, wie viele eine Staffel schwimmen (z. B. „4x50 m“).",
+                                 "The title \"%1\" of event %2 does not say how many swim in a relay (e.g. \"4x50 m\").",
+                                 "Le titre « %1 » de l'épreuve %2 ne dit pas combien nagent dans un relais (p. ex. « 4x50 m »).",
+                                 EntferneLeerzeichen(w.BezeichnungD), EntferneLeerzeichen(w.WkNr)));
   }
 
   void SchreibeVerein(const TVerein& v) {
@@ -188,7 +198,7 @@ class Schreiber {
       const QString id = QString::number(++m_Id);
       const QString pass = Wert(s.WkPass);
       Element(u"PNMELDUNG", {Wert(SchwimmerVollname(s)), IstZahl(pass) ? pass : QStringLiteral("0"), id,
-                             Geschlecht(s.Geschlecht), Wert(s.Jahrgang), QString(), QString(),
+                             Geschlechtsangabe(s.Geschlecht).Buchstabe(8), Wert(s.Jahrgang), QString(), QString(),
                              QString(), QString(), QString()});
       for (const TMeldung& slot : s.Meldungen)
         if (slot.WkIndex > 0)
@@ -212,7 +222,8 @@ class Schreiber {
           starts << nummer << Zeit(slot.Meldezeit, m_Kopf.ZeitMitStunden);
         }
       const Staffelklasse k = KlasseDerStaffel(st.Altersklasse, m_Grundlage.Definition, nummern, m_Grundlage.Angaben.Klassen);
-      Element(u"STMELDUNG", {QString::number(st.StaffelNummer), id, k.Typ, k.Von, k.Bis, Wert(st.Altersklasse)});
+      Element(u"STMELDUNG", {QString::number(st.StaffelNummer), id, k.Typ, k.Von, k.Bis,
+                             Wert(k.Name.isEmpty() ? st.Altersklasse : k.Name)});
       for (qsizetype s = 0; s + 1 < starts.size(); s += 2) Element(u"STARTST", {id, starts[s], starts[s + 1]});
     }
   }
@@ -231,6 +242,7 @@ class Schreiber {
 void PruefeGeschrieben(const QString& pfad, const QByteArray& bytes) {
   DsvListe liste = DsvListe::AusBytes(bytes);
   PruefeVereinsmeldeliste(liste);
+  PruefeStreng(liste);
   for (const DsvBefund& b : liste.Befunde())
     if (b.IstFehler())
       throw DateiFehler(pfad, Op::Schreiben,

@@ -273,6 +273,17 @@ class Pruefer {
     return satzzeit == NullSatzzeit(false) || satzzeit == NullSatzzeit(true);
   }
 
+  // What the entry file writes with a warning, the club entry list of format 7 or 8
+  // cannot hold: an error when such a list is to be made.
+  Befund::Art ListeNimmtNicht() const {
+    return (m_Listen & (Listen::Dsv7 | Listen::Dsv8)) ? Befund::Art::Fehler : Befund::Art::Warnung;
+  }
+  QString ListeNimmtNichtText() const {
+    if (!(m_Listen & (Listen::Dsv7 | Listen::Dsv8))) return {};
+    return T(" Die Meldeliste im DSV-Format kann sie nicht aufnehmen.", " The entry list in the federation's format cannot hold it.",
+             " La liste au format DSV ne peut pas la contenir.");
+  }
+
   // The slots of one swimmer or team; `passt` says whether an event fits it.
   // Returns the number of used slots.
   template <class Passt>
@@ -299,11 +310,12 @@ class Pruefer {
       if (!w) continue;
       const QString nr = EntferneLeerzeichen(w->WkNr);
       if (w->NichtMeldbar)
-        Warnung(pfad, i, ort,
-                T("Wettkampf %1 nimmt keine Meldungen an. Bitte die Meldung %2 löschen.",
-                  "Event %1 takes no entries. Please delete the entry %2.",
-                  "L'épreuve %1 n'accepte pas d'inscriptions. Veuillez supprimer l'inscription %2.")
-                    .arg(nr, dialog));
+        Melde(ListeNimmtNicht(), pfad, i, ort,
+              T("Wettkampf %1 nimmt keine Meldungen an. Bitte die Meldung %2 löschen.",
+                "Event %1 takes no entries. Please delete the entry %2.",
+                "L'épreuve %1 n'accepte pas d'inscriptions. Veuillez supprimer l'inscription %2.")
+                      .arg(nr, dialog) +
+                  ListeNimmtNichtText());
       else if (!passt(*w))
         Fehler(pfad, i, ort,
                 T("Wettkampf %1 passt nicht mehr zu Geschlecht und Jahrgang oder Altersklasse. Bitte %2 prüfen.",
@@ -317,11 +329,12 @@ class Pruefer {
                   "L'inscription à l'épreuve %1 n'a pas de temps d'engagement. Veuillez le saisir %2.")
                     .arg(nr, dialog));
       if (gesehen.contains(m.WkIndex))
-        Warnung(pfad, i, ort,
-                T("Wettkampf %1 ist zweimal gemeldet. Bitte eine der Meldungen %2 löschen.",
-                  "Event %1 is entered twice. Please delete one of the entries %2.",
-                  "L'épreuve %1 est inscrite deux fois. Veuillez supprimer une des inscriptions %2.")
-                    .arg(nr, dialog));
+        Melde(ListeNimmtNicht(), pfad, i, ort,
+              T("Wettkampf %1 ist zweimal gemeldet. Bitte eine der Meldungen %2 löschen.",
+                "Event %1 is entered twice. Please delete one of the entries %2.",
+                "L'épreuve %1 est inscrite deux fois. Veuillez supprimer une des inscriptions %2.")
+                      .arg(nr, dialog) +
+                  ListeNimmtNichtText());
       gesehen.insert(m.WkIndex);
     }
     if (belegt == 0)
@@ -383,6 +396,16 @@ class Pruefer {
     });
   }
 
+  // The entry file has no letter for diverse.
+  void KeinDivers(const QString& pfad, qint64 i, const QString& ort, char geschlecht) {
+    if (geschlecht != 'D' || !(m_Listen & Listen::Dsv5)) return;
+    Fehler(pfad, i, ort,
+           T("Die Meldedatei (Format 5) kennt das Geschlecht divers (D) nicht. Bitte nur die Meldeliste im DSV-Format senden.",
+             "The entry file (format 5) knows no sex diverse (D). Please send the entry list in the federation's format only.",
+             "Le fichier d'inscription (format 5) ne connaît pas le sexe divers (D). Veuillez n'envoyer que la liste au format "
+             "DSV."));
+  }
+
   // The person fields as the entry dialog takes them; false when it would refuse one.
   bool PruefeSchwimmer(const TEinzelmeldung& s, qint64 i, const QString& ort, const QString& dialog) {
     const qsizetype raute = s.Vorname.lastIndexOf(QLatin1Char('#'));
@@ -403,6 +426,7 @@ class Pruefer {
                  .arg(dialog));
       return false;
     }
+    KeinDivers(m_Pfade.EMeldung, i, ort, s.Geschlecht);
     const int diesesJahr = QDate::currentDate().year();
     if (!JahrgangGueltig(s.Jahrgang, diesesJahr)) {
       Fehler(m_Pfade.EMeldung, i, ort,
@@ -437,6 +461,7 @@ class Pruefer {
                    .arg(s.StaffelNummer)
                    .arg(dialog));
       const bool geschlecht = Geschlechtsangabe(s.Geschlecht).Index(false) >= 0;
+      KeinDivers(m_Pfade.SMeldung, i, ort, s.Geschlecht);
       if (!geschlecht)
         Fehler(m_Pfade.SMeldung, i, ort,
                T("Das Geschlecht „%1“ ist weder männlich (M), weiblich (W) noch mixed (X). Bitte %2 wählen.",

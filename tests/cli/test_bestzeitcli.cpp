@@ -11,6 +11,7 @@
 
 #include "Testhilfen.h"
 #include "Wettkampfordner.h"
+#include "lenex/Lenexergebnisse.h"
 
 namespace {
 QString Cli() { return qEnvironmentVariable("QEL_BIN") + "/qel-transfer-cli"; }
@@ -119,6 +120,19 @@ class TestBestzeitcli : public QObject {
     QByteArray hilfe;
     QCOMPARE(Starte(Cli(), {"best-times", "--help", "--language", "E"}, &hilfe), 0);
     QVERIFY2(hilfe.contains("every word up to the next option"), hilfe.constData());
+  }
+
+  // A Lenex results file fills the same way; a disqualification is no time.
+  void lenexErgebnisse() {
+    Ordner o;
+    SchreibeBytes(o.Pfad("Ergebnisse.lef"), LinasLenexErgebnisse());
+    QByteArray aus;
+    QCOMPARE(Starte(Cli(), {"best-times", o.ordner.path(), "--from-results", o.Pfad("Ergebnisse.lef"), "--language", "E"},
+                    &aus),
+             1);
+    QVERIFY2(aus.contains("Ergebnisse.lef: 1 new results of the club\n"), aus.constData());
+    QCOMPARE(o.Meldezeit(1, 0), QString(" 0:37,05"));
+    QCOMPARE(o.Meldezeit(1, 1), QString(" 3:30,00"));
   }
 
   void alleGefuellt() {

@@ -16,6 +16,7 @@
 #include "Wettkampfordner.h"
 #include "common/Ordnerwahl.h"
 #include "entries/TMeldeDialog.h"
+#include "lenex/Lenexergebnisse.h"
 
 namespace {
 
@@ -152,6 +153,23 @@ class TestBestzeitdialog : public Oberflaechentest {
     Kind<QLineEdit>(*d, "WkPass")->setFocus();
     QTest::keyClicks(Kind<QLineEdit>(*d, "WkPass"), "111111");
     QVERIFY(!Vorschlag(*d, 3)->isVisible());
+  }
+
+  // Lenex results are read through the same button: a valid swim becomes the
+  // proposal, a disqualification none.
+  void lenexErgebnisse() {
+    Ordner o("Thiele", "Lina", "436195", 'W', {}, false);
+    auto d = Oeffne(o.wettkampf);
+    const QString lef = o.Pfad("Ergebnisse.lef");
+    SchreibeBytes(lef, LinasLenexErgebnisse());
+    OrdnerwahlNaht wahl({lef});
+    m_Hinweise.Antworten({ErgebnisOK});
+    Druecke(*d, "SchalterErgebnisse");
+    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QCOMPARE(m_Hinweise.Verlauf()[0].text, QString("1 new results of the club taken."));
+    QCOMPARE(Vorschlag(*d, 1)->text(), QString("0:37,05 · 50 m"));
+    QCOMPARE(Vorschlag(*d, 1)->toolTip(), QString("Best time: 0:37,05 (50 m) 02.05.2026 Pokal · other pool"));
+    QVERIFY(!Vorschlag(*d, 2)->isVisible());
   }
 
   // A file that is no result list: one error message, the store untouched.

@@ -7,12 +7,14 @@
 #include "Wettkampfbeschreibung.h"
 #include "Wettkampfordner.h"
 #include "export/Pruefung.h"
+#include "output/Listenangaben.h"
 
 using Aenderung = std::function<void(Fixtur&)>;
 using Nacharbeit = std::function<void(const QString& ordner)>;
 Q_DECLARE_METATYPE(Aenderung)
 Q_DECLARE_METATYPE(Nacharbeit)
 Q_DECLARE_METATYPE(Befund::Art)
+Q_DECLARE_METATYPE(QList<Befund::Art>)
 
 namespace {
 
@@ -208,6 +210,53 @@ class TestPruefung : public QObject {
     QTEST(befunde[0].Ort, "ort");
     QVERIFY(!befunde[0].Text.isEmpty());
     QCOMPARE(Abbild(f.ordner.path()), vorher);
+  }
+
+  // What the entry file writes with a warning, the club entry list cannot hold: an error
+  // when a list of format 7 or 8 is made; a diverse swimmer the other way round. Only the
+  // swimmer's and team's findings are looked at.
+  void NachFormat_data() {
+    QTest::addColumn<Aenderung>("aenderung");
+    QTest::addColumn<int>("listen");
+    QTest::addColumn<QList<Befund::Art>>("arten");
+    const auto F = Befund::Art::Fehler;
+    const auto W = Befund::Art::Warnung;
+    const Aenderung gesperrt = [](Fixtur& f) { f.wettkaempfe[1].NichtMeldbar = true; };
+    const Aenderung zweimal = [](Fixtur& f) { f.schwimmer[1].Meldungen[1] = {1, QStringLiteral(" 1:10,00")}; };
+    const Aenderung divers = [](Fixtur& f) {
+      f.wettkaempfe[1].Geschlecht = 'D';
+      f.schwimmer[1].Geschlecht = 'D';
+    };
+    const Aenderung teamZweimal = [](Fixtur& f) { f.staffeln[1].Meldungen[1] = {2, QStringLiteral(" 2:11,00")}; };
+    QTest::newRow("event takes no entries, 5") << gesperrt << Listen::Dsv5 << QList<Befund::Art>{W};
+    QTest::newRow("event takes no entries, 7") << gesperrt << Listen::Dsv7 << QList<Befund::Art>{F};
+    QTest::newRow("event takes no entries, 5 and 8") << gesperrt << (Listen::Dsv5 | Listen::Dsv8) << QList<Befund::Art>{F};
+    QTest::newRow("same event twice, 5") << zweimal << Listen::Dsv5 << QList<Befund::Art>{W};
+    QTest::newRow("same event twice, 8") << zweimal << Listen::Dsv8 << QList<Befund::Art>{F};
+    QTest::newRow("team twice in an event, 5") << teamZweimal << Listen::Dsv5 << QList<Befund::Art>{W};
+    QTest::newRow("team twice in an event, 8") << teamZweimal << Listen::Dsv8 << QList<Befund::Art>{F};
+    QTest::newRow("diverse swimmer, 5") << divers << Listen::Dsv5 << QList<Befund::Art>{F};
+    QTest::newRow("diverse swimmer, 8") << divers << Listen::Dsv8 << QList<Befund::Art>{};
+    QTest::newRow("diverse swimmer in a female event")
+        << Aenderung([](Fixtur& f) { f.schwimmer[1].Geschlecht = 'D'; }) << Listen::Dsv8 << QList<Befund::Art>{F};
+    QTest::newRow("female swimmer in a diverse event")
+        << Aenderung([](Fixtur& f) { f.wettkaempfe[1].Geschlecht = 'D'; }) << Listen::Dsv8 << QList<Befund::Art>{F};
+  }
+  void NachFormat() {
+    QFETCH(Aenderung, aenderung);
+    QFETCH(int, listen);
+    QFETCH(QList<Befund::Art>, arten);
+    Fixtur f;
+    MacheStimmig(f);
+    aenderung(f);
+    f.Schreibe();
+    QList<Befund::Art> gefunden;
+    for (const Befund& b : PruefeWettkampf(Wettkampfmodell::Lies(f.ordner.path()), 'E', listen))
+      if (b.Datei == QLatin1String("EMeldung.Dat") || b.Datei == QLatin1String("SMeldung.Dat")) {
+        qInfo() << Befundzeile(b, 'E');
+        gefunden << b.art;
+      }
+    QCOMPARE(gefunden, arten);
   }
 
   // The entry file holds one digit of a team number (the entry dialog keeps 1 to 99).

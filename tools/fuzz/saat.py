@@ -20,6 +20,15 @@ MITGLIEDER = [
     "\ufeffSurname,First name,Year,Sex\n\"Smith, jr.\",\"Jo\"\"hn\",2009,male\nMüller,Zoë,2010,F\n".encode("utf-8"),
     "Nom\tPrénom\tAnnée\tSexe\nLefèvre\tAnaïs\t2011\tfemme\n".encode("cp1252"),
 ]
+# A small invitation, for when the Lenex samples are not beside the project.
+LENEX = (b'<?xml version="1.0" encoding="UTF-8"?>\n<LENEX version="3.0"><MEETS><MEET name="M" city="C" nation="GER" '
+         b'course="SCM"><AGEDATE type="YEAR" value="2027-01-01" /><FEES><FEE type="CLUB" value="100" /></FEES>'
+         b'<SESSIONS><SESSION number="1" date="2027-01-01"><EVENTS><EVENT eventid="1" number="1" gender="F">'
+         b'<SWIMSTYLE distance="50" relaycount="1" stroke="FREE" /><FEE value="600" /><AGEGROUPS>'
+         b'<AGEGROUP agegroupid="1" agemin="-1" agemax="-1" /></AGEGROUPS></EVENT></EVENTS></SESSION></SESSIONS>'
+         b'<CLUBS><CLUB name="V"><ATHLETES><ATHLETE athleteid="1" lastname="A" firstname="B" gender="F" '
+         b'birthdate="2014-01-01" license="1"><RESULTS><RESULT resultid="1" eventid="1" swimtime="00:00:30.00" />'
+         b'</RESULTS></ATHLETE></ATHLETES></CLUB></CLUBS></MEET></MEETS></LENEX>\n')
 ZEITEN = [b"\x00 1:23,45", b"\x01 1:02:03,45", b"\x02" + b"\x01\x02\x03\x04\x05",
           b"\x02" + bytes(range(6)), b"\x03" + bytes(range(1, 8)), b"\x03" + bytes(range(8)), b"\x00"]
 
@@ -79,6 +88,14 @@ def main():
             if n.lower().endswith((".dsv7", ".dsv8")):
                 with open(os.path.join(wurzel, n), "rb") as f:
                     neu("dsvliste", f.read())
+    # the Lenex samples beside the project, as they are
+    neu("lenex", LENEX)
+    muster = os.path.join(geteilt, "lenex-samples")
+    for wurzel, _, namen in os.walk(muster):
+        for n in sorted(namen):
+            if n.lower().endswith((".lef", ".lxf")):
+                with open(os.path.join(wurzel, n), "rb") as f:
+                    neu("lenex", f.read())
     for art, liste in saat.items():
         os.makedirs(os.path.join(ziel, art), exist_ok=True)
         for i, inhalt in enumerate(liste):
