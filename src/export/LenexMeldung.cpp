@@ -186,7 +186,7 @@ class Schreiber {
   }
 
   // A meet of the folder's own files: WkTitel.Dat's events with their numbers as
-  // eventids, in the sections of their dates.
+  // eventids, in their sections (a section's date is that of its first event).
   void SchreibeEigenes() {
     const Listengrundlage& g = m_Daten.Grundlage;
     const QString bahn = Bahn(g.Angaben.Bahnlaenge);
@@ -221,9 +221,7 @@ class Schreiber {
       Attribut("daytime", g.Angaben.Anfangszeiten.value(a.Nummer));
       m_Xml.writeStartElement(QStringLiteral("EVENTS"));
       for (qsizetype i = 1; i < m_Wettkaempfe.size(); ++i)
-        if (!m_Wettkaempfe[i].NichtMeldbar && m_Wettkaempfe[i].Abschnitt == a.Nummer &&
-            m_Wettkaempfe[i].Datum == a.Datum)
-          SchreibeWettkampf(i);
+        if (!m_Wettkaempfe[i].NichtMeldbar && m_Wettkaempfe[i].Abschnitt == a.Nummer) SchreibeWettkampf(i);
       m_Xml.writeEndElement();
       m_Xml.writeEndElement();
     }
