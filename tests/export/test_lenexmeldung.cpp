@@ -225,6 +225,10 @@ class TestLenexMeldung : public QObject {
     const QString lxfName = e.Daten.Lenexdatei;
     QVERIFY(lxfName.endsWith(QLatin1String("-Me.lxf")));
     QVERIFY2(ArchivEintraege(e.Archiv).contains(QStringLiteral("Defl:N ") + lxfName), qPrintable(ArchivEintraege(e.Archiv).join('\n')));
+    // the entry form names the file the organiser gets, and no .DSV that is not there
+    const QByteArray bogen = Entpackt(e.Archiv, QStringLiteral("Meldebogen_-_") + e.Daten.Vereinsteil + ".rtf");
+    QVERIFY(bogen.contains(lxfName.toLatin1()));
+    QVERIFY(!bogen.contains(".DSV"));
     QTemporaryDir aus;
     const QString lxf = aus.filePath(lxfName);
     {
