@@ -69,7 +69,7 @@ class Wettkampfmodell {
   const Listengrundlage& Grundlage() const { return m_Grundlage; }
   // The pool length the kept definition gives; empty without a readable one.
   QString Bahnlaenge() const { return m_Kopie && m_Kopie->Lesbar ? m_Kopie->Definition.Bahnlaenge : QString(); }
-  // The lists of the folder's own format (the kept definition's, else format 5), and
+  // The lists of the folder's own format (the kept definition's, Lenex for a kept Lenex invitation, else format 5), and
   // those the club chose for it, else its own.
   int EigeneListen() const;
   int GewaehlteListen() const;
