@@ -1,7 +1,7 @@
 #include "export/DsvMeldeliste.h"
 
 #include <QDir>
-#include <QRegularExpression>
+#include <algorithm>
 
 #include "common/Einstellungen.h"
 #include "common/Geschlechtsangabe.h"
@@ -17,6 +17,7 @@
 #include "export/Meldungsnamen.h"
 #include "officials/Abschnittsliste.h"
 #include "output/Dokumentablage.h"
+#include "output/Exportname.h"
 #include "output/Nachschlagen.h"
 #include "output/Staffelklassen.h"
 
@@ -39,8 +40,7 @@ QString Wert(const QString& roh) {
 }
 
 bool IstZahl(const QString& t) {
-  static const QRegularExpression zahl(QStringLiteral("^[0-9]+$"));
-  return zahl.match(t).hasMatch();
+  return !t.isEmpty() && std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 // An entry time of the records as HH:MM:SS,hh; no time is 00:00:00,00.
@@ -248,13 +248,18 @@ QByteArray BildeDsvMeldeliste(const Exportdaten& daten, const Listengrundlage& g
 void SchreibeMeldelisten(const Exportdaten& daten, Dokumentablage& ablage) {
   const QList<int> formate = Listenformate(daten.Listen);
   for (qsizetype i = 0; i < formate.size(); ++i) {
-    if (formate[i] == 5) {
-      SchreibeDsvDatei(daten, ablage);
+    const int format = formate[i];
+    if (format == 5) {
+      ablage.Kuendige(DsvName(daten.Exportname), [&daten] {
+        Einzelablage datei;
+        SchreibeDsvDatei(daten, datei);
+        return datei.Nimm();
+      });
       continue;
     }
     const QString& name = daten.Listendateien.at(i);
-    QByteArray liste = BildeDsvMeldeliste(daten, daten.Grundlage, formate[i]);
-    PruefeGeschrieben(QDir(daten.Exportordner).filePath(name), liste);
-    ablage.Lege(name, std::move(liste));
+    ablage.Kuendige(
+        name, [&daten, format] { return BildeDsvMeldeliste(daten, daten.Grundlage, format); },
+        [pfad = QDir(daten.Exportordner).filePath(name)](const QByteArray& liste) { PruefeGeschrieben(pfad, liste); });
   }
 }

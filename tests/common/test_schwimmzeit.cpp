@@ -80,6 +80,7 @@ class TestSchwimmzeit : public QObject {
     QTest::newRow("99:59,99") << qint64(599999) << "01:39:59,99" << "99:59,99" << " 1:39:59,99";
     QTest::newRow("100 minutes") << qint64(600000) << "01:40:00,00" << "" << " 1:40:00,00";
     QTest::newRow("99 hours") << qint64(99 * 360000 + 5) << "99:00:00,05" << "" << "99:00:00,05";
+    QTest::newRow("last of 99 hours") << qint64(100 * 360000 - 1) << "99:59:59,99" << "" << "99:59:59,99";
     QTest::newRow("100 hours") << qint64(100 * 360000) << "100:00:00,00" << "" << "";
   }
   void formen() {
