@@ -58,6 +58,8 @@ class Schreiber {
     const Wettkampfmodell& w = m_Daten.Wettkampf();
     m_Kopf = w.Kopf();
     m_Wettkaempfe = w.Wettkaempfe();
+    // every start names its event: each number made once
+    for (const TWettkampf& wk : m_Wettkaempfe) m_Nummern << Wert(wk.WkNr);
     PruefeAngaben();
     Element(u"FORMAT", {QStringLiteral("Vereinsmeldeliste"), QString::number(m_Format)});
     const TVerein verein = w.Verein();
@@ -78,9 +80,11 @@ class Schreiber {
 
  private:
   void Element(QStringView name, const QStringList& werte) {
-    QString zeile = name.toString() + QLatin1Char(':');
-    for (const QString& w : werte) zeile += w + QLatin1Char(';');
-    m_Liste += zeile.toUtf8() + "\r\n";
+    m_Zeile.resize(0);
+    m_Zeile.append(name).append(QLatin1Char(':'));
+    for (const QString& w : werte) m_Zeile.append(w).append(QLatin1Char(';'));
+    m_Liste += m_Zeile.toUtf8();
+    m_Liste += "\r\n";
   }
 
   void PruefeAngaben() const {
@@ -176,7 +180,7 @@ class Schreiber {
   // The number an entry names its event by; a slot beyond the events is the entry file's fault.
   QString Wettkampfnummer(const TMeldung& slot, const QString& meldepfad, qint64 satz) const {
     PruefeWettkampfIndex(slot.WkIndex, m_Wettkaempfe.size(), meldepfad, satz);
-    return Wert(m_Wettkaempfe.at(slot.WkIndex).WkNr);
+    return m_Nummern.at(slot.WkIndex);
   }
 
   void SchreibeSchwimmer() {
@@ -223,6 +227,8 @@ class Schreiber {
   int m_Format;
   TVeranstaltung m_Kopf;
   QList<TWettkampf> m_Wettkaempfe;
+  QStringList m_Nummern;  // the events' numbers as the list writes them, by index
+  QString m_Zeile;        // the element line being made, its room kept
   int m_Id = 0;  // the meet ids of swimmers and teams, one sequence so that none is given twice
   QByteArray m_Liste;
 };
