@@ -158,6 +158,10 @@ class Meldeliste {
         aus.Oeffner(Eintragsabsatz);
         return;
       case Art::Meldung: return Meldung(aus, z);
+      case Art::Bein:
+        aus.Oeffner(Eintragsabsatz);
+        aus.Lauf(Laufanfang % QStringLiteral("\\tab    ") % RtfText(z.Text) % QStringLiteral("\\par"));
+        return;
     }
   }
 
