@@ -51,6 +51,17 @@ std::optional<Schwimmzeit> Schwimmzeit::AusSatz(const QString& satzzeit, bool mi
 
 QString Schwimmzeit::Dsv() const {
   const qint64 h = m_Hundertstel;
+  // every entry time of a list goes through here: its eleven characters set in place
+  if (h >= 0 && h < 100 * 360000) {
+    QString t(11, QLatin1Char(':'));
+    const qint64 teile[] = {h / 360000, h / 6000 % 60, h / 100 % 60, h % 100};
+    for (int i = 0; i < 4; ++i) {
+      t[3 * i] = QLatin1Char(char('0' + teile[i] / 10));
+      t[3 * i + 1] = QLatin1Char(char('0' + teile[i] % 10));
+    }
+    t[8] = QLatin1Char(',');
+    return t;
+  }
   return Zwei(h / 360000) + QLatin1Char(':') + Zwei(h / 6000 % 60) + QLatin1Char(':') + Zwei(h / 100 % 60) +
          QLatin1Char(',') + Zwei(h % 100);
 }

@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <QHash>
-#include <QRegularExpression>
+#include <algorithm>
 
 #include "common/Einstellungen.h"
 #include "common/Geschlechtsangabe.h"
@@ -19,6 +19,7 @@
 #include "export/Meldungsnamen.h"
 #include "officials/Abschnittsliste.h"
 #include "output/Dokumentablage.h"
+#include "output/Exportname.h"
 #include "output/Nachschlagen.h"
 #include "output/Staffelklassen.h"
 
@@ -41,8 +42,7 @@ QString Wert(const QString& roh) {
 }
 
 bool IstZahl(const QString& t) {
-  static const QRegularExpression zahl(QStringLiteral("^[0-9]+$"));
-  return zahl.match(t).hasMatch();
+  return !t.isEmpty() && std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 // An entry time of the records as HH:MM:SS,hh; no time is 00:00:00,00.
@@ -60,6 +60,8 @@ class Schreiber {
     const Wettkampfmodell& w = m_Daten.Wettkampf();
     m_Kopf = w.Kopf();
     m_Wettkaempfe = w.Wettkaempfe();
+    // every start names its event: each number made once
+    for (const TWettkampf& wk : m_Wettkaempfe) m_Nummern << Wert(wk.WkNr);
     PruefeAngaben();
     Element(u"FORMAT", {QStringLiteral("Vereinsmeldeliste"), QString::number(m_Format)});
     const TVerein verein = w.Verein();
@@ -80,9 +82,11 @@ class Schreiber {
 
  private:
   void Element(QStringView name, const QStringList& werte) {
-    QString zeile = name.toString() + QLatin1Char(':');
-    for (const QString& w : werte) zeile += w + QLatin1Char(';');
-    m_Liste += zeile.toUtf8() + "\r\n";
+    m_Zeile.resize(0);
+    m_Zeile.append(name).append(QLatin1Char(':'));
+    for (const QString& w : werte) m_Zeile.append(w).append(QLatin1Char(';'));
+    m_Liste += m_Zeile.toUtf8();
+    m_Liste += "\r\n";
   }
 
   void PruefeAngaben() const {
@@ -188,7 +192,7 @@ class Schreiber {
   // The number an entry names its event by; a slot beyond the events is the entry file's fault.
   QString Wettkampfnummer(const TMeldung& slot, const QString& meldepfad, qint64 satz) const {
     PruefeWettkampfIndex(slot.WkIndex, m_Wettkaempfe.size(), meldepfad, satz);
-    return Wert(m_Wettkaempfe.at(slot.WkIndex).WkNr);
+    return m_Nummern.at(slot.WkIndex);
   }
 
   void SchreibeSchwimmer() {
@@ -259,6 +263,8 @@ class Schreiber {
   int m_Format;
   TVeranstaltung m_Kopf;
   QList<TWettkampf> m_Wettkaempfe;
+  QStringList m_Nummern;  // the events' numbers as the list writes them, by index
+  QString m_Zeile;        // the element line being made, its room kept
   int m_Id = 0;  // the meet ids of swimmers and teams, one sequence so that none is given twice
   QHash<QString, QString> m_Schwimmerids;  // a swimmer's names and year -> the meet id
   QByteArray m_Liste;
@@ -286,13 +292,18 @@ QByteArray BildeDsvMeldeliste(const Exportdaten& daten, const Listengrundlage& g
 void SchreibeMeldelisten(const Exportdaten& daten, Dokumentablage& ablage) {
   const QList<int> formate = Listenformate(daten.Listen);
   for (qsizetype i = 0; i < formate.size(); ++i) {
-    if (formate[i] == 5) {
-      SchreibeDsvDatei(daten, ablage);
+    const int format = formate[i];
+    if (format == 5) {
+      ablage.Kuendige(DsvName(daten.Exportname), [&daten] {
+        Einzelablage datei;
+        SchreibeDsvDatei(daten, datei);
+        return datei.Nimm();
+      });
       continue;
     }
     const QString& name = daten.Listendateien.at(i);
-    QByteArray liste = BildeDsvMeldeliste(daten, daten.Grundlage, formate[i]);
-    PruefeGeschrieben(QDir(daten.Exportordner).filePath(name), liste);
-    ablage.Lege(name, std::move(liste));
+    ablage.Kuendige(
+        name, [&daten, format] { return BildeDsvMeldeliste(daten, daten.Grundlage, format); },
+        [pfad = QDir(daten.Exportordner).filePath(name)](const QByteArray& liste) { PruefeGeschrieben(pfad, liste); });
   }
 }

@@ -14,7 +14,7 @@ class Dokumentablage;
 QByteArray BildeDsvMeldeliste(const Exportdaten& daten, const Listengrundlage& grundlage, int format);
 
 // Writes the lists of daten.Listen into `ablage` under the names of
-// daten.Listendateien. A club entry list is read back and checked against its
-// format before it is handed over; one that fails the check is a DateiFehler and
-// goes nowhere.
+// daten.Listendateien, each announced to `ablage` and made where it makes its
+// documents. A club entry list is read back and checked against its format before
+// it is written; one that fails the check is a DateiFehler and goes nowhere.
 void SchreibeMeldelisten(const Exportdaten& daten, Dokumentablage& ablage);

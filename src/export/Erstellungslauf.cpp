@@ -113,7 +113,10 @@ Laufergebnis FuehreErstellungslaufAus(Wettkampfmodell& modell, const Laufparamet
   };
   try {
     Ziparchiv zip(ergebnis.Archiv);
+    // The lists and pages are made on the packing threads while the next are laid out;
+    // the release waits for all of them, the read-back of a club entry list among them.
     SchreibeDokumente(d, zip);
+    zip.Warte();
     freigeben();
     // A printout that fails ends the printing, not the run: the archive is still made.
     try {

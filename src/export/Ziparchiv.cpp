@@ -98,6 +98,12 @@ class Deflater {
   int m_Code;
 };
 
+// What making or checking an announced document raised: it ends the run as it
+// stands, not as a failure of the archive.
+struct Dokumentfehler {
+  std::exception_ptr Fehler;
+};
+
 }  // namespace
 
 struct Ziparchiv::Packstueck {
@@ -216,6 +222,7 @@ Ziparchiv::Ziparchiv(QString archiv) : m_Archiv(std::move(archiv)) {
 
 // Waits for the packers still at work; the temporary file goes with m_Datei.
 Ziparchiv::~Ziparchiv() {
+  *m_Aufgegeben = true;
   m_Packer.waitForDone();
   Verwirf();
 }
@@ -226,10 +233,15 @@ void Ziparchiv::Verwirf() {
   zipClose(static_cast<zipFile>(std::exchange(m_Zip, nullptr)), nullptr);
 }
 
-void Ziparchiv::Fehler(const DateiFehler& f) {
+void Ziparchiv::GibAuf() {
+  *m_Aufgegeben = true;
   m_Wartend.clear();
   Verwirf();
   m_Datei.reset();
+}
+
+void Ziparchiv::Fehler(const DateiFehler& f) {
+  GibAuf();
   throw ArchivFehler(m_Archiv, DateiFehler::Operation::Schreiben,
                      Mit("Das Archiv konnte nicht geschrieben werden: %1", "The archive could not be written: %1",
                          "L'archive n'a pas pu être écrite : %1", f));
@@ -245,21 +257,45 @@ void Ziparchiv::Pruefe(int ergebnis) {
 
 void Ziparchiv::Lege(const QString& name, QByteArray inhalt) {
   const qint64 groesse = inhalt.size();
+  Reihe(name, [roh = std::move(inhalt)] { return roh; }, {}, groesse);
+}
+
+void Ziparchiv::Kuendige(const QString& name, Macher mache, Pruefer pruefe) {
+  Reihe(name, std::move(mache), std::move(pruefe), 0);
+}
+
+void Ziparchiv::Reihe(const QString& name, Macher mache, Pruefer pruefe, qint64 groesse) {
   auto aufgabe = std::make_shared<std::packaged_task<std::shared_ptr<Packstueck>()>>(
-      [name, roh = std::move(inhalt), speichern = Gepackt(name)] {
+      [name, mache = std::move(mache), pruefe = std::move(pruefe), speichern = Gepackt(name),
+       aufgegeben = m_Aufgegeben] {
         thread_local Deflater deflater;
+        if (*aufgegeben) return std::shared_ptr<Packstueck>();
+        QByteArray roh;
         try {
-          auto p = std::make_shared<Packstueck>();
+          roh = mache();
+        } catch (...) {
+          throw Dokumentfehler{std::current_exception()};
+        }
+        // the check reads the bytes while they are packed
+        std::future<void> pruefung;
+        if (pruefe) pruefung = std::async(std::launch::async, [&pruefe, &roh] { pruefe(roh); });
+        auto p = std::make_shared<Packstueck>();
+        try {
           p->name = name.toUtf8();
           p->roh = quint64(roh.size());
           p->crc = quint32(crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(roh.constData()),
                                    size_t(roh.size())));
           p->methode = speichern ? Gespeichert : Deflate;
           p->bytes = speichern ? roh : deflater.Packe(name, roh);
-          return p;
         } catch (const std::bad_alloc&) {
           throw Packfehler(name, Z_MEM_ERROR);
         }
+        if (pruefung.valid()) try {
+            pruefung.get();
+          } catch (...) {
+            throw Dokumentfehler{std::current_exception()};
+          }
+        return p;
       });
   m_Wartend.push_back({aufgabe->get_future(), groesse});
   m_WartendeBytes += groesse;
@@ -276,6 +312,9 @@ void Ziparchiv::SchreibeFertige(bool warten) {
     std::shared_ptr<Packstueck> p;
     try {
       p = vorne.get();
+    } catch (const Dokumentfehler& f) {
+      GibAuf();
+      std::rethrow_exception(f.Fehler);
     } catch (const DateiFehler& f) {
       Fehler(f);
     }

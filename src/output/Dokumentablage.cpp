@@ -111,6 +111,12 @@ void Ersatzdatei::Uebernimm(bool sichern) {
   if (sichern) SichereOrdner(QFileInfo(m_Pfad).path(), m_Pfad);
 }
 
+void Dokumentablage::Kuendige(const QString& name, Macher mache, Pruefer pruefe) {
+  QByteArray inhalt = mache();
+  if (pruefe) pruefe(inhalt);
+  Lege(name, std::move(inhalt));
+}
+
 void Ordnerablage::Lege(const QString& name, QByteArray inhalt) {
   Ersatzdatei datei(QDir(m_Ordner).filePath(name));
   datei.Schreibe(inhalt);

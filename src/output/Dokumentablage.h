@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <sys/types.h>
 
 // Where the writers put each document once it is complete: into the archive
@@ -10,6 +11,25 @@ class Dokumentablage {
   virtual ~Dokumentablage() = default;
   // `name` is the document's final file name, `inhalt` its bytes.
   virtual void Lege(const QString& name, QByteArray inhalt) = 0;
+  // A document announced now and made later: its place is the one of its
+  // announcement, `mache` makes its bytes and `pruefe` (may be empty) checks them,
+  // both maybe on another thread while the next documents are made, and whatever
+  // they need lives until the place is written. What they raise ends the run as
+  // if raised here; the document then goes nowhere. Here both run at once.
+  using Macher = std::function<QByteArray()>;
+  using Pruefer = std::function<void(const QByteArray&)>;
+  virtual void Kuendige(const QString& name, Macher mache, Pruefer pruefe = {});
+};
+
+// The one document a writer hands over, kept in memory: what a document announced
+// for later is made into.
+class Einzelablage : public Dokumentablage {
+ public:
+  void Lege(const QString&, QByteArray inhalt) override { m_Inhalt = std::move(inhalt); }
+  QByteArray Nimm() { return std::move(m_Inhalt); }
+
+ private:
+  QByteArray m_Inhalt;
 };
 
 // A file written under a temporary name beside its final one (name + ".XXXXXX") and

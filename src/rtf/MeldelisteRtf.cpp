@@ -24,16 +24,10 @@ QString Unterstrichen(const QString& text) {
   return QStringLiteral("{\\plain \\fs18 \\b\\ul\\f1\\fs18 ") + text + QStringLiteral("}{\\plain \\fs18 \\f1\\fs18 \\par");
 }
 
-// Keeps the one document it is given: the page header made once.
-struct Merker : Dokumentablage {
-  QByteArray bytes;
-  void Lege(const QString&, QByteArray inhalt) override { bytes = std::move(inhalt); }
-};
-
 class Meldeliste {
  public:
   // The page header is the same on every page but for its number: made once here.
-  Meldeliste(const Exportdaten& daten, Dokumentablage& ablage) : m_Daten(daten), m_Ablage(ablage) {
+  explicit Meldeliste(const Exportdaten& daten) : m_Daten(daten) {
     const TVeranstaltung kopf = m_Daten.Wettkampf().Kopf();
     m_Wettkaempfe = m_Daten.Wettkampf().Wettkaempfe();
     const TVerein verein = m_Daten.Wettkampf().Verein();
@@ -44,31 +38,28 @@ class Meldeliste {
     m_Veranstaltung = Veranstaltung(kopf, m_Wettkaempfe);
     m_MitStunden = kopf.ZeitMitStunden;
     // The page number is the header's last text, after every data text.
-    Merker merker;
+    Einzelablage merker;
     RtfAusgabe vorlage(merker, QString());
     Seitenkopf(vorlage, QString(Seitenmarke));
     vorlage.Schliesse();
-    const qsizetype marke = merker.bytes.lastIndexOf(char(Seitenmarke.unicode()));
-    m_KopfVor = merker.bytes.left(marke);
-    m_KopfNach = merker.bytes.mid(marke + 1);
+    const QByteArray bytes = merker.Nimm();
+    const qsizetype marke = bytes.lastIndexOf(char(Seitenmarke.unicode()));
+    m_KopfVor = bytes.left(marke);
+    m_KopfNach = bytes.mid(marke + 1);
   }
 
-  void Schreibe() {
-    for (const Listenseite& seite : Meldelistenseiten(m_Daten, Listenmass::Rtf)) {
-      NeueSeite();
-      for (const Listenzeile& zeile : seite) Zeichne(zeile);
-      Seitenende();
-    }
+  // Page `nummer` (from 1) as a document of its own; pages are made on any thread at once.
+  QByteArray Seite(const Listenseite& seite, int nummer) const {
+    Einzelablage ablage;
+    RtfAusgabe aus(ablage, ListenName(m_Daten.Vereinsteil, nummer));
+    aus.Roh(m_KopfVor + QByteArray::number(nummer) + m_KopfNach);
+    for (const Listenzeile& zeile : seite) Zeichne(aus, zeile);
+    Seitenende(aus);
+    return ablage.Nimm();
   }
 
  private:
   static constexpr QChar Seitenmarke = QChar(1);
-
-  void NeueSeite() {
-    ++m_Seite;
-    m_Aus = std::make_unique<RtfAusgabe>(m_Ablage, ListenName(m_Daten.Vereinsteil, m_Seite));
-    m_Aus->Roh(m_KopfVor + QByteArray::number(m_Seite) + m_KopfNach);
-  }
 
   void Seitenkopf(RtfAusgabe& aus, const QString& nummer) const {
     aus.Kopf(true);
@@ -128,71 +119,71 @@ class Meldeliste {
     aus.Listenebenen();
   }
 
-  void Seitenende() {
-    m_Aus->Oeffner(Eintragsabsatz);
-    m_Aus->LeeresLauf();
-    m_Aus->Oeffner(Eintragsabsatz);
-    m_Aus->Lauf(Laufanfang + QStringLiteral("}}"), false);
-    m_Aus->Schliesse();
+  static void Seitenende(RtfAusgabe& aus) {
+    aus.Oeffner(Eintragsabsatz);
+    aus.LeeresLauf();
+    aus.Oeffner(Eintragsabsatz);
+    aus.Lauf(Laufanfang + QStringLiteral("}}"), false);
+    aus.Schliesse();
   }
 
-  void Titel(const QString& text) {
-    m_Aus->Oeffner(Kampfrichterabsatz);
-    m_Aus->LeeresLauf();
-    m_Aus->Oeffner(Eintragsabsatz);
-    m_Aus->Lauf(Unterstrichen(text));
+  static void Titel(RtfAusgabe& aus, const QString& text) {
+    aus.Oeffner(Kampfrichterabsatz);
+    aus.LeeresLauf();
+    aus.Oeffner(Eintragsabsatz);
+    aus.Lauf(Unterstrichen(text));
   }
 
-  void Zeichne(const Listenzeile& z) {
+  void Zeichne(RtfAusgabe& aus, const Listenzeile& z) const {
     using Art = Listenzeile::Zeilenart;
     switch (z.Art) {
       case Art::KampfrichterTitel:
-        m_Aus->Oeffner(Kampfrichterabsatz);
-        m_Aus->LeeresLauf();
-        m_Aus->Oeffner(Kampfrichterabsatz);
-        m_Aus->Lauf(Unterstrichen(QStringLiteral("Kampfrichter / Officials / Arbitres")));
-        m_Aus->Oeffner(Kampfrichterabsatz);
-        m_Aus->LeeresLauf();
+        aus.Oeffner(Kampfrichterabsatz);
+        aus.LeeresLauf();
+        aus.Oeffner(Kampfrichterabsatz);
+        aus.Lauf(Unterstrichen(QStringLiteral("Kampfrichter / Officials / Arbitres")));
+        aus.Oeffner(Kampfrichterabsatz);
+        aus.LeeresLauf();
         return;
-      case Art::Kampfrichter: return Kampfrichter(m_Daten.Wettkampf().Kampfrichter().at(z.Satz));
-      case Art::MeldungenTitel: return Titel(QStringLiteral("Meldungen / Entries / Inscriptions"));
+      case Art::Kampfrichter: return Kampfrichter(aus, m_Daten.Wettkampf().Kampfrichter().at(z.Satz));
+      case Art::MeldungenTitel: return Titel(aus, QStringLiteral("Meldungen / Entries / Inscriptions"));
       case Art::Fortsetzung:
-        Titel(QStringLiteral("Meldungen / Entries / Annonces"));
-        m_Aus->Oeffner(Eintragsabsatz);
-        m_Aus->LeeresLauf();
+        Titel(aus, QStringLiteral("Meldungen / Entries / Annonces"));
+        aus.Oeffner(Eintragsabsatz);
+        aus.LeeresLauf();
         return;
       case Art::Leerzeile:
-        m_Aus->Oeffner(Eintragsabsatz);
-        m_Aus->LeeresLauf();
-        m_Aus->Oeffner(Eintragsabsatz);
+        aus.Oeffner(Eintragsabsatz);
+        aus.LeeresLauf();
+        aus.Oeffner(Eintragsabsatz);
         return;
-      case Art::Meldung: return Meldung(z);
+      case Art::Meldung: return Meldung(aus, z);
       case Art::Bein:
-        m_Aus->Oeffner(Eintragsabsatz);
-        m_Aus->Lauf(Laufanfang % QStringLiteral("\\tab    ") % RtfText(z.Text) % QStringLiteral("\\par"));
+        aus.Oeffner(Eintragsabsatz);
+        aus.Lauf(Laufanfang % QStringLiteral("\\tab    ") % RtfText(z.Text) % QStringLiteral("\\par"));
         return;
     }
   }
 
-  void Kampfrichter(const TKampfrichter& kr) {
+  static void Kampfrichter(RtfAusgabe& aus, const TKampfrichter& kr) {
     QString abschnitte = QStringLiteral("  ");
     for (int i = 1; i <= TKampfrichter::MaxAbschnitte; ++i)
       if (kr.Einsaetze[i])
         abschnitte = abschnitte == QStringLiteral("  ") ? QString::number(i) : abschnitte + QStringLiteral(", %1").arg(i);
-    m_Aus->Oeffner(QStringLiteral("\\pard \\fs18\\qj\\fi-4537\\li4537\\tx285\\tx3120\\tx4537 "));
-    m_Aus->Lauf(Laufanfang + QStringLiteral("\\tab ") + RtfText(EntferneLeerzeichen(kr.Name)) +
+    aus.Oeffner(QStringLiteral("\\pard \\fs18\\qj\\fi-4537\\li4537\\tx285\\tx3120\\tx4537 "));
+    aus.Lauf(Laufanfang + QStringLiteral("\\tab ") + RtfText(EntferneLeerzeichen(kr.Name)) +
                 QStringLiteral("\\ul0 \\tab ( Gruppe %1 )\\ul0 \\tab Abschnitte: ").arg(kr.Gruppe) + abschnitte +
                 QStringLiteral("\\par"));
   }
 
   // The line of one entry: the first of a swimmer or team, and the first on a new
   // page, after its name.
-  void Meldung(const Listenzeile& z) {
+  void Meldung(RtfAusgabe& aus, const Listenzeile& z) const {
     const Wettkampfmodell& w = m_Daten.Wettkampf();
     const TMeldungen& meldungen = z.Staffel ? w.Staffeln().at(z.Satz).Meldungen : w.Schwimmer().at(z.Satz).Meldungen;
     QString zeile;
     if (z.Kopf == Listenzeile::Kopfart::Ohne) {
-      m_Aus->Oeffner(Eintragsabsatz);
+      aus.Oeffner(Eintragsabsatz);
       zeile = Laufanfang + QStringLiteral("\\tab \\ul0 \\tab \\ul0 \\tab ");
     } else if (z.Staffel) {
       const TStaffelmeldung& st = w.Staffeln().at(z.Satz);
@@ -206,20 +197,26 @@ class Meldeliste {
     }
     const TMeldung& slot = meldungen[z.Slot];
     const TWettkampf& wk = m_Wettkaempfe.at(slot.WkIndex);
-    m_Aus->Lauf(zeile % QStringLiteral("\\tab ") % RtfText(wk.WkNr) % QStringLiteral("\\tab ") %
+    aus.Lauf(zeile % QStringLiteral("\\tab ") % RtfText(wk.WkNr) % QStringLiteral("\\tab ") %
                 RtfText(ZeitAusSatz(slot.Meldezeit, m_MitStunden)) % QStringLiteral("\\par"));
   }
 
   const Exportdaten& m_Daten;
-  Dokumentablage& m_Ablage;
   QByteArray m_KopfVor, m_KopfNach;  // the page header before and after its number
   QList<TWettkampf> m_Wettkaempfe;
   bool m_MitStunden = false;
   QList<Absatz> m_Anschrift, m_Kontakt, m_Veranstaltung;
-  std::unique_ptr<RtfAusgabe> m_Aus;
-  int m_Seite = 0;
 };
 
 }  // namespace
 
-void SchreibeMeldelisteRtf(const Exportdaten& daten, Dokumentablage& ablage) { Meldeliste(daten, ablage).Schreibe(); }
+void SchreibeMeldelisteRtf(const Exportdaten& daten, Dokumentablage& ablage) {
+  // The page breaks are known before any page is made; then each page is a document of its own.
+  const auto liste = std::make_shared<const Meldeliste>(daten);
+  const auto seiten = std::make_shared<const QList<Listenseite>>(Meldelistenseiten(daten, Listenmass::Rtf));
+  for (qsizetype i = 0; i < seiten->size(); ++i) {
+    const int nummer = int(i) + 1;
+    ablage.Kuendige(ListenName(daten.Vereinsteil, nummer),
+                    [liste, seiten, i, nummer] { return liste->Seite(seiten->at(i), nummer); });
+  }
+}

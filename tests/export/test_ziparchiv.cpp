@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <atomic>
+#include <future>
 
 #include "Testumgebung.h"
 
@@ -117,6 +118,72 @@ class TestZiparchiv : public QObject {
         {185, "50 4B 05 06  00 00  00 00  02 00  02 00  6B 00 00 00  4E 00 00 00  00 00"}});
     for (int stelle : {10, 52, 90, 145}) soll.replace(stelle, 4, QByteArray::fromHex(zeit));
     QCOMPARE_BYTES(ist, soll);
+  }
+
+  // Announced documents keep the place of their announcement however late they are
+  // made: the first here is made only after the later ones were handed over. The
+  // check sees the very bytes that are packed.
+  void Angekuendigt() {
+    QTemporaryDir d;
+    const QString pfad = d.path() + "/a.Zip";
+    std::promise<void> los;
+    std::shared_future<void> gegeben = los.get_future().share();
+    QByteArray geprueft;
+    {
+      Ziparchiv zip(pfad);
+      zip.Kuendige("spaet.rtf", [gegeben] {
+        gegeben.wait();
+        return QByteArray("zuletzt gemacht");
+      });
+      zip.Kuendige("DSV.txt", [] { return QByteArray(100'000, 'x'); },
+                   [&geprueft](const QByteArray& bytes) { geprueft = bytes; });
+      zip.Lege("gelegt.rtf", "sofort");
+      los.set_value();
+      zip.Schliesse();
+    }
+    QCOMPARE(geprueft, QByteArray(100'000, 'x'));
+    QByteArray namen;
+    QCOMPARE(Starte("unzip", {"-Z1", pfad}, &namen), 0);
+    QCOMPARE(namen, QByteArray("spaet.rtf\nDSV.txt\ngelegt.rtf\n"));
+    QByteArray inhalt;
+    QCOMPARE(Starte("unzip", {"-p", pfad, "spaet.rtf"}, &inhalt), 0);
+    QCOMPARE(inhalt, QByteArray("zuletzt gemacht"));
+  }
+
+  // What making or checking an announced document raises ends the run as it is, not
+  // as a failure of the archive: no archive and no temporary file is left, and the
+  // archive of an earlier run stays as it was.
+  void AngekuendigtVersagt_data() {
+    QTest::addColumn<bool>("imPruefer");
+    QTest::newRow("the maker fails") << false;
+    QTest::newRow("the check fails") << true;
+  }
+  void AngekuendigtVersagt() {
+    QFETCH(bool, imPruefer);
+    QTemporaryDir d;
+    const QString pfad = d.path() + "/a.Zip";
+    SchreibeBytes(pfad, "altes Archiv");
+    const DateiFehler befund("Liste.dsv8", DateiFehler::Operation::Schreiben, QStringLiteral("falsch"));
+    Dokumentablage::Macher mache = [] { return QByteArray(50'000, 'y'); };
+    Dokumentablage::Pruefer pruefe;
+    if (imPruefer)
+      pruefe = [befund](const QByteArray&) { throw befund; };
+    else
+      mache = [befund]() -> QByteArray { throw befund; };
+    try {
+      Ziparchiv zip(pfad);
+      zip.Lege("vorher.rtf", "a");
+      zip.Kuendige("Liste.dsv8", mache, pruefe);
+      for (int i = 0; i < 30; ++i) zip.Kuendige(QStringLiteral("seite-%1.rtf").arg(i), [] { return QByteArray(9000, 'z'); });
+      zip.Schliesse();
+      QFAIL("the archive was closed over a document that failed");
+    } catch (const ArchivFehler& f) {
+      QFAIL(f.what());
+    } catch (const DateiFehler& f) {
+      QCOMPARE(f.Datei(), QStringLiteral("Liste.dsv8"));
+    }
+    QCOMPARE(Ordnerinhalt(d.path()), QStringList{"a.Zip"});
+    QCOMPARE(LeseBytes(pfad), QByteArray("altes Archiv"));
   }
 
   // A document zlib cannot pack ends the run as any archive error does: the
