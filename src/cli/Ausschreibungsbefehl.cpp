@@ -12,7 +12,7 @@
 #include "data/DateiFehler.h"
 #include "data/Ordnersperre.h"
 #include "data/Wettkampfordner.h"
-#include "dsv/Ausschreibungsimport.h"
+#include "lenex/Lenexausschreibung.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ int ImportiereAusschreibung(const QStringList& argumente) {
   if (Wettkampfordner::PfadZuLang(ordner)) return Melde(s, Pfadmeldung(ordner, s), Fehler);
 
   try {
-    const Ausschreibungsimport import = Ausschreibungsimport::Lies(definition);
+    const Ausschreibungsimport import = LiesAusschreibung(definition);
     for (const DsvBefund& b : import.Befunde())
       Fehlerausgabe() << QFileInfo(definition).fileName() << ": " << Art(b, s) << ": " << b.Text(s) << '\n';
     Fehlerausgabe().flush();

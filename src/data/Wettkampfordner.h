@@ -31,6 +31,8 @@ class Wettkampfordner {
     // The federation's meet definition a folder was made from, kept unpacked.
     static constexpr char AusschreibungDsv7[] = "Ausschreibung.dsv7";
     static constexpr char AusschreibungDsv8[] = "Ausschreibung.dsv8";
+    // A Lenex invitation the folder was made from, kept unpacked.
+    static constexpr char AusschreibungLenex[] = "Ausschreibung.lef";
   };
 
   // Whether the system refuses the absolute folder path `ordner`: a part longer than a
