@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # The benchmarks, run by hand (not tests), on a generated large club (1000 swimmers and
 # 200 teams with 20 entries each, 50 officials, 300 events) and at the file maximum
-# (32 767 swimmers): the creation run without printing beside zip -6 packing the same
-# documents (medians of ROUNDS interleaved runs, and each run against the zip -6 beside it:
-# min, median and max of those ratios with the load), the check before sending, the run
-# printing as PDF files, peak memory; then the entry dialog's file work and the dialog
-# itself (2000 swimmers and the maximum), the swimmer import, and the desktop program's start
-# to its first painted main screen without the splash minimum (told by the program itself,
-# QEL_ERSTES_BILD=1, under Xvfb with openbox where they are there). As root the folders lie on a
-# loop-mounted journalled ext4 image, elsewhere in a temporary folder.
+# (32 767 swimmers): the creation run without printing, with the format-5 file, with the
+# club entry list of format 8 (--dsv 8) and with both (--dsv all), each beside zip -6
+# packing the same documents (medians of ROUNDS interleaved runs, and each run against
+# the zip -6 beside it: min, median and max of those ratios with the load), the check
+# before sending, the run printing as PDF files, peak memory; the best times proposed
+# from 20 000 results at 1000 and at 10 000 swimmers (each 10 000 run against the 1000
+# run beside it); the start of the command line (--version); then the entry dialog's
+# file work and the dialog itself (2000 swimmers and the maximum), the swimmer import,
+# and the desktop program's start to its first painted main screen without the splash
+# minimum (told by the program itself, QEL_ERSTES_BILD=1, under Xvfb with openbox where
+# they are there). As root the folders lie on a loop-mounted journalled ext4 image,
+# elsewhere in a temporary folder.
 #   tools/bench.sh [ROUNDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,8 +25,9 @@ aufraeumen() { mountpoint -q "$tmp/platte" && umount "$tmp/platte"; rm -rf "$tmp
 trap aufraeumen EXIT
 mkdir "$tmp/platte"
 ort="a temporary folder"
+# the three sets of loose documents at the maximum take about 800 MB
 if [ "$(id -u)" -eq 0 ]; then
-  truncate -s 1G "$tmp/platte.img" && mkfs.ext4 -q -F "$tmp/platte.img" &&
+  truncate -s 4G "$tmp/platte.img" && mkfs.ext4 -q -F "$tmp/platte.img" &&
     mount -o loop "$tmp/platte.img" "$tmp/platte" 2>/dev/null && ort="a loop-mounted ext4 image"
 fi
 P=$tmp/platte
@@ -35,38 +40,87 @@ spitze() {  # peak memory of a program in MiB
   echo $(($(cat "$tmp/zeit") / 1024))
 }
 # min, median and max of the ratios of two rounds' times taken pairwise, and the load now
+#   paare "TIMES" "TIMES BESIDE" [LABEL]
 paare() {
-  awk -v l="$1" -v z="$2" -v last="$(cut -d' ' -f1 /proc/loadavg)" 'BEGIN {
+  awk -v l="$1" -v z="$2" -v was="${3:-run / zip -6, pairwise median}" -v last="$(cut -d' ' -f1 /proc/loadavg)" 'BEGIN {
     n = split(l, a, " "); split(z, b, " ")
     for (i = 1; i <= n; ++i) q[i] = a[i] / (b[i] > 0 ? b[i] : 1)
     for (i = 2; i <= n; ++i) for (j = i; j > 1 && q[j - 1] > q[j]; --j) { t = q[j]; q[j] = q[j - 1]; q[j - 1] = t }
-    printf "  %-34s %6.2f  (min %.2f, max %.2f, load %s)\n", "run / zip -6, pairwise median", q[int((n + 1) / 2)], q[1], q[n], last
+    printf "  %-34s %6.2f  (min %.2f, max %.2f, load %s)\n", was, q[int((n + 1) / 2)], q[1], q[n], last
   }'
 }
-lauf() { "$BIN/qel-transfer-cli" export "$1" --declarations-confirmed --no-print; }
+lauf() { "$BIN/qel-transfer-cli" export "$1" --declarations-confirmed --no-print "${@:2}"; }
+# the mean time of one run of a short command, in tenths of a millisecond, over N runs
+mittel() {
+  local n=$1 s e; shift
+  s=$(date +%s%N)
+  for _ in $(seq "$n"); do "$@" >/dev/null 2>&1 || true; done
+  e=$(date +%s%N)
+  awk -v t=$((e - s)) -v n="$n" 'BEGIN { printf "%.1f", t / n / 1e6 }'
+}
 
+listen=(5 8 all)
 for schwimmer in 1000 32767; do
-  wk=$P/verein-$schwimmer lose=$P/lose-$schwimmer
+  wk=$P/verein-$schwimmer
   "$BIN/qel-benchmark-verein" "$wk" "$schwimmer"
-  lauf "$wk" >/dev/null 2>&1
-  mkdir "$lose" && unzip -q "$wk"/Export/*.Zip -d "$lose"
-  L=() Z=() C=()
+  # the facts a list of format 8 needs in a folder of this package's organiser, kept by this first run
+  lauf "$wk" --dsv 8 --pool-length 25 --timing AUTOMATISCH --section-start 1=09:00 --section-start 2=14:00 \
+    --section-start 3=09:00 --section-start 4=14:00 >/dev/null 2>&1
+  declare -A L=() Z=()
+  for art in "${listen[@]}"; do
+    lauf "$wk" --dsv "$art" >/dev/null 2>&1
+    mkdir "$P/lose-$schwimmer-$art" && unzip -q "$wk"/Export/*.Zip -d "$P/lose-$schwimmer-$art"
+  done
+  C=()
   for _ in $(seq "$RUNDEN"); do
-    L+=("$(ms lauf "$wk")")
-    Z+=("$(cd "$lose" && rm -f "$P/z6.zip" && ms zip -q -6 -j "$P/z6.zip" ./*)")
+    for art in "${listen[@]}"; do
+      L[$art]+=" $(ms lauf "$wk" --dsv "$art")"
+      Z[$art]+=" $(cd "$P/lose-$schwimmer-$art" && rm -f "$P/z6.zip" && ms zip -q -6 -j "$P/z6.zip" ./*)"
+    done
     C+=("$(ms "$BIN/qel-transfer-cli" check "$wk")")
   done
-  l=$(median "${L[@]}") z=$(median "${Z[@]}")
-  echo "$schwimmer swimmers: $(ls "$lose" | wc -l) documents, $(cat "$lose"/* | wc -c) bytes;" \
-    "archive $(stat -c %s "$wk"/Export/*.Zip) bytes, zip -6 $(stat -c %s "$P/z6.zip") bytes"
-  printf '  %-34s %6s ms  (%s)\n' "run, --no-print (median)" "$l" "${L[*]}"
-  printf '  %-34s %6s ms  (%s)\n' "zip -6 of the same documents" "$z" "${Z[*]}"
-  # each run against the zip -6 beside it, so that a change of load touches both alike
-  paare "${L[*]}" "${Z[*]}"
+  for art in "${listen[@]}"; do
+    lose=$P/lose-$schwimmer-$art
+    lauf "$wk" --dsv "$art" >/dev/null 2>&1
+    (cd "$lose" && rm -f "$P/z6.zip" && zip -q -6 -j "$P/z6.zip" ./*)
+    read -ra l <<<"${L[$art]}"
+    read -ra z <<<"${Z[$art]}"
+    echo "$schwimmer swimmers, --dsv $art: $(ls "$lose" | wc -l) documents, $(cat "$lose"/* | wc -c) bytes;" \
+      "archive $(stat -c %s "$wk"/Export/*.Zip) bytes, zip -6 $(stat -c %s "$P/z6.zip") bytes"
+    printf '  %-34s %6s ms  (%s)\n' "run, --no-print (median)" "$(median "${l[@]}")" "${l[*]}"
+    printf '  %-34s %6s ms  (%s)\n' "zip -6 of the same documents" "$(median "${z[@]}")" "${z[*]}"
+    # each run against the zip -6 beside it, so that a change of load touches both alike
+    paare "${l[*]}" "${z[*]}"
+    printf '  %-34s %6s MiB\n' "peak memory of the run" \
+      "$(spitze "$BIN/qel-transfer-cli" export "$wk" --declarations-confirmed --no-print --dsv "$art")"
+  done
   printf '  %-34s %6s ms\n' "check (median)" "$(median "${C[@]}")"
-  printf '  %-34s %6s MiB\n' "peak memory of the run" \
-    "$(spitze "$BIN/qel-transfer-cli" export "$wk" --declarations-confirmed --no-print)"
 done
+
+# Best times: two result lists of 10 000 results each (tools/ergebnisliste.py), merged
+# into an empty store and proposed for every entry of the club, nothing written.
+echo "best times from 20 000 results (--dry-run --overwrite), 1000 and 10 000 swimmers:"
+for schwimmer in 1000 10000; do
+  "$BIN/qel-benchmark-verein" "$P/bestzeiten-$schwimmer" "$schwimmer"
+  for bahn in 25 50; do tools/ergebnisliste.py "$schwimmer" 10000 "$bahn" "$bahn" >"$P/ergebnisse-$schwimmer-$bahn.dsv8"; done
+done
+bestzeiten() {
+  XDG_DATA_HOME=$P/bestzeitenspeicher "$BIN/qel-transfer-cli" best-times "$P/bestzeiten-$1" --dry-run --overwrite \
+    --from-results "$P/ergebnisse-$1-25.dsv8" --from-results "$P/ergebnisse-$1-50.dsv8"
+}
+B1=() B10=()
+for _ in $(seq "$RUNDEN"); do
+  B1+=("$(ms bestzeiten 1000)")
+  B10+=("$(ms bestzeiten 10000)")
+done
+printf '  %-34s %6s ms  (%s)\n' "1000 swimmers (median)" "$(median "${B1[@]}")" "${B1[*]}"
+printf '  %-34s %6s ms  (%s)\n' "10 000 swimmers (median)" "$(median "${B10[@]}")" "${B10[*]}"
+paare "${B10[*]}" "${B1[*]}" "10 000 / 1000, pairwise median"
+
+echo "start of the command line (mean of 20 runs, each of ROUNDS rounds):"
+V=()
+for _ in $(seq "$RUNDEN"); do V+=("$(mittel 20 "$BIN/qel-transfer-cli" --version)"); done
+printf '  %-34s %6s ms  (%s)\n' "--version (median)" "$(median "${V[@]}")" "${V[*]}"
 
 wk=$P/verein-1000
 export CUPS_SERVER=/nonexistent/cups.sock  # no printer in sight: each printout is a PDF file

@@ -1,18 +1,10 @@
 #include "cli/Versandbefehl.h"
 
-#include <unistd.h>
-
 #include <QTextStream>
-#include <cstdio>
 
-#include "common/Einstellungen.h"
+#include "cli/Module.h"
 #include "common/Sprache.h"
-#include "data/Wettkampfordner.h"
-#include "data/Satzdatei.h"
-#include "shipping/Dumpsperre.h"
 #include "shipping/Mailmaschine.h"
-#include "shipping/Statuslog.h"
-#include "shipping/Versandlauf.h"
 
 std::optional<int> SicherheitAusText(const QString& text) {
   if (text == QLatin1String("starttls")) return Mailmaschine::StartTls;
@@ -22,27 +14,14 @@ std::optional<int> SicherheitAusText(const QString& text) {
 }
 
 bool SendeArchiv(const Wettkampfordner& ordner, const QString& archiv, const QString& organisator, const Versandoptionen& o) {
-  const TVerein verein = LeseSatz<TVerein>(ordner.Pfade().Verein, 1);
-  const Dumpsperre sperre;  // the password is in memory until the end
-  Versandangaben a;
-  a.Host = o.Server.value_or(Einstellungen::SmtpServer());
-  a.Sicherheit = o.Sicherheit.value_or(Einstellungen::SmtpSicherheit());
-  a.Login = o.Login.value_or(Einstellungen::SmtpLogin());
-  if (o.PasswortAusEingabe) a.Passwort = LiesGeheimeZeile(STDIN_FILENO);
-  a.Absendername = verein.Ansprechpartner;
-  a.Absenderadresse = verein.eMail;
-  a.Betreff = Betreffzeile;
-  a.Text = Mailvorlage();
-  SetzeUnterschrift(a.Text, verein.Ansprechpartner, verein.Vereinsname);
-  a.Anlage = archiv;
-  a.Protokoll = ordner.Pfade().Mailerlog;
-  a.Wartezeit = SmtpWartezeit();
-
-  Statuslog log;
-  QTextStream fehler(stderr);
-  log.ZeileBeendet = [&fehler](const QString& zeile) { fehler << zeile << Qt::endl; };
-  const bool erste = SendeEmail(a, organisator, log, {});
-  const bool kopie = SendeEmail(a, verein.eMail, log, {});
-  a.Passwort.Wische();
-  return erste && kopie;
+  const auto sendung = Modulfunktion(Modul::Versand, Modul::Sendung);
+  if (const QString* fehler = std::get_if<QString>(&sendung)) {
+    QTextStream(stderr) << "qel-transfer-cli: "
+                        << NachSprache(Programm::Sprache, "E-Mails lassen sich nicht senden: %1",
+                                       "e-mail cannot be sent: %1", "impossible d'envoyer des e-mails : %1")
+                               .arg(*fehler)
+                        << Qt::endl;
+    return false;
+  }
+  return Als<Modul::Sendungsfunktion>(std::get<void*>(sendung))(ordner, archiv, organisator, o);
 }

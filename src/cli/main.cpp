@@ -2,15 +2,13 @@
 // folder, for scripts and automation. Every failure is one line on stderr, in the
 // language of --language.
 #include <QCommandLineParser>
-#include <QGuiApplication>
-#include <QPrinter>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
 #include <cstdio>
-#include <cstring>
 #include <future>
 #include <memory>
 #include <optional>
@@ -20,6 +18,7 @@
 #include "cli/Befehlszeile.h"
 #include "cli/Bestzeitbefehl.h"
 #include "cli/Listenoptionen.h"
+#include "cli/Module.h"
 #include "cli/Pruefbefehl.h"
 #include "common/Sprache.h"
 #include "cli/SchwimmerImport.h"
@@ -31,9 +30,6 @@
 #include "data/Dateipfade.h"
 #include "data/Ordnersperre.h"
 #include "data/Wettkampfordner.h"
-#include "print/DruckMeldebogen.h"
-#include "print/DruckMeldeliste.h"
-#include "print/Druckauftrag.h"
 #include "export/Erstellungslauf.h"
 #include "export/Pruefung.h"
 #include "export/Versicherungen.h"
@@ -396,6 +392,16 @@ struct Abgelehnt {};
 
 int Exportiere(Aufruf& a) {
   Programm::Sprache = a.Sprache;
+  Laufparameter p;
+  if (a.Drucken) {
+    const auto haken = Modulfunktion(Modul::Druck, Modul::Druckhaken);
+    if (const QString* fehler = std::get_if<QString>(&haken))
+      return Melde(NachSprache(a.Sprache, "Drucken ist nicht möglich: %1", "printing is not possible: %1",
+                               "impossible d'imprimer : %1")
+                       .arg(*fehler),
+                   Laufehler);
+    Als<Modul::Druckhakenfunktion>(std::get<void*>(haken))(p);
+  }
   MeldeSperruebernahmen(a.Sprache);
   // The competition is read once, while the folder is held where it can be; a
   // folder another process holds refuses the run below.
@@ -410,7 +416,6 @@ int Exportiere(Aufruf& a) {
   }
   // The check runs beside the run, which keeps and prints nothing before it is through.
   std::future<bool> pruefung = std::async(std::launch::async, [&a, &modell] { return OhneFehler(a, modell); });
-  Laufparameter p;
   p.Freigabe = [&pruefung] {
     if (!pruefung.get()) throw Abgelehnt();
   };
@@ -419,13 +424,6 @@ int Exportiere(Aufruf& a) {
   p.Kopien = a.Kopien;
   p.Listen = a.Listen.Listen;
   p.BemerkungenSpeichern = false;
-  std::optional<QPrinter> drucker;
-  if (a.Drucken) {
-    drucker.emplace(QPrinter::HighResolution);
-    WaehleStandarddrucker(*drucker);
-    p.DruckeMeldebogen = [&](const Exportdaten& d, int k, int n) { DruckeMeldebogen(*drucker, d, k, n); };
-    p.DruckeMeldeliste = [&](const Exportdaten& d, int k, int n) { DruckeMeldeliste(*drucker, d, k, n); };
-  }
   Laufergebnis ergebnis;
   try {
     p.Bemerkungen = modell.Bemerkungen();
@@ -452,15 +450,15 @@ int Exportiere(Aufruf& a) {
   return Erfolg;
 }
 
-// Only printing needs the GUI layer: the check, the import and a run with
-// --no-print (before a "--") load none of it.
-bool Druckt(int argc, char** argv) {
-  if (argc > 1 && (std::strcmp(argv[1], "check") == 0 || std::strcmp(argv[1], "import-swimmers") == 0 ||
-                   std::strcmp(argv[1], "best-times") == 0))
-    return false;
-  for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
-    if (std::strcmp(argv[i], "--no-print") == 0) return false;
-  return true;
+// The application of the run: the print module's QGuiApplication where it prints,
+// else (and where that module cannot be loaded, which the run then tells) the core's.
+std::unique_ptr<QCoreApplication> Anwendung(int& argc, char** argv, bool druckt) {
+  if (druckt) {
+    const auto anwendung = Modulfunktion(Modul::Druck, Modul::Druckanwendung);
+    if (void* const* f = std::get_if<void*>(&anwendung))
+      return std::unique_ptr<QCoreApplication>(Als<Modul::Druckanwendungsfunktion>(*f)(argc, argv));
+  }
+  return std::make_unique<QCoreApplication>(argc, argv);
 }
 
 }  // namespace
@@ -472,15 +470,24 @@ int main(int argc, char** argv) {
   qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString& text) {
     if (art == QtFatalMsg) QTextStream(stderr) << "qel-transfer-cli: " << text << Qt::endl;
   });
-  const std::unique_ptr<QCoreApplication> app =
-      Druckt(argc, argv) ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
-  const QStringList argumente = QCoreApplication::arguments();
-  if (argumente.value(1) == QLatin1String("import-swimmers")) return SchwimmerImport(argumente.mid(2), argc, argv);
-  if (argumente.value(1) == QLatin1String("check")) return PruefeOrdner(argumente.mid(2), argc, argv);
-  if (argumente.value(1) == QLatin1String("import-meet")) return ImportiereAusschreibung(argumente.mid(2));
-  if (argumente.value(1) == QLatin1String("best-times")) return Bestzeitbefehl(argumente.mid(2), argc, argv);
+  const QByteArray befehl = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+  if (befehl == "import-swimmers" || befehl == "check" || befehl == "import-meet" || befehl == "best-times") {
+    const QCoreApplication app(argc, argv);
+    const QStringList argumente = QCoreApplication::arguments().mid(2);
+    if (befehl == "import-swimmers") return SchwimmerImport(argumente, argc, argv);
+    if (befehl == "check") return PruefeOrdner(argumente, argc, argv);
+    if (befehl == "import-meet") return ImportiereAusschreibung(argumente);
+    return Bestzeitbefehl(argumente, argc, argv);
+  }
+  // The export's line is read before the application is made, which is the GUI's only
+  // for a run that prints. Decoded as QCoreApplication::arguments() decodes it.
+  QStringList argumente;
+  for (int i = 0; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
   Aufruf aufruf;
-  if (const auto fehler = LeseAufruf(argumente, argc, argv, aufruf)) return Melde(*fehler, Aufruffehler);
+  const auto aufruffehler = LeseAufruf(argumente, argc, argv, aufruf);
+  const std::unique_ptr<QCoreApplication> app =
+      Anwendung(argc, argv, !aufruffehler && !aufruf.Hilfe && !aufruf.Version && aufruf.Bestaetigt && aufruf.Drucken);
+  if (aufruffehler) return Melde(*aufruffehler, Aufruffehler);
   if (aufruf.Hilfe) {
     QTextStream(stdout) << Hilfetext({Aufrufzeile::Export, Aufrufzeile::Pruefen, Aufrufzeile::SchwimmerImport,
                                     Aufrufzeile::AusschreibungImport, Aufrufzeile::Bestzeiten, Aufrufzeile::Hilfe,

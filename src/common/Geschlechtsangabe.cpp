@@ -8,9 +8,10 @@
 namespace {
 
 // The selector's bytes by item, and an event's: upper case for individual events, lower for relays.
-QByteArrayView Auswahlbytes(bool einzelmodus) { return einzelmodus ? QByteArrayView("MW") : QByteArrayView("MWX"); }
-QByteArrayView Ereignisbytes(bool einzelmodus) { return einzelmodus ? QByteArrayView("MW") : QByteArrayView("mwx"); }
-QByteArrayView FremdeEreignisbytes(bool einzelmodus) { return einzelmodus ? QByteArrayView("mwx") : QByteArrayView("MWX"); }
+// D (diverse) is last, offered only where the folder has such events.
+QByteArrayView Auswahlbytes(bool einzelmodus) { return einzelmodus ? QByteArrayView("MWD") : QByteArrayView("MWXD"); }
+QByteArrayView Ereignisbytes(bool einzelmodus) { return einzelmodus ? QByteArrayView("MWD") : QByteArrayView("mwxd"); }
+QByteArrayView FremdeEreignisbytes(bool einzelmodus) { return einzelmodus ? QByteArrayView("mwxd") : QByteArrayView("MWXD"); }
 
 const Sprachtext& Maennlich() {
   static const Sprachtext t("männlich", "male", "masculin");
@@ -18,6 +19,10 @@ const Sprachtext& Maennlich() {
 }
 const Sprachtext& Weiblich() {
   static const Sprachtext t("weiblich", "female", "féminin");
+  return t;
+}
+const Sprachtext& Divers() {
+  static const Sprachtext t("divers", "diverse", "divers");
   return t;
 }
 const QString Mixed = QStringLiteral("mixed");
@@ -48,9 +53,10 @@ int Geschlechtsangabe::GeforderterIndex(bool einzelmodus) const {
   return FremdeEreignisbytes(einzelmodus).contains(m_Byte) ? -2 : -1;
 }
 
-QStringList Geschlechtsangabe::Auswahl(bool einzelmodus, char sprache) {
+QStringList Geschlechtsangabe::Auswahl(bool einzelmodus, char sprache, bool divers) {
   QStringList items{QLatin1Char(' ') + Maennlich().In(sprache), QLatin1Char(' ') + Weiblich().In(sprache)};
   if (!einzelmodus) items << QLatin1Char(' ') + Mixed;
+  if (divers) items << QLatin1Char(' ') + Divers().In(sprache);
   return items;
 }
 
@@ -60,6 +66,8 @@ QString Geschlechtsangabe::Wort(char sprache) const {
     case 'm': return Maennlich().In(sprache);
     case 'W':
     case 'w': return Weiblich().In(sprache);
+    case 'D':
+    case 'd': return Divers().In(sprache);
     default: return Mixed;
   }
 }

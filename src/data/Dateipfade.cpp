@@ -43,6 +43,7 @@ Dateipfade Dateipfade::Binde(const QString& o) {
   p.Kari = finde(D::Kari);
   p.KariNeu = finde(D::KariNeu);
   p.Bemerk = finde(D::Bemerk);
+  p.Staffelpersonen = finde(D::Staffelpersonen);
   p.Export = finde(D::Export);
   p.Mailerlog = finde(D::Mailerlog);
   p.AusschreibungDsv8 = finde(D::AusschreibungDsv8);

@@ -13,6 +13,7 @@ struct Dateipfade {
   QString SMeldung, SMeldungTmp;  // SMeldung.Dat, SMeldung.tmp
   QString Kari, KariNeu;          // Kari.Dat, Kari.Neu
   QString Bemerk;                 // Bemerk.Dat
+  QString Staffelpersonen;        // Staffelpersonen.txt, the relay legs
   QString Export;                 // the Export folder
   QString Mailerlog;              // MAILER.LOG, the shipping's status log
   QString AusschreibungDsv8, AusschreibungDsv7;  // the kept meet definition

@@ -1,5 +1,7 @@
 #include "data/Jahrgangsbereich.h"
 
+#include <QRegularExpression>
+
 #include "common/Sprache.h"
 
 namespace {
@@ -9,6 +11,33 @@ const QString OffenOben = QStringLiteral("u.j.");
 
 Jahrgangsbereich Jahrgangsbereich::AusJahren(std::optional<int> von, std::optional<int> bis) {
   return {von ? QString::number(*von) : OffenUnten, bis ? QString::number(*bis) : OffenOben};
+}
+
+std::optional<Klassengrenzen> LeseKlassengrenzen(const QString& text, int stellen) {
+  const QRegularExpression zahl(QStringLiteral("(?<![0-9])([0-9]{%1})(?![0-9])").arg(stellen));
+  QList<int> zahlen;
+  for (auto it = zahl.globalMatch(text); it.hasNext();) zahlen.append(it.next().captured(1).toInt());
+  static const QRegularExpression juenger(QStringLiteral("\\b(u\\.|und)\\s*jünger\\b"), QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression aelter(QStringLiteral("\\b(u\\.|und)\\s*älter\\b"), QRegularExpression::CaseInsensitiveOption);
+  const bool j = juenger.match(text).hasMatch(), a = aelter.match(text).hasMatch();
+  if (zahlen.isEmpty() || zahlen.size() > 2 || (j && a) || ((j || a) && zahlen.size() == 2)) return std::nullopt;
+  Klassengrenzen g;
+  g.Unten = std::min(zahlen.first(), zahlen.last());
+  g.Oben = std::max(zahlen.first(), zahlen.last());
+  using R = Klassengrenzen::Richtung;
+  g.Art = j ? R::UndJuenger : a ? R::UndAelter : zahlen.size() == 2 ? R::Bereich : R::Genau;
+  return g;
+}
+
+std::optional<Jahrgangsbereich> Jahrgangsbereich::AusText(const QString& text) {
+  if (text == Jahrgangsbereich(OffenUnten, OffenOben).Text('D')) return Jahrgangsbereich(OffenUnten, OffenOben);
+  const std::optional<Klassengrenzen> g = LeseKlassengrenzen(text, 4);
+  if (!g) return std::nullopt;
+  switch (g->Art) {
+    case Klassengrenzen::Richtung::UndJuenger: return AusJahren(g->Unten, std::nullopt);
+    case Klassengrenzen::Richtung::UndAelter: return AusJahren(std::nullopt, g->Oben);
+    default: return AusJahren(g->Unten, g->Oben);
+  }
 }
 
 bool Jahrgangsbereich::UntenOffen() const { return m_Von == OffenUnten; }

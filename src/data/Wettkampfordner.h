@@ -22,6 +22,7 @@ class Wettkampfordner {
     static constexpr char SMeldung[] = "SMeldung.Dat";
     static constexpr char Kari[] = "Kari.Dat";
     static constexpr char Bemerk[] = "Bemerk.Dat";
+    static constexpr char Staffelpersonen[] = "Staffelpersonen.txt";
     // Where a file is written before it takes the place of the one above.
     static constexpr char EMeldungTmp[] = "EMeldung.tmp";
     static constexpr char SMeldungTmp[] = "SMeldung.tmp";

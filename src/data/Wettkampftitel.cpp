@@ -62,7 +62,9 @@ QString StreckenteilDesTitels(const QString& titel) {
   return m < 0 ? QString() : EntferneLeerzeichen(titel.left(m));
 }
 
-Strecke StreckeAusTitel(const QString& titel) {
+namespace {
+
+Strecke Lies(const QString& titel, QString& ungelesen) {
   Strecke s;
   const qsizetype m = titel.indexOf(QStringLiteral(" m "));
   static const QRegularExpression laenge(QStringLiteral("^\\s*(?:([0-9]+)\\s*[xX×]\\s*)?([0-9]+)\\s*$"));
@@ -85,12 +87,28 @@ Strecke StreckeAusTitel(const QString& titel) {
     s.Technik = GesuchteTechnik(titel);
     return s;
   }
-  if (form->isEmpty()) return s;
-  s.Ausuebung = QStringLiteral("X");
+  static const QRegularExpression staffel(QStringLiteral("\\s*\\b(Staffel|Relay|Relais)\\b\\s*"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  const QString worte = QString(*form).replace(staffel, QStringLiteral(" ")).trimmed();
+  if (worte.isEmpty()) return s;
   for (const Wort& w : Ausuebungen)
-    if (*form == QString::fromUtf8(w.D)) {
+    if (worte == QString::fromUtf8(w.D)) {
       s.Ausuebung = QString::fromLatin1(w.Kennung);
-      break;
+      return s;
     }
+  ungelesen = worte;
   return s;
+}
+
+}  // namespace
+
+Strecke StreckeAusTitel(const QString& titel) {
+  QString ungelesen;
+  return Lies(titel, ungelesen);
+}
+
+QString UngeleseneWorte(const QString& titel) {
+  QString ungelesen;
+  Lies(titel, ungelesen);
+  return ungelesen;
 }

@@ -130,13 +130,7 @@ TWettkampf Abbildung::Ereignis(const Wettkampf& w) {
   satz.BezeichnungF = Feld(Wettkampftitel(strecke, 'F'), TitelLaenge, w.Zeile, name);
   satz.Abschnitt = static_cast<quint8>(w.Abschnitt);
   if (const auto* a = m_D.SucheAbschnitt(w.Abschnitt)) satz.Datum = a->Datum.toString(QStringLiteral("dd.MM.yyyy"));
-  char geschlecht = w.Geschlecht.toLatin1();
-  if (geschlecht == 'D') {
-    geschlecht = 'X';
-    Warne(w.Zeile, Grund::Aus("%1 ist für das Geschlecht D (divers) ausgeschrieben und wird als Mixed-Wettkampf übernommen.",
-                              "%1 is open to sex D (diverse) and is taken as a mixed event.",
-                              "%1 est ouvert au sexe D (divers) et est repris comme épreuve mixte.", name));
-  }
+  const char geschlecht = w.Geschlecht.toLatin1();
   satz.Geschlecht = w.IstStaffel() ? static_cast<char>(QChar::fromLatin1(geschlecht).toLower().toLatin1()) : geschlecht;
   Jahrgaenge(w, satz);
   // A final, semi-final or qualified round is entered through its heat; a club

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <thread>
+#include <tuple>
 
 #include "common/Schwimmzeit.h"
 #include "data/DateiFehler.h"
@@ -87,6 +88,26 @@ std::optional<Einzelergebnis> AusZeile(const QString& zeile) {
   return e;
 }
 
+// Equal for names that differ only in blanks and case: folded one character at a
+// time, as QString::compare without case compares them.
+QString Namensform(const QString& name) { return name.simplified().toCaseFolded(); }
+
+Bestzeitenspeicher::Schluessel NachId(quint32 id, const Strecke& lauf) { return {id, {}, {}, 0, lauf}; }
+
+Bestzeitenspeicher::Schluessel NachName(const QString& familienname, const QString& vorname, int jahrgang,
+                                        const Strecke& lauf) {
+  return {0, Namensform(familienname), Namensform(vorname), jahrgang, lauf};
+}
+
+// A result matches over distance, stroke and form; the number of starters is no part of it.
+Strecke LaufVon(const Strecke& lauf) {
+  Strecke s;
+  s.Meter = lauf.Meter;
+  s.Technik = lauf.Technik;
+  s.Ausuebung = lauf.Ausuebung;
+  return s;
+}
+
 bool GleicherName(const QString& a, const QString& b) {
   return QString::compare(a.simplified(), b.simplified(), Qt::CaseInsensitive) == 0;
 }
@@ -149,6 +170,7 @@ Bestzeitenspeicher Bestzeitenspeicher::Lade(const QString& pfad) {
                         Grund::Aus("Zeile %1 lässt sich nicht lesen.", "Line %1 cannot be read.",
                                    "La ligne %1 ne peut pas être lue.", i + 1));
     s.m_Ergebnisse.append(*e);
+    s.Verzeichne(s.m_Ergebnisse.size() - 1);
   }
   return s;
 }
@@ -200,27 +222,44 @@ int Bestzeitenspeicher::NimmAuf(const QList<Einzelergebnis>& ergebnisse, const T
     if (da.contains(z)) continue;
     da.insert(z);
     m_Ergebnisse.append(e);
+    Verzeichne(m_Ergebnisse.size() - 1);
     ++neu;
   }
   return neu;
 }
 
+size_t qHash(const Bestzeitenspeicher::Schluessel& s, size_t saat) {
+  return qHashMulti(saat, s.DsvId, s.Familienname, s.Vorname, s.Jahrgang, s.Lauf.Meter, s.Lauf.Technik, s.Lauf.Ausuebung);
+}
+
+void Bestzeitenspeicher::Verzeichne(qsizetype stelle) {
+  const Einzelergebnis& e = m_Ergebnisse[stelle];
+  const Strecke lauf = LaufVon(e.Lauf);
+  if (e.DsvId != 0) m_NachId[NachId(e.DsvId, lauf)].append(stelle);
+  // every result: a swimmer without an ID is found by name even where the result has one
+  m_NachName[NachName(e.Familienname, e.Vorname, e.Jahrgang, lauf)].append(stelle);
+}
+
 std::optional<Bestzeitvorschlag> Bestzeitenspeicher::Bestes(const Schwimmerkennung& s, const Strecke& lauf,
                                                             const QString& bahn) const {
+  const Strecke strecke = LaufVon(lauf);
+  const QList<qsizetype> perId = s.DsvId != 0 ? m_NachId.value(NachId(s.DsvId, strecke)) : QList<qsizetype>();
+  const QList<qsizetype> perName = m_NachName.value(NachName(s.Familienname, s.Vorname, s.Jahrgang, strecke));
   std::optional<Bestzeitvorschlag> bestes;
-  for (const Einzelergebnis& e : m_Ergebnisse) {
-    if (e.Lauf.Meter != lauf.Meter || e.Lauf.Technik != lauf.Technik || e.Lauf.Ausuebung != lauf.Ausuebung) continue;
-    const bool perId = s.DsvId != 0 && e.DsvId != 0;
-    if (perId ? s.DsvId != e.DsvId
-              : !(e.Jahrgang == s.Jahrgang && GleicherName(e.Familienname, s.Familienname) &&
-                  GleicherName(e.Vorname, s.Vorname)))
-      continue;
+  qsizetype bestesStelle = -1;
+  auto Pruefe = [&](qsizetype stelle, bool nurName) {
+    const Einzelergebnis& e = m_Ergebnisse[stelle];
     const bool andereBahn = bahn.isEmpty() || e.Bahn != bahn;
-    // The pool asked for before any other; within it the fastest.
-    if (bestes && (bestes->AndereBahn < andereBahn ||
-                   (bestes->AndereBahn == andereBahn && bestes->Zeit.Hundertstel <= e.Hundertstel)))
-      continue;
-    bestes = Bestzeitvorschlag{e, !perId, andereBahn};
-  }
+    // The pool asked for before any other; within it the fastest, and of equal times the first stored.
+    if (bestes && std::tuple(bestes->AndereBahn, bestes->Zeit.Hundertstel, bestesStelle) <=
+                      std::tuple(andereBahn, e.Hundertstel, stelle))
+      return;
+    bestes = Bestzeitvorschlag{e, nurName, andereBahn};
+    bestesStelle = stelle;
+  };
+  for (const qsizetype stelle : perId) Pruefe(stelle, false);
+  // by name only where not both have an ID
+  for (const qsizetype stelle : perName)
+    if (s.DsvId == 0 || m_Ergebnisse[stelle].DsvId == 0) Pruefe(stelle, true);
   return bestes;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -69,6 +70,22 @@ class Bestzeitenspeicher {
 
   const QList<Einzelergebnis>& Ergebnisse() const { return m_Ergebnisse; }
 
+  // Where a swimmer's results over a distance stand in the list: by DSV-ID, or by
+  // family name, first name and year (blanks and case as the match by name ignores them).
+  struct Schluessel {
+    quint32 DsvId = 0;
+    QString Familienname, Vorname;
+    int Jahrgang = 0;
+    Strecke Lauf;
+    bool operator==(const Schluessel&) const = default;
+  };
+
  private:
+  void Verzeichne(qsizetype stelle);
+
   QList<Einzelergebnis> m_Ergebnisse;
+  // so that a proposal reads only the swimmer's own results, not the whole store
+  QHash<Schluessel, QList<qsizetype>> m_NachId, m_NachName;
 };
+
+size_t qHash(const Bestzeitenspeicher::Schluessel& s, size_t saat = 0);

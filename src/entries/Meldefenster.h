@@ -5,6 +5,7 @@
 #include "common/Hinweissatz.h"
 #include "data/Saetze.h"
 #include "entries/Meldungssatz.h"
+#include "entries/Staffeleignung.h"
 
 class Wettkampfordner;
 
@@ -33,6 +34,9 @@ class Meldefenster {
   virtual void ZeigeMannschaft(const Staffelfelder& felder) = 0;
   // The age classes the team's list offers.
   virtual void SetzeAltersklassen(const QStringList& klassen) = 0;
+  // Lets the user choose the swimmers of the legs in `wahl` from `schwimmer` (the
+  // live records); false when the choice was cancelled (`wahl` then unchanged).
+  virtual bool WaehleBeine(QList<Beinwahl>& wahl, const QList<TEinzelmeldung>& schwimmer) = 0;
 
  protected:
   ~Meldefenster() = default;

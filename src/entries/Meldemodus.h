@@ -39,6 +39,9 @@ class Meldemodus {
   // The delete question; on Yes the working record's position is marked deleted.
   virtual bool Loesche() = 0;
   virtual void Sortiere() = 0;
+  // The relay team's legs in the events of `listen` (the slot lists), chosen through
+  // the window; false for a mode without legs or a cancelled choice.
+  virtual bool WaehleBeine(const Slotwettkaempfe& /*listen*/) { return false; }
 
  protected:
   explicit Meldemodus(Meldefenster& fenster) : d(fenster) {}

@@ -61,7 +61,8 @@ TEinzelmeldung BaueEinzelsatz(const TEinzelmeldung& arbeitssatz, const Schwimmer
   s.Vorname = Feld(zusatz.isEmpty() ? vorname : zusatz + QLatin1Char('#') + vorname, NamenKapazitaet);
   s.Familienname = Feld(f.Familienname, NamenKapazitaet);
   s.Jahrgang = EntferneLeerzeichen(f.Jahrgang).isEmpty() ? arbeitssatz.Jahrgang : f.Jahrgang.left(4);
-  s.Geschlecht = Geschlechtsangabe::AusIndex(f.Geschlecht == 0 ? 0 : 1, true).Byte();  // any item but the first is female
+  // any item but the first and the diverse one is female
+  s.Geschlecht = Geschlechtsangabe::AusIndex(f.Geschlecht == 0 || f.Geschlecht == 2 ? f.Geschlecht : 1, true).Byte();
   s.WkPass = Feld(f.WkPass, NamenKapazitaet);
   s.Meldungen = SlotsAusListen(arbeitssatz.Meldungen, listen, mitStunden);
   return s;

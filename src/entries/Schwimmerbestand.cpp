@@ -20,7 +20,7 @@ Schwimmerangaben AngabenAusSatz(const TEinzelmeldung& satz) {
   }
   s.Jahrgang = EntferneLeerzeichen(satz.Jahrgang);
   s.WkPass = EntferneLeerzeichen(satz.WkPass);
-  s.Geschlecht = satz.Geschlecht == 'W' ? 'W' : 'M';
+  s.Geschlecht = satz.Geschlecht == 'W' || satz.Geschlecht == 'D' ? satz.Geschlecht : 'M';
   return s;
 }
 

@@ -7,7 +7,7 @@
 // A swimmer as the import lists and compares it: the person fields only.
 struct Schwimmerangaben {
   QString Familienname, Vorname, Namenzusatz, Jahrgang, WkPass;
-  char Geschlecht = 'M';  // 'M' or 'W'
+  char Geschlecht = 'M';  // 'M', 'W' or 'D'
 };
 
 // The swimmer of a stored record: Vorname split at its last "#" into suffix and

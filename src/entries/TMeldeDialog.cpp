@@ -50,6 +50,7 @@
 #include "entries/Namenswahl.h"
 #include "entries/Personenangaben.h"
 #include "entries/TSchwimmerImport.h"
+#include "entries/TStaffelschwimmerDialog.h"
 
 namespace {
 
@@ -89,6 +90,8 @@ TMeldeDialog::TMeldeDialog(const Wettkampfordner& ordner, QWidget* parent) : QDi
   LabelNamenwahl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   ComboAktiver = Erzeuge<Namenswahl>(g, "ComboAktiver", 205, 12, 185, 21);
   SchalterUebernehmen = Erzeuge<QPushButton>(g, "SchalterUebernehmen", 400, 12, 100, 21);
+  // where the import button stands in the other mode
+  SchalterStaffelschwimmer = Erzeuge<QPushButton>(g, "SchalterStaffelschwimmer", 400, 12, 100, 21);
 
   Bevel1 = Erzeuge<QFrame>(g, "Bevel1", 16, 40, 569, 87);
   Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -145,14 +148,14 @@ TMeldeDialog::TMeldeDialog(const Wettkampfordner& ordner, QWidget* parent) : QDi
   SchalterEnde = Erzeuge<QPushButton>(g, "SchalterEnde", 500, 352, 81, 33);
   SchalterEnde->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   // Return in a field presses nothing: OK saves and must be chosen on purpose
-  for (QPushButton* b : {SchalterUebernehmen, SchalterOK, SchalterLoeschen, SchalterHilfe, SchalterEnde})
+  for (QPushButton* b : {SchalterUebernehmen, SchalterStaffelschwimmer, SchalterOK, SchalterLoeschen, SchalterHilfe, SchalterEnde})
     b->setAutoDefault(false);
 
   QList<QWidget*> reihe{ComboAktiver, Familienname, StaffelNummer, Vorname, Altersklasse,
                         Namenzusatz,  Jahrgang,     Geschlecht,    WkPass};
   for (int k = 0; k < 20; ++k) reihe << ComboWk[k] << MaskEdit[k];
   // the import button last: from there Tab returns to the chooser beside it
-  reihe << SchalterOK << SchalterLoeschen << SchalterHilfe << SchalterEnde << SchalterUebernehmen;
+  reihe << SchalterStaffelschwimmer << SchalterOK << SchalterLoeschen << SchalterHilfe << SchalterEnde << SchalterUebernehmen;
   for (qsizetype i = 1; i < reihe.size(); ++i) setTabOrder(reihe[i - 1], reihe[i]);
 
   for (QLineEdit* feld : {Familienname, Vorname, Jahrgang, Namenzusatz}) feld->installEventFilter(this);
@@ -184,6 +187,7 @@ TMeldeDialog::TMeldeDialog(const Wettkampfordner& ordner, QWidget* parent) : QDi
   connect(SchalterHilfe, &QPushButton::clicked, this, &TMeldeDialog::SchalterHilfeClick);
   HilfeAufF1(this, SchalterHilfe);
   connect(SchalterUebernehmen, &QPushButton::clicked, this, &TMeldeDialog::SchalterUebernehmenClick);
+  connect(SchalterStaffelschwimmer, &QPushButton::clicked, this, &TMeldeDialog::SchalterStaffelschwimmerClick);
   connect(SchalterEnde, &QPushButton::clicked, this, &QWidget::close);
   m_Bestzeiten = new Bestzeitbindung(
       this, {Familienname, Vorname, Jahrgang, WkPass, ComboWk, MaskEdit, ScrollBox1, GruppeAktiver}, m_Wettkampfordner,
@@ -265,6 +269,21 @@ void TMeldeDialog::SetzeAltersklassen(const QStringList& klassen) {
   liste->setMinimumWidth(liste->sizeHintForColumn(0) + 2 * liste->frameWidth() + 8);
 }
 
+bool TMeldeDialog::WaehleBeine(QList<Beinwahl>& wahl, const QList<TEinzelmeldung>& schwimmer) {
+  TStaffelschwimmerDialog dialog(wahl, schwimmer, this);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  wahl = dialog.Wahl();
+  return true;
+}
+
+void TMeldeDialog::SchalterStaffelschwimmerClick() {
+  try {
+    Modus().WaehleBeine(Slotlisten());
+  } catch (const DateiFehler& f) {
+    Melde(f.Meldung(Programm::Sprache));
+  }
+}
+
 void TMeldeDialog::Scalieren() {
   if (m_Skaliert) return;
   m_Skaliert = true;
@@ -291,6 +310,7 @@ void TMeldeDialog::SetzeSprache() {
   SchalterLoeschen->setText(NachSprache("Löschen", "Delete", "Effacer"));
   SchalterOK->setText(QStringLiteral("OK"));
   SchalterUebernehmen->setText(NachSprache("Übernehmen …", "Import …", "Importer …"));
+  SchalterStaffelschwimmer->setText(NachSprache("Schwimmer …", "Swimmers …", "Nageurs …"));
   Hinweis1->setPlainText(QLatin1Char('\n') + NachSprache("Es existieren mehrere Meldungen zur selben Wk-Nr. !",
                                                          "There are more entries for the same event!",
                                                          "Il existent plusieurs inscriptions pour le même numéro !"));
@@ -381,7 +401,7 @@ void TMeldeDialog::LeereBildschirm() {
   for (QWidget* w : std::initializer_list<QWidget*>{
            Bevel1, Familientext, StaffelNummerText, VornameText, AltersklasseText, NamenzusatzText, JahrgangText,
            GeschlechtText, WkPassText, Familienname, StaffelNummer, Vorname, Altersklasse, Namenzusatz, Jahrgang,
-           Geschlecht, WkPass, SchalterOK, SchalterLoeschen, Hinweis, LabelWk, LabelMeldezeit, ScrollBox1})
+           Geschlecht, WkPass, SchalterOK, SchalterLoeschen, SchalterStaffelschwimmer, Hinweis, LabelWk, LabelMeldezeit, ScrollBox1})
     w->hide();
 }
 
@@ -449,7 +469,8 @@ void TMeldeDialog::ZeigePersonenfelder() {
   }
   GeschlechtText->show();
   Geschlecht->show();
-  for (QWidget* w : std::initializer_list<QWidget*>{SchalterOK, SchalterLoeschen, LabelWk, LabelMeldezeit, ScrollBox1})
+  for (QWidget* w : std::initializer_list<QWidget*>{SchalterOK, SchalterLoeschen, SchalterStaffelschwimmer, LabelWk,
+                                                    LabelMeldezeit, ScrollBox1})
     w->hide();
 }
 
@@ -472,6 +493,7 @@ bool TMeldeDialog::ZeigeScrollBox() {
   if (zeigen && ScrollBox1->isHidden()) Slots.ZeigeAnfang();
   for (QWidget* w : std::initializer_list<QWidget*>{LabelWk, LabelMeldezeit, ScrollBox1, SchalterOK, SchalterLoeschen})
     w->setVisible(zeigen);
+  SchalterStaffelschwimmer->setVisible(zeigen && !Einzelmodus);
   if (!zeigen) {
     Hinweis->hide();
     return true;

@@ -144,6 +144,7 @@ class TMeldeDialog : public QDialog, private Meldefenster {
   QFrame* Hinweis;
   QPlainTextEdit* Hinweis1;
   QPushButton *SchalterOK, *SchalterLoeschen, *SchalterHilfe, *SchalterEnde;
+  QPushButton* SchalterStaffelschwimmer;  // relay mode: the legs' swimmers
 
  public slots:
   // The End button, Escape while Delete is hidden, and the window manager end here.
@@ -165,6 +166,8 @@ class TMeldeDialog : public QDialog, private Meldefenster {
   Staffelfelder Mannschaftsangaben() const override;
   void ZeigeMannschaft(const Staffelfelder& felder) override;
   void SetzeAltersklassen(const QStringList& klassen) override;
+  bool WaehleBeine(QList<Beinwahl>& wahl, const QList<TEinzelmeldung>& schwimmer) override;
+  void SchalterStaffelschwimmerClick();
   // A person field and its caption.
   QWidget* Feld(Personenfeld feld) const;
   QLabel* Feldtext(Personenfeld feld) const;

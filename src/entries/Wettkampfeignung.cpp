@@ -28,6 +28,11 @@ Sperrgrund Sperre(const TWettkampf& w, const Meldender& m) {
 
 bool IstMeldbar(const TWettkampf& w, const Meldender& m) { return Sperre(w, m) == Sperrgrund::Offen; }
 
+bool HatDiverseWettkaempfe(const QList<TWettkampf>& wettkaempfe) {
+  return std::any_of(wettkaempfe.begin() + std::min<qsizetype>(1, wettkaempfe.size()), wettkaempfe.end(),
+                     [](const TWettkampf& w) { return w.Geschlecht == 'D' || w.Geschlecht == 'd'; });
+}
+
 QString KeinWettkampf() { return QStringLiteral("   0"); }
 
 QString Slottext(const QString& wkNr) { return wkNr.rightJustified(4, QLatin1Char(' ')); }

@@ -25,6 +25,10 @@ Sperrgrund Sperre(const TWettkampf& w, const Meldender& m);
 // Whether event `w` is offered to `m`.
 bool IstMeldbar(const TWettkampf& w, const Meldender& m);
 
+// Whether any event is one for diverse swimmers or teams (D): only then does the
+// entry dialog offer that sex.
+bool HatDiverseWettkaempfe(const QList<TWettkampf>& wettkaempfe);
+
 // "   0": the slot list item that means no event.
 QString KeinWettkampf();
 // An event's text in a slot list: its number padded with blanks in front to 4 characters.

@@ -1,6 +1,7 @@
 #include "export/DsvMeldeliste.h"
 
 #include <QDir>
+#include <QHash>
 #include <QRegularExpression>
 
 #include "common/Einstellungen.h"
@@ -11,6 +12,7 @@
 #include "common/Version.h"
 #include "club/Vereinsangaben.h"
 #include "data/Meldedateien.h"
+#include "data/Staffelpersonen.h"
 #include "data/Wettkampftitel.h"
 #include "dsv/Vereinsmeldeliste.h"
 #include "export/DsvDatei.h"
@@ -137,10 +139,20 @@ class Schreiber {
       const TWettkampf& w = m_Wettkaempfe[i];
       if (w.NichtMeldbar) continue;
       const Strecke s = StreckeAusTitel(w.BezeichnungD);
+      if (Geschlechtsangabe(w.Geschlecht).Staffelereignis() && s.Starter == 1) MannschaftsgroesseFehlt(w);
       Element(u"WETTKAMPF", {Wert(w.WkNr), QStringLiteral("E"), QString::number(w.Abschnitt), QString::number(s.Starter),
                              QString::number(s.Meter), QString(s.Technik), Ausuebung(s.Ausuebung),
                              Geschlecht(w.Geschlecht), QString(), QString()});
     }
+  }
+
+  // A relay event whose title names no team size would go out as an individual one.
+  [[noreturn]] void MannschaftsgroesseFehlt(const TWettkampf& w) const {
+    throw DateiFehler(m_Daten.Wettkampf().Wettkampfdatei.Pfad(), Op::Lesen,
+                      Grund::Aus("Der Titel „%1“ von Wettkampf %2 nennt nicht, wie viele eine Staffel schwimmen (z. B. „4x50 m“).",
+                                 "The title \"%1\" of event %2 does not say how many swim in a relay (e.g. \"4x50 m\").",
+                                 "Le titre « %1 » de l'épreuve %2 ne dit pas combien nagent dans un relais (p. ex. « 4x50 m »).",
+                                 EntferneLeerzeichen(w.BezeichnungD), EntferneLeerzeichen(w.WkNr)));
   }
 
   void SchreibeVerein(const TVerein& v) {
@@ -186,9 +198,10 @@ class Schreiber {
       const TEinzelmeldung& s = schwimmer[i];
       if (IstVorlagekopie(s)) continue;
       const QString id = QString::number(++m_Id);
+      m_Schwimmerids.insert(Schluessel(Beinschwimmer::Von(s)), id);
       const QString pass = Wert(s.WkPass);
       Element(u"PNMELDUNG", {Wert(SchwimmerVollname(s)), IstZahl(pass) ? pass : QStringLiteral("0"), id,
-                             Geschlecht(s.Geschlecht), Wert(s.Jahrgang), QString(), QString(),
+                             Geschlechtsangabe(s.Geschlecht).Buchstabe(8), Wert(s.Jahrgang), QString(), QString(),
                              QString(), QString(), QString()});
       for (const TMeldung& slot : s.Meldungen)
         if (slot.WkIndex > 0)
@@ -212,8 +225,31 @@ class Schreiber {
           starts << nummer << Zeit(slot.Meldezeit, m_Kopf.ZeitMitStunden);
         }
       const Staffelklasse k = KlasseDerStaffel(st.Altersklasse, m_Grundlage.Definition, nummern, m_Grundlage.Angaben.Klassen);
-      Element(u"STMELDUNG", {QString::number(st.StaffelNummer), id, k.Typ, k.Von, k.Bis, Wert(st.Altersklasse)});
+      Element(u"STMELDUNG", {QString::number(st.StaffelNummer), id, k.Typ, k.Von, k.Bis,
+                             Wert(k.Name.isEmpty() ? st.Altersklasse : k.Name)});
       for (qsizetype s = 0; s + 1 < starts.size(); s += 2) Element(u"STARTST", {id, starts[s], starts[s + 1]});
+      QStringList gemeldet;
+      for (qsizetype s = 0; s < starts.size(); s += 2) gemeldet << starts[s];
+      SchreibeBeine(st, id, gemeldet);
+    }
+  }
+
+  static QString Schluessel(const Beinschwimmer& b) {
+    return b.Familienname + QLatin1Char('\n') + b.Vorname + QLatin1Char('\n') + b.Jahrgang;
+  }
+
+  // Each leg of the team in the events it is entered in, as far as its swimmer is in the list.
+  void SchreibeBeine(const TStaffelmeldung& st, const QString& id, const QStringList& nummern) {
+    const QList<Staffelperson> eigene = Staffelpersonen::Von(m_Daten.Wettkampf().Beine(), Mannschaft::Von(st));
+    QStringList geschrieben;
+    for (const QString& nummer : nummern) {
+      if (geschrieben.contains(nummer)) continue;
+      geschrieben << nummer;
+      for (const Staffelperson& b : eigene) {
+        const QString schwimmer = m_Schwimmerids.value(Schluessel(b.Schwimmer));
+        if (b.WkNr == nummer && !schwimmer.isEmpty())
+          Element(u"STAFFELPERSON", {id, nummer, schwimmer, QString::number(b.Position)});
+      }
     }
   }
 
@@ -224,6 +260,7 @@ class Schreiber {
   TVeranstaltung m_Kopf;
   QList<TWettkampf> m_Wettkaempfe;
   int m_Id = 0;  // the meet ids of swimmers and teams, one sequence so that none is given twice
+  QHash<QString, QString> m_Schwimmerids;  // a swimmer's names and year -> the meet id
   QByteArray m_Liste;
 };
 
@@ -231,6 +268,7 @@ class Schreiber {
 void PruefeGeschrieben(const QString& pfad, const QByteArray& bytes) {
   DsvListe liste = DsvListe::AusBytes(bytes);
   PruefeVereinsmeldeliste(liste);
+  PruefeStreng(liste);
   for (const DsvBefund& b : liste.Befunde())
     if (b.IstFehler())
       throw DateiFehler(pfad, Op::Schreiben,

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "common/Geschlechtsangabe.h"
 #include "common/Sprache.h"
 #include "club/Vereinsangaben.h"
 #include "common/Texthilfen.h"
@@ -68,7 +69,37 @@ class Pruefer {
                 "La distance et la nage, dont la liste au format DSV a besoin, ne se lisent pas dans le titre « %1 ». "
                 "Veuillez demander à l'organisateur, ou n'envoyer que DSV 5.")
                   .arg(EntferneLeerzeichen(w.BezeichnungD)));
+      else if (Geschlechtsangabe(w.Geschlecht).Staffelereignis() && s.Starter == 1)
+        Melde(Befund::Art::Fehler, pfad, i, ort,
+              T("Der Titel „%1“ nennt nicht, wie viele eine Staffel schwimmen (z. B. „4x50 m“); die Meldeliste im DSV-Format "
+                "braucht es. Bitte beim Ausrichter nachfragen oder nur DSV 5 senden.",
+                "The title \"%1\" does not say how many swim in a relay (e.g. \"4x50 m\"), which the entry list in the "
+                "federation's format needs. Please ask the organiser, or send DSV 5 only.",
+                "Le titre « %1 » ne dit pas combien nagent dans un relais (p. ex. « 4x50 m ») ; la liste au format DSV en a "
+                "besoin. Veuillez demander à l'organisateur, ou n'envoyer que DSV 5.")
+                  .arg(EntferneLeerzeichen(w.BezeichnungD)));
+      if (const QString worte = UngeleseneWorte(w.BezeichnungD); !worte.isEmpty())
+        Melde(Befund::Art::Warnung, pfad, i, ort,
+              T("Im Titel „%1“ sagen die Worte „%2“ nichts über die Ausübung; die Meldeliste im DSV-Format meldet die ganze "
+                "Lage (GL).",
+                "In the title \"%1\" the words \"%2\" say nothing of the form; the entry list in the federation's format "
+                "enters the whole stroke (GL).",
+                "Dans le titre « %1 », les mots « %2 » ne disent rien de la forme ; la liste au format DSV inscrit la nage "
+                "complète (GL).")
+                  .arg(EntferneLeerzeichen(w.BezeichnungD), worte));
     }
+  }
+
+  // A reader takes "(*" and "*)" for a comment: the list writes them as "(" and ")".
+  void Kommentarzeichen(const QString& pfad, qint64 satz, const QString& ort, const QString& text, const QString& wo) {
+    const QString t = EntferneLeerzeichen(text);
+    if (!t.contains(QStringLiteral("(*")) && !t.contains(QStringLiteral("*)"))) return;
+    Melde(Befund::Art::Warnung, pfad, satz, ort,
+          T("„%1“ enthält „(*“ oder „*)“, das die Meldeliste im DSV-Format als „(“ und „)“ schreibt. Bitte %2 ändern.",
+            "\"%1\" holds \"(*\" or \"*)\", which the entry list in the federation's format writes as \"(\" and \")\". "
+            "Please change it %2.",
+            "« %1 » contient « (* » ou « *) », que la liste au format DSV écrit « ( » et « ) ». Veuillez le modifier %2.")
+              .arg(t, wo));
   }
 
   // A definition that gives a fact not in the standard's form leaves it to be asked before the list is made.
@@ -110,6 +141,8 @@ class Pruefer {
       const TVerein& v = vereine[1];
       const QString wo = T("im Vereinsdialog", "in the club dialog", "dans le dialogue du club");
       OhneKomma(m_Pfade.Verein, 1, v.Ansprechpartner, wo);
+      for (const QString& text : {v.Vereinsname, v.Ansprechpartner, v.Strasse, v.PLZ, v.Ort, v.Land, v.Telefon, v.Fax, v.eMail})
+        Kommentarzeichen(m_Pfade.Verein, 1, EntferneLeerzeichen(v.Vereinsname), text, wo);
       // The list cannot be written without them: meet software needs someone to answer.
       for (const QString& feld : {v.Ansprechpartner, v.eMail}) {
         const QString wert = EntferneLeerzeichen(feld);
@@ -125,9 +158,17 @@ class Pruefer {
       }
     }
     const QList<TKampfrichter>& kampfrichter = m_Modell.Kampfrichter();
-    for (qsizetype k = 1; k < kampfrichter.size(); ++k)
-      OhneKomma(m_Pfade.Kari, k, kampfrichter[k].Name,
-                T("im Dialog Kampfrichter", "in the officials dialog", "dans le dialogue des officiels"));
+    const QString kari = T("im Dialog Kampfrichter", "in the officials dialog", "dans le dialogue des officiels");
+    for (qsizetype k = 1; k < kampfrichter.size(); ++k) {
+      OhneKomma(m_Pfade.Kari, k, kampfrichter[k].Name, kari);
+      Kommentarzeichen(m_Pfade.Kari, k, EntferneLeerzeichen(kampfrichter[k].Name), kampfrichter[k].Name, kari);
+    }
+    const QList<TEinzelmeldung>& schwimmer = m_Modell.Schwimmer();
+    const QString einzel = T("im Dialog Einzelmeldungen", "in the individual-entries dialog",
+                             "dans le dialogue des inscriptions individuelles");
+    for (qsizetype i = 1; i < schwimmer.size(); ++i)
+      if (!IstVorlagekopie(schwimmer[i]))
+        Kommentarzeichen(m_Pfade.EMeldung, i, SchwimmerName(schwimmer[i]), SchwimmerVollname(schwimmer[i]), einzel);
   }
 
   void PruefeStaffeln() {
@@ -136,6 +177,8 @@ class Pruefer {
     for (qsizetype i = 1; i < staffeln.size(); ++i) {
       const TStaffelmeldung& st = staffeln[i];
       if (IstVorlagekopie(st)) continue;
+      Kommentarzeichen(m_Pfade.SMeldung, i, MannschaftName(st, m_Sprache), st.Altersklasse,
+                       T("im Dialog Staffelmeldungen", "in the relay-entries dialog", "dans le dialogue des inscriptions de relais"));
       if (KlasseDerStaffel(st.Altersklasse, m_Grundlage.Definition, Wettkampfnummern(st, wettkaempfe), m_Grundlage.Angaben.Klassen)
               .Erkannt)
         continue;

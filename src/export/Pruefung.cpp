@@ -15,12 +15,14 @@
 #include "data/Dateipfade.h"
 #include "data/Meldedateien.h"
 #include "data/Satzdatei.h"
+#include "data/Staffelpersonen.h"
 #include "output/Wettkampfmodell.h"
 #include "data/Wettkampfdaten.h"
 #include "entries/Personenangaben.h"
 #include "entries/Wettkampfeignung.h"
 #include "export/Ausschreibungspruefung.h"
 #include "export/Bestzeitpruefung.h"
+#include "export/Staffelpersonenpruefung.h"
 #include "export/DsvDatei.h"
 #include "export/Listenpruefung.h"
 #include "output/Listenangaben.h"
@@ -273,11 +275,22 @@ class Pruefer {
     return satzzeit == NullSatzzeit(false) || satzzeit == NullSatzzeit(true);
   }
 
+  // What the entry file writes with a warning, the club entry list of format 7 or 8
+  // cannot hold: an error when such a list is to be made.
+  Befund::Art ListeNimmtNicht() const {
+    return (m_Listen & (Listen::Dsv7 | Listen::Dsv8)) ? Befund::Art::Fehler : Befund::Art::Warnung;
+  }
+  QString ListeNimmtNichtText() const {
+    if (!(m_Listen & (Listen::Dsv7 | Listen::Dsv8))) return {};
+    return T(" Die Meldeliste im DSV-Format kann sie nicht aufnehmen.", " The entry list in the federation's format cannot hold it.",
+             " La liste au format DSV ne peut pas la contenir.");
+  }
+
   // The slots of one swimmer or team; `passt` says whether an event fits it.
   // Returns the number of used slots.
   template <class Passt>
   int PruefeMeldungen(const QString& pfad, qint64 i, const QString& ort, const TMeldungen& meldungen, Passt passt,
-                       const QString& dialog) {
+                       const QString& dialog, bool schwimmtStaffel = false) {
     QSet<qint16> gesehen;
     int belegt = 0;
     for (const TMeldung& m : meldungen) {
@@ -299,11 +312,12 @@ class Pruefer {
       if (!w) continue;
       const QString nr = EntferneLeerzeichen(w->WkNr);
       if (w->NichtMeldbar)
-        Warnung(pfad, i, ort,
-                T("Wettkampf %1 nimmt keine Meldungen an. Bitte die Meldung %2 löschen.",
-                  "Event %1 takes no entries. Please delete the entry %2.",
-                  "L'épreuve %1 n'accepte pas d'inscriptions. Veuillez supprimer l'inscription %2.")
-                    .arg(nr, dialog));
+        Melde(ListeNimmtNicht(), pfad, i, ort,
+              T("Wettkampf %1 nimmt keine Meldungen an. Bitte die Meldung %2 löschen.",
+                "Event %1 takes no entries. Please delete the entry %2.",
+                "L'épreuve %1 n'accepte pas d'inscriptions. Veuillez supprimer l'inscription %2.")
+                      .arg(nr, dialog) +
+                  ListeNimmtNichtText());
       else if (!passt(*w))
         Fehler(pfad, i, ort,
                 T("Wettkampf %1 passt nicht mehr zu Geschlecht und Jahrgang oder Altersklasse. Bitte %2 prüfen.",
@@ -317,14 +331,15 @@ class Pruefer {
                   "L'inscription à l'épreuve %1 n'a pas de temps d'engagement. Veuillez le saisir %2.")
                     .arg(nr, dialog));
       if (gesehen.contains(m.WkIndex))
-        Warnung(pfad, i, ort,
-                T("Wettkampf %1 ist zweimal gemeldet. Bitte eine der Meldungen %2 löschen.",
-                  "Event %1 is entered twice. Please delete one of the entries %2.",
-                  "L'épreuve %1 est inscrite deux fois. Veuillez supprimer une des inscriptions %2.")
-                    .arg(nr, dialog));
+        Melde(ListeNimmtNicht(), pfad, i, ort,
+              T("Wettkampf %1 ist zweimal gemeldet. Bitte eine der Meldungen %2 löschen.",
+                "Event %1 is entered twice. Please delete one of the entries %2.",
+                "L'épreuve %1 est inscrite deux fois. Veuillez supprimer une des inscriptions %2.")
+                      .arg(nr, dialog) +
+                  ListeNimmtNichtText());
       gesehen.insert(m.WkIndex);
     }
-    if (belegt == 0)
+    if (belegt == 0 && !schwimmtStaffel)
       Warnung(pfad, i, ort,
               T("Keine Meldung eingetragen. Bitte %1 Wettkämpfe wählen oder den Eintrag löschen.",
                 "No entry made. Please choose events %1 or delete it.",
@@ -370,7 +385,7 @@ class Pruefer {
       // A swimmer the dialog refuses has no events to fit: his own finding says it once.
       const int belegt = PruefeMeldungen(m_Pfade.EMeldung, i, ort, s.Meldungen, [&](const TWettkampf& w) {
         return !person || IstMeldbar(w, AlsMeldender(s));
-      }, dialog);
+      }, dialog, SchwimmtStaffel(s));
       const int erlaubt = m_Kopf ? m_Kopf->MaxEinzelmeldungen : 0;
       if (erlaubt > 0 && belegt > erlaubt)
         Warnung(m_Pfade.EMeldung, i, ort,
@@ -381,6 +396,27 @@ class Pruefer {
                     .arg(erlaubt)
                     .arg(dialog));
     });
+  }
+
+  // The entry file has no letter for diverse.
+  void KeinDivers(const QString& pfad, qint64 i, const QString& ort, char geschlecht) {
+    if (geschlecht != 'D' || !(m_Listen & Listen::Dsv5)) return;
+    Fehler(pfad, i, ort,
+           T("Die Meldedatei (Format 5) kennt das Geschlecht divers (D) nicht. Bitte nur die Meldeliste im DSV-Format senden.",
+             "The entry file (format 5) knows no sex diverse (D). Please send the entry list in the federation's format only.",
+             "Le fichier d'inscription (format 5) ne connaît pas le sexe divers (D). Veuillez n'envoyer que la liste au format "
+             "DSV."));
+  }
+
+  // On a relay team's leg: not without entries (the legs' own check names a file it cannot read).
+  bool SchwimmtStaffel(const TEinzelmeldung& s) const {
+    try {
+      const QList<Staffelperson>& beine = m_Modell.Beine();
+      return std::any_of(beine.cbegin(), beine.cend(),
+                         [&](const Staffelperson& b) { return b.Schwimmer == Beinschwimmer::Von(s); });
+    } catch (const DateiFehler&) {
+      return false;
+    }
   }
 
   // The person fields as the entry dialog takes them; false when it would refuse one.
@@ -403,6 +439,7 @@ class Pruefer {
                  .arg(dialog));
       return false;
     }
+    KeinDivers(m_Pfade.EMeldung, i, ort, s.Geschlecht);
     const int diesesJahr = QDate::currentDate().year();
     if (!JahrgangGueltig(s.Jahrgang, diesesJahr)) {
       Fehler(m_Pfade.EMeldung, i, ort,
@@ -437,6 +474,7 @@ class Pruefer {
                    .arg(s.StaffelNummer)
                    .arg(dialog));
       const bool geschlecht = Geschlechtsangabe(s.Geschlecht).Index(false) >= 0;
+      KeinDivers(m_Pfade.SMeldung, i, ort, s.Geschlecht);
       if (!geschlecht)
         Fehler(m_Pfade.SMeldung, i, ort,
                T("Das Geschlecht „%1“ ist weder männlich (M), weiblich (W) noch mixed (X). Bitte %2 wählen.",
@@ -521,7 +559,8 @@ class Pruefer {
 QList<Befund> PruefeWettkampf(const Wettkampfmodell& modell, char sprache, int listen) {
   if (listen == 0) listen = modell.GewaehlteListen();
   return Pruefer(modell, sprache, listen).Ergebnis() + PruefeAusschreibung(modell, sprache) +
-         PruefeListen(modell, sprache, listen) + PruefeBestzeiten(modell, sprache);
+         PruefeListen(modell, sprache, listen) + PruefeBestzeiten(modell, sprache) +
+         PruefeStaffelpersonen(modell, sprache);
 }
 
 qsizetype AnzahlFehler(const QList<Befund>& befunde) {

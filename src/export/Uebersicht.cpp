@@ -11,14 +11,17 @@
 #include "data/Meldedateien.h"
 #include "data/Satzdatei.h"
 #include "data/Wettkampfdaten.h"
+#include "data/Staffelpersonen.h"
 #include "export/Meldungsnamen.h"
+#include "output/Staffelbeine.h"
 
 namespace {
 
 using Sortierte = QList<std::pair<std::optional<Schwimmzeit>, Startmeldung>>;
 
-template <class Satz, class Name>
-void Sammle(const QList<Satz>& saetze, QList<Sortierte>& je, bool mitStunden, Name name) {
+// `beine(satz, wkIndex)`: the legs of a team in the event.
+template <class Satz, class Name, class Beine>
+void Sammle(const QList<Satz>& saetze, QList<Sortierte>& je, bool mitStunden, Name name, Beine beine) {
   for (qsizetype i = 1; i < saetze.size(); ++i) {
     if (IstVorlagekopie(saetze[i])) continue;
     for (const TMeldung& m : saetze[i].Meldungen) {
@@ -26,7 +29,7 @@ void Sammle(const QList<Satz>& saetze, QList<Sortierte>& je, bool mitStunden, Na
       const QString zeit = ZeitAusSatz(m.Meldezeit, mitStunden);
       std::optional<Schwimmzeit> h = Schwimmzeit::AusText(zeit);
       if (h && h->IstNull()) h.reset();  // the no-time value
-      je[m.WkIndex].append({h, Startmeldung{name(saetze[i]), zeit, !h.has_value()}});
+      je[m.WkIndex].append({h, Startmeldung{name(saetze[i]), zeit, !h.has_value(), beine(saetze[i], m.WkIndex)}});
     }
   }
 }
@@ -37,8 +40,11 @@ Uebersicht ErstelleUebersicht(const Wettkampfmodell& modell, char sprache) {
   const bool mitStunden = modell.Kopf().ZeitMitStunden;
   const QList<TWettkampf>& wettkaempfe = modell.Wettkaempfe();
   QList<Sortierte> je(wettkaempfe.size());
-  Sammle(modell.Schwimmer(), je, mitStunden, [](const TEinzelmeldung& s) { return SchwimmerName(s); });
-  Sammle(modell.Staffeln(), je, mitStunden, [sprache](const TStaffelmeldung& s) { return MannschaftName(s, sprache); });
+  Sammle(modell.Schwimmer(), je, mitStunden, [](const TEinzelmeldung& s) { return SchwimmerName(s); },
+         [](const TEinzelmeldung&, int) { return QStringList(); });
+  const QList<Staffelperson>& beine = modell.Beine();
+  Sammle(modell.Staffeln(), je, mitStunden, [sprache](const TStaffelmeldung& s) { return MannschaftName(s, sprache); },
+         [&](const TStaffelmeldung& s, int index) { return Beinzeilen(beine, s, wettkaempfe[index].WkNr); });
 
   Uebersicht u;
   for (qsizetype i = 1; i < wettkaempfe.size(); ++i) {
@@ -80,10 +86,13 @@ QString UebersichtAlsHtml(const Uebersicht& u, const QString& titel, char sprach
     if (w.Meldungen.isEmpty()) continue;
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
     int platz = 0;
-    for (const Startmeldung& m : w.Meldungen)
+    for (const Startmeldung& m : w.Meldungen) {
       html += QStringLiteral("<tr><td align=\"right\">%1</td><td>%2</td><td align=\"right\">%3</td></tr>")
                   .arg(m.OhneZeit ? QString() : QString::number(++platz) + QLatin1Char('.'), esc(m.Name),
                        m.OhneZeit ? t("ohne Meldezeit", "no entry time", "sans temps") : esc(m.Zeittext));
+      if (!m.Beine.isEmpty())
+        html += QStringLiteral("<tr><td></td><td colspan=\"2\"><small>%1</small></td></tr>").arg(esc(m.Beine.join(QStringLiteral(", "))));
+    }
     html += QStringLiteral("</table>");
   }
   html += QStringLiteral("<h3>%1</h3><table cellspacing=\"0\" cellpadding=\"2\">")

@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "data/Saetze.h"
 #include "output/Wettkampfmodell.h"
@@ -13,6 +14,7 @@ struct Startmeldung {
   QString Name;      // "Muster, Erika (1995)" or "Mannschaft 1, Jugend A, männlich"
   QString Zeittext;  // as the user sees it; the no-time text when none was given
   bool OhneZeit = false;
+  QStringList Beine;  // a team's legs in the event: "1. Adler, Anton (1995)", ...
 };
 
 struct WettkampfMeldungen {

@@ -28,6 +28,7 @@ struct Exportdaten {
   Meldegelder Gelder;
   int AnzahlKampfrichter = 0;  // officials in the entry file
   int AnzahlMeldebloecke = 0;  // swimmers and teams in the entry file
+  int AnzahlBeinzeilen = 0;    // relay legs under their teams in the entry list
   int AnzahlListen = 0;        // pages of the entry list (Seitenzahl)
   int Listen = 0;              // the federation's lists the run makes (Listen bits)
   QStringList Listendateien;   // their file names in Exportordner, one for each of Listenformate(Listen) in its order

@@ -7,6 +7,7 @@
 #include "output/Exportname.h"
 #include "output/Meldegelder.h"
 #include "output/Meldelistenlayout.h"
+#include "output/Staffelbeine.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ Exportdaten BereiteLaufVor(const Wettkampfmodell& modell, const QStringList& bem
   const Meldungszahlen z = ZaehleMeldungen(modell.Kampfrichter(), modell.Schwimmer(), modell.Staffeln());
   d.AnzahlKampfrichter = z.Kampfrichter;
   d.AnzahlMeldebloecke = z.Meldebloecke;
+  d.AnzahlBeinzeilen = AnzahlBeinzeilen(modell.Beine(), modell.Staffeln(), modell.Wettkaempfe());
   d.AnzahlListen = Seitenzahl(d);
 
   d.Listen = listen != 0 ? listen : modell.GewaehlteListen();

@@ -1,13 +1,16 @@
 #include "output/Meldelistenlayout.h"
 
+#include <type_traits>
+
 #include "output/Nachschlagen.h"
+#include "output/Staffelbeine.h"
 
 const Listenmass Listenmass::Rtf{.Kopf = 1045, .LeerzeileVorBlock = true, .TitelNachUmbruch = true};
 const Listenmass Listenmass::Druck{.Kopf = 1000, .KampfrichterTitelZaehlt = true};
 
 int Seitenzahl(const Exportdaten& d) {
   const int zeilen = d.AnzahlMeldebloecke + d.Gelder.AnzahlEinzelstarts + d.Gelder.AnzahlStaffelstarts +
-                     d.AnzahlKampfrichter + 4;
+                     d.AnzahlBeinzeilen + d.AnzahlKampfrichter + 4;
   return (zeilen + 49) / 50;
 }
 
@@ -78,6 +81,7 @@ class Umbruch {
         Lege({.Art = Art::Meldung, .Satz = i, .Staffel = staffel, .Slot = k, .Kopf = kopf});
         m_Y += Zeile;
         kopf = Kopf::Ohne;
+        if constexpr (std::is_same_v<Satz, TStaffelmeldung>) Beine(s, i, k);
         if (Pruefe() && k < AnzahlMeldungen - 1 && s.Meldungen[k + 1].WkIndex > 0) {
           Leerzeile();
           kopf = Kopf::Wiederholt;
@@ -85,6 +89,16 @@ class Umbruch {
       }
       m_Y += Zeile;
       Pruefe();
+    }
+  }
+
+  // The legs of team `i` in the event of its slot `k`, a line each under the entry.
+  void Beine(const TStaffelmeldung& s, qsizetype i, int k) {
+    const TWettkampf& w = m_Daten.Wettkampf().Wettkaempfe().at(s.Meldungen[k].WkIndex);
+    for (const QString& bein : Beinzeilen(m_Daten.Wettkampf().Beine(), s, w.WkNr)) {
+      Pruefe();
+      Lege({.Art = Art::Bein, .Satz = i, .Staffel = true, .Slot = k, .Text = bein});
+      m_Y += Zeile;
     }
   }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QString>
 
 #include "output/Exportdaten.h"
 
@@ -7,7 +8,7 @@
 // pages and the printer only draw them.
 
 // The pages of the entry list, printed and RTF alike: one line for each entry
-// block, start and official and four more, 50 lines a page, rounded up.
+// block, start, relay leg and official and four more, 50 lines a page, rounded up.
 int Seitenzahl(const Exportdaten& daten);
 
 // How a document measures the list, in its units: a page's body begins at `Kopf`;
@@ -34,6 +35,7 @@ struct Listenzeile {
     Fortsetzung,        // the entries' heading on a page they begin
     Leerzeile,          // before a swimmer or team, and before its entries go on
     Meldung,            // entry `Slot` of swimmer or team `Satz`
+    Bein,               // a leg of team `Satz` under its entry `Slot`: `Text`
   };
   enum class Kopfart {
     Ohne,        // one more entry of the block
@@ -46,6 +48,7 @@ struct Listenzeile {
   bool Staffel = false;  // Satz is a team's record, else a swimmer's
   int Slot = 0;
   Kopfart Kopf = Kopfart::Ohne;
+  QString Text{};  // a leg's line ("1. Adler, Anton (1995)")
 };
 
 using Listenseite = QList<Listenzeile>;

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "common/Texthilfen.h"
+#include "data/Jahrgangsbereich.h"
 #include "data/Meldedateien.h"
 #include "data/Satzdatei.h"
 
@@ -17,6 +18,7 @@ std::optional<Staffelklasse> AusDefinition(const QString& name, const Wettkampfd
     k.Von = w.Bereich.Von.isEmpty() ? QStringLiteral("0") : w.Bereich.Von;
     k.Bis = w.Bereich.Bis.isEmpty() ? k.Von : w.Bereich.Bis;
     k.Erkannt = true;
+    k.Name = w.Name.trimmed();
     return k;
   }
   return std::nullopt;
@@ -33,13 +35,16 @@ Staffelklasse AusText(const QString& name) {
     k.Von = k.Bis = m.captured(1);
     return k;
   }
-  static const QRegularExpression jahr(QStringLiteral("\\b((?:19|20)[0-9]{2})\\b"));
-  QList<int> jahre;
-  for (auto it = jahr.globalMatch(name); it.hasNext();) jahre.append(it.next().captured(1).toInt());
-  if (jahre.size() == 1 || jahre.size() == 2) {
-    k.Von = QString::number(jahre.first());
-    k.Bis = QString::number(jahre.last());
-    if (jahre.first() > jahre.last()) std::swap(k.Von, k.Bis);
+  static const QRegularExpression masters(QStringLiteral("\\b(AK|Masters)\\b"), QRegularExpression::CaseInsensitiveOption);
+  const bool ak = masters.match(name).hasMatch();
+  if (const auto g = LeseKlassengrenzen(name, ak ? 2 : 4); g && (ak || g->Unten >= 1900)) {
+    // Younger is a later year but a lower age.
+    using R = Klassengrenzen::Richtung;
+    const bool spaeterOffen = g->Art == (ak ? R::UndAelter : R::UndJuenger);
+    const bool frueherOffen = g->Art == (ak ? R::UndJuenger : R::UndAelter);
+    k.Typ = ak ? QStringLiteral("AK") : QStringLiteral("JG");
+    k.Von = frueherOffen ? QStringLiteral("0") : QString::number(g->Unten);
+    k.Bis = spaeterOffen ? QStringLiteral("0") : QString::number(g->Oben);
     return k;
   }
   static const QRegularExpression jugend(QStringLiteral("^(?:Jugend|Youth|Jeunesse|AK)?\\s*([A-EJ])$"), QRegularExpression::CaseInsensitiveOption);
@@ -60,7 +65,7 @@ Staffelklasse KlasseAusText(const QString& typVonBis) {
   if (t.size() != 3 || (t[0] != QLatin1String("JG") && t[0] != QLatin1String("AK")) || !jgak.match(t[1]).hasMatch() ||
       !jgak.match(t[2]).hasMatch())
     return k;
-  k = {t[0], t[1], t[2], true};
+  k = {t[0], t[1], t[2], true, {}};
   return k;
 }
 

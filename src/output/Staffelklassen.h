@@ -14,6 +14,7 @@ struct Staffelklasse {
   QString Typ = QStringLiteral("JG");
   QString Von = QStringLiteral("0"), Bis = QStringLiteral("0");
   bool Erkannt = false;  // false: the class text said nothing readable, the team is written as open
+  QString Name;          // the definition's WERTUNG name, whole; empty when the class was not found there
   bool operator==(const Staffelklasse&) const = default;
 };
 

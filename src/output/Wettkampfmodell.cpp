@@ -64,6 +64,11 @@ Wettkampfmodell Wettkampfmodell::Lies(const Wettkampfordner& ordner) {
     } catch (const DateiFehler& e) {
       m.m_Bemerkungsfehler = e;
     }
+  try {
+    m.m_Beine = Staffelpersonen::Lese(p.Staffelpersonen);
+  } catch (const DateiFehler& e) {
+    m.m_Beinfehler = e;
+  }
   m.m_Angabendatei = Listenangaben::Datei(m.m_Ordner);
   m.m_Angaben = Listenangaben::LiesDatei(m.m_Angabendatei);
   for (const QString& pfad : {p.AusschreibungDsv8, p.AusschreibungDsv7}) {
@@ -140,6 +145,16 @@ const QStringList& Wettkampfmodell::Bemerkungen() const {
 void Wettkampfmodell::SetzeBemerkungen(const QStringList& zeilen) {
   m_Bemerkungen = zeilen;
   m_Bemerkungsfehler.reset();
+}
+
+const QList<Staffelperson>& Wettkampfmodell::Beine() const {
+  if (m_Beinfehler) throw *m_Beinfehler;
+  return m_Beine;
+}
+
+void Wettkampfmodell::SetzeBeine(const QList<Staffelperson>& beine) {
+  m_Beine = beine;
+  m_Beinfehler.reset();
 }
 
 void Wettkampfmodell::SpeichereBemerkungen(const QStringList& zeilen) {

@@ -7,6 +7,7 @@
 #include "data/Dateipfade.h"
 #include "data/Saetze.h"
 #include "data/Satzbestand.h"
+#include "data/Staffelpersonen.h"
 #include "data/Wettkampfordner.h"
 #include "dsv/Wettkampfdefinition.h"
 #include "lenex/Lenex.h"
@@ -64,6 +65,9 @@ class Wettkampfmodell {
 
   // Bemerk.Dat's lines; none when there is none. One that cannot be read raises its DateiFehler.
   const QStringList& Bemerkungen() const;
+  // The relay legs of Staffelpersonen.txt; none when there is none. One that cannot be
+  // read raises its DateiFehler.
+  const QList<Staffelperson>& Beine() const;
   // The stored list facts and the kept definition.
   const Listenangaben& Angaben() const { return m_Angaben; }
   const QString& Angabendatei() const { return m_Angabendatei; }  // where they are kept
@@ -88,6 +92,7 @@ class Wettkampfmodell {
   // For models built in memory: the folder's name and paths, the facts and the copy.
   void SetzeOrdner(const QString& ordner);
   void SetzeBemerkungen(const QStringList& zeilen);
+  void SetzeBeine(const QList<Staffelperson>& beine);
   void SetzeAngaben(const Listenangaben& angaben);
   void SetzeKopie(std::optional<Ausschreibung> kopie);
   void SetzeLenexKopie(std::optional<LenexAusschreibung> kopie);
@@ -99,6 +104,8 @@ class Wettkampfmodell {
   Dateipfade m_Pfade;
   QStringList m_Bemerkungen;
   std::optional<DateiFehler> m_Bemerkungsfehler;
+  QList<Staffelperson> m_Beine;
+  std::optional<DateiFehler> m_Beinfehler;
   Listenangaben m_Angaben;
   QString m_Angabendatei;
   std::optional<Ausschreibung> m_Kopie;   // the first of .dsv8 and .dsv7 that is a file

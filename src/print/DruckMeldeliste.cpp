@@ -16,6 +16,7 @@ QString T(const QString& text) { return EntferneLeerzeichen(text); }
 
 constexpr int Namensrand = 790;     // an official's name stops before "( Gruppe"
 constexpr int Wettkampfspalte = 1830;  // right edge of the event numbers
+constexpr int Beineinzug = 250;        // a relay leg's line, under its team's name
 
 class Meldeliste {
  public:
@@ -98,6 +99,7 @@ class Meldeliste {
       case Art::Kampfrichter: return Kampfrichter(z.Y, m_Wettkampf.Kampfrichter().at(z.Satz));
       case Art::MeldungenTitel: return Ueberschrift(z.Y, QStringLiteral("Meldungen / Entries / Inscriptions"));
       case Art::Meldung: return z.Staffel ? Staffel(z) : Schwimmer(z);
+      case Art::Bein: return m_K.DruckeTextBegrenzt(Beineinzug, z.Y, Wettkampfspalte, z.Text);
       case Art::Fortsetzung:
       case Art::Leerzeile: return;  // the printed list has neither
     }

@@ -167,6 +167,10 @@ class Meldeliste {
         m_Aus->Oeffner(Eintragsabsatz);
         return;
       case Art::Meldung: return Meldung(z);
+      case Art::Bein:
+        m_Aus->Oeffner(Eintragsabsatz);
+        m_Aus->Lauf(Laufanfang % QStringLiteral("\\tab    ") % RtfText(z.Text) % QStringLiteral("\\par"));
+        return;
     }
   }
 

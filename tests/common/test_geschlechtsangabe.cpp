@@ -23,7 +23,8 @@ class TestGeschlechtsangabe : public QObject {
     QTest::newRow("relay m") << 'm' << "männlich|male|masculin" << "MMM" << -1 << -1 << -2 << 0;
     QTest::newRow("relay w") << 'w' << "weiblich|female|féminin" << "WWW" << -1 << -1 << -2 << 1;
     QTest::newRow("relay x") << 'x' << "mixed|mixed|mixed" << "XXX" << -1 << -1 << -2 << 2;
-    QTest::newRow("diverse") << 'D' << "mixed|mixed|mixed" << "DXD" << -1 << -1 << -1 << -1;
+    QTest::newRow("diverse") << 'D' << "divers|diverse|divers" << "DXD" << 2 << 3 << 2 << -2;
+    QTest::newRow("relay d") << 'd' << "divers|diverse|divers" << "DXD" << -1 << -1 << -2 << 3;
     QTest::newRow("unknown byte") << 'Q' << "mixed|mixed|mixed" << "QQQ" << -1 << -1 << -1 << -1;
     QTest::newRow("none") << '\0' << "mixed|mixed|mixed" << QString(3, QChar()) << -1 << -1 << -1 << -1;
   }
@@ -49,21 +50,27 @@ class TestGeschlechtsangabe : public QObject {
   void auswahl_data() {
     QTest::addColumn<bool>("einzeln");
     QTest::addColumn<char>("sprache");
+    QTest::addColumn<bool>("divers");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("swimmer D") << true << 'D' << QStringList{" männlich", " weiblich"};
-    QTest::newRow("team E") << false << 'E' << QStringList{" male", " female", " mixed"};
-    QTest::newRow("team F") << false << 'F' << QStringList{" masculin", " féminin", " mixed"};
+    QTest::newRow("swimmer D") << true << 'D' << false << QStringList{" männlich", " weiblich"};
+    QTest::newRow("team E") << false << 'E' << false << QStringList{" male", " female", " mixed"};
+    QTest::newRow("team F") << false << 'F' << false << QStringList{" masculin", " féminin", " mixed"};
+    QTest::newRow("diverse swimmer D") << true << 'D' << true << QStringList{" männlich", " weiblich", " divers"};
+    QTest::newRow("diverse swimmer E") << true << 'E' << true << QStringList{" male", " female", " diverse"};
+    QTest::newRow("diverse team F") << false << 'F' << true << QStringList{" masculin", " féminin", " mixed", " divers"};
   }
   void auswahl() {
     QFETCH(bool, einzeln);
     QFETCH(char, sprache);
+    QFETCH(bool, divers);
     QFETCH(QStringList, items);
-    const QStringList auswahl = Geschlechtsangabe::Auswahl(einzeln, sprache);
+    const QStringList auswahl = Geschlechtsangabe::Auswahl(einzeln, sprache, divers);
     QCOMPARE(auswahl, items);
     // each item is the word of the byte it stores
     for (int i = 0; i < auswahl.size(); ++i)
       QCOMPARE(QLatin1Char(' ') + Geschlechtsangabe::AusIndex(i, einzeln).Wort(sprache), auswahl[i]);
-    QCOMPARE(Geschlechtsangabe::AusIndex(int(auswahl.size()), einzeln).Byte(), '\0');
+    QCOMPARE(Geschlechtsangabe::AusIndex(int(Geschlechtsangabe::Auswahl(einzeln, sprache, true).size()), einzeln).Byte(),
+             '\0');
     QCOMPARE(Geschlechtsangabe::AusIndex(-1, einzeln).Byte(), '\0');
   }
 

@@ -46,6 +46,35 @@ class TestJahrgangsbereich : public QObject {
     QCOMPARE(b.Text('F'), f);
   }
 
+  // What Text() writes reads back, and so do the ways people write a class's years.
+  void aus_text_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("von");
+    QTest::addColumn<QString>("bis");
+    QTest::newRow("all years") << "alle Jahrgänge" << "u.ä." << "u.j.";
+    QTest::newRow("and older") << "1995 und älter" << "u.ä." << "1995";
+    QTest::newRow("and younger") << "1990 und jünger" << "1990" << "u.j.";
+    QTest::newRow("u. jünger") << "JG 2010 u. jünger" << "2010" << "u.j.";
+    QTest::newRow("u. älter") << "JG 2010 u. älter" << "u.ä." << "2010";
+    QTest::newRow("years") << "2009 - 2012" << "2009" << "2012";
+    QTest::newRow("slash") << "2009/2010" << "2009" << "2010";
+    QTest::newRow("years in reverse") << "2012 - 2009" << "2009" << "2012";
+    QTest::newRow("one year") << "Jahrgang 2012" << "2012" << "2012";
+    QTest::newRow("none") << "Kinder" << "" << "";
+    QTest::newRow("three years") << "2008, 2009, 2010" << "" << "";
+    QTest::newRow("both words") << "2010 u. jünger und älter" << "" << "";
+  }
+  void aus_text() {
+    QFETCH(QString, text);
+    QFETCH(QString, von);
+    QFETCH(QString, bis);
+    const std::optional<Jahrgangsbereich> b = Jahrgangsbereich::AusText(text);
+    QCOMPARE(b.has_value(), !von.isEmpty());
+    if (!b) return;
+    QCOMPARE(b->VonText(), von);
+    QCOMPARE(b->BisText(), bis);
+  }
+
   void umfasst_data() {
     QTest::addColumn<QString>("von");
     QTest::addColumn<QString>("bis");

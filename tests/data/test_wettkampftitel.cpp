@@ -43,24 +43,32 @@ class TestWettkampftitel : public QObject {
   void fremde_titel_data() {
     QTest::addColumn<QString>("titel");
     QTest::addColumn<Strecke>("strecke");
-    QTest::newRow("relay with a multiplication sign") << "4 × 100 m Freistil" << Strecke{4, 100, 'F', "GL"};
-    QTest::newRow("no metres") << "Kinderschwimmen" << Strecke{1, 0, 'X', "GL"};
-    QTest::newRow("a word after the stroke") << "100 m Brust Staffel" << Strecke{1, 100, 'B', "X"};
-    QTest::newRow("a stroke word inside another") << "4x100 m Lagenstaffel" << Strecke{4, 100, 'L', "GL"};
-    QTest::newRow("kick supine is butterfly") << "50 m Schmetterling Beine Rückenlage" << Strecke{1, 50, 'S', "KR"};
-    QTest::newRow("medley kick supine is medley") << "100 m Lagen Beine Rückenlage" << Strecke{1, 100, 'L', "KR"};
-    QTest::newRow("kick prone is butterfly") << "50 m Schmetterling Beine Bauchlage" << Strecke{1, 50, 'S', "KB"};
-    QTest::newRow("the first stroke word behind m") << "100 m Rücken Brust" << Strecke{1, 100, 'R', "X"};
-    QTest::newRow("two stroke words in one") << "100 m Rücken/Brust" << Strecke{1, 100, 'B', "GL"};
-    QTest::newRow("a stroke word without m") << "Freistil-Sprint" << Strecke{1, 0, 'F', "GL"};
-    QTest::newRow("a stroke word before m") << "Brust 50 m" << Strecke{1, 0, 'B', "GL"};
-    QTest::newRow("kick without a stroke") << "25 m Beine" << Strecke{1, 25, 'X', "GL"};
-    QTest::newRow("kick supine without a stroke") << "50 m Beine Rückenlage" << Strecke{1, 50, 'R', "GL"};
+    QTest::addColumn<QString>("ungelesen");
+    QTest::newRow("relay with a multiplication sign") << "4 × 100 m Freistil" << Strecke{4, 100, 'F', "GL"} << "";
+    QTest::newRow("no metres") << "Kinderschwimmen" << Strecke{1, 0, 'X', "GL"} << "";
+    QTest::newRow("a relay word after the stroke") << "100 m Brust Staffel" << Strecke{1, 100, 'B', "GL"} << "";
+    QTest::newRow("a relay word after the form") << "4x25 m Freistil Beine Staffel" << Strecke{4, 25, 'F', "BE"} << "";
+    QTest::newRow("an unknown word after the stroke")
+        << "100 m Freistil Einladung" << Strecke{1, 100, 'F', "GL"} << "Einladung";
+    QTest::newRow("unknown words beside a relay word")
+        << "50 m Freistil Staffel Mixed offen" << Strecke{1, 50, 'F', "GL"} << "Mixed offen";
+    QTest::newRow("a stroke word inside another") << "4x100 m Lagenstaffel" << Strecke{4, 100, 'L', "GL"} << "";
+    QTest::newRow("kick supine is butterfly") << "50 m Schmetterling Beine Rückenlage" << Strecke{1, 50, 'S', "KR"} << "";
+    QTest::newRow("medley kick supine is medley") << "100 m Lagen Beine Rückenlage" << Strecke{1, 100, 'L', "KR"} << "";
+    QTest::newRow("kick prone is butterfly") << "50 m Schmetterling Beine Bauchlage" << Strecke{1, 50, 'S', "KB"} << "";
+    QTest::newRow("the first stroke word behind m") << "100 m Rücken Brust" << Strecke{1, 100, 'R', "GL"} << "Brust";
+    QTest::newRow("two stroke words in one") << "100 m Rücken/Brust" << Strecke{1, 100, 'B', "GL"} << "";
+    QTest::newRow("a stroke word without m") << "Freistil-Sprint" << Strecke{1, 0, 'F', "GL"} << "";
+    QTest::newRow("a stroke word before m") << "Brust 50 m" << Strecke{1, 0, 'B', "GL"} << "";
+    QTest::newRow("kick without a stroke") << "25 m Beine" << Strecke{1, 25, 'X', "GL"} << "";
+    QTest::newRow("kick supine without a stroke") << "50 m Beine Rückenlage" << Strecke{1, 50, 'R', "GL"} << "";
   }
   void fremde_titel() {
     QFETCH(QString, titel);
     QFETCH(Strecke, strecke);
+    QFETCH(QString, ungelesen);
     QCOMPARE(StreckeAusTitel(titel), strecke);
+    QCOMPARE(UngeleseneWorte(titel), ungelesen);
   }
 };
 

@@ -87,9 +87,7 @@ class TestAusschreibungsimport : public QObject {
         << QStringList{"E line 25: WERTUNG: WETTKAMPF 5 F points nowhere: the file has no such element."};
     QTest::newRow("format 8 additions")
         << "wkdl/sh-synth-delta-wettkampfdefinitionsliste-dsv8.dsv8" << 2
-        << QStringList{"W line 13: WETTKAMPF 1 is open to sex D (diverse) and is taken as a mixed event.",
-                       "W line 14: WETTKAMPF 2 is open to sex D (diverse) and is taken as a mixed event.",
-                       "W line 18: The fee \"Teilnehmermeldegeld\" (5,00 €) cannot be held by the fee table; it is not "
+        << QStringList{"W line 18: The fee \"Teilnehmermeldegeld\" (5,00 €) cannot be held by the fee table; it is not "
                        "charged. Pay it as the invitation says.",
                        "W line 19: The fee \"Abschnittspauschale\" (15,00 €) cannot be held by the fee table; it is not "
                        "charged. Pay it as the invitation says."};
@@ -97,8 +95,7 @@ class TestAusschreibungsimport : public QObject {
     QTest::newRow("account holder") << "wkdl/sh-synth-bankverbindung-dsv8.dsv8" << 1 << QStringList{};
     QTest::newRow("new values")
         << "wkdl/sh-synth-dsv8-neue-werte.dsv8" << 2
-        << QStringList{"W line 12: WETTKAMPF 1 is open to sex D (diverse) and is taken as a mixed event.",
-                       "W line 15: The fee \"Teilnehmermeldegeld\" (5,00 €) cannot be held by the fee table; it is not "
+        << QStringList{"W line 15: The fee \"Teilnehmermeldegeld\" (5,00 €) cannot be held by the fee table; it is not "
                        "charged. Pay it as the invitation says.",
                        "W line 16: The fee \"Abschnittspauschale\" (15,00 €) cannot be held by the fee table; it is not "
                        "charged. Pay it as the invitation says."};
@@ -362,8 +359,9 @@ class TestAusschreibungsimport : public QObject {
         << QByteArray("1;E;1;;100;F;GL;W;SW;;;") << QByteArray("WERTUNG:1;E;1;JG;2013;2010;;JG 2010-2013;\r\n")
         << "100 m Freistil" << "100 m Freestyle" << "W" << "2010" << "2013" << QStringList{};
     QTest::newRow("divers") << QByteArray("1;E;1;;100;F;GL;D;SW;;;") << QByteArray() << "100 m Freistil" << "100 m Freestyle"
-                            << "X" << "u.ä." << "u.j."
-                            << QStringList{"W line 12: WETTKAMPF 1 is open to sex D (diverse) and is taken as a mixed event."};
+                            << "D" << "u.ä." << "u.j." << QStringList{};
+    QTest::newRow("divers relay") << QByteArray("1;E;1;4;50;B;GL;D;SW;;;") << QByteArray() << "4x50 m Brust"
+                                  << "4x50 m Breaststroke" << "d" << "u.ä." << "u.j." << QStringList{};
   }
   void wettkampf() {
     QFETCH(QByteArray, wettkampf);

@@ -420,6 +420,74 @@ class BestzeitenTest : public QObject {
     QVERIFY(v && v->NurName);
   }
 
+  // Found by name: blanks and case do not count, letters do (ß is no ss); the year and
+  // the distance must be the same. The store loaded from its file finds alike.
+  void nachName_data() {
+    QTest::addColumn<QByteArray>("ergebnisname");
+    QTest::addColumn<int>("jahrgang");
+    QTest::addColumn<QString>("familienname");
+    QTest::addColumn<QString>("vorname");
+    QTest::addColumn<bool>("gefunden");
+    QTest::newRow("same") << QByteArray("Öztürk, Ayşe") << 2016 << "Öztürk" << "Ayşe" << true;
+    QTest::newRow("capitals and blanks") << QByteArray("ÖZTÜRK ,  AYŞE") << 2016 << " öztürk" << "ayşe" << true;
+    QTest::newRow("inner blanks") << QByteArray("van  der Berg, Lea") << 2016 << "van der Berg" << "Lea" << true;
+    QTest::newRow("sharp s is no ss") << QByteArray("Strauß, Lea") << 2016 << "Strauss" << "Lea" << false;
+    QTest::newRow("another first name") << QByteArray("Strauß, Lea") << 2016 << "Strauß" << "Leah" << false;
+    QTest::newRow("another year") << QByteArray("Strauß, Lea") << 2015 << "Strauß" << "Lea" << false;
+  }
+  void nachName() {
+    QFETCH(QByteArray, ergebnisname);
+    QFETCH(int, jahrgang);
+    QFETCH(QString, familienname);
+    QFETCH(QString, vorname);
+    QFETCH(bool, gefunden);
+    Bestzeitenspeicher s;
+    QCOMPARE(s.NimmAuf(Lies(Ergebnisliste("Sommerpokal", "50", "05.09.2026",
+                                          Zeile(1, "", ergebnisname, "0", jahrgang, "00:00:40,00") +
+                                              Zeile(2, "", ergebnisname, "0", jahrgang, "00:03:10,00"))),
+                       Dresdner),
+             2);
+    QTemporaryDir dir;
+    s.Speichere(dir.filePath("Bestzeiten.txt"));
+    const Bestzeitenspeicher geladen = Bestzeitenspeicher::Lade(dir.filePath("Bestzeiten.txt"));
+    for (const Bestzeitenspeicher* speicher : std::initializer_list<const Bestzeitenspeicher*>{&s, &geladen}) {
+      const auto v = speicher->Bestes(Kennung(familienname, vorname, 2016, 436195), Lauf(50, 'S'), "50");
+      QCOMPARE(v.has_value(), gefunden);
+      if (v) QCOMPARE(v->Zeit.Hundertstel, qint64(4000));
+      QVERIFY(!speicher->Bestes(Kennung(familienname, vorname, 2016), Lauf(100, 'S'), "50"));
+    }
+  }
+
+  // Of equal times in the same pool the first stored is proposed, whether it was found
+  // by DSV-ID or by name; a faster time in the pool asked for beats both.
+  void gleicheZeiten_data() {
+    QTest::addColumn<QByteArray>("ersteId");  // of the result stored first; the second has the swimmer's
+    QTest::addColumn<QByteArray>("zweiteZeit");
+    QTest::addColumn<QString>("treffen");
+    QTest::addColumn<bool>("nurName");
+    QTest::newRow("both by ID") << QByteArray("436195") << QByteArray("00:00:40,00") << "Sommerpokal" << false;
+    QTest::newRow("the first by name") << QByteArray("0") << QByteArray("00:00:40,00") << "Sommerpokal" << true;
+    QTest::newRow("the second faster") << QByteArray("0") << QByteArray("00:00:39,99") << "Herbstsprint" << false;
+  }
+  void gleicheZeiten() {
+    QFETCH(QByteArray, ersteId);
+    QFETCH(QByteArray, zweiteZeit);
+    QFETCH(QString, treffen);
+    QFETCH(bool, nurName);
+    Bestzeitenspeicher s;
+    s.NimmAuf(Lies(Ergebnisliste("Sommerpokal", "50", "05.09.2026", Zeile(1, "", "Thiele, Lina", ersteId, 2016, "00:00:40,00"))),
+              Dresdner);
+    s.NimmAuf(Lies(Ergebnisliste("Herbstsprint", "50", "10.10.2026", Zeile(1, "", "Thiele, Lina", "436195", 2016, zweiteZeit))),
+              Dresdner);
+    s.NimmAuf(Lies(Ergebnisliste("Wintercup", "25", "10.12.2026", Zeile(1, "", "Thiele, Lina", "436195", 2016, "00:00:30,00"))),
+              Dresdner);
+    const auto v = s.Bestes(Kennung("Thiele", "Lina", 2016, 436195), Lauf(50, 'S'), "50");
+    QVERIFY(v);
+    QCOMPARE(v->Zeit.Veranstaltung, treffen);
+    QCOMPARE(v->NurName, nurName);
+    QVERIFY(!v->AndereBahn);
+  }
+
   // The entry file's swimmer: ID field, name suffix, year as text.
   void kennungAusMeldung() {
     const TEinzelmeldung s = Schwimmer("Thiele ", "von#Lina", " 436195", "2016", 'W', {});

@@ -360,6 +360,40 @@ class TestMeldeDialog : public Oberflaechentest {
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
   }
 
+  // Where the folder has an event for diverse swimmers the selector offers "divers" (in
+  // each language) and that sex is offered that event only; elsewhere it is not offered.
+  void divers_data() {
+    QTest::addColumn<char>("sprache");
+    QTest::addColumn<QString>("wort");
+    QTest::newRow("D") << 'D' << " divers";
+    QTest::newRow("E") << 'E' << " diverse";
+    QTest::newRow("F") << 'F' << " divers";
+  }
+  void divers() {
+    QFETCH(char, sprache);
+    QFETCH(QString, wort);
+    Programm::Sprache = sprache;
+    QList<TWettkampf> programm = Grundprogramm();
+    programm.append(Wettkampf("6", 'D'));
+    Meldeordner o(programm);
+    auto d = Oeffne(o.wettkampf);
+    QCOMPARE(Eintraege(Kind<QComboBox>(*d, "Geschlecht")).size(), 3);
+    QCOMPARE(Eintraege(Kind<QComboBox>(*d, "Geschlecht")).last(), wort);
+    Waehle(*d, 0);
+    QTest::keyClicks(Kind<QLineEdit>(*d, "Familienname"), "Meier");
+    Kind<QLineEdit>(*d, "Vorname")->selectAll();
+    QTest::keyClicks(Kind<QLineEdit>(*d, "Vorname"), "Alex");
+    TippeJahrgang(*d, "1992");
+    WaehleGeschlecht(*d, 2);
+    QCOMPARE(Eintraege(Kind<QComboBox>(*d, "ComboWk", 1, 2)), QStringList({"   0", "   3", "   6"}));  // 3 is open to all
+    WaehleGeschlecht(*d, 0);
+    QCOMPARE(Eintraege(Kind<QComboBox>(*d, "ComboWk", 1, 2)), QStringList({"   0", "   1", "   3"}));
+    // without such an event, two items as before
+    Meldeordner ohne(Grundprogramm());
+    auto e = Oeffne(ohne.wettkampf);
+    QCOMPARE(Eintraege(Kind<QComboBox>(*e, "Geschlecht")).size(), 2);
+  }
+
   // A tab, a line break or a character Windows-1252 lacks never gets into a name.
   void namenOhneSteuerzeichen_data() {
     QTest::addColumn<QString>("eingefuegt");
@@ -692,11 +726,14 @@ class TestMeldeDialog : public Oberflaechentest {
     }
     QCOMPARE(ist, reihe);
     QVERIFY(m_Hinweise.Verlauf().isEmpty());
-    // from the last slot on to the buttons, in individual mode first the two of the best times
+    // from the last slot on to the buttons, in individual mode first the two of the best times,
+    // in relay mode the choice of the legs' swimmers
     Kind<QComboBox>(*d, "ComboWk", 20, 2)->setFocus();
     QTest::keyClick(Kind<QComboBox>(*d, "ComboWk", 20, 2), Qt::Key_Tab);
-    if (einzel) {
-      for (const char* name : {"SchalterBestzeiten", "SchalterErgebnisse"}) {
+    const QList<const char*> davor = einzel ? QList<const char*>{"SchalterBestzeiten", "SchalterErgebnisse"}
+                                            : QList<const char*>{"SchalterStaffelschwimmer"};
+    {
+      for (const char* name : davor) {
         QCOMPARE(QApplication::focusWidget()->objectName(), QString(name));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       }

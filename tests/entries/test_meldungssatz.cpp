@@ -105,6 +105,8 @@ class TestMeldungssatz : public QObject {
     const QString lang = QStringLiteral("Abcdefghijklmnopqrstuvwxyz");  // 26
     QTest::newRow("ohne Zusatz") << "Meier" << "Anna" << "" << "1999" << 1 << "Meier" << "Anna" << "1999" << 'W';
     QTest::newRow("kein Geschlecht") << "Meier" << "Anna" << "" << "1999" << -1 << "Meier" << "Anna" << "1999" << 'W';
+    QTest::newRow("divers") << "Meier" << "Alex" << "" << "1999" << 2 << "Meier" << "Alex" << "1999" << 'D';
+    QTest::newRow("hinter divers") << "Meier" << "Anna" << "" << "1999" << 3 << "Meier" << "Anna" << "1999" << 'W';
     QTest::newRow("auf 25 gekuerzt") << lang << lang << "" << "1999" << 0 << lang.left(25) << lang.left(25) << "1999" << 'M';
     QTest::newRow("Blanks belegen keinen Platz") << "   " + lang.left(25) << "Eva" << "" << "1999" << 0 << lang.left(25)
                                                  << "Eva" << "1999" << 'M';

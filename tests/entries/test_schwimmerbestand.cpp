@@ -79,6 +79,11 @@ class TestSchwimmerbestand : public QObject {
              gleich);
     satz.Geschlecht = 'W';
     QVERIFY(::Identitaet(AngabenAusSatz(satz)) != ::Identitaet(Angaben("Meier", "Hans", "von", "2008", 'M')));
+    // a diverse swimmer stays diverse, any other byte is male
+    satz.Geschlecht = 'D';
+    QCOMPARE(AngabenAusSatz(satz).Geschlecht, 'D');
+    satz.Geschlecht = 'Q';
+    QCOMPARE(AngabenAusSatz(satz).Geschlecht, 'M');
   }
 
   // The demo's swimmers, in the chooser's order, the suffix split off.

@@ -262,11 +262,13 @@ class TestWettkampfeignung : public QObject {
     QTest::newRow("swimmer X") << true << 'X' << -1;
     QTest::newRow("swimmer w") << true << 'w' << -1;
     QTest::newRow("swimmer none") << true << '\0' << -1;
+    QTest::newRow("swimmer D") << true << 'D' << 2;
     QTest::newRow("team M") << false << 'M' << 0;
     QTest::newRow("team W") << false << 'W' << 1;
     QTest::newRow("team X") << false << 'X' << 2;
     QTest::newRow("team x") << false << 'x' << -1;
     QTest::newRow("team Q") << false << 'Q' << -1;
+    QTest::newRow("team D") << false << 'D' << 3;
   }
   void geschlecht() {
     QFETCH(bool, einzel);
@@ -286,14 +288,14 @@ class TestWettkampfeignung : public QObject {
     w.JahrgangVon = QStringLiteral("u.ä.");
     w.JahrgangBis = QStringLiteral("u.j.");
     w.Altersklassen[0] = QStringLiteral("Offen");
-    for (int g = 0; g < (einzel ? 2 : 3); ++g) {
-      w.Geschlecht = QByteArrayView(einzel ? "MW" : "mwx")[g];
+    for (int g = 0; g < (einzel ? 3 : 4); ++g) {
+      w.Geschlecht = QByteArrayView(einzel ? "MWD" : "mwxd")[g];
       QCOMPARE(IstMeldbar(w, m), g == index);
     }
   }
   void geschlechtAusserhalb() {
-    QCOMPARE(Geschlechtsangabe::AusIndex(2, true).Byte(), '\0');
-    QCOMPARE(Geschlechtsangabe::AusIndex(3, false).Byte(), '\0');
+    QCOMPARE(Geschlechtsangabe::AusIndex(3, true).Byte(), '\0');
+    QCOMPARE(Geschlechtsangabe::AusIndex(4, false).Byte(), '\0');
     QCOMPARE(Geschlechtsangabe::AusIndex(-1, false).Byte(), '\0');
   }
 };

@@ -1,11 +1,15 @@
 // The club entry list of formats 8 and 7: written from the worked example and from a
 // folder made from a meet definition, read back element by element with the reader.
 #include <QDir>
+#include <QFile>
+#include <functional>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "common/Einstellungen.h"
+#include "common/Texthilfen.h"
+#include "common/Geschlechtsangabe.h"
 #include "common/Erzeuger.h"
 #include "common/Version.h"
 #include "data/Organisatordateien.h"
@@ -15,6 +19,7 @@
 #include "export/DsvMeldeliste.h"
 #include "export/Erstellungslauf.h"
 #include "export/Listenpruefung.h"
+#include "export/Pruefung.h"
 #include "export/Ziparchiv.h"
 #include "output/Exportname.h"
 #include "output/Laufvorbereitung.h"
@@ -35,9 +40,11 @@ QStringList Zeilen(const DsvListe& liste) {
   return zeilen;
 }
 
+// Read back as the run reads its own lists: the federation's table and the stricter rules.
 DsvListe Gelesen(const QByteArray& bytes) {
   DsvListe liste = DsvListe::AusBytes(bytes);
   PruefeVereinsmeldeliste(liste);
+  PruefeStreng(liste);
   return liste;
 }
 
@@ -98,15 +105,39 @@ Exportdaten AusDefinition(const QString& ordner, const QByteArray& definition) {
   return d;
 }
 
+// The same with the club's entries: a girl in event 1, a diverse swimmer in event 2, and
+// team 2 of the class `klasse` (cut to the 20 characters the relay dialog keeps) in event 3.
+Exportdaten AusDefinitionAngelegt(const QString& ordner, const QByteArray& definition, const QString& klasse) {
+  Exportdaten d = AusDefinition(ordner, definition);
+  if (!d.Modell) return d;
+  const Dateipfade p = d.Wettkampf().Pfade();
+  ErsetzeDatei(p.EMeldung, p.EMeldung + ".tmp",
+               QList<TEinzelmeldung>{VorlageEinzel(false),
+                                     Schwimmer(QStringLiteral("Yilmaz"), QStringLiteral("Deniz"), QStringLiteral("234567"),
+                                               QStringLiteral("2011"), 'W', {{1, " 1:10,20"}}),
+                                     Schwimmer(QStringLiteral("Kaya"), QStringLiteral("Alex"), QString(), QStringLiteral("2012"),
+                                               'D', {{2, " 0:40,00"}})});
+  ErsetzeDatei(p.SMeldung, p.SMeldung + ".tmp",
+               QList<TStaffelmeldung>{VorlageStaffel(false), Staffel(2, klasse.left(20), {{3, " 2:40,00"}})});
+  ErsetzeDatei(p.Kari, p.Kari + ".tmp", QList<TKampfrichter>{PlatzhalterKampfrichter()});
+  d.Modell = std::make_shared<const Wettkampfmodell>(Wettkampfmodell::Lies(ordner));
+  return d;
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(std::function<void(Fixtur&)>)
 
 class TestDsvMeldeliste : public QObject {
   Q_OBJECT
 
-  // The worked example with a swimmer whose name has an umlaut and a suffix.
+  // The worked example with a swimmer whose name has an umlaut and a suffix, its
+  // swimmers, both male, in a men's event and in no relay.
   struct Beispiel : Fixtur {
     Exportdaten daten;
     Beispiel() {
+      wettkaempfe[1].Geschlecht = 'M';
+      SetzeBelegung(schwimmer[1].Meldungen, {{1, " 1:12,45"}});
       schwimmer.append(Schwimmer(QStringLiteral("Müller"), QStringLiteral("von#Jörg"), QString(), QStringLiteral("1996"),
                                  'M', {{1, " 1:05,00"}}));
       kampfrichter.append(Kampfrichter(QStringLiteral("Hans Weiß"), 3, {2}));
@@ -145,7 +176,7 @@ class TestDsvMeldeliste : public QObject {
                  "VERANSTALTUNG:Pokalschwimmen 2007;Musterstadt;25;HANDZEIT",
                  "ABSCHNITT:1;12.05.2007;09:00;N",
                  "ABSCHNITT:2;13.05.2007;14:30;N",
-                 "WETTKAMPF:3;E;1;1;100;F;GL;W;;",
+                 "WETTKAMPF:3;E;1;1;100;F;GL;M;;",
                  "WETTKAMPF:5;E;1;4;100;F;GL;M;;",
                  "WETTKAMPF:12;E;2;4;50;L;GL;X;;",
                  "VEREIN:SV Musterstadt;4711;18;GER;J",
@@ -156,7 +187,6 @@ class TestDsvMeldeliste : public QObject {
                  "KARIABSCHNITT:2;2;",
                  "PNMELDUNG:Muster, Max;123456;1;M;1995;;;;;",
                  "STARTPN:1;3;00:01:12,45",
-                 "STARTPN:1;12;00:00:31,50",
                  "PNMELDUNG:Müller, Jörg von;0;2;M;1996;;;;;",
                  "STARTPN:2;3;00:01:05,00",
                  "STMELDUNG:1;3;AK;A;A;Jugend A",
@@ -183,11 +213,10 @@ class TestDsvMeldeliste : public QObject {
   void Meldezeiten() {
     QFETCH(QString, satzzeit);
     QFETCH(QString, startpn);
-    Fixtur f;
-    f.schwimmer[1].Meldungen[0].Meldezeit = satzzeit;
-    const Exportdaten d = f.Schreibe();
-    SpeichereAngaben(f.ordner.path());
-    const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, Wettkampfmodell::Lies(f.ordner.path()).Grundlage(), 8));
+    Beispiel b;
+    b.schwimmer[1].Meldungen[0].Meldezeit = satzzeit;
+    b.Schreibe();
+    const DsvListe liste = Gelesen(b.Liste(8));
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
     QCOMPARE(liste.Elemente(u"STARTPN").first().Attribute, (QStringList{"1", "3", startpn}));
   }
@@ -310,20 +339,7 @@ class TestDsvMeldeliste : public QObject {
     QFETCH(QString, verein);
     QFETCH(QString, gesagt);
     QTemporaryDir dir;
-    const Ausschreibungsimport import = Ausschreibungsimport::AusListe(DsvListe::AusBytes(Definition));
-    QVERIFY(!import.HatFehler());
-    QVERIFY(import.Schreibe(dir.path()));
-    const Dateipfade p = Dateipfade::Binde(dir.path());
-    const TVerein veranstalter = LeseSatz<TVerein>(p.Verein, 0);
-    ErsetzeDatei(p.Verein, p.Verein + ".tmp",
-                 QList<TVerein>{veranstalter, Verein(QStringLiteral("SC Köln 1900"), QStringLiteral("#15"), QStringLiteral("1234"))});
-    ErsetzeDatei(p.EMeldung, p.EMeldung + ".tmp",
-                 QList<TEinzelmeldung>{VorlageEinzel(false),
-                                       Schwimmer(QStringLiteral("Yilmaz"), QStringLiteral("Deniz"), QStringLiteral("234567"),
-                                                 QStringLiteral("2011"), 'W', {{1, " 1:10,20"}, {2, " 0:40,00"}})});
-    ErsetzeDatei(p.SMeldung, p.SMeldung + ".tmp",
-                 QList<TStaffelmeldung>{VorlageStaffel(false), Staffel(2, QStringLiteral("Jugend 2010/12"), {{3, " 2:40,00"}})});
-    ErsetzeDatei(p.Kari, p.Kari + ".tmp", QList<TKampfrichter>{PlatzhalterKampfrichter()});
+    QVERIFY(AusDefinitionAngelegt(dir.path(), Definition, QStringLiteral("Jugend 2010/12")).Modell);
     if (!gesagt.isEmpty()) SchreibeBytes(dir.filePath(QString::fromLatin1(ListenangabenDatei)), "Lastschrift=" + gesagt.toUtf8() + "\n");
     Exportdaten d;
     d.Modell = std::make_shared<const Wettkampfmodell>(Wettkampfmodell::Lies(dir.path()));
@@ -346,12 +362,83 @@ class TestDsvMeldeliste : public QObject {
                  "ANSPRECHPARTNER:Erika Muster;Hauptstraße 1;12345;Musterstadt;GER;0123 4567;0123 4568;info@sv-musterstadt.de",
                  "PNMELDUNG:Yilmaz, Deniz;234567;1;W;2011;;;;;",
                  "STARTPN:1;1;00:01:10,20",
-                 "STARTPN:1;2;00:00:40,00",
-                 "STMELDUNG:2;2;JG;2010;2012;Jugend 2010/12",
-                 "STARTST:2;3;00:02:40,00",
+                 "PNMELDUNG:Kaya, Alex;0;2;D;2012;;;;;",
+                 "STARTPN:2;2;00:00:40,00",
+                 "STMELDUNG:2;3;JG;2010;2012;Jugend 2010/12",
+                 "STARTST:3;3;00:02:40,00",
              }));
     QCOMPARE(DsvMeldelistenName(d, g, format),
              QStringLiteral("2030-03-16-Koeln-SCKoeln1900-Me.DSV%1").arg(format));
+  }
+
+  // A team of a folder made from a meet definition is named as the definition names its
+  // class, also beyond the 20 characters the team's record keeps.
+  void KlassennameDerDefinition() {
+    QTemporaryDir dir;
+    QByteArray definition = Definition;
+    definition.replace("JG;2010;2012;;Jugend 2010/12;", "JG;2010;2012;;Jahrg\xC3\xA4nge 2010 - 2012 gemischt;");
+    const Exportdaten d = AusDefinitionAngelegt(dir.path(), definition, QStringLiteral("Jahrgänge 2010 - 2012 gemischt"));
+    QVERIFY(d.Modell);
+    const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, d.Wettkampf().Grundlage(), 8));
+    QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
+    QCOMPARE(liste.Erstes(u"STMELDUNG")->Attribute,
+             (QStringList{"2", "3", "JG", "2010", "2012", "Jahrgänge 2010 - 2012 gemischt"}));
+  }
+
+  // A relay event whose title names no team size cannot be written as the relay it is:
+  // the check says so for the lists of format 7 and 8, and the writer makes none.
+  void StaffelOhneGroesse() {
+    Beispiel b;
+    b.wettkaempfe[2].BezeichnungD = QStringLiteral("100 m Freistil Staffel");
+    b.Schreibe();
+    QVERIFY_THROWS_EXCEPTION(DateiFehler, b.Liste(8));
+    const QList<Befund> befunde = PruefeListen(Wettkampfmodell::Lies(b.ordner.path()), 'E', Listen::Dsv8);
+    const auto it = std::find_if(befunde.begin(), befunde.end(), [](const Befund& x) { return x.Ort == "event 5"; });
+    QVERIFY(it != befunde.end());
+    QCOMPARE(it->art, Befund::Art::Fehler);
+    QVERIFY2(it->Text.contains("does not say how many swim in a relay"), qPrintable(it->Text));
+  }
+
+  // What the check of the lists of format 7 and 8 adds for one change of the worked
+  // example: its kind, whom it names, and a word of its sentence.
+  void ListenBefund_data() {
+    QTest::addColumn<std::function<void(Fixtur&)>>("aenderung");
+    QTest::addColumn<bool>("fehler");
+    QTest::addColumn<QString>("ort");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("unknown word after the stroke")
+        << std::function<void(Fixtur&)>([](Fixtur& f) { f.wettkaempfe[1].BezeichnungD = "100 m Freistil Einladung"; }) << false
+        << "event 3" << "\"Einladung\"";
+    QTest::newRow("comment in a swimmer's name")
+        << std::function<void(Fixtur&)>([](Fixtur& f) { f.schwimmer[1].Familienname = "Muster (*1*)"; }) << false
+        << "Muster (*1*), Max (1995)" << "\"(*\" or \"*)\"";
+    QTest::newRow("comment in the club's name")
+        << std::function<void(Fixtur&)>([](Fixtur& f) { f.verein.Vereinsname = "SV (*Nord*)"; }) << false << "SV (*Nord*)"
+        << "\"(*\" or \"*)\"";
+    QTest::newRow("comment in an official's name")
+        << std::function<void(Fixtur&)>([](Fixtur& f) { f.kampfrichter[1].Name = "Muster, Erika *)"; }) << false
+        << "Muster, Erika *)" << "\"(*\" or \"*)\"";
+    QTest::newRow("comment in a team's class")
+        << std::function<void(Fixtur&)>([](Fixtur& f) { f.staffeln[1].Altersklasse = "JG 2008 (*)"; }) << false
+        << "team 1, JG 2008 (*), male" << "\"(*\" or \"*)\"";
+  }
+  void ListenBefund() {
+    QFETCH(std::function<void(Fixtur&)>, aenderung);
+    QFETCH(bool, fehler);
+    QFETCH(QString, ort);
+    QFETCH(QString, text);
+    Beispiel b;
+    QStringList vorher;
+    for (const Befund& x : PruefeListen(Wettkampfmodell::Lies(b.ordner.path()), 'E', Listen::Dsv8)) vorher << Befundzeile(x, 'E');
+    aenderung(b);
+    b.Schreibe();
+    QList<Befund> neu;
+    for (const Befund& x : PruefeListen(Wettkampfmodell::Lies(b.ordner.path()), 'E', Listen::Dsv8))
+      if (!vorher.contains(Befundzeile(x, 'E'))) neu << x;
+    QCOMPARE(neu.size(), 1);
+    QCOMPARE(neu[0].art == Befund::Art::Fehler, fehler);
+    QCOMPARE(neu[0].Ort, ort);
+    QVERIFY2(neu[0].Text.contains(text), qPrintable(neu[0].Text));
   }
 
   // Swim-offs are arranged at the meet: no list names them. A qualifying event is named
@@ -427,6 +514,69 @@ class TestDsvMeldeliste : public QObject {
                                                    "ABSCHNITT:1;15.03.2030;09:00;N", "ABSCHNITT:2;16.03.2030;10:15;J"}));
   }
 
+  // Each published meet definition that imports, with the club entered once in every event
+  // that takes entries (a swimmer or team of the event's sex, class and years), gives a list
+  // that passes the stricter read-back; its first event and first swimmer as written by hand.
+  void Ausschreibungsproben_data() {
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("wettkampf");
+    QTest::addColumn<QString>("schwimmer");
+    QTest::newRow("Dachau") << "sh-real-dachau-2025-02-23-Dachau-Wk.dsv7" << "1;E;1;1;400;F;GL;W;;" << "W";
+    QTest::newRow("Dresden 2025-05") << "sh-real-dsc-2025-05-18-Dresden-Wk.dsv7" << "1;E;1;1;50;B;GL;W;;" << "W";
+    QTest::newRow("Dresden 2025-11") << "sh-real-dsc-2025-11-02-Dresden-Wk.dsv7" << "1;E;1;1;100;F;GL;W;;" << "W";
+    QTest::newRow("Dresden 2026") << "sh-real-dsc-2026-07-01-dresden-wk.dsv7" << "1;E;1;1;400;F;GL;W;;" << "W";
+    QTest::newRow("portal, children") << "sh-real-dsvportal-13392023-Wk.dsv7" << "101;E;1;1;25;X;BE;W;;" << "W";
+    QTest::newRow("portal, masters") << "sh-real-dsvportal-1582026-Wk.dsv7" << "1;E;1;1;400;F;GL;W;;" << "W";
+    QTest::newRow("account holder") << "sh-synth-bankverbindung-dsv8.dsv8" << "1;V;1;1;100;F;GL;W;;" << "W";
+    QTest::newRow("direct debit as 7") << "sh-synth-delta-lastschrift-verstoss.dsv7" << "1;V;1;1;100;F;GL;W;;" << "W";
+    QTest::newRow("format 8 additions") << "sh-synth-delta-wettkampfdefinitionsliste-dsv8.dsv8" << "1;V;1;1;50;S;KB;D;;"
+                                        << "D";
+    QTest::newRow("new values") << "sh-synth-dsv8-neue-werte.dsv8" << "1;V;1;1;50;S;KB;D;;" << "D";
+    QTest::newRow("direct debit") << "sh-synth-lastschrift-dsv8.dsv8" << "1;V;1;1;100;F;GL;W;;" << "W";
+    QTest::newRow("LF") << "nk-definition.dsv7" << "1;E;1;1;100;S;GL;W;;" << "W";
+  }
+  void Ausschreibungsproben() {
+    QEL_BRAUCHT_DSV_PROBEN();
+    QFETCH(QString, datei);
+    QFETCH(QString, wettkampf);
+    QFETCH(QString, schwimmer);
+    QTemporaryDir dir;
+    Exportdaten d = AusDefinition(dir.path(), LeseBytes(DsvProbe("wkdl/" + datei)));
+    QVERIFY(d.Modell);
+    const Dateipfade p = d.Wettkampf().Pfade();
+    const QList<TWettkampf>& wettkaempfe = d.Wettkampf().Wettkaempfe();
+    QList<TEinzelmeldung> einzeln{VorlageEinzel(false)};
+    QList<TStaffelmeldung> staffeln{VorlageStaffel(false)};
+    const auto jahr = [](const QString& t) { return t.size() == 4 && t.front().isDigit(); };
+    for (qsizetype i = 1; i < wettkaempfe.size(); ++i) {
+      const TWettkampf& w = wettkaempfe[i];
+      if (w.NichtMeldbar) continue;
+      const char geschlecht = QChar::fromLatin1(w.Geschlecht).toUpper().toLatin1();
+      if (Geschlechtsangabe(w.Geschlecht).Staffelereignis()) {
+        staffeln << Staffel(int(staffeln.size()), EntferneLeerzeichen(w.Altersklassen[0]), {{int(i), " 2:00,00"}});
+        staffeln.last().Geschlecht = geschlecht;
+        continue;
+      }
+      const QString jahrgang = jahr(w.JahrgangVon) ? w.JahrgangVon : jahr(w.JahrgangBis) ? w.JahrgangBis : QStringLiteral("2000");
+      einzeln << Schwimmer(QStringLiteral("Probe"), QStringLiteral("Nr %1").arg(i), QString(), jahrgang,
+                           geschlecht == 'X' ? 'M' : geschlecht, {{int(i), " 1:00,00"}});
+    }
+    ErsetzeDatei(p.EMeldung, p.EMeldung + ".tmp", einzeln);
+    ErsetzeDatei(p.SMeldung, p.SMeldung + ".tmp", staffeln);
+    Listenangaben a;
+    a.Bahnlaenge = QStringLiteral("25");
+    a.Zeitmessung = QStringLiteral("AUTOMATISCH");
+    for (int n = 1; n <= 20; ++n) a.Anfangszeiten.insert(n, QStringLiteral("09:00"));
+    a.Schreibe(dir.path());
+    d.Modell = std::make_shared<const Wettkampfmodell>(Wettkampfmodell::Lies(dir.path()));
+    const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, d.Wettkampf().Grundlage(), 8));
+    QVERIFY2(!liste.HatFehler(), qPrintable(Befundtexte(liste)));
+    QCOMPARE(liste.Erstes(u"WETTKAMPF")->Attribute.join(QLatin1Char(';')), wettkampf);
+    QCOMPARE(liste.Erstes(u"PNMELDUNG")->Attribut(4), schwimmer);
+    QCOMPARE(liste.Elemente(u"STARTPN").size(), einzeln.size() - 1);
+    QCOMPARE(liste.Elemente(u"STARTST").size(), staffeln.size() - 1);
+  }
+
   // What no value may hold: the ";" that ends it, a comment's "(*" and "*)", a line break;
   // a field left unfilled ("???") is empty.
   void WerteOhneTrenner() {
@@ -471,7 +621,7 @@ class TestDsvMeldeliste : public QObject {
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
     QCOMPARE(liste.Elemente(u"PNMELDUNG").last().Attribute,
              (QStringList{"Nur, Staffel", "345678", "3", "W", "2000", "", "", "", "", ""}));
-    QCOMPARE(liste.Elemente(u"STARTPN").size(), 3);
+    QCOMPARE(liste.Elemente(u"STARTPN").size(), 2);
     QVERIFY(liste.Elemente(u"KARIMELDUNG").isEmpty());
     QVERIFY(liste.Elemente(u"KARIABSCHNITT").isEmpty());
   }
@@ -550,6 +700,17 @@ class TestDsvMeldeliste : public QObject {
     QTest::newRow("ein Jahrgang") << "Jahrgang 2012" << "JG" << "2012" << "2012" << true;
     QTest::newRow("Jugend") << "Jugend B" << "AK" << "B" << "B" << true;
     QTest::newRow("Masters") << "AK 120+" << "AK" << "120+" << "120+" << true;
+    QTest::newRow("u. jünger") << "JG 2010 u. jünger" << "JG" << "2010" << "0" << true;
+    QTest::newRow("und jünger") << "2010 und jünger" << "JG" << "2010" << "0" << true;
+    QTest::newRow("u. älter") << "JG 2010 u. älter" << "JG" << "0" << "2010" << true;
+    QTest::newRow("und älter") << "2010 und älter" << "JG" << "0" << "2010" << true;
+    QTest::newRow("Schrägstrich") << "2009/2010" << "JG" << "2009" << "2010" << true;
+    QTest::newRow("Bindestrich") << "2009 - 2010" << "JG" << "2009" << "2010" << true;
+    QTest::newRow("Masters Spanne") << "AK 40 - 49" << "AK" << "40" << "49" << true;
+    QTest::newRow("Masters u. älter") << "AK 40 u. älter" << "AK" << "40" << "0" << true;
+    QTest::newRow("Masters und jünger") << "Masters 35 und jünger" << "AK" << "0" << "35" << true;
+    QTest::newRow("jünger neben zwei Jahren") << "2009 - 2010 und jünger" << "JG" << "0" << "0" << false;
+    QTest::newRow("drei Jahre") << "2008, 2009, 2010" << "JG" << "0" << "0" << false;
     QTest::newRow("unlesbar") << "Kinder" << "JG" << "0" << "0" << false;
   }
   void Staffelklasse() {
@@ -672,6 +833,57 @@ class TestDsvMeldeliste : public QObject {
   }
 
   // A team number beyond the entry file's one digit is an error only when that file is made.
+  // A team's legs follow its STARTST, each swimmer by his PNMELDUNG's id; two men swim
+  // relays only and stand there without STARTPN. A leg of an event the team is not
+  // entered in, and an emptied one, are left out. Lines written by hand.
+  void Staffelschwimmer_data() {
+    QTest::addColumn<int>("format");
+    QTest::newRow("8") << 8;
+    QTest::newRow("7") << 7;
+  }
+  void Staffelschwimmer() {
+    QFETCH(int, format);
+    Beispiel b;
+    b.schwimmer.append(Schwimmer(QStringLiteral("Adler"), QStringLiteral("Anton"), QString(), QStringLiteral("1995"), 'M', {}));
+    b.schwimmer.append(Schwimmer(QStringLiteral("Bauer"), QStringLiteral("Bernd"), QString(), QStringLiteral("1996"), 'M', {}));
+    b.Schreibe();
+    SchreibeBytes(b.ordner.path() + "/Staffelpersonen.txt",
+                  "StaffelNummer\tAltersklasse\tGeschlecht\tWkNr\tPosition\tFamilienname\tVorname\tJahrgang\n"
+                  "1\tJugend A\tM\t5\t4\tM\xc3\xbcller\tvon#J\xc3\xb6rg\t1996\n"
+                  "1\tJugend A\tM\t12\t1\tAdler\tAnton\t1995\n"
+                  "1\tJugend A\tM\t5\t2\tAdler\tAnton\t1995\n"
+                  "1\tJugend A\tM\t5\t1\tMuster\tMax\t1995\n"
+                  "1\tJugend A\tM\t5\t3\tBauer\tBernd\t1996\n"
+                  "2\tJugend A\tM\t5\t3\t\t\t\n");
+    const QByteArray bytes = b.Liste(format);
+    const DsvListe liste = Gelesen(bytes);
+    QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
+    QVERIFY(bytes.endsWith("PNMELDUNG:Muster, Max;123456;1;M;1995;;;;;;\r\n"
+                           "STARTPN:1;3;00:01:12,45;\r\n"
+                           "PNMELDUNG:M\xc3\xbcller, J\xc3\xb6rg von;0;2;M;1996;;;;;;\r\n"
+                           "STARTPN:2;3;00:01:05,00;\r\n"
+                           "PNMELDUNG:Adler, Anton;0;3;M;1995;;;;;;\r\n"
+                           "PNMELDUNG:Bauer, Bernd;0;4;M;1996;;;;;;\r\n"
+                           "STMELDUNG:1;5;AK;A;A;Jugend A;\r\n"
+                           "STARTST:5;5;00:02:10,00;\r\n"
+                           "STAFFELPERSON:5;5;1;1;\r\n"
+                           "STAFFELPERSON:5;5;3;2;\r\n"
+                           "STAFFELPERSON:5;5;4;3;\r\n"
+                           "STAFFELPERSON:5;5;2;4;\r\n"
+                           "DATEIENDE\r\n"));
+    // the run writes it through its read-back; the format-5 file has no place for legs
+    Laufparameter p;
+    p.Listen = Listen::Dsv5 | (format == 8 ? Listen::Dsv8 : Listen::Dsv7);
+    p.BemerkungenSpeichern = false;
+    const Laufergebnis mit = LaufeIn(b.ordner.path(), p);
+    QCOMPARE(Entpackt(mit.Archiv, mit.Daten.Listendateien.value(1)), bytes);
+    QFile::remove(b.ordner.path() + "/Staffelpersonen.txt");
+    const Laufergebnis ohne = LaufeIn(b.ordner.path(), p);
+    const QByteArray fuenf = Entpackt(mit.Archiv, mit.Daten.Listendateien.value(0));
+    QVERIFY(fuenf.contains("Muster"));
+    QCOMPARE(fuenf, Entpackt(ohne.Archiv, ohne.Daten.Listendateien.value(0)));
+  }
+
   void Mannschaftsnummer() {
     QTemporaryDir dir;
     const QString ordner = dir.path();

@@ -7,12 +7,14 @@
 #include "Wettkampfbeschreibung.h"
 #include "Wettkampfordner.h"
 #include "export/Pruefung.h"
+#include "output/Listenangaben.h"
 
 using Aenderung = std::function<void(Fixtur&)>;
 using Nacharbeit = std::function<void(const QString& ordner)>;
 Q_DECLARE_METATYPE(Aenderung)
 Q_DECLARE_METATYPE(Nacharbeit)
 Q_DECLARE_METATYPE(Befund::Art)
+Q_DECLARE_METATYPE(QList<Befund::Art>)
 
 namespace {
 
@@ -208,6 +210,152 @@ class TestPruefung : public QObject {
     QTEST(befunde[0].Ort, "ort");
     QVERIFY(!befunde[0].Text.isEmpty());
     QCOMPARE(Abbild(f.ordner.path()), vorher);
+  }
+
+  // What the entry file writes with a warning, the club entry list cannot hold: an error
+  // when a list of format 7 or 8 is made; a diverse swimmer the other way round. Only the
+  // swimmer's and team's findings are looked at.
+  void NachFormat_data() {
+    QTest::addColumn<Aenderung>("aenderung");
+    QTest::addColumn<int>("listen");
+    QTest::addColumn<QList<Befund::Art>>("arten");
+    const auto F = Befund::Art::Fehler;
+    const auto W = Befund::Art::Warnung;
+    const Aenderung gesperrt = [](Fixtur& f) { f.wettkaempfe[1].NichtMeldbar = true; };
+    const Aenderung zweimal = [](Fixtur& f) { f.schwimmer[1].Meldungen[1] = {1, QStringLiteral(" 1:10,00")}; };
+    const Aenderung divers = [](Fixtur& f) {
+      f.wettkaempfe[1].Geschlecht = 'D';
+      f.schwimmer[1].Geschlecht = 'D';
+    };
+    const Aenderung teamZweimal = [](Fixtur& f) { f.staffeln[1].Meldungen[1] = {2, QStringLiteral(" 2:11,00")}; };
+    QTest::newRow("event takes no entries, 5") << gesperrt << Listen::Dsv5 << QList<Befund::Art>{W};
+    QTest::newRow("event takes no entries, 7") << gesperrt << Listen::Dsv7 << QList<Befund::Art>{F};
+    QTest::newRow("event takes no entries, 5 and 8") << gesperrt << (Listen::Dsv5 | Listen::Dsv8) << QList<Befund::Art>{F};
+    QTest::newRow("same event twice, 5") << zweimal << Listen::Dsv5 << QList<Befund::Art>{W};
+    QTest::newRow("same event twice, 8") << zweimal << Listen::Dsv8 << QList<Befund::Art>{F};
+    QTest::newRow("team twice in an event, 5") << teamZweimal << Listen::Dsv5 << QList<Befund::Art>{W};
+    QTest::newRow("team twice in an event, 8") << teamZweimal << Listen::Dsv8 << QList<Befund::Art>{F};
+    QTest::newRow("diverse swimmer, 5") << divers << Listen::Dsv5 << QList<Befund::Art>{F};
+    QTest::newRow("diverse swimmer, 8") << divers << Listen::Dsv8 << QList<Befund::Art>{};
+    QTest::newRow("diverse swimmer in a female event")
+        << Aenderung([](Fixtur& f) { f.schwimmer[1].Geschlecht = 'D'; }) << Listen::Dsv8 << QList<Befund::Art>{F};
+    QTest::newRow("female swimmer in a diverse event")
+        << Aenderung([](Fixtur& f) { f.wettkaempfe[1].Geschlecht = 'D'; }) << Listen::Dsv8 << QList<Befund::Art>{F};
+  }
+  void NachFormat() {
+    QFETCH(Aenderung, aenderung);
+    QFETCH(int, listen);
+    QFETCH(QList<Befund::Art>, arten);
+    Fixtur f;
+    MacheStimmig(f);
+    aenderung(f);
+    f.Schreibe();
+    QList<Befund::Art> gefunden;
+    for (const Befund& b : PruefeWettkampf(Wettkampfmodell::Lies(f.ordner.path()), 'E', listen))
+      if (b.Datei == QLatin1String("EMeldung.Dat") || b.Datei == QLatin1String("SMeldung.Dat")) {
+        qInfo() << Befundzeile(b, 'E');
+        gefunden << b.art;
+      }
+    QCOMPARE(gefunden, arten);
+  }
+
+  // The relay legs: four men without entries of their own swim the men's 4x100 m
+  // (event 5) of team 1; a second team, mixed, is entered in the 4x50 m (event 12).
+  void Staffelpersonen_data() {
+    QTest::addColumn<Aenderung>("aenderung");
+    QTest::addColumn<QByteArray>("beine");
+    QTest::addColumn<QStringList>("befunde");
+    const Aenderung nichts = [](Fixtur&) {};
+    const QByteArray vier = "1\tJugend A\tM\t5\t1\tAdler\tAnton\t1995\n1\tJugend A\tM\t5\t2\tBauer\tBernd\t1996\n"
+                            "1\tJugend A\tM\t5\t3\tClaus\tCarl\t1994\n1\tJugend A\tM\t5\t4\tDietz\tDirk\t1995\n";
+    QTest::newRow("all legs fit: swimmers of relays only are not without entries") << nichts << vier << QStringList{};
+    QTest::newRow("a woman in a men's team")
+        << nichts << QByteArray(vier).replace("Bauer\tBernd\t1996", "Muster\tErika\t1995")
+        << QStringList{"W Bauer, Bernd (1996): No entry made. Please choose events in the individual-entries dialog or "
+                       "delete it.",
+                       "F team 1, Jugend A, male: Event 5: Muster, Erika (leg 2) does not fit the team by sex or "
+                       "year of birth. Please choose another in the relay-entries dialog."};
+    QTest::newRow("born outside the event's years")
+        << Aenderung([](Fixtur& f) { f.wettkaempfe[2].JahrgangVon = QStringLiteral("1995"); }) << vier
+        << QStringList{"F team 1, Jugend A, male: Event 5: Claus, Carl (leg 3) does not fit the team by sex or "
+                       "year of birth. Please choose another in the relay-entries dialog."};
+    QTest::newRow("one swimmer twice in the team")
+        << nichts << QByteArray(vier).replace("Dietz\tDirk\t1995", "Adler\tAnton\t1995")
+        << QStringList{"W Dietz, Dirk (1995): No entry made. Please choose events in the individual-entries dialog or "
+                       "delete it.",
+                       "F team 1, Jugend A, male: Event 5: Adler, Anton swims twice in the team (again on leg "
+                       "4). Please choose another in the relay-entries dialog."};
+    QTest::newRow("some legs but not all")
+        << nichts << vier.left(vier.lastIndexOf("1\tJugend A"))
+        << QStringList{"W Dietz, Dirk (1995): No entry made. Please choose events in the individual-entries dialog or "
+                       "delete it.",
+                       "W team 1, Jugend A, male: Event 5: only 3 of 4 swimmers entered. Please complete them "
+                       "in the relay-entries dialog."};
+    QTest::newRow("a deleted swimmer's emptied leg")
+        << nichts << QByteArray(vier).replace("Claus\tCarl\t1994", "\t\t")
+        << QStringList{"W Claus, Carl (1994): No entry made. Please choose events in the individual-entries dialog or "
+                       "delete it.",
+                       "W team 1, Jugend A, male: Event 5: the swimmer of leg 3 was deleted. Please choose "
+                       "another in the relay-entries dialog.",
+                       "W team 1, Jugend A, male: Event 5: only 3 of 4 swimmers entered. Please complete them "
+                       "in the relay-entries dialog."};
+    QTest::newRow("a leg's swimmer not among the swimmers")
+        << nichts << QByteArray(vier).replace("Dietz\tDirk", "Dietz\tDora")
+        << QStringList{"W Dietz, Dirk (1995): No entry made. Please choose events in the individual-entries dialog or "
+                       "delete it.",
+                       "F team 1, Jugend A, male: Event 5: Dietz, Dora (leg 4) is not among the swimmers. "
+                       "Please choose another in the relay-entries dialog."};
+    QTest::newRow("one swimmer in two teams of an event")
+        << Aenderung([](Fixtur& f) { 
+             f.staffeln.append(Staffel(2, QStringLiteral("Jugend A"), {{2, " 2:20,00"}}));
+             f.staffeln.last().Satznummer = 2;
+           })
+        << vier + "2\tJugend A\tM\t5\t1\tClaus\tCarl\t1994\n"
+        << QStringList{"F team 2, Jugend A, male: Event 5: Claus, Carl also swims in team 1, Jugend A, "
+                       "male. Please choose another in the relay-entries dialog.",
+                       "W team 2, Jugend A, male: Event 5: only 1 of 4 swimmers entered. Please complete them "
+                       "in the relay-entries dialog."};
+    QTest::newRow("a mixed team of three men")
+        << Aenderung([](Fixtur& f) {
+             TStaffelmeldung x = Staffel(2, QStringLiteral("Jugend A"), {{3, " 2:20,00"}});
+             x.Geschlecht = 'X';
+             x.Satznummer = 2;
+             f.staffeln.append(x);
+           })
+        << vier + "2\tJugend A\tX\t12\t1\tAdler\tAnton\t1995\n2\tJugend A\tX\t12\t2\tBauer\tBernd\t1996\n"
+                  "2\tJugend A\tX\t12\t3\tClaus\tCarl\t1994\n2\tJugend A\tX\t12\t4\tMuster\tErika\t1995\n"
+        << QStringList{"F team 2, Jugend A, mixed: Event 12: the mixed team has more than 2 swimmers of one "
+                       "sex. Please change it in the relay-entries dialog."};
+    // ages in 2007: 12 + 11 + 13 + 12 = 48
+    QTest::newRow("a masters team below its sum of ages")
+        << Aenderung([](Fixtur& f) {
+             f.wettkaempfe[2].Altersklassen[0] = QStringLiteral("AK 100+");
+             f.staffeln[1].Altersklasse = QStringLiteral("AK 100+");
+           })
+        << QByteArray(vier).replace("Jugend A", "AK 100+")
+        << QStringList{"F team 1, AK 100+, male: Event 5: the sum of the ages does not fit the age class "
+                       "AK 100+. Please change it in the relay-entries dialog."};
+  }
+  void Staffelpersonen() {
+    QFETCH(Aenderung, aenderung);
+    QFETCH(QByteArray, beine);
+    QFETCH(QStringList, befunde);
+    Fixtur f;
+    MacheStimmig(f);
+    for (const char* name : {"Adler Anton 1995", "Bauer Bernd 1996", "Claus Carl 1994", "Dietz Dirk 1995"}) {
+      const QStringList t = QString::fromLatin1(name).split(QLatin1Char(' '));
+      TEinzelmeldung s = Schwimmer(t[0], t[1], QString(), t[2], 'M', {});
+      s.Satznummer = static_cast<qint16>(f.schwimmer.size());
+      f.schwimmer.append(s);
+    }
+    aenderung(f);
+    f.Schreibe();
+    SchreibeBytes(f.ordner.path() + "/Staffelpersonen.txt",
+                  "StaffelNummer\tAltersklasse\tGeschlecht\tWkNr\tPosition\tFamilienname\tVorname\tJahrgang\n" + beine);
+    QStringList ist;
+    for (const Befund& b : PruefeWettkampf(Wettkampfmodell::Lies(f.ordner.path()), 'E'))
+      ist.append(QLatin1String(b.art == Befund::Art::Fehler ? "F " : "W ") + b.Ort + QStringLiteral(": ") + b.Text);
+    QCOMPARE(ist, befunde);
   }
 
   // The entry file holds one digit of a team number (the entry dialog keeps 1 to 99).

@@ -63,6 +63,22 @@ class TestUebersicht : public QObject {
     QVERIFY(html.contains(QStringLiteral("no entry time")));
   }
 
+  // A team's legs are named under it in the event they swim; the swimmers keep their own entries.
+  void StaffelMitBeinen() {
+    Fixtur f;
+    f.staffeln[1].Satznummer = 1;
+    const Dateipfade pfade = f.Schreibe().Wettkampf().Pfade();
+    SchreibeBytes(pfade.Staffelpersonen,
+                  "StaffelNummer\tAltersklasse\tGeschlecht\tWkNr\tPosition\tFamilienname\tVorname\tJahrgang\n"
+                  "1\tJugend A\tM\t5\t2\tKurz\tKai\t1996\n"
+                  "1\tJugend A\tM\t5\t1\tMuster\tMax\t1995\n");
+    const Uebersicht u = ErstelleUebersicht(Wettkampfmodell::Lies(f.ordner.path()), 'D');
+    QCOMPARE(u.Wettkaempfe[1].Meldungen.value(0).Beine, (QStringList{"1. Muster, Max (1995)", "2. Kurz, Kai (1996)"}));
+    QVERIFY(u.Wettkaempfe[0].Meldungen.value(0).Beine.isEmpty());
+    const QString html = UebersichtAlsHtml(u, QStringLiteral("Pokal"), 'D');
+    QVERIFY2(html.contains(QStringLiteral("<small>1. Muster, Max (1995), 2. Kurz, Kai (1996)</small>")), qPrintable(html));
+  }
+
   // An event's sex byte that is none of M, W, X is shown as open to both.
   void UnbekanntesGeschlecht() {
     Fixtur f;

@@ -39,23 +39,27 @@ class TestLaufvorbereitung : public QObject {
   }
 
   // 50 counted lines a page, rounded up; the counted lines are entry blocks,
-  // starts, officials and four.
+  // starts, the relay legs' lines, officials and four.
   void Seiten_data() {
     QTest::addColumn<int>("bloecke");
+    QTest::addColumn<int>("beine");
     QTest::addColumn<int>("seiten");
-    QTest::newRow("nothing entered") << 0 << 1;
-    QTest::newRow("50 lines") << 40 << 1;
-    QTest::newRow("51 lines") << 41 << 2;
-    QTest::newRow("120 lines") << 110 << 3;
+    QTest::newRow("nothing entered") << 0 << 0 << 1;
+    QTest::newRow("50 lines") << 40 << 0 << 1;
+    QTest::newRow("51 lines") << 41 << 0 << 2;
+    QTest::newRow("120 lines") << 110 << 0 << 3;
+    QTest::newRow("51 lines by a leg") << 40 << 1 << 2;
   }
   void Seiten() {
     QFETCH(int, bloecke);
+    QFETCH(int, beine);
     QFETCH(int, seiten);
     Exportdaten d;
     d.AnzahlKampfrichter = 1;
     d.Gelder.AnzahlEinzelstarts = 3;
     d.Gelder.AnzahlStaffelstarts = 2;
     d.AnzahlMeldebloecke = bloecke;
+    d.AnzahlBeinzeilen = beine;
     QCOMPARE(Seitenzahl(d), seiten);
   }
 
@@ -82,6 +86,20 @@ class TestLaufvorbereitung : public QObject {
     QCOMPARE(d.Bemerkungen, QStringList(7, QString(90, QLatin1Char('r'))));
     QCOMPARE(d.Versicherungen, QStringList{QStringLiteral("V0")});
     QCOMPARE(d.Sprache, 'F');
+  }
+
+  // The list's lines of relay legs: those of swimmers, in the events their teams are entered in.
+  void ZaehltBeinzeilen() {
+    Fixtur f;
+    const Dateipfade pfade = f.Schreibe().Wettkampf().Pfade();
+    SchreibeBytes(pfade.Staffelpersonen,
+                  "StaffelNummer\tAltersklasse\tGeschlecht\tWkNr\tPosition\tFamilienname\tVorname\tJahrgang\n"
+                  "1\tJugend A\tM\t5\t1\tMuster\tMax\t1995\n"
+                  "1\tJugend A\tM\t5\t2\tKurz\tKai\t1996\n"
+                  "1\tJugend A\tM\t5\t3\t\t\t\n"
+                  "1\tJugend A\tM\t12\t1\tMuster\tMax\t1995\n"
+                  "2\tJugend A\tM\t5\t1\tMuster\tMax\t1995\n");
+    QCOMPARE(BereiteLaufVor(Wettkampfmodell::Lies(f.ordner.path()), {}, {}, 'D').AnzahlBeinzeilen, 2);
   }
 };
 

@@ -26,6 +26,7 @@ QStringList Text(const Listenseite& seite) {
         if (z.Kopf == Listenzeile::Kopfart::Erster) t += " first";
         if (z.Kopf == Listenzeile::Kopfart::Wiederholt) t += " again";
         break;
+      case Art::Bein: t = QString("T%1/%2 leg %3").arg(z.Satz).arg(z.Slot).arg(z.Text); break;
     }
     zeilen << t + QString(" %1").arg(z.Y);
   }
@@ -73,6 +74,24 @@ class TestMeldelistenlayout : public QObject {
     const QList<Listenseite> seiten = Meldelistenseiten(d, *mass);
     QCOMPARE(seiten.size(), 1);
     QCOMPARE(Text(seiten[0]), zeilen);
+  }
+
+  // A team's legs stand on the lines under the entry of their event, in position order;
+  // a leg of an event the team is not entered in, and an emptied one, have none.
+  void Beine() {
+    Fixtur f;
+    f.staffeln[1].Meldungen[1] = {3, QStringLiteral(" 2:30,00")};
+    const Mannschaft team{1, QStringLiteral("Jugend A"), 'M'};
+    const Beinschwimmer max{QStringLiteral("Muster"), QStringLiteral("Max"), QStringLiteral("1995")};
+    const Beinschwimmer eva{QStringLiteral("Kurz"), QStringLiteral("Eva"), QStringLiteral("1996")};
+    Wettkampfmodell m = f.Modell(f.ordner.path() + QStringLiteral("/nicht-da"));
+    m.SetzeBeine({{team, "12", 2, eva}, {team, "5", 2, max}, {team, "5", 1, eva}, {team, "5", 3, {}},
+                  {team, "7", 1, max}});
+    Exportdaten d = f.Daten(m);
+    d.AnzahlListen = 1;
+    QCOMPARE(Text(Meldelistenseiten(d, Listenmass::Druck).value(0)).mid(5),
+             (QStringList{"T1/0 first 1405", "T1/0 leg 1. Kurz, Eva (1996) 1450", "T1/0 leg 2. Muster, Max (1995) 1495",
+                          "T1/1 1540", "T1/1 leg 2. Kurz, Eva (1996) 1585"}));
   }
 
   // A block cut by the page limit goes on at the top of the next page with its name

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and tries what an installation holds:
 # the files in their places, the launcher and the AppStream data valid, the icon
-# sizes, the manual pages, both programs' --version, and the desktop program
-# started from the launcher's Exec line in a competition folder (X server needed).
-#   test_installation.sh BUILD SOURCE VERSIONSTEXT
+# sizes, the manual pages, both programs' --version, the command line printing and
+# mailing through its modules, and the desktop program started from the launcher's
+# Exec line in a competition folder (X server needed).
+#   test_installation.sh BUILD SOURCE VERSIONSTEXT MODULES (the modules' folder under the prefix)
 set -euo pipefail
-BUILD=$1 QUELLE=$2 VERSION=$3
+BUILD=$1 QUELLE=$2 VERSION=$3 MODULE=${4:-}
 ID=de.qeltransfer.QELTransfer
 tmp=$(mktemp -d)
 trap 'kill "${programm:-}" 2>/dev/null || true; rm -rf "$tmp"' EXIT
@@ -19,7 +20,7 @@ if [ "${1:-}" != --unter-x ]; then
     share/applications/$ID.desktop share/metainfo/$ID.metainfo.xml \
     share/icons/hicolor/scalable/apps/qel-transfer.svg \
     share/icons/hicolor/48x48/apps/qel-transfer.png share/icons/hicolor/256x256/apps/qel-transfer.png \
-    share/man/man1/qel-transfer.1.gz share/man/man1/qel-transfer-cli.1.gz; do
+    share/man/man1/qel-transfer.1.gz share/man/man1/qel-transfer-cli.1.gz "$MODULE/druck.so" "$MODULE/versand.so"; do
     [ -f "$prefix/$f" ] || fehler "$f not installed"
   done
 
@@ -54,6 +55,21 @@ if [ "${1:-}" != --unter-x ]; then
     ausgabe=$(env -u DISPLAY timeout 20 "$prefix/bin/$programm" --version) || fehler "$programm --version failed"
     [ "$ausgabe" = "$programm $VERSION" ] || fehler "$programm --version: $ausgabe"
   done
+
+  # The installed command line finds its modules: it prints (PDF files, no printer in
+  # sight) and it mails (to a closed port: the mail is not accepted, but it was tried).
+  wk=$tmp/cli-wk
+  "$BUILD/bin/qel-wettkampf-erstellen" "$QUELLE/demo/demo-mit-meldungen.json" "$wk" >/dev/null
+  cli() { HOME=$tmp/cli-heim XDG_CONFIG_HOME=$tmp/cli-heim/.config XDG_DATA_HOME=$tmp/cli-heim/.local/share \
+    CUPS_SERVER=/nonexistent/cups.sock QT_QPA_PLATFORM=offscreen "$prefix/bin/qel-transfer-cli" "$@"; }
+  cli export "$wk" --declarations-confirmed --language E >/dev/null 2>"$tmp/cli.err" ||
+    fehler "installed qel-transfer-cli does not print: $(cat "$tmp/cli.err")"
+  ls "$wk/Export/"Meldebogen*.pdf >/dev/null 2>&1 || fehler "installed qel-transfer-cli printed no PDF file"
+  code=0
+  cli export "$wk" --declarations-confirmed --no-print --send --smtp-server 127.0.0.1:1 --language E \
+    >/dev/null 2>"$tmp/cli.err" || code=$?
+  [ "$code" = 4 ] && ! grep -q "cannot be sent" "$tmp/cli.err" ||
+    fehler "installed qel-transfer-cli --send (exit $code): $(cat "$tmp/cli.err")"
 
   exec xvfb-run -a -s "-screen 0 640x480x24" "$0" --unter-x "$prefix" "$desktop" "$QUELLE" "$BUILD"
 fi

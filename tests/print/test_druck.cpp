@@ -282,6 +282,20 @@ class TestDruck : public QObject {
       QVERIFY2(WortBei(s, QString::fromUtf8(text), x, y, anker), qPrintable(Umgebung(s, y)));
   }
 
+  // A team's legs stand on the lines under its entry, indented under its name.
+  void MeldelisteStaffelschwimmer() {
+    QDir().mkpath(m_F->ordner.path());
+    SchreibeBytes(m_F->ordner.path() + "/Staffelpersonen.txt",
+                  "StaffelNummer\tAltersklasse\tGeschlecht\tWkNr\tPosition\tFamilienname\tVorname\tJahrgang\n"
+                  "1\tJugend A\tM\t5\t3\tM\xc3\xbcller\tvon#J\xc3\xb6rg\t1996\n"
+                  "1\tJugend A\tM\t5\t1\tMuster\tMax\t1995\n");
+    const PdfSeite s = Liste(Daten()).value(0);
+    QCOMPARE(Text(Zeile(s, 1405)), QStringLiteral("Mannschaft / Team / Équipe 1 (Jugend A) 5 2:10,00"));
+    QCOMPARE(Text(Zeile(s, 1450)), QStringLiteral("1. Muster, Max (1995)"));
+    QCOMPARE(Text(Zeile(s, 1495)), QString::fromUtf8("3. Müller, Jörg, von (1996)"));
+    QVERIFY2(WortBei(s, QStringLiteral("1."), 250, 1450, Anker::Links), qPrintable(Umgebung(s, 1450)));
+  }
+
   // No officials: the heading alone. An official without sections gets
   // "Abschnitte: " and nothing after it; a long name stops before "( Gruppe".
   void MeldelisteKampfrichter() {

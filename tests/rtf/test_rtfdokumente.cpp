@@ -183,6 +183,27 @@ class TestRtfDokumente : public QObject {
 
   // The picture in the form is a Windows metafile in hex, 254 digits a line: its
   // header (type 1, 9 words, version 3.00), its size in words and its closing record.
+  // A team's legs stand under its entry, each on its own line in the name's column, indented;
+  // a deleted swimmer's emptied leg and a leg of an event not entered are left out.
+  void ListeStaffelschwimmer() {
+    Fixtur f;
+    QDir().mkpath(f.ordner.path());
+    SchreibeBytes(f.ordner.path() + "/Staffelpersonen.txt",
+                  "StaffelNummer\tAltersklasse\tGeschlecht\tWkNr\tPosition\tFamilienname\tVorname\tJahrgang\n"
+                  "1\tJugend A\tM\t5\t3\tM\xc3\xbcller\tvon#J\xc3\xb6rg\t1996\n"
+                  "1\tJugend A\tM\t5\t2\t\t\t\n"
+                  "1\tJugend A\tM\t12\t1\tMuster\tMax\t1995\n"
+                  "1\tJugend A\tM\t5\t1\tMuster\tMax\t1995\n");
+    const Exportdaten d = SchreibeDokumente(f);
+    const QByteArray rtf = LeseBytes(Seitenpfad(d, 1));
+    const QByteArray absatz = "}\\pard \\fs18\\qj\\tx285\\tx4537\\tx5388\\tqr\\tx7654\\tqr\\tx9639 \r\n";
+    QVERIFY2(rtf.contains("\\tab Mannschaft / Team / \xc9quipe 1\\ul0 \\tab (Jugend A)\\tab 5\\tab  2:10,00\\par\r\n" + absatz +
+                          "{\\plain \\fs18 \\f1\\fs18 \\tab    1. Muster, Max (1995)\\par\r\n" + absatz +
+                          "{\\plain \\fs18 \\f1\\fs18 \\tab    3. M\xfcller, J\xf6rg, von (1996)\\par\r\n"),
+             rtf.mid(rtf.indexOf("Mannschaft"), 600).constData());
+    QCOMPARE(rtf.count(" (1995)\\par"), 1);
+  }
+
   void LogoBilddaten() {
     Fixtur f;
     const QByteArray rtf = LeseBytes(Bogenpfad(SchreibeDokumente(f)));

@@ -76,6 +76,9 @@ class TestRtfLibreOffice : public QObject {
     if (m_Soffice.isEmpty()) QSKIP("LibreOffice (soffice) is not installed");
     m_Fixtur.verein.Vereinsname = "SV {Blau} Musterstadt";
     m_Fixtur.schwimmer.append(Schwimmer("Grün", "Jürgen", "98765", "2003", 'M', {{1, " 0:59,99"}}));
+    SchreibeBytes(m_Fixtur.ordner.path() + "/Staffelpersonen.txt",
+                  "StaffelNummer\tAltersklasse\tGeschlecht\tWkNr\tPosition\tFamilienname\tVorname\tJahrgang\n"
+                  "1\tJugend A\tM\t5\t2\tGr\xc3\xbcn\tJ\xc3\xbcrgen\t2003\n");
     const Exportdaten d = SchreibeDokumente(m_Fixtur);
     QProcess p;
     p.start(m_Soffice, {"-env:UserInstallation=" + QUrl::fromLocalFile(m_Profil.path()).toString(), "--headless",
@@ -110,6 +113,7 @@ class TestRtfLibreOffice : public QObject {
     for (const char* text : {"Meldeliste", "SV {Blau} Musterstadt", "Seite", "Muster, Erika", "( Gruppe 1 )",
                              "Abschnitte: 1, 3", "Muster, Max", "(1995)", "ID: 123456", "1:12,45", "Grün, Jürgen",
                              "0:59,99", "Mannschaft / Team / Équipe 1", "(Jugend A)", "2:10,00",
+                             "2. Grün, Jürgen (2003)",
                              "No de compétition", "temps d’inscription"})
       QVERIFY2(m_Liste.contains(QString::fromUtf8(text)), text);
   }
