@@ -8,7 +8,7 @@
 namespace Aufrufzeile {
 inline constexpr char Export[] =
     "qel-transfer-cli export FOLDER --declarations-confirmed [--language D|E|F] [--copies N] [--no-print]\n"
-    "                   [--dsv 5|7|8|all] [--pool-length L] [--timing T] [--section-start N=HH:MM]...\n"
+    "                   [--dsv 5|7|8|all] [--lenex] [--pool-length L] [--timing T] [--section-start N=HH:MM]...\n"
     "                   [--direct-debit yes|no]\n"
     "                   [--send [--smtp-server HOST[:PORT]] [--smtp-security starttls|tls|plain]\n"
     "                           [--smtp-login NAME] [--password-stdin]]";

@@ -12,6 +12,7 @@
 
 QList<QCommandLineOption> Listenoptionsliste() {
   return {QCommandLineOption(QStringLiteral("dsv"), QString(), QStringLiteral("5|7|8|all")),
+          QCommandLineOption(QStringLiteral("lenex")),
           QCommandLineOption(QStringLiteral("pool-length"), QString(), QStringLiteral("16|20|25|33|50|FW|X")),
           QCommandLineOption(QStringLiteral("timing"), QString(), QStringLiteral("HANDZEIT|AUTOMATISCH|HALBAUTOMATISCH")),
           QCommandLineOption(QStringLiteral("section-start"), QString(), QStringLiteral("N=HH:MM")),
@@ -30,6 +31,7 @@ std::optional<QString> LeseListenoptionen(const QCommandLineParser& parser, char
                          "--dsv doit être 5, 7, 8 ou all, pas « %1 »")
           .arg(wert);
   }
+  o.Lenex = parser.isSet(QStringLiteral("lenex"));
   if (parser.isSet(QStringLiteral("pool-length"))) {
     const QString wert = parser.value(QStringLiteral("pool-length")).toUpper();
     if (!IstBahnlaenge(wert))
@@ -71,6 +73,7 @@ std::optional<QString> LeseListenoptionen(const QCommandLineParser& parser, char
 
 QStringList BereiteListenVor(Wettkampfmodell& modell, Listenoptionen& o, char s) {
   if (o.Listen == 0) o.Listen = modell.EigeneListen();
+  if (o.Lenex) o.Listen |= Listen::Lenex;
   if (o.Bahnlaenge || o.Zeitmessung || !o.Anfangszeiten.isEmpty() || o.Lastschrift) {
     Listenangaben a = modell.Angaben();
     if (o.Bahnlaenge) a.Bahnlaenge = *o.Bahnlaenge;
@@ -82,7 +85,7 @@ QStringList BereiteListenVor(Wettkampfmodell& modell, Listenoptionen& o, char s)
     for (auto it = o.Anfangszeiten.cbegin(); it != o.Anfangszeiten.cend(); ++it) a.Anfangszeiten.insert(it.key(), it.value());
     modell.SpeichereAngaben(a);
   }
-  if (!(o.Listen & (Listen::Dsv7 | Listen::Dsv8))) return {};
+  if (!(o.Listen & Listen::MitAngaben)) return {};
   const Listengrundlage& g = modell.Grundlage();
   const Fehlangaben f = g.Fehlend(g.Abschnitte(modell.Wettkaempfe()));
   QStringList zeilen;

@@ -43,7 +43,7 @@ import-meet --help, best-times --help (jeweils mit --language D|E|F).
 
 Erstellt die Meldedokumente des Wettkampfordners FOLDER genau so wie OK im
 Transfer-Dialog: die DSV-Meldedatei oder die Vereinsmeldeliste im Format 7 oder 8
-(siehe --dsv), den RTF-Meldebogen und die Seiten der RTF-Meldeliste, gepackt in
+(siehe --dsv), die Lenex-Meldung (siehe --lenex), den RTF-Meldebogen und die Seiten der RTF-Meldeliste, gepackt in
 FOLDER/Export/<Basisname>.Zip. Die einzelnen Dokumente
 werden danach entfernt. Die Bemerkungen kommen aus FOLDER/Bemerk.Dat (keine, wenn
 die Datei fehlt); die Datei bleibt, wie sie ist. Eine E-Mail wird nur mit --send verschickt.
@@ -69,6 +69,9 @@ Optionen:
                             dieses Pakets lesen, 7 oder 8 die Vereinsmeldeliste in diesem
                             Format, all beide, 5 und 8 (Vorgabe: das Format des Ordners, 7 oder 8
                             für einen Ordner aus einer Wettkampfdefinition, sonst 5)
+  --lenex                   dazu die Meldung des Vereins als Lenex-Datei (.lxf), wie sie
+                            Wettkampfprogramme in ganz Europa lesen; für einen Ordner aus einer
+                            Lenex-Ausschreibung ist sie die Vorgabe
   --pool-length L           für eine Liste im Format 7 oder 8 in einem Ordner eines Veranstalters
                             dieses Pakets: die Bahnlänge, 16, 20, 25, 33, 50, FW oder X
   --timing T                ... die Zeitmessung, HANDZEIT, AUTOMATISCH oder HALBAUTOMATISCH
@@ -103,7 +106,7 @@ import-meet --help, best-times --help (each with --language D|E|F).
 
 Creates the entry documents of the competition folder FOLDER exactly as the
 transfer dialog's OK does: the DSV entry file or the club entry list of
-format 7 or 8 (see --dsv), the RTF entry form and the RTF entry list pages,
+format 7 or 8 (see --dsv), the Lenex entries (see --lenex), the RTF entry form and the RTF entry list pages,
 packed into FOLDER/Export/<base name>.Zip; only where the archive cannot be
 written are they left in FOLDER/Export as files. The remarks are taken from
 FOLDER/Bemerk.Dat (none when the file is missing); the file is left as it is.
@@ -130,6 +133,9 @@ Options:
                             organisers read, 7 or 8 the club entry list (Vereinsmeldeliste)
                             of that format, all both 5 and 8 (default: the folder's own
                             format, 7 or 8 for a folder made from a meet definition, else 5)
+  --lenex                   also the club's entries as a Lenex file (.lxf), as meet software
+                            across Europe reads them; the default for a folder made from a
+                            Lenex invitation
   --pool-length L           for a list of format 7 or 8 in a folder of this package's
                             organiser: the pool length, 16, 20, 25, 33, 50, FW or X
   --timing T                ... the timing, HANDZEIT, AUTOMATISCH or HALBAUTOMATISCH
@@ -164,7 +170,7 @@ import-meet --help, best-times --help (chacune avec --language D|E|F).
 
 Crée les documents d'inscription du dossier de compétition FOLDER exactement comme OK
 dans le dialogue de transfert : le fichier d'inscription DSV ou la liste d'inscriptions du
-club au format 7 ou 8 (voir --dsv), le formulaire RTF et les pages de la liste RTF, réunis dans FOLDER/Export/<nom de base>.Zip. Les documents
+club au format 7 ou 8 (voir --dsv), l'inscription Lenex (voir --lenex), le formulaire RTF et les pages de la liste RTF, réunis dans FOLDER/Export/<nom de base>.Zip. Les documents
 séparés sont ensuite supprimés. Les remarques viennent de FOLDER/Bemerk.Dat (aucune si
 le fichier manque) ; le fichier reste tel quel. Aucun e-mail n'est envoyé sans --send.
 
@@ -191,6 +197,9 @@ Options :
                             (Vereinsmeldeliste) dans ce format, all les deux, 5 et 8 (par défaut :
                             le format du dossier, 7 ou 8 pour un dossier créé d'une définition de
                             compétition, sinon 5)
+  --lenex                   en plus les inscriptions du club en fichier Lenex (.lxf), tel que
+                            les logiciels de compétition de toute l'Europe les lisent ; par défaut
+                            pour un dossier créé d'une invitation Lenex
   --pool-length L           pour une liste au format 7 ou 8 dans un dossier d'un organisateur de ce
                             paquet : la longueur du bassin, 16, 20, 25, 33, 50, FW ou X
   --timing T                ... le chronométrage, HANDZEIT, AUTOMATISCH ou HALBAUTOMATISCH

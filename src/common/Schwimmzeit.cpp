@@ -55,6 +55,13 @@ QString Schwimmzeit::Dsv() const {
          QLatin1Char(',') + Zwei(h % 100);
 }
 
+QString Schwimmzeit::Lenex() const {
+  if (m_Hundertstel <= 0) return QStringLiteral("NT");
+  QString text = Dsv();
+  text[text.size() - 3] = QLatin1Char('.');
+  return text;
+}
+
 std::optional<QString> Schwimmzeit::Feldtext(bool mitStunden) const {
   const qint64 h = m_Hundertstel;
   const qint64 stunden = h / 360000, minuten = mitStunden ? h / 6000 % 60 : h / 6000;

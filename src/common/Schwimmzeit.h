@@ -25,6 +25,8 @@ class Schwimmzeit {
 
   // "HH:MM:SS,hh"; more digits for 100 hours or more.
   QString Dsv() const;
+  // Lenex's "HH:MM:SS.hh"; "NT" for no time (zero).
+  QString Lenex() const;
   // The text of a time field: " 1:23,45" (all minutes, at most 99) or " 1:02:03,45"
   // (at most 99 hours); none where the form cannot hold the time.
   std::optional<QString> Feldtext(bool mitStunden) const;

@@ -14,6 +14,7 @@
 #include "data/DateiFehler.h"
 #include "data/Ordnersperre.h"
 #include "export/DsvMeldeliste.h"
+#include "export/LenexMeldung.h"
 #include "export/Ziparchiv.h"
 #include "output/Dokumentablage.h"
 #include "output/Druckfehler.h"
@@ -64,6 +65,7 @@ void EntferneLaufreste(const QString& exportordner) {
 
 void SchreibeDokumente(const Exportdaten& d, Dokumentablage& ablage) {
   SchreibeMeldelisten(d, ablage);
+  SchreibeLenexMeldung(d, ablage);
   SchreibeMeldebogenRtf(d, ablage);
   SchreibeMeldelisteRtf(d, ablage);
 }

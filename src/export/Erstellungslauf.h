@@ -8,7 +8,7 @@
 
 // One creation run on the competition `modell` as read: the Export folder, the run
 // prepared (BereiteLaufVor), the federation's lists (the DSV entry file, a club
-// entry list of format 7 or 8), the RTF entry form and list pages made in memory
+// entry list of format 7 or 8, the Lenex entries), the RTF entry form and list pages made in memory
 // and packed straight into the zip archive, the printouts while the archive is
 // finished, and the remarks saved (through the model). What failed or killed runs left in the Export
 // folder (loose documents, temporary files) goes first. The run holds the

@@ -4,11 +4,16 @@
 #include "common/Sprache.h"
 #include "common/Texthilfen.h"
 
-QString SchwimmerVollname(const TEinzelmeldung& s) {
+Schwimmernamen NamenDes(const TEinzelmeldung& s) {
   const qsizetype raute = s.Vorname.lastIndexOf(QLatin1Char('#'));
-  QString vorname = EntferneLeerzeichen(s.Vorname.mid(raute + 1));
-  if (raute >= 0) vorname += QLatin1Char(' ') + EntferneLeerzeichen(s.Vorname.left(raute).remove(QLatin1Char('#')));
-  return EntferneLeerzeichen(s.Familienname) + QStringLiteral(", ") + EntferneLeerzeichen(vorname);
+  return {EntferneLeerzeichen(s.Familienname), EntferneLeerzeichen(s.Vorname.mid(raute + 1)),
+          raute >= 0 ? EntferneLeerzeichen(s.Vorname.left(raute).remove(QLatin1Char('#'))) : QString()};
+}
+
+QString SchwimmerVollname(const TEinzelmeldung& s) {
+  const Schwimmernamen n = NamenDes(s);
+  const QString vorname = n.Zusatz.isEmpty() ? n.Vorname : n.Vorname + QLatin1Char(' ') + n.Zusatz;
+  return n.Familienname + QStringLiteral(", ") + EntferneLeerzeichen(vorname);
 }
 
 QString SchwimmerName(const TEinzelmeldung& s) {

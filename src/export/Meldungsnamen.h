@@ -5,6 +5,12 @@
 
 // How a swimmer or team is named in the check and the overview.
 
+// The parts of a swimmer's name: a suffix ("von", "van den") stands before a "#" in the first name.
+struct Schwimmernamen {
+  QString Familienname, Vorname, Zusatz;
+};
+Schwimmernamen NamenDes(const TEinzelmeldung& s);
+
 // "Muster, Erika (1995)"; a suffix follows the first name: "Muster, Hans von (2001)".
 QString SchwimmerName(const TEinzelmeldung& s);
 // The same without the year: "Muster, Hans von".

@@ -24,6 +24,7 @@
 #include "export/Bestzeitpruefung.h"
 #include "export/Staffelpersonenpruefung.h"
 #include "export/DsvDatei.h"
+#include "export/Lenexpruefung.h"
 #include "export/Listenpruefung.h"
 #include "output/Listenangaben.h"
 #include "export/Meldungsnamen.h"
@@ -559,7 +560,7 @@ class Pruefer {
 QList<Befund> PruefeWettkampf(const Wettkampfmodell& modell, char sprache, int listen) {
   if (listen == 0) listen = modell.GewaehlteListen();
   return Pruefer(modell, sprache, listen).Ergebnis() + PruefeAusschreibung(modell, sprache) +
-         PruefeListen(modell, sprache, listen) + PruefeBestzeiten(modell, sprache) +
+         PruefeListen(modell, sprache, listen) + PruefeLenex(modell, sprache, listen) + PruefeBestzeiten(modell, sprache) +
          PruefeStaffelpersonen(modell, sprache);
 }
 

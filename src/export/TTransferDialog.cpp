@@ -371,7 +371,7 @@ void TTransferDialog::ZeigePruefung() {
 }
 
 // The lists this folder can send: format 5 for this package's organiser, the format of
-// the meet definition the folder was made from, format 8, and both 5 and 8.
+// the meet definition the folder was made from, format 8, both 5 and 8, Lenex, and 5 with Lenex.
 void TTransferDialog::ZeigeListenwahl(int gewaehlt) {
   const QSignalBlocker still(ComboListen);
   ComboListen->clear();
@@ -385,6 +385,8 @@ void TTransferDialog::ZeigeListenwahl(int gewaehlt) {
   if (m_Modell.EigeneListen() == Listen::Dsv7) eintrag(QStringLiteral("DSV 7"), Listen::Dsv7, "DSV 7");
   eintrag(QStringLiteral("DSV 8"), Listen::Dsv8, "DSV 8");
   eintrag(NachSprache("DSV 5 und DSV 8", "DSV 5 and DSV 8", "DSV 5 et DSV 8"), Listen::Dsv5 | Listen::Dsv8, "DSV 5 + 8");
+  eintrag(QStringLiteral("Lenex"), Listen::Lenex, "Lenex");
+  eintrag(NachSprache("DSV 5 und Lenex", "DSV 5 and Lenex", "DSV 5 et Lenex"), Listen::Dsv5 | Listen::Lenex, "DSV 5 + Lenex");
   ComboListen->setCurrentIndex(qMax(0, ComboListen->findData(gewaehlt)));
 }
 
@@ -400,11 +402,11 @@ void TTransferDialog::ComboListenChange() {
   ZeigePruefung();
 }
 
-// A list of format 7 or 8 from this package's organiser's files needs facts they do
+// A list of format 7 or 8, or Lenex, from this package's organiser's files needs facts they do
 // not hold: asked once, then kept beside the competition. False when the user cancels.
 bool TTransferDialog::ListenangabenDa() {
   const int listen = ComboListen->currentData().toInt();
-  if (!(listen & (Listen::Dsv7 | Listen::Dsv8))) return true;
+  if (!(listen & Listen::MitAngaben)) return true;
   const QString& ordner = m_Wettkampfordner.Ordner();
   const Listengrundlage& g = m_Modell.Grundlage();
   const QList<Listenabschnitt> abschnitte = g.Abschnitte(m_Modell.Wettkaempfe());

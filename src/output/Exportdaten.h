@@ -32,8 +32,16 @@ struct Exportdaten {
   int AnzahlListen = 0;        // pages of the entry list (Seitenzahl)
   int Listen = 0;              // the federation's lists the run makes (Listen bits)
   QStringList Listendateien;   // their file names in Exportordner, one for each of Listenformate(Listen) in its order
+  QString Lenexdatei;          // the Lenex file's name in Exportordner when Listen has Lenex, else empty
   Listengrundlage Grundlage;   // what a club entry list is made of; read only when one is made
   QStringList Bemerkungen;     // the remarks memo's lines, at most 7
   QStringList Versicherungen;  // the texts of Versicherung0 .. Versicherung6 in the chosen language
   char Sprache = 'D';
+
+  // The files the entry form names: the lists and the Lenex file; the .DSV when there is none.
+  QStringList Gemeldet() const {
+    QStringList namen = Listendateien;
+    if (!Lenexdatei.isEmpty()) namen << Lenexdatei;
+    return namen.isEmpty() ? QStringList{Exportname + QStringLiteral(".DSV")} : namen;
+  }
 };

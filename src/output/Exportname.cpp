@@ -15,7 +15,7 @@ constexpr char DsvForm[] = "%1.DSV";                               // base name
 constexpr char ArchivForm[] = "%1.Zip";                            // base name
 constexpr char MeldebogenForm[] = "Meldebogen_-_%1.rtf";           // club part
 constexpr char ListenForm[] = "Liste_der_Meldungen_-_%1(%2).rtf";  // club part, page
-constexpr char ListennameForm[] = "%1-%2-%3-%4-%5-Me.DSV%6";       // yyyy, mm, dd, place, club, format
+constexpr char ListennameForm[] = "%1-%2-%3-%4-%5-Me.%6";          // yyyy, mm, dd, place, club, DSV7 DSV8 lxf
 
 // `form` as a regular expression in which %1, %2, ... stand for `teile`.
 QString Muster(const char* form, const QStringList& teile) {
@@ -99,7 +99,7 @@ QString ListenName(const QString& vereinsteil, int seite) {
 QString BildeListenname(const QString& datum, const QString& ort, const QString& vereinsname, int format) {
   return QString::fromLatin1(ListennameForm)
       .arg(datum.mid(6, 4), datum.mid(3, 2), datum.mid(0, 2), Namensteil(ort, 8), Namensteil(vereinsname, 16),
-           QString::number(format));
+           format == Lenexformat ? QStringLiteral("lxf") : QStringLiteral("DSV%1").arg(format));
 }
 
 bool IstDokumentname(const QString& name) {
@@ -107,7 +107,7 @@ bool IstDokumentname(const QString& name) {
       QStringList{Muster(DsvForm, {Basismuster()}), Muster(MeldebogenForm, {QStringLiteral(".*")}),
                   Muster(ListenForm, {QStringLiteral(".*"), QStringLiteral("\\d{3,}")}),
                   Muster(ListennameForm, {QStringLiteral("\\d{4}"), QStringLiteral("\\d\\d"), QStringLiteral("\\d\\d"),
-                                          QStringLiteral(".*"), QStringLiteral(".*"), QStringLiteral("[78]")})}
+                                          QStringLiteral(".*"), QStringLiteral(".*"), QStringLiteral("(?:DSV[78]|lxf)")})}
           .join(QLatin1Char('|'));
   return Passt(muster, name);
 }

@@ -19,7 +19,9 @@ QString ArchivName(const QString& exportname);
 QString MeldebogenName(const QString& vereinsteil);
 QString ListenName(const QString& vereinsteil, int seite);  // seite 1.. as three digits
 
-// The federation's name of a club entry list of `format` (7 or 8): "JJJJ-MM-TT-Ort-Verein-Me.DSV8"
+// The club entries' Lenex file takes the lists' name with ".lxf".
+inline constexpr int Lenexformat = 3;
+// The federation's name of a club entry list of `format` (7, 8, or Lenexformat): "JJJJ-MM-TT-Ort-Verein-Me.DSV8"
 // from the last section's date ("dd.mm.yyyy"), the place cut to 8 and the club to 16
 // characters after umlauts and "ß" are spelt out and every character but A-Z, a-z, 0-9 dropped.
 QString BildeListenname(const QString& datum, const QString& ort, const QString& vereinsname, int format);

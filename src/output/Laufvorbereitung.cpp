@@ -69,8 +69,9 @@ Exportdaten BereiteLaufVor(const Wettkampfmodell& modell, const QStringList& bem
   d.AnzahlListen = Seitenzahl(d);
 
   d.Listen = listen != 0 ? listen : modell.GewaehlteListen();
-  if (d.Listen & (Listen::Dsv7 | Listen::Dsv8)) d.Grundlage = modell.Grundlage();
+  if (d.Listen & Listen::MitAngaben) d.Grundlage = modell.Grundlage();
   for (const int format : Listenformate(d.Listen))
     d.Listendateien << (format == 5 ? DsvName(d.Exportname) : DsvMeldelistenName(d, d.Grundlage, format));
+  if (d.Listen & Listen::Lenex) d.Lenexdatei = DsvMeldelistenName(d, d.Grundlage, Lenexformat);
   return d;
 }

@@ -17,7 +17,7 @@ struct Meldungszahlen {
 Meldungszahlen ZaehleMeldungen(const QList<TKampfrichter>& kampfrichter, const QList<TEinzelmeldung>& schwimmer,
                                const QList<TStaffelmeldung>& staffeln);
 
-// The federation's name of the club entry list of `format` (7 or 8) of `daten`'s
+// The federation's name of the club entry list of `format` (7, 8 or Lenexformat) of `daten`'s
 // folder, "JJJJ-MM-TT-Ort-Verein-Me.DSV8": the last section's date and the place of
 // the kept meet definition where `grundlage` has one, else of the organiser's files.
 QString DsvMeldelistenName(const Exportdaten& daten, const Listengrundlage& grundlage, int format);

@@ -22,6 +22,7 @@ int ListenAusText(const QString& text) {
     if (wort.trimmed() == QLatin1String("5")) listen |= Listen::Dsv5;
     if (wort.trimmed() == QLatin1String("7")) listen |= Listen::Dsv7;
     if (wort.trimmed() == QLatin1String("8")) listen |= Listen::Dsv8;
+    if (wort.trimmed() == QLatin1String("L")) listen |= Listen::Lenex;
   }
   return listen;
 }
@@ -31,6 +32,7 @@ QString ListenAlsText(int listen) {
   if (listen & Listen::Dsv5) w << QStringLiteral("5");
   if (listen & Listen::Dsv7) w << QStringLiteral("7");
   if (listen & Listen::Dsv8) w << QStringLiteral("8");
+  if (listen & Listen::Lenex) w << QStringLiteral("L");
   return w.join(QLatin1Char(','));
 }
 

@@ -12,9 +12,12 @@ namespace Listen {
 inline constexpr int Dsv5 = 1;  // the entry file this package's organisers read
 inline constexpr int Dsv7 = 2;  // the club entry list of format 7
 inline constexpr int Dsv8 = 4;  // the club entry list of format 8
+inline constexpr int Lenex = 8;  // the club's entries as a Lenex 3 file (.lxf)
+// Those that need facts the organiser's files lack (pool length, timing, start times).
+inline constexpr int MitAngaben = Dsv7 | Dsv8 | Lenex;
 }  // namespace Listen
 
-// The formats (5, 7, 8) of the Listen bits `listen`, in the order a run makes them.
+// The formats (5, 7, 8) of the Listen bits `listen`, in the order a run makes them; Lenex is none of them.
 QList<int> Listenformate(int listen);
 
 // Our own file beside the competition's files: what the organiser's files do not

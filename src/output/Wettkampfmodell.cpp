@@ -1,5 +1,6 @@
 #include "output/Wettkampfmodell.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "data/Bemerkungen.h"
@@ -120,7 +121,8 @@ void Wettkampfmodell::BildeGrundlage() {
 }
 
 int Wettkampfmodell::EigeneListen() const {
-  if (!m_Kopie) return Listen::Dsv5;
+  // a folder made from a Lenex invitation answers in Lenex
+  if (!m_Kopie) return m_LenexKopie ? Listen::Lenex : Listen::Dsv5;
   return QFileInfo(m_Kopie->Pfad).suffix().compare(QLatin1String("dsv7"), Qt::CaseInsensitive) == 0 ? Listen::Dsv7
                                                                                                      : Listen::Dsv8;
 }

@@ -78,7 +78,7 @@ class Wettkampfmodell {
   const Listengrundlage& Grundlage() const { return m_Grundlage; }
   // The pool length the kept definition (DSV before Lenex) gives; empty without a readable one.
   QString Bahnlaenge() const;
-  // The lists of the folder's own format (the kept definition's, else format 5), and
+  // The lists of the folder's own format (the kept definition's, Lenex for a kept Lenex invitation, else format 5), and
   // those the club chose for it, else its own.
   int EigeneListen() const;
   int GewaehlteListen() const;

@@ -36,7 +36,7 @@ void Anschriften(Druckkontext& k, const TVerein& an, const TVerein& von) {
 // The lists the archive holds, as the RTF form names them: the run's, or the format-5
 // file for a form printed on its own. Two share the line of one, each with its caption beside it.
 void Listendateien(Druckkontext& k, const Exportdaten& d) {
-  const QStringList listen = d.Listendateien.isEmpty() ? QStringList{d.Exportname + QStringLiteral(".DSV")} : d.Listendateien;
+  const QStringList listen = d.Gemeldet();
   const QString hinweis = QStringLiteral("( Meldungen / Entries / Annonces )");
   for (qsizetype i = 0; i < listen.size(); ++i) {
     const int y = 1500 + 45 * static_cast<int>(i);

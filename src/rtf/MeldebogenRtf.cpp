@@ -55,7 +55,7 @@ void Dateien(RtfAusgabe& aus, const Exportdaten& d) {
       {16, QStringLiteral("{\\plain \\fs16 \\ul\\f1\\fs16 Inhalt / Contents / Contenu}"),
        QStringLiteral("{\\plain \\fs28 \\f1\\fs28  \\par"), QStringLiteral("{\\plain \\fs28 \\f1\\fs28  }")}};
   // Each list the run made; a form written on its own names the format-5 file.
-  const QStringList listen = d.Listendateien.isEmpty() ? QStringList{d.Exportname + QStringLiteral(".DSV")} : d.Listendateien;
+  const QStringList listen = d.Gemeldet();
   for (const QString& liste : listen)
     inhalt << Fett(RtfText(liste)) << Einrueckung(QStringLiteral("( Meldungen / Entries / Annonces )"));
   inhalt << Datenabsatz(QStringLiteral("Meldebogen - ") + d.Vereinsteil + QStringLiteral(".rtf"))

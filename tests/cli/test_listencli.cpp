@@ -16,6 +16,7 @@ namespace {
 const QString Name5 = QStringLiteral("070513-Koeln-Me-SVBlau-WeissMusterstadt.DSV");
 // The last section opens with an event of 12.05. (the generator dates only the last event 13.05.).
 const QString Name8 = QStringLiteral("2007-05-12-Koeln-SVBlauWeissMuste-Me.DSV8");
+const QString NameLenex = QStringLiteral("2007-05-12-Koeln-SVBlauWeissMuste-Me.lxf");
 QString Cli() { return qEnvironmentVariable("QEL_BIN") + "/qel-transfer-cli"; }
 const QStringList Fakten{"--pool-length", "50",  "--timing", "HANDZEIT", "--section-start", "1=09:00", "--section-start",
                          "2=13:00",       "--section-start", "3=09:30", "--section-start", "4=15:00"};
@@ -73,6 +74,29 @@ class TestListenCli : public QObject {
     QCOMPARE(Export({}, &fehler), 0);
     eintraege = ArchivEintraege(Archiv());
     QVERIFY(!eintraege.contains("Defl:N " + Name8) && eintraege.contains("Defl:N " + Name5));
+  }
+
+  // --lenex adds the Lenex file to the lists chosen; the check says the event numbers stand for the ids.
+  void Lenex() {
+    QByteArray fehler;
+    QCOMPARE(Export(QStringList{"--lenex"}, &fehler), 1);
+    QVERIFY2(fehler.contains("the pool length is missing: --pool-length"), fehler.constData());
+    QVERIFY(!QFileInfo::exists(Archiv()));
+
+    QCOMPARE(Export(QStringList{"--lenex"} + Fakten, &fehler), 0);
+    QVERIFY2(fehler.contains("qel-transfer-cli: Warning: Lenex: The folder was not made from a Lenex invitation"),
+             fehler.constData());
+    QStringList eintraege = ArchivEintraege(Archiv());
+    QVERIFY(eintraege.contains("Defl:N " + NameLenex) && eintraege.contains("Defl:N " + Name5));
+    QVERIFY(Entpackt(Archiv(), NameLenex).startsWith("PK\x03\x04"));
+
+    QCOMPARE(Export({"--dsv", "8", "--lenex"}, &fehler), 0);
+    eintraege = ArchivEintraege(Archiv());
+    QVERIFY(eintraege.contains("Defl:N " + NameLenex) && eintraege.contains("Defl:N " + Name8));
+    QVERIFY(!eintraege.contains("Defl:N " + Name5));
+
+    QCOMPARE(Export({}, &fehler), 0);
+    QVERIFY(!ArchivEintraege(Archiv()).contains("Defl:N " + NameLenex));
   }
 
   // A folder made from a definition whose timing and section start are out of the

@@ -71,24 +71,27 @@ class TestSchwimmzeit : public QObject {
     QTest::addColumn<QString>("dsv");
     QTest::addColumn<QString>("ohneStunden");  // empty: the field cannot hold it
     QTest::addColumn<QString>("mitStunden");
-    QTest::newRow("zero") << qint64(0) << "00:00:00,00" << " 0:00,00" << " 0:00:00,00";
-    QTest::newRow("1:14,99") << qint64(7499) << "00:01:14,99" << " 1:14,99" << " 0:01:14,99";
-    QTest::newRow("1:15,00") << qint64(7500) << "00:01:15,00" << " 1:15,00" << " 0:01:15,00";
-    QTest::newRow("59:59,99") << qint64(359999) << "00:59:59,99" << "59:59,99" << " 0:59:59,99";
-    QTest::newRow("1:00:00,00") << qint64(360000) << "01:00:00,00" << "60:00,00" << " 1:00:00,00";
-    QTest::newRow("75:30,00") << qint64(453000) << "01:15:30,00" << "75:30,00" << " 1:15:30,00";
-    QTest::newRow("99:59,99") << qint64(599999) << "01:39:59,99" << "99:59,99" << " 1:39:59,99";
-    QTest::newRow("100 minutes") << qint64(600000) << "01:40:00,00" << "" << " 1:40:00,00";
-    QTest::newRow("99 hours") << qint64(99 * 360000 + 5) << "99:00:00,05" << "" << "99:00:00,05";
-    QTest::newRow("100 hours") << qint64(100 * 360000) << "100:00:00,00" << "" << "";
+    QTest::addColumn<QString>("lenex");
+    QTest::newRow("zero") << qint64(0) << "00:00:00,00" << " 0:00,00" << " 0:00:00,00" << "NT";
+    QTest::newRow("1:14,99") << qint64(7499) << "00:01:14,99" << " 1:14,99" << " 0:01:14,99" << "00:01:14.99";
+    QTest::newRow("1:15,00") << qint64(7500) << "00:01:15,00" << " 1:15,00" << " 0:01:15,00" << "00:01:15.00";
+    QTest::newRow("59:59,99") << qint64(359999) << "00:59:59,99" << "59:59,99" << " 0:59:59,99" << "00:59:59.99";
+    QTest::newRow("1:00:00,00") << qint64(360000) << "01:00:00,00" << "60:00,00" << " 1:00:00,00" << "01:00:00.00";
+    QTest::newRow("75:30,00") << qint64(453000) << "01:15:30,00" << "75:30,00" << " 1:15:30,00" << "01:15:30.00";
+    QTest::newRow("99:59,99") << qint64(599999) << "01:39:59,99" << "99:59,99" << " 1:39:59,99" << "01:39:59.99";
+    QTest::newRow("100 minutes") << qint64(600000) << "01:40:00,00" << "" << " 1:40:00,00" << "01:40:00.00";
+    QTest::newRow("99 hours") << qint64(99 * 360000 + 5) << "99:00:00,05" << "" << "99:00:00,05" << "99:00:00.05";
+    QTest::newRow("100 hours") << qint64(100 * 360000) << "100:00:00,00" << "" << "" << "100:00:00.00";
   }
   void formen() {
     QFETCH(qint64, hundertstel);
     QFETCH(QString, dsv);
     QFETCH(QString, ohneStunden);
     QFETCH(QString, mitStunden);
+    QFETCH(QString, lenex);
     const Schwimmzeit z(hundertstel);
     QCOMPARE(z.Dsv(), dsv);
+    QCOMPARE(z.Lenex(), lenex);
     QCOMPARE(z.Feldtext(false).value_or(QString()), ohneStunden);
     QCOMPARE(z.Feldtext(true).value_or(QString()), mitStunden);
     // and back from every form that holds it

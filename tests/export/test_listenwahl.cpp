@@ -75,7 +75,7 @@ class TestListenwahl : public Oberflaechentest {
   // The choice in three languages, kept for the folder; the check follows it.
   void Wahl() {
     QCOMPARE(Eintraege(Kind<QComboBox>(*m_Dlg, "ComboListen")),
-             (QStringList{"DSV 5 (dieser Ausrichter)", "DSV 8", "DSV 5 und DSV 8"}));
+             (QStringList{"DSV 5 (dieser Ausrichter)", "DSV 8", "DSV 5 und DSV 8", "Lenex", "DSV 5 und Lenex"}));
     QCOMPARE(Kind<QComboBox>(*m_Dlg, "ComboListen")->currentIndex(), 0);
     Programm::Sprache = 'E';
     m_Dlg->SetzeSprache();
@@ -105,6 +105,25 @@ class TestListenwahl : public Oberflaechentest {
     Waehle(1);
     m_Dlg->FormActivate();
     QCOMPARE(Kind<QComboBox>(*m_Dlg, "ComboListen")->currentText(), QStringLiteral("DSV 8"));
+
+    // Lenex, kept like the others; the check warns that the event numbers stand for the ids.
+    Waehle(4);
+    QCOMPARE(Wettkampfmodell::Lies(Ordner()).GewaehlteListen(), Listen::Dsv5 | Listen::Lenex);
+    QVERIFY2(Kind<QLabel>(*m_Dlg, "LabelPruefung")->text().contains("Hinweis"),
+             qPrintable(Kind<QLabel>(*m_Dlg, "LabelPruefung")->text()));
+    m_Dlg->FormActivate();
+    QCOMPARE(Kind<QComboBox>(*m_Dlg, "ComboListen")->currentText(), QStringLiteral("DSV 5 und Lenex"));
+  }
+
+  // OK with Lenex asks the pool length and the other facts as for DSV 8, then packs the .lxf.
+  void LenexBeimOK() {
+    Waehle(3);
+    BeantworteAngaben([](TListenangaben* f) { QTest::mouseClick(Kind<QPushButton>(*f, "SchalterOK"), Qt::LeftButton); });
+    Senden();
+    QCOMPARE(m_Dlg->result(), 1);
+    const QStringList eintraege = ArchivEintraege(Ordner() + "/Export/" + Archivname);
+    QVERIFY2(eintraege.contains("Defl:N 2007-05-12-Koeln-SVBlauWeissMuste-Me.lxf"), qPrintable(eintraege.join('\n')));
+    QVERIFY(!eintraege.contains("Defl:N 070513-Koeln-Me-SVBlau-WeissMusterstadt.DSV"));
   }
 
   // OK with DSV 8 asks the missing facts, with guesses; they are kept and the list is packed.
