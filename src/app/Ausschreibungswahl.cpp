@@ -9,7 +9,7 @@
 #include "common/Ordnerwahl.h"
 #include "common/Sprache.h"
 #include "data/Ordnersperre.h"
-#include "dsv/Ausschreibungsimport.h"
+#include "lenex/Lenexausschreibung.h"
 #include "data/Wettkampfordner.h"
 
 namespace {
@@ -36,15 +36,20 @@ void Fehler(const QString& text) {
 QString NeuerWettkampfAusAusschreibung(QWidget* eltern, const QString& start, char sprache) {
   const QString datei = WaehleDatei(
       eltern,
-      NachSprache(sprache, "Ausschreibung (Wettkampfdefinitionsliste) wählen", "Choose the meet definition (Wettkampfdefinitionsliste)",
-                  "Choisir la définition de la compétition (Wettkampfdefinitionsliste)"),
+      NachSprache(sprache, "Ausschreibung (Wettkampfdefinitionsliste oder Lenex) wählen",
+                  "Choose the meet definition (Wettkampfdefinitionsliste or Lenex)",
+                  "Choisir la définition de la compétition (Wettkampfdefinitionsliste ou Lenex)"),
       start,
-      NachSprache(sprache, "Ausschreibungen (*.dsv7 *.dsv8 *.dsv8z *.DSV7 *.DSV8 *.DSV8z);;Alle Dateien (*)",
-                  "Meet definitions (*.dsv7 *.dsv8 *.dsv8z *.DSV7 *.DSV8 *.DSV8z);;All files (*)",
-                  "Définitions (*.dsv7 *.dsv8 *.dsv8z *.DSV7 *.DSV8 *.DSV8z);;Tous les fichiers (*)"));
+      NachSprache(sprache,
+                  "Ausschreibungen (*.dsv7 *.dsv8 *.dsv8z *.lef *.lxf *.DSV7 *.DSV8 *.DSV8z *.LEF *.LXF);;"
+                  "DSV (*.dsv7 *.dsv8 *.dsv8z *.DSV7 *.DSV8 *.DSV8z);;Lenex (*.lef *.lxf *.LEF *.LXF);;Alle Dateien (*)",
+                  "Meet definitions (*.dsv7 *.dsv8 *.dsv8z *.lef *.lxf *.DSV7 *.DSV8 *.DSV8z *.LEF *.LXF);;"
+                  "DSV (*.dsv7 *.dsv8 *.dsv8z *.DSV7 *.DSV8 *.DSV8z);;Lenex (*.lef *.lxf *.LEF *.LXF);;All files (*)",
+                  "Définitions (*.dsv7 *.dsv8 *.dsv8z *.lef *.lxf *.DSV7 *.DSV8 *.DSV8z *.LEF *.LXF);;"
+                  "DSV (*.dsv7 *.dsv8 *.dsv8z *.DSV7 *.DSV8 *.DSV8z);;Lenex (*.lef *.lxf *.LEF *.LXF);;Tous les fichiers (*)"));
   if (datei.isEmpty()) return {};
   try {
-    const Ausschreibungsimport import = Ausschreibungsimport::Lies(datei);
+    const Ausschreibungsimport import = LiesAusschreibung(datei);
     const QList<DsvBefund> befunde = import.Befunde();
     if (import.HatFehler()) {
       Fehler(NachSprache(sprache, "Aus der Ausschreibung\n%1\nlässt sich kein Wettkampf anlegen:",

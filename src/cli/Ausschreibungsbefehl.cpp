@@ -12,7 +12,7 @@
 #include "data/DateiFehler.h"
 #include "data/Ordnersperre.h"
 #include "data/Wettkampfordner.h"
-#include "dsv/Ausschreibungsimport.h"
+#include "lenex/Lenexausschreibung.h"
 
 namespace {
 
@@ -20,10 +20,12 @@ enum Ausgang { Fertig = 0, Definitionsfehler = 1, Fehler = 2 };
 
 const Sprachtext Hilfe{
     R"(Legt den Wettkampfordner FOLDER aus der Wettkampfdefinitionsliste DEFINITION des
-Deutschen Schwimm-Verbands an (Format 7 oder 8: .dsv7, .dsv8 oder das gepackte .DSV8z):
-die vier Dateien des Veranstalters Veranst.Tit, WkTitel.Dat, MeldGeld.Dat und
-m_Verein.dat (die Meldeanschrift), die leeren Melde- und Kampfrichterdateien des Vereins
-und die Definition selbst, entpackt, als Ausschreibung.dsv8 oder Ausschreibung.dsv7.
+Deutschen Schwimm-Verbands an (Format 7 oder 8: .dsv7, .dsv8 oder das gepackte .DSV8z)
+oder aus einer Lenex-Ausschreibung (.lef oder das gepackte .lxf): die vier Dateien des
+Veranstalters Veranst.Tit, WkTitel.Dat, MeldGeld.Dat und m_Verein.dat (die
+Meldeanschrift), die leeren Melde- und Kampfrichterdateien des Vereins und die
+Ausschreibung selbst, entpackt, als Ausschreibung.dsv8, Ausschreibung.dsv7 oder
+Ausschreibung.lef.
 FOLDER wird angelegt, wenn er fehlt; ein Ordner, der schon Wettkampfdateien enthält,
 bleibt unberührt.
 
@@ -37,10 +39,11 @@ ein FOLDER mit Wettkampfdateien oder eine Datei, die sich nicht lesen oder schre
 )",
     R"(Makes the competition folder FOLDER from the German swimming federation's meet
 definition DEFINITION (Wettkampfdefinitionsliste, format 7 or 8: .dsv7, .dsv8 or
-the packed .DSV8z): the organiser's four files Veranst.Tit, WkTitel.Dat,
-MeldGeld.Dat and m_Verein.dat (the entry address), the club's empty entry and
-officials files, and the definition itself, unpacked, as Ausschreibung.dsv8 or
-Ausschreibung.dsv7. FOLDER is made when missing; a folder that already holds
+the packed .DSV8z) or from a Lenex invitation (.lef or the packed .lxf): the
+organiser's four files Veranst.Tit, WkTitel.Dat, MeldGeld.Dat and m_Verein.dat
+(the entry address), the club's empty entry and officials files, and the
+definition itself, unpacked, as Ausschreibung.dsv8, Ausschreibung.dsv7 or
+Ausschreibung.lef. FOLDER is made when missing; a folder that already holds
 competition files is left alone.
 
 Each finding is one line on standard error with its line in DEFINITION; then one
@@ -51,10 +54,11 @@ Exit status: 0 done, 1 the definition has errors (nothing written), 2 wrong usag
 a FOLDER that holds competition files, or a file that cannot be read or written.
 )",
     R"(Crée le dossier de compétition FOLDER à partir de la définition de compétition DEFINITION
-de la fédération allemande de natation (format 7 ou 8 : .dsv7, .dsv8 ou le .DSV8z compressé) :
-les quatre fichiers de l'organisateur Veranst.Tit, WkTitel.Dat, MeldGeld.Dat et
-m_Verein.dat (l'adresse d'inscription), les fichiers vides d'inscriptions et d'arbitres du
-club, et la définition elle-même, décompressée, comme Ausschreibung.dsv8 ou Ausschreibung.dsv7.
+de la fédération allemande de natation (format 7 ou 8 : .dsv7, .dsv8 ou le .DSV8z compressé)
+ou d'une invitation Lenex (.lef ou le .lxf compressé) : les quatre fichiers de l'organisateur
+Veranst.Tit, WkTitel.Dat, MeldGeld.Dat et m_Verein.dat (l'adresse d'inscription), les
+fichiers vides d'inscriptions et d'arbitres du club, et la définition elle-même,
+décompressée, comme Ausschreibung.dsv8, Ausschreibung.dsv7 ou Ausschreibung.lef.
 FOLDER est créé s'il manque ; un dossier qui contient déjà des fichiers de compétition
 reste intact.
 
@@ -120,7 +124,7 @@ int ImportiereAusschreibung(const QStringList& argumente) {
   if (Wettkampfordner::PfadZuLang(ordner)) return Melde(s, Pfadmeldung(ordner, s), Fehler);
 
   try {
-    const Ausschreibungsimport import = Ausschreibungsimport::Lies(definition);
+    const Ausschreibungsimport import = LiesAusschreibung(definition);
     for (const DsvBefund& b : import.Befunde())
       Fehlerausgabe() << QFileInfo(definition).fileName() << ": " << Art(b, s) << ": " << b.Text(s) << '\n';
     Fehlerausgabe().flush();

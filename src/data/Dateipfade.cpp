@@ -47,6 +47,7 @@ Dateipfade Dateipfade::Binde(const QString& o) {
   p.Export = finde(D::Export);
   p.Mailerlog = finde(D::Mailerlog);
   p.AusschreibungDsv8 = finde(D::AusschreibungDsv8);
+  p.AusschreibungLenex = finde(D::AusschreibungLenex);
   p.AusschreibungDsv7 = finde(D::AusschreibungDsv7);
   return p;
 }

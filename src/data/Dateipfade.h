@@ -17,6 +17,7 @@ struct Dateipfade {
   QString Export;                 // the Export folder
   QString Mailerlog;              // MAILER.LOG, the shipping's status log
   QString AusschreibungDsv8, AusschreibungDsv7;  // the kept meet definition
+  QString AusschreibungLenex;                    // or the kept Lenex invitation
 
   static Dateipfade Binde(const QString& programmordner);
 };

@@ -255,7 +255,8 @@ QStringList Wettkampfdateien() {
   QStringList namen;
   for (const char* name : {Wettkampfordner::Datei::Veranstaltung, Wettkampfordner::Datei::Wettkampf, Wettkampfordner::Datei::Meldegeld, Wettkampfordner::Datei::Verein,
                            Wettkampfordner::Datei::EMeldung, Wettkampfordner::Datei::SMeldung, Wettkampfordner::Datei::Kari, Wettkampfordner::Datei::Bemerk,
-                           Wettkampfordner::Datei::AusschreibungDsv7, Wettkampfordner::Datei::AusschreibungDsv8})
+                           Wettkampfordner::Datei::AusschreibungDsv7, Wettkampfordner::Datei::AusschreibungDsv8,
+                           Wettkampfordner::Datei::AusschreibungLenex})
     namen.append(QString::fromLatin1(name));
   return namen;
 }
@@ -265,9 +266,24 @@ Ausschreibungsimport Ausschreibungsimport::Lies(const QString& pfad) { return Au
 Ausschreibungsimport Ausschreibungsimport::AusListe(DsvListe liste) {
   Ausschreibungsimport i;
   i.Liste = std::move(liste);
+  i.m_Kopiename = QString::fromLatin1(i.Liste.Format() >= 8 ? Wettkampfordner::Datei::AusschreibungDsv8
+                                                            : Wettkampfordner::Datei::AusschreibungDsv7);
+  i.m_Kopie = i.Liste.Inhalt();
   // A list whose lines were read is checked through, so that one run names every fault.
   if (i.Liste.Format() == 0) return i;
   i.Definition = Wettkampfdefinition::Aus(i.Liste);
+  if (i.Liste.HatFehler()) return i;
+  i.Dateien = Abbildung(i.Definition, i.Liste).Bilde();
+  return i;
+}
+
+Ausschreibungsimport Ausschreibungsimport::AusDefinition(Wettkampfdefinition definition, DsvListe befunde,
+                                                         QString kopiename, QByteArray kopie) {
+  Ausschreibungsimport i;
+  i.Liste = std::move(befunde);
+  i.Definition = std::move(definition);
+  i.m_Kopiename = std::move(kopiename);
+  i.m_Kopie = std::move(kopie);
   if (i.Liste.HatFehler()) return i;
   i.Dateien = Abbildung(i.Definition, i.Liste).Bilde();
   return i;
@@ -287,10 +303,6 @@ QString Ausschreibungsimport::Pauschalhinweis(char sprache) const {
                      "flat fee (Meldegeldpauschale) %1 € per club (once, not per entry)",
                      "forfait (Meldegeldpauschale) %1 € par club (une fois, pas par inscription)")
       .arg(Betragstext(qRound64(Dateien.Pauschale * 100)));
-}
-
-QString Ausschreibungsimport::Kopiename() const {
-  return QString::fromLatin1(Liste.Format() >= 8 ? Wettkampfordner::Datei::AusschreibungDsv8 : Wettkampfordner::Datei::AusschreibungDsv7);
 }
 
 namespace {
@@ -336,7 +348,7 @@ void Ausschreibungsimport::SchreibeDateien(const QString& ordner) const {
   SchreibeOrganisatordateien(ordner, Dateien);
   ErgaenzeVereinsdateien(Dateipfade::Binde(ordner), Dateien.Kopf.ZeitMitStunden, {});
   const QString kopie = QDir(ordner).filePath(Kopiename());
-  Satzdatei::ErsetzeInhalt(kopie, kopie + QStringLiteral(".neu"), Liste.Inhalt());
+  Satzdatei::ErsetzeInhalt(kopie, kopie + QStringLiteral(".neu"), m_Kopie);
 }
 
 bool Ausschreibungsimport::Schreibe(const QString& pfad) const {

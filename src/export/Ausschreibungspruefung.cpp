@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "common/Schwimmzeit.h"
 #include "common/Sprache.h"
 #include "common/Texthilfen.h"
@@ -33,7 +35,8 @@ class Pruefer {
  public:
   Pruefer(const Wettkampfmodell& modell, char sprache) : m_Modell(modell), m_Pfade(modell.Pfade()), m_Sprache(sprache) {}
 
-  QList<Befund> Ergebnis(const Wettkampfmodell::Ausschreibung& a, const QDateTime& jetzt) {
+  // `maxMeldungen`: the individual entries an athlete may have, 0 for no limit.
+  QList<Befund> Ergebnis(const Wettkampfmodell::Ausschreibung& a, const QDateTime& jetzt, int maxMeldungen = 0) {
     const QString& kopie = a.Pfad;
     const Definition& d = a.Definition;
     if (!a.Fehlerfrei) {
@@ -44,7 +47,7 @@ class Pruefer {
       return m_Befunde;
     }
     PruefeMeldeschluss(kopie, d, jetzt);
-    PruefeSchwimmer(d);
+    PruefeSchwimmer(d, maxMeldungen);
     return m_Befunde;
   }
 
@@ -75,7 +78,7 @@ class Pruefer {
     return gefunden;
   }
 
-  void PruefeSchwimmer(const Definition& d) {
+  void PruefeSchwimmer(const Definition& d, int maxMeldungen) {
     const QList<TWettkampf>& wettkaempfe = m_Modell.Wettkaempfe();
     const bool mitStunden = m_Modell.Kopf().ZeitMitStunden;
     const QList<TEinzelmeldung>& schwimmer = m_Modell.Schwimmer();
@@ -83,6 +86,17 @@ class Pruefer {
       const TEinzelmeldung& s = schwimmer[i];
       if (IstVorlagekopie(s)) continue;
       const int jahrgang = s.Jahrgang.toInt();
+      const auto gemeldet = std::count_if(s.Meldungen.begin(), s.Meldungen.end(), [&](const TMeldung& slot) {
+        return slot.WkIndex > 0 && slot.WkIndex < wettkaempfe.size();
+      });
+      if (maxMeldungen > 0 && gemeldet > maxMeldungen)
+        Warnung(m_Pfade.EMeldung, i,
+                T("%1 Meldungen; die Ausschreibung lässt höchstens %2 je Schwimmer zu.",
+                  "%1 entries; the invitation allows at most %2 per swimmer.",
+                  "%1 inscriptions ; l'invitation en permet au plus %2 par nageur.")
+                    .arg(gemeldet)
+                    .arg(maxMeldungen),
+                SchwimmerName(s));
       for (const TMeldung& slot : s.Meldungen) {
         if (slot.WkIndex <= 0 || slot.WkIndex >= wettkaempfe.size()) continue;  // the main check tells these
         const TWettkampf& w = wettkaempfe[slot.WkIndex];
@@ -137,9 +151,12 @@ class Pruefer {
 
 QList<Befund> PruefeAusschreibung(const Wettkampfmodell& modell, char sprache, const QDateTime& jetzt) {
   const std::optional<Wettkampfmodell::Ausschreibung>& kopie = modell.Kopie();
-  if (!kopie || !kopie->Lesbar) return {};
+  const std::optional<Wettkampfmodell::LenexAusschreibung>& lenex = modell.LenexKopie();
   try {
-    return Pruefer(modell, sprache).Ergebnis(*kopie, jetzt);
+    if (kopie && kopie->Lesbar) return Pruefer(modell, sprache).Ergebnis(*kopie, jetzt);
+    if (lenex && lenex->Lesbar)
+      return Pruefer(modell, sprache).Ergebnis(*lenex, jetzt, lenex->Veranstaltung.MaxMeldungenAthlet);
+    return {};
   } catch (const DateiFehler&) {
     return {};  // the main check names the damaged or missing file
   }

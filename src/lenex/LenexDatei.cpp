@@ -1,5 +1,6 @@
 #include "lenex/LenexDatei.h"
 
+#include <QFile>
 #include <QHash>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
@@ -824,4 +825,19 @@ bool LenexDatei::IstUtf8() {
 
 void LenexDatei::Melde(int zeile, DsvBefund::Art art, DsvBefund::Grundtext grund) {
   DsvBefund::Fuege(m_Befunde, zeile, art, std::move(grund));
+}
+
+bool LenexDatei::Erkennt(const QString& pfad) {
+  if (pfad.endsWith(QLatin1String(".lef"), Qt::CaseInsensitive) ||
+      pfad.endsWith(QLatin1String(".lxf"), Qt::CaseInsensitive))
+    return true;
+  QFile f(pfad);
+  const QByteArray anfang = f.open(QIODevice::ReadOnly) ? f.read(4096) : QByteArray();
+  if (Zipinhalt::IstZip(anfang)) {
+    // the first file's name: its length at byte 26, the name from byte 30
+    const int laenge = anfang.size() >= 30 ? uchar(anfang[26]) | uchar(anfang[27]) << 8 : 0;
+    return anfang.mid(30, laenge).toLower().endsWith(".lef");
+  }
+  const QByteArray text = anfang.startsWith("\xEF\xBB\xBF") ? anfang.mid(3) : anfang;
+  return text.trimmed().startsWith('<');
 }

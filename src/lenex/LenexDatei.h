@@ -23,6 +23,9 @@ class LenexDatei {
   static LenexDatei LeseDatei(const QString& pfad);
   // The same from bytes (a file's content, packed or not).
   static LenexDatei AusBytes(const QByteArray& bytes);
+  // Whether the file at `pfad` is one to read as Lenex: by name (.lef, .lxf), by content
+  // (XML: '<' after a byte order mark and blanks), or a zip whose first file is a .lef.
+  static bool Erkennt(const QString& pfad);
 
   const QString& Version() const { return m_Version; }
   const LenexHersteller& Hersteller() const { return m_Hersteller; }

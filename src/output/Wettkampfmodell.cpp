@@ -6,6 +6,8 @@
 #include "data/Bemerkungen.h"
 #include "data/Wettkampfordner.h"
 #include "dsv/DsvListe.h"
+#include "lenex/LenexDatei.h"
+#include "lenex/Lenexausschreibung.h"
 
 namespace {
 
@@ -18,6 +20,25 @@ std::optional<Wettkampfmodell::Ausschreibung> LiesKopie(const QString& pfad) {
     a.Definition = Wettkampfdefinition::Aus(liste);
     a.Lesbar = true;
     a.Fehlerfrei = !liste.HatFehler();
+  } catch (const DateiFehler&) {
+  }
+  return a;
+}
+
+std::optional<Wettkampfmodell::LenexAusschreibung> LiesLenexKopie(const QString& pfad) {
+  if (!QFileInfo(pfad).isFile()) return std::nullopt;
+  Wettkampfmodell::LenexAusschreibung a;
+  a.Pfad = pfad;
+  try {
+    const LenexDatei datei = LenexDatei::LeseDatei(pfad);
+    QList<DsvBefund> befunde = datei.Befunde();
+    if (!datei.HatFehler()) {
+      a.Definition = LenexAlsDefinition(datei, befunde);
+      if (!datei.Veranstaltungen().isEmpty()) a.Veranstaltung = datei.Veranstaltungen().first();
+      a.Pflichtzeitlisten = datei.Pflichtzeitlisten();
+    }
+    a.Lesbar = true;
+    a.Fehlerfrei = !DsvBefund::HatFehler(befunde);
   } catch (const DateiFehler&) {
   }
   return a;
@@ -57,8 +78,19 @@ Wettkampfmodell Wettkampfmodell::Lies(const Wettkampfordner& ordner) {
     if (!m.m_Kopie) m.m_Kopie = kopie;
     if (kopie->Lesbar && kopie->Fehlerfrei && !m.m_Gueltig) m.m_Gueltig = kopie;
   }
+  m.m_LenexKopie = LiesLenexKopie(p.AusschreibungLenex);
   m.BildeGrundlage();
   return m;
+}
+
+QString Wettkampfmodell::Bahnlaenge() const {
+  if (m_Kopie && m_Kopie->Lesbar) return m_Kopie->Definition.Bahnlaenge;
+  return m_LenexKopie && m_LenexKopie->Lesbar ? m_LenexKopie->Definition.Bahnlaenge : QString();
+}
+
+void Wettkampfmodell::SetzeLenexKopie(std::optional<LenexAusschreibung> kopie) {
+  m_LenexKopie = std::move(kopie);
+  BildeGrundlage();
 }
 
 void Wettkampfmodell::SetzeOrdner(const QString& ordner) {
@@ -80,15 +112,17 @@ void Wettkampfmodell::SetzeKopie(std::optional<Ausschreibung> kopie) {
 }
 
 void Wettkampfmodell::BildeGrundlage() {
-  m_Grundlage = Listengrundlage::Aus(m_Angaben, m_Gueltig ? std::optional(m_Gueltig->Definition) : std::nullopt);
+  std::optional<Wettkampfdefinition> definition;
+  if (m_Gueltig)
+    definition = m_Gueltig->Definition;
+  else if (m_LenexKopie && m_LenexKopie->Lesbar && m_LenexKopie->Fehlerfrei)
+    definition = m_LenexKopie->Definition;
+  m_Grundlage = Listengrundlage::Aus(m_Angaben, definition);
 }
 
 int Wettkampfmodell::EigeneListen() const {
   // a folder made from a Lenex invitation answers in Lenex
-  if (!m_Kopie)
-    return QFileInfo(QDir(m_Ordner).filePath(QLatin1String(Wettkampfordner::Datei::AusschreibungLenex))).isFile()
-               ? Listen::Lenex
-               : Listen::Dsv5;
+  if (!m_Kopie) return m_LenexKopie ? Listen::Lenex : Listen::Dsv5;
   return QFileInfo(m_Kopie->Pfad).suffix().compare(QLatin1String("dsv7"), Qt::CaseInsensitive) == 0 ? Listen::Dsv7
                                                                                                      : Listen::Dsv8;
 }

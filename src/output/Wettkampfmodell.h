@@ -10,6 +10,7 @@
 #include "data/Staffelpersonen.h"
 #include "data/Wettkampfordner.h"
 #include "dsv/Wettkampfdefinition.h"
+#include "lenex/Lenex.h"
 #include "output/Listenangaben.h"
 
 // The competition of one folder as it was read, once: the organiser's files, the
@@ -26,6 +27,13 @@ class Wettkampfmodell {
     bool Lesbar = false;    // the file could be read
     bool Fehlerfrei = false;  // ... and holds no error
     Wettkampfdefinition Definition;
+  };
+  // The Lenex invitation the folder was made from, kept as Ausschreibung.lef: its first
+  // MEET as read and the time standards, and beside them the same as a meet definition
+  // (what the check and the club entry lists read, as of a DSV one).
+  struct LenexAusschreibung : Ausschreibung {
+    LenexVeranstaltung Veranstaltung;
+    QList<LenexPflichtzeitliste> Pflichtzeitlisten;
   };
 
   Wettkampfmodell() = default;
@@ -64,11 +72,12 @@ class Wettkampfmodell {
   const Listenangaben& Angaben() const { return m_Angaben; }
   const QString& Angabendatei() const { return m_Angabendatei; }  // where they are kept
   const std::optional<Ausschreibung>& Kopie() const { return m_Kopie; }
-  // What a club entry list is made of: the kept definition where it is readable and
-  // without error, else the stored facts.
+  const std::optional<LenexAusschreibung>& LenexKopie() const { return m_LenexKopie; }
+  // What a club entry list is made of: the kept definition (DSV before Lenex) where it
+  // is readable and without error, else the stored facts.
   const Listengrundlage& Grundlage() const { return m_Grundlage; }
-  // The pool length the kept definition gives; empty without a readable one.
-  QString Bahnlaenge() const { return m_Kopie && m_Kopie->Lesbar ? m_Kopie->Definition.Bahnlaenge : QString(); }
+  // The pool length the kept definition (DSV before Lenex) gives; empty without a readable one.
+  QString Bahnlaenge() const;
   // The lists of the folder's own format (the kept definition's, Lenex for a kept Lenex invitation, else format 5), and
   // those the club chose for it, else its own.
   int EigeneListen() const;
@@ -86,6 +95,7 @@ class Wettkampfmodell {
   void SetzeBeine(const QList<Staffelperson>& beine);
   void SetzeAngaben(const Listenangaben& angaben);
   void SetzeKopie(std::optional<Ausschreibung> kopie);
+  void SetzeLenexKopie(std::optional<LenexAusschreibung> kopie);
 
  private:
   void BildeGrundlage();
@@ -100,5 +110,6 @@ class Wettkampfmodell {
   QString m_Angabendatei;
   std::optional<Ausschreibung> m_Kopie;   // the first of .dsv8 and .dsv7 that is a file
   std::optional<Ausschreibung> m_Gueltig; // the first of them readable and without error
+  std::optional<LenexAusschreibung> m_LenexKopie;  // Ausschreibung.lef, when it is a file
   Listengrundlage m_Grundlage;
 };

@@ -265,17 +265,41 @@ class TestOrdnerwahl : public Oberflaechentest {
       QVERIFY2(k->width() >= k->sizeHint().width(), qPrintable(k->text()));
   }
 
-  // A meet definition chosen in the chooser becomes a new competition, and the start goes on there.
+  // A meet definition or Lenex invitation chosen in the chooser becomes a new competition, and the start
+  // goes on there; what the import warns of is told before the folder is chosen.
+  void StartMitAusschreibung_data() {
+    QTest::addColumn<bool>("lenex");
+    QTest::addColumn<QString>("probe");
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("vorschlag");
+    QTest::addColumn<QList<int>>("antworten");
+    QTest::addColumn<QString>("kopie");
+    QTest::addColumn<int>("saetze");
+    QTest::newRow("DSV") << false << "wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7" << "2026-07-01-Dresden-Wk.dsv7"
+                         << "Letzte Chance" << QList<int>{ErgebnisOK} << "Ausschreibung.dsv7" << 41;
+    QTest::newRow("Lenex") << true << "synth-invitation.lxf" << "einladung.lxf" << "Frühjahrsmeeting der Jugend 2027"
+                           << QList<int>{ErgebnisOK, ErgebnisOK} << "Ausschreibung.lef" << 11;
+  }
   void StartMitAusschreibung() {
-    QEL_BRAUCHT_DSV_PROBEN();
+    QFETCH(bool, lenex);
+    QFETCH(QString, probe);
+    QFETCH(QString, datei);
+    QFETCH(QString, vorschlag);
+    QFETCH(QList<int>, antworten);
+    QFETCH(QString, kopie);
+    QFETCH(int, saetze);
+    if (lenex)
+      QEL_BRAUCHT_LENEX_PROBEN();
+    else
+      QEL_BRAUCHT_DSV_PROBEN();
     QTemporaryDir heim, basis;
-    const QString datei = basis.filePath(QStringLiteral("2026-07-01-Dresden-Wk.dsv7"));
-    QVERIFY(QFile::copy(DsvProbe(QStringLiteral("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7")), datei));
+    datei = basis.filePath(datei);
+    QVERIFY(QFile::copy(lenex ? LenexProbe(probe) : DsvProbe(probe), datei));
     Programm1 p(heim.path());
     // the folder chooser opens beside the definition with the meet's name; the user takes another name
-    const QString neu = basis.filePath(QStringLiteral("Dresden 2026"));
+    const QString neu = basis.filePath(QStringLiteral("Neu 2026"));
     OrdnerwahlNaht naht({datei, neu});
-    m_Hinweise.Antworten({ErgebnisOK});  // the start's message
+    m_Hinweise.Antworten(antworten);  // the import's warnings where there are any, the start's message
     Dialogwaechter<TOrdnerwahl> wahl([](TOrdnerwahl& d) {
       QCOMPARE(Kind<QPushButton>(d, "SchalterAusschreibung")->text(),
                QStringLiteral("New competition from a meet definition …"));
@@ -283,12 +307,12 @@ class TestOrdnerwahl : public Oberflaechentest {
     });
     QVERIFY(p.haupt.FormActivate());
     QVERIFY(wahl.gesehen);
-    QCOMPARE(naht.Starts(), (QStringList{heim.path(), basis.filePath(QStringLiteral("Letzte Chance"))}));
+    QCOMPARE(naht.Starts(), (QStringList{heim.path(), basis.filePath(vorschlag)}));
     QCOMPARE(p.haupt.Wettkampf().Ordner(), neu);
-    QCOMPARE(m_Hinweise.Verlauf().size(), 1);
+    QCOMPARE(m_Hinweise.Verlauf().size(), antworten.size());
     QCOMPARE(Ordnerwahl::Zuletzt(), QStringList{neu});
-    QVERIFY(Inhalt(neu).contains(QStringLiteral("Ausschreibung.dsv7")));
-    QCOMPARE(SatzAnzahl<TWettkampf>(neu + QStringLiteral("/WkTitel.Dat")), 41);
+    QVERIFY(Inhalt(neu).contains(kopie));
+    QCOMPARE(SatzAnzahl<TWettkampf>(neu + QStringLiteral("/WkTitel.Dat")), saetze);
   }
 
   // A faulty definition is told with its lines; a cancelled folder chooser makes nothing;

@@ -1,5 +1,6 @@
 // qel-transfer-cli import-meet: a meet definition becomes a folder the program starts in.
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,6 +44,41 @@ class TestAusschreibungCli : public QObject {
     QCOMPARE(LeseBytes(Ordner() + "/WkTitel.Dat"), vorher);
     // The new folder is a competition folder: the check finds no club yet, and says so.
     QCOMPARE(Starte(Cli(), {"check", Ordner()}, &aus, &fehler), 3);  // errors
+  }
+
+  // A Lenex invitation, plain or zipped, as a DSV definition: the same summary, folder rule and exit codes.
+  void lenex_data() {
+    QTest::addColumn<QString>("datei");
+    QTest::newRow("lef") << "synth-invitation.lef";
+    QTest::newRow("lxf") << "synth-invitation.lxf";
+  }
+  void lenex() {
+    QEL_BRAUCHT_LENEX_PROBEN();
+    QFETCH(QString, datei);
+    QByteArray aus, fehler;
+    QCOMPARE(Starte(Cli(), {"import-meet", LenexProbe(datei), Ordner(), "--language", "E"}, &aus, &fehler), 0);
+    QCOMPARE(Zeilen(fehler), QStringList{datei + ": warning: line 22: The fee \"LATEENTRY.INDIVIDUAL\" (8,00 €) cannot be held "
+                                                 "by the fee table; it is not charged. Pay it as the invitation says."});
+    QCOMPARE(Zeilen(aus), QStringList{"Frühjahrsmeeting der Jugend 2027: events 10, warnings 1, flat fee (Meldegeldpauschale) "
+                                      "15,00 € per club (once, not per entry), competition folder " + Ordner()});
+    QCOMPARE(Ordnerinhalt(Ordner()), (QStringList{"Ausschreibung.lef", "Bemerk.Dat", "EMeldung.Dat", "Kari.Dat", "MeldGeld.Dat",
+                                                  "SMeldung.Dat", "Veranst.Tit", "WkTitel.Dat", "m_Verein.dat"}));
+    // The kept invitation makes the folder a competition's: neither kind is imported over it.
+    QFile::remove(Ordner() + "/WkTitel.Dat");
+    QCOMPARE(Starte(Cli(), {"import-meet", LenexProbe(datei), Ordner(), "--language", "E"}, &aus, &fehler), 2);
+    QVERIFY(!QFileInfo::exists(Ordner() + "/WkTitel.Dat"));
+  }
+
+  // A Lenex file with an error writes nothing and ends with 1.
+  void lenex_fehlerhaft() {
+    const QString datei = m_Dir.path() + "/kaputt.lef";
+    SchreibeBytes(datei, "<?xml version=\"1.0\"?>\n<LENEX version=\"2.0\"></LENEX>\n");
+    QByteArray aus, fehler;
+    QCOMPARE(Starte(Cli(), {"import-meet", datei, Ordner(), "--language", "E"}, &aus, &fehler), 1);
+    QCOMPARE(Zeilen(fehler).size(), 2);
+    QVERIFY2(Zeilen(fehler).value(0).startsWith("kaputt.lef: error: "), fehler.constData());
+    QVERIFY(aus.isEmpty());
+    QVERIFY(!QFileInfo::exists(Ordner()));
   }
 
   // A flat fee: the summary says how it is charged.

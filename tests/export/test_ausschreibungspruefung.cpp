@@ -11,6 +11,7 @@
 #include "data/Satzdatei.h"
 #include "dsv/Ausschreibungsimport.h"
 #include "export/Ausschreibungspruefung.h"
+#include "lenex/Lenexausschreibung.h"
 
 namespace {
 
@@ -64,6 +65,54 @@ void LegeAn(const QString& ordner, const Schwimmer (&schwimmer)[N]) {
     m.Jahrgang = s.Jahrgang;
     m.Geschlecht = s.Geschlecht;
     m.Meldungen[0] = {static_cast<qint16>(s.Wettkampf), ZeitInSatz(s.Zeit, false)};
+    saetze.append(m);
+  }
+  ErsetzeDatei(ordner + "/EMeldung.Dat", ordner + "/EMeldung.tmp", saetze);
+}
+
+// A Lenex invitation: deadline 20.04.2027 18:00, at most 2 entries per athlete, event 1
+// for the years 2014-2015 with a qualifying time of 1:25,50 for girls, events 2 and 3 open.
+const QByteArray Einladung =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<LENEX version=\"3.0\"><CONSTRUCTOR name=\"Hand\" version=\"1\"><CONTACT email=\"h@example.org\"/></CONSTRUCTOR>\n"
+    "<MEETS><MEET name=\"Maipokal\" city=\"Bonn\" nation=\"GER\" course=\"LCM\" deadline=\"2027-04-20\" "
+    "deadlinetime=\"18:00\" maxentriesathlete=\"2\">\n"
+    "<AGEDATE type=\"YEAR\" value=\"2027-05-01\"/><CONTACT email=\"meldung@example.org\"/>\n"
+    "<SESSIONS><SESSION number=\"1\" date=\"2027-05-01\"><EVENTS>\n"
+    "<EVENT eventid=\"11\" number=\"1\" gender=\"F\"><SWIMSTYLE distance=\"100\" relaycount=\"1\" stroke=\"FREE\"/>"
+    "<AGEGROUPS><AGEGROUP agegroupid=\"1\" agemin=\"12\" agemax=\"13\"/></AGEGROUPS>"
+    "<TIMESTANDARDREFS><TIMESTANDARDREF timestandardlistid=\"4\"/></TIMESTANDARDREFS></EVENT>\n"
+    "<EVENT eventid=\"12\" number=\"2\" gender=\"F\"><SWIMSTYLE distance=\"50\" relaycount=\"1\" stroke=\"BACK\"/></EVENT>\n"
+    "<EVENT eventid=\"13\" number=\"3\" gender=\"F\"><SWIMSTYLE distance=\"50\" relaycount=\"1\" stroke=\"FLY\"/></EVENT>\n"
+    "</EVENTS></SESSION></SESSIONS></MEET></MEETS>\n"
+    "<TIMESTANDARDLISTS><TIMESTANDARDLIST timestandardlistid=\"4\" name=\"PZ\" course=\"LCM\" gender=\"F\">"
+    "<AGEGROUP agemin=\"12\" agemax=\"13\"/><TIMESTANDARDS><TIMESTANDARD swimtime=\"00:01:25.50\">"
+    "<SWIMSTYLE distance=\"100\" relaycount=\"1\" stroke=\"FREE\"/></TIMESTANDARD></TIMESTANDARDS></TIMESTANDARDLIST>"
+    "</TIMESTANDARDLISTS></LENEX>\n";
+
+struct Lenexschwimmer {
+  const char* Name;
+  const char* Jahrgang;
+  QList<QPair<int, const char*>> Meldungen;  // event place, time
+};
+
+// A folder made from the invitation above with these girls entered.
+void LegeLenexAn(const QString& ordner, const QList<Lenexschwimmer>& schwimmer) {
+  QTemporaryDir quelle;
+  SchreibeBytes(quelle.filePath("e.lef"), Einladung);
+  const Ausschreibungsimport i = LiesAusschreibung(quelle.filePath("e.lef"));
+  QVERIFY(!i.HatFehler());
+  QVERIFY(i.Schreibe(ordner));
+  QList<TEinzelmeldung> saetze{VorlageEinzel(false)};
+  for (const Lenexschwimmer& s : schwimmer) {
+    TEinzelmeldung m = VorlageEinzel(false);
+    m.Satznummer = static_cast<qint16>(saetze.size());
+    m.Familienname = s.Name;
+    m.Vorname = "Test";
+    m.Jahrgang = s.Jahrgang;
+    m.Geschlecht = 'W';
+    for (qsizetype k = 0; k < s.Meldungen.size(); ++k)
+      m.Meldungen[k] = {static_cast<qint16>(s.Meldungen[k].first), ZeitInSatz(s.Meldungen[k].second, false)};
     saetze.append(m);
   }
   ErsetzeDatei(ordner + "/EMeldung.Dat", ordner + "/EMeldung.tmp", saetze);
@@ -144,6 +193,43 @@ class TestAusschreibungspruefung : public QObject {
                          "than the qualifying time 00:01:15,00.",
                      };
     QCOMPARE(Zeilen(PruefeAusschreibung(Wettkampfmodell::Lies(Ordner()), 'E', jetzt)), frist + schwimmer);
+  }
+
+  // A folder from a Lenex invitation is checked against it: deadline, qualifying time, age groups, entries per athlete.
+  void lenex_data() {
+    QTest::addColumn<QDateTime>("jetzt");
+    QTest::addColumn<QStringList>("frist");
+    QTest::newRow("before the deadline") << QDateTime(QDate(2027, 4, 20), QTime(18, 0)) << QStringList{};
+    QTest::newRow("after it")
+        << QDateTime(QDate(2027, 4, 21), QTime(9, 0))
+        << QStringList{"Ausschreibung.lef -1 | Ausschreibung.lef | The entry deadline was 20.04.2027 at 18:00. Please ask the "
+                       "organiser whether the entries are still taken."};
+  }
+  void lenex() {
+    QFETCH(QDateTime, jetzt);
+    QFETCH(QStringList, frist);
+    QTemporaryDir d;
+    const QString wk = d.filePath("wk");
+    LegeLenexAn(wk, {{"Schnell", "2014", {{1, " 1:20,00"}, {2, " 0:40,00"}}},
+                     {"Langsam", "2015", {{1, " 1:25,51"}}},
+                     {"Alt", "2012", {{1, " 1:20,00"}}},
+                     {"Viel", "2015", {{1, " 1:20,00"}, {2, " 0:40,00"}, {3, " 0:40,00"}}}});
+    const Wettkampfmodell modell = Wettkampfmodell::Lies(wk);
+    QVERIFY(!modell.Kopie());
+    QVERIFY(modell.LenexKopie() && modell.LenexKopie()->Fehlerfrei);
+    QCOMPARE(modell.LenexKopie()->Veranstaltung.Name, "Maipokal");
+    QCOMPARE(modell.LenexKopie()->Veranstaltung.Abschnitte.value(0).Wettkaempfe.size(), 3);
+    QCOMPARE(modell.LenexKopie()->Pflichtzeitlisten.size(), 1);
+    QCOMPARE(modell.Bahnlaenge(), "50");
+    QVERIFY(modell.Grundlage().GibtBahnlaenge());
+    const QStringList schwimmer{
+        "EMeldung.Dat 2 | Langsam, Test (2015) | Event 1 (100 m Freestyle): the entry time 1:25,51 is slower than the "
+        "qualifying time 00:01:25,50.",
+        "EMeldung.Dat 3 | Alt, Test (2012) | Event 1 (100 m Freestyle): by the meet definition the swimmer is in none of "
+        "this event's classes.",
+        "EMeldung.Dat 4 | Viel, Test (2015) | 3 entries; the invitation allows at most 2 per swimmer.",
+    };
+    QCOMPARE(Zeilen(PruefeAusschreibung(modell, 'E', jetzt)), frist + schwimmer);
   }
 
   // The check before sending carries them; a folder without a kept definition has none.
