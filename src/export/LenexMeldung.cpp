@@ -457,16 +457,14 @@ QByteArray BildeLenexMeldung(const Exportdaten& daten, const LenexDatei* ausschr
   return Schreiber(daten, ausschreibung).Bilde();
 }
 
-std::optional<LenexDatei> LenexAusschreibung(const Wettkampfmodell& modell) {
-  const QString pfad = QDir(modell.Ordner()).filePath(QLatin1String(Wettkampfordner::Datei::AusschreibungLenex));
-  if (!QFileInfo(pfad).isFile()) return std::nullopt;
-  return LenexDatei::LeseDatei(pfad);
+const LenexDatei* LenexAusschreibung(const Wettkampfmodell& modell) {
+  const auto& kopie = modell.LenexKopie();
+  return kopie && kopie->Datei ? &*kopie->Datei : nullptr;
 }
 
 void SchreibeLenexMeldung(const Exportdaten& daten, Dokumentablage& ablage) {
   if (!(daten.Listen & Listen::Lenex)) return;
-  const std::optional<LenexDatei> ausschreibung = LenexAusschreibung(daten.Wettkampf());
-  Schreiber schreiber(daten, ausschreibung ? &*ausschreibung : nullptr);
+  Schreiber schreiber(daten, LenexAusschreibung(daten.Wettkampf()));
   const QByteArray lef = schreiber.Bilde();
   QString inneres = daten.Lenexdatei;
   inneres.replace(QRegularExpression(QStringLiteral("\\.lxf$")), QStringLiteral(".lef"));

@@ -16,8 +16,8 @@ class Dokumentablage;
 // (a swimmer of sex D, no year of birth, an event the invitation lacks, no pool length).
 QByteArray BildeLenexMeldung(const Exportdaten& daten, const LenexDatei* ausschreibung);
 
-// The folder's kept Lenex invitation, read; none when the folder has no such file.
-std::optional<LenexDatei> LenexAusschreibung(const Wettkampfmodell& modell);
+// The folder's kept Lenex invitation as the model read it; none when it has none or cannot be read.
+const LenexDatei* LenexAusschreibung(const Wettkampfmodell& modell);
 
 // Writes daten.Lenexdatei (a ".lxf" holding the ".lef") into `ablage` when daten.Listen
 // has Lenex. It is read back with the program's Lenex reader first: any finding, or

@@ -18,8 +18,7 @@ QList<Befund> PruefeLenex(const Wettkampfmodell& modell, char s, int listen) {
   if (!(listen & Listen::Lenex)) return {};
   QList<Befund> befunde;
   const auto text = [s](const char* d, const char* e, const char* f) { return NachSprache(s, d, e, f); };
-  const QString einladung = QDir(modell.Ordner()).filePath(QLatin1String(Wettkampfordner::Datei::AusschreibungLenex));
-  if (!QFileInfo(einladung).isFile())
+  if (!modell.LenexKopie())
     befunde.append({Befund::Art::Warnung, QFileInfo(modell.Pfade().Wettkampf).fileName(), -1, QStringLiteral("Lenex"),
                     text("Der Ordner stammt aus keiner Lenex-Ausschreibung: Die Lenex-Meldung nennt die Wettkämpfe mit "
                          "ihren Nummern als Kennung (eventid). Bitte beim Ausrichter nachfragen, ob er sie so annimmt.",

@@ -36,6 +36,7 @@ std::optional<Wettkampfmodell::LenexAusschreibung> LiesLenexKopie(const QString&
       a.Definition = LenexAlsDefinition(datei, befunde);
       if (!datei.Veranstaltungen().isEmpty()) a.Veranstaltung = datei.Veranstaltungen().first();
       a.Pflichtzeitlisten = datei.Pflichtzeitlisten();
+      a.Datei = datei;
     }
     a.Lesbar = true;
     a.Fehlerfrei = !DsvBefund::HatFehler(befunde);

@@ -10,6 +10,7 @@
 #include "data/Staffelpersonen.h"
 #include "data/Wettkampfordner.h"
 #include "dsv/Wettkampfdefinition.h"
+#include "lenex/LenexDatei.h"
 #include "lenex/Lenex.h"
 #include "output/Listenangaben.h"
 
@@ -34,6 +35,7 @@ class Wettkampfmodell {
   struct LenexAusschreibung : Ausschreibung {
     LenexVeranstaltung Veranstaltung;
     QList<LenexPflichtzeitliste> Pflichtzeitlisten;
+    std::optional<LenexDatei> Datei;  // as read, for the entries file that copies its meet
   };
 
   Wettkampfmodell() = default;

@@ -190,9 +190,9 @@ class TestLenexMeldung : public QObject {
     b.wettkaempfe[3].Datum = QStringLiteral("14.03.2027");
     b.LegeAusschreibungAb();
     const Exportdaten d = b.Lenexdaten();
-    const std::optional<LenexDatei> ausschreibung = LenexAusschreibung(d.Wettkampf());
+    const LenexDatei* ausschreibung = LenexAusschreibung(d.Wettkampf());
     QVERIFY(ausschreibung);
-    const QByteArray lef = BildeLenexMeldung(d, &*ausschreibung);
+    const QByteArray lef = BildeLenexMeldung(d, ausschreibung);
 
     QFile f(LenexProbe(QStringLiteral("synth-invitation.lef")));
     QVERIFY(f.open(QIODevice::ReadOnly));
