@@ -228,3 +228,17 @@ fl_ganz_neu() {
   fl_ganz "$1"
   ls -A "$1" | grep -vxF -f <(printf '%s\n' "${fl_neuer_ordner[@]}") | sed 's/^/  left over: /'
 }
+
+# The power-cut runs' disk: a 64 MB ext4 image loop-mounted at $platte, its copies
+# mounted at $kopie; both unmounted at exit. Exits 77 (skipped) without root or a loop device.
+fl_platte() {
+  [[ $(id -u) -eq 0 ]] || { echo "SKIP: a loop mount needs root"; exit 77; }
+  command -v mkfs.ext4 >/dev/null || { echo "SKIP: mkfs.ext4 is not installed"; exit 77; }
+  platte=$arbeit/platte kopie=$arbeit/kopie
+  mkdir "$platte" "$kopie"
+  aufraeumen_vorher=('for m in "$kopie" "$platte"; do mountpoint -q "$m" && umount "$m"; done')
+  truncate -s 64M "$arbeit/platte.img"
+  mkfs.ext4 -q -F "$arbeit/platte.img"
+  # commit=60: within a round nothing reaches the disk by itself, only what the action syncs
+  mount -o loop,commit=60 "$arbeit/platte.img" "$platte" 2>/dev/null || { echo "SKIP: no loop device"; exit 77; }
+}

@@ -13,15 +13,7 @@ source "$(dirname "$0")/gemeinsam.sh" "$@"
 shift 2
 aktionen=("$@")
 ((${#aktionen[@]})) || aktionen=(import speichern sortieren staffel-sortieren kari-loeschen export)
-[[ $(id -u) -eq 0 ]] || { echo "SKIP: a loop mount needs root"; exit 77; }
-command -v mkfs.ext4 >/dev/null || { echo "SKIP: mkfs.ext4 is not installed"; exit 77; }
-platte=$arbeit/platte kopie=$arbeit/kopie
-mkdir "$platte" "$kopie"
-aufraeumen_vorher=('for m in "$kopie" "$platte"; do mountpoint -q "$m" && umount "$m"; done')
-truncate -s 64M "$arbeit/platte.img"
-mkfs.ext4 -q -F "$arbeit/platte.img"
-# commit=60: within a round nothing reaches the disk by itself, only what the action syncs
-mount -o loop,commit=60 "$arbeit/platte.img" "$platte" 2>/dev/null || { echo "SKIP: no loop device"; exit 77; }
+fl_platte
 fl_liste "$arbeit/liste.csv" 3000
 
 laeufe=0; schnitte=0
