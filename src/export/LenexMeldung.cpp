@@ -355,7 +355,7 @@ class Schreiber {
                                 "%1 : Lenex exige l'année de naissance.", name));
       m_Xml.writeStartElement(QStringLiteral("ATHLETE"));
       Attribut("athleteid", ++m_Zahl.Athleten);
-      m_Athletids.insert(Schluessel(Beinschwimmer::Von(s)), m_Zahl.Athleten);
+      m_Athletids.insert(Beinschwimmer::Von(s).Schluessel(), m_Zahl.Athleten);
       const Schwimmernamen namen = NamenDes(s);
       m_Xml.writeAttribute(QStringLiteral("lastname"), namen.Familienname);
       m_Xml.writeAttribute(QStringLiteral("firstname"), namen.Vorname);
@@ -429,15 +429,12 @@ class Schreiber {
     m_Xml.writeEndElement();
   }
 
-  static QString Schluessel(const Beinschwimmer& b) {
-    return b.Familienname + QLatin1Char('\n') + b.Vorname + QLatin1Char('\n') + b.Jahrgang;
-  }
 
   // The legs in event `nummer` whose swimmer is one of the athletes: an emptied leg has none.
   Positionen PositionenIn(const QList<Staffelperson>& beine, const QString& nummer) const {
     Positionen positionen;
     for (const Staffelperson& b : beine)
-      if (const int athlet = m_Athletids.value(Schluessel(b.Schwimmer)); b.WkNr == nummer && athlet > 0)
+      if (const int athlet = m_Athletids.value(b.Schwimmer.Schluessel()); b.WkNr == nummer && athlet > 0)
         positionen.append({b.Position, athlet});
     return positionen;
   }
