@@ -23,6 +23,8 @@ struct Beinschwimmer {
   QString Familienname, Vorname, Jahrgang;
   static Beinschwimmer Von(const TEinzelmeldung& s);
   bool Leer() const { return Familienname.isEmpty(); }
+  // One text for names and year, to look the swimmer up by.
+  QString Schluessel() const { return Familienname + QLatin1Char('\n') + Vorname + QLatin1Char('\n') + Jahrgang; }
   bool operator==(const Beinschwimmer&) const = default;
 };
 

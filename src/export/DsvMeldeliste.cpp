@@ -202,7 +202,7 @@ class Schreiber {
       const TEinzelmeldung& s = schwimmer[i];
       if (IstVorlagekopie(s)) continue;
       const QString id = QString::number(++m_Id);
-      m_Schwimmerids.insert(Schluessel(Beinschwimmer::Von(s)), id);
+      m_Schwimmerids.insert(Beinschwimmer::Von(s).Schluessel(), id);
       const QString pass = Wert(s.WkPass);
       Element(u"PNMELDUNG", {Wert(SchwimmerVollname(s)), IstZahl(pass) ? pass : QStringLiteral("0"), id,
                              Geschlechtsangabe(s.Geschlecht).Buchstabe(8), Wert(s.Jahrgang), QString(), QString(),
@@ -238,9 +238,6 @@ class Schreiber {
     }
   }
 
-  static QString Schluessel(const Beinschwimmer& b) {
-    return b.Familienname + QLatin1Char('\n') + b.Vorname + QLatin1Char('\n') + b.Jahrgang;
-  }
 
   // Each leg of the team in the events it is entered in, as far as its swimmer is in the list.
   void SchreibeBeine(const TStaffelmeldung& st, const QString& id, const QStringList& nummern) {
@@ -250,7 +247,7 @@ class Schreiber {
       if (geschrieben.contains(nummer)) continue;
       geschrieben << nummer;
       for (const Staffelperson& b : eigene) {
-        const QString schwimmer = m_Schwimmerids.value(Schluessel(b.Schwimmer));
+        const QString schwimmer = m_Schwimmerids.value(b.Schwimmer.Schluessel());
         if (b.WkNr == nummer && !schwimmer.isEmpty())
           Element(u"STAFFELPERSON", {id, nummer, schwimmer, QString::number(b.Position)});
       }

@@ -1,6 +1,9 @@
 #include "export/LenexMeldung.h"
 
+#include <algorithm>
+
 #include <QDir>
+#include <QHash>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -15,6 +18,7 @@
 #include "common/Version.h"
 #include "data/DateiFehler.h"
 #include "data/Meldedateien.h"
+#include "data/Staffelpersonen.h"
 #include "data/Wettkampfordner.h"
 #include "data/Wettkampftitel.h"
 #include "export/Lxfpaket.h"
@@ -99,7 +103,7 @@ std::pair<QString, QString> Namensteile(const QString& name) {
 }
 
 struct Zaehler {
-  int Athleten = 0, Staffeln = 0, Kampfrichter = 0, Meldungen = 0;
+  int Athleten = 0, Staffeln = 0, Kampfrichter = 0, Meldungen = 0, Positionen = 0;
   bool operator==(const Zaehler&) const = default;
 };
 
@@ -300,7 +304,11 @@ class Schreiber {
     m_Xml.writeEndElement();
   }
 
-  void SchreibeMeldung(const TMeldung& slot, const QString& pfad, qint64 satz, const QString& klasse = {}) {
+  // A team's legs in one event: position number and athleteid.
+  using Positionen = QList<std::pair<int, int>>;
+
+  void SchreibeMeldung(const TMeldung& slot, const QString& pfad, qint64 satz, const QString& klasse = {},
+                       const Positionen& positionen = {}) {
     PruefeWettkampfIndex(slot.WkIndex, m_Wettkaempfe.size(), pfad, satz);
     m_Xml.writeStartElement(QStringLiteral("ENTRY"));
     Attribut("eventid", EventId(slot.WkIndex));
@@ -313,6 +321,17 @@ class Schreiber {
           Attribut("agegroupid", g.Id);
           break;
         }
+    if (!positionen.isEmpty()) {
+      m_Xml.writeStartElement(QStringLiteral("RELAYPOSITIONS"));
+      for (const auto& [nummer, athlet] : positionen) {
+        m_Xml.writeStartElement(QStringLiteral("RELAYPOSITION"));
+        Attribut("athleteid", athlet);
+        Attribut("number", nummer);
+        m_Xml.writeEndElement();
+        ++m_Zahl.Positionen;
+      }
+      m_Xml.writeEndElement();
+    }
     m_Xml.writeEndElement();
     ++m_Zahl.Meldungen;
   }
@@ -336,6 +355,7 @@ class Schreiber {
                                 "%1 : Lenex exige l'année de naissance.", name));
       m_Xml.writeStartElement(QStringLiteral("ATHLETE"));
       Attribut("athleteid", ++m_Zahl.Athleten);
+      m_Athletids.insert(Beinschwimmer::Von(s).Schluessel(), m_Zahl.Athleten);
       const Schwimmernamen namen = NamenDes(s);
       m_Xml.writeAttribute(QStringLiteral("lastname"), namen.Familienname);
       m_Xml.writeAttribute(QStringLiteral("firstname"), namen.Vorname);
@@ -345,10 +365,14 @@ class Schreiber {
       const QString pass = Wert(s.WkPass);
       if (IstZahl(pass) && pass.toLongLong() != 0) Attribut("license", pass);
       Attribut("nation", m_Nation);
-      m_Xml.writeStartElement(QStringLiteral("ENTRIES"));
-      for (const TMeldung& slot : s.Meldungen)
-        if (slot.WkIndex > 0) SchreibeMeldung(slot, pfad, i);
-      m_Xml.writeEndElement();
+      // one who swims relays only stands here without ENTRIES
+      const bool gemeldet = std::any_of(s.Meldungen.begin(), s.Meldungen.end(), [](const TMeldung& m) { return m.WkIndex > 0; });
+      if (gemeldet) {
+        m_Xml.writeStartElement(QStringLiteral("ENTRIES"));
+        for (const TMeldung& slot : s.Meldungen)
+          if (slot.WkIndex > 0) SchreibeMeldung(slot, pfad, i);
+        m_Xml.writeEndElement();
+      }
       m_Xml.writeEndElement();
     }
     m_Xml.writeEndElement();
@@ -383,14 +407,36 @@ class Schreiber {
       Attribut("agetotalmin", summeMin);
       Attribut("agetotalmax", summeMax);
       m_Xml.writeAttribute(QStringLiteral("name"), Wert(v.Vereinsname) + QLatin1Char(' ') + QString::number(st.StaffelNummer));
+      const QList<Staffelperson> beine = Staffelpersonen::Von(m_W.Beine(), Mannschaft::Von(st));
+      QStringList mitBeinen;
       m_Xml.writeStartElement(QStringLiteral("ENTRIES"));
       for (const TMeldung& slot : st.Meldungen)
-        if (slot.WkIndex > 0) SchreibeMeldung(slot, pfad, i, Wert(st.Altersklasse));
+        if (slot.WkIndex > 0) {
+          PruefeWettkampfIndex(slot.WkIndex, m_Wettkaempfe.size(), pfad, i);
+          // the legs go under the team's first entry of their event, as in the DSV list
+          const QString nummer = Wert(m_Wettkaempfe[slot.WkIndex].WkNr);
+          Positionen positionen;
+          if (!mitBeinen.contains(nummer)) {
+            mitBeinen << nummer;
+            positionen = PositionenIn(beine, nummer);
+          }
+          SchreibeMeldung(slot, pfad, i, Wert(st.Altersklasse), positionen);
+        }
       m_Xml.writeEndElement();
       m_Xml.writeEndElement();
       ++m_Zahl.Staffeln;
     }
     m_Xml.writeEndElement();
+  }
+
+
+  // The legs in event `nummer` whose swimmer is one of the athletes: an emptied leg has none.
+  Positionen PositionenIn(const QList<Staffelperson>& beine, const QString& nummer) const {
+    Positionen positionen;
+    for (const Staffelperson& b : beine)
+      if (const int athlet = m_Athletids.value(b.Schwimmer.Schluessel()); b.WkNr == nummer && athlet > 0)
+        positionen.append({b.Position, athlet});
+    return positionen;
   }
 
   void SchreibeKampfrichter() {
@@ -420,6 +466,7 @@ class Schreiber {
   QMap<int, const LenexWettkampf*> m_Ereignisse;  // event number -> the round that takes entries
   int m_Meetjahr = 0;
   QString m_Nation;
+  QHash<QString, int> m_Athletids;  // a swimmer's names and year -> the athleteid
   bool m_InMeet = false;
   Zaehler m_Zahl;
 };
@@ -444,7 +491,11 @@ void PruefeGeschrieben(const QString& pfad, const QByteArray& lxf, const Zaehler
       zahl.Staffeln += int(v.Staffeln.size());
       zahl.Kampfrichter += int(v.Kampfrichter.size());
       for (const LenexAthlet& a : v.Athleten) zahl.Meldungen += int(a.Meldungen.size());
-      for (const LenexStaffel& s : v.Staffeln) zahl.Meldungen += int(s.Meldungen.size());
+      for (const LenexStaffel& s : v.Staffeln)
+        for (const LenexMeldung& m : s.Meldungen) {
+          ++zahl.Meldungen;
+          zahl.Positionen += int(m.Positionen.size());
+        }
     }
   if (!(zahl == geschrieben))
     fehler(QStringLiteral("nicht alle Meldungen wurden wieder gelesen."), QStringLiteral("not every entry was read back."),

@@ -21,6 +21,6 @@ const LenexDatei* LenexAusschreibung(const Wettkampfmodell& modell);
 
 // Writes daten.Lenexdatei (a ".lxf" holding the ".lef") into `ablage` when daten.Listen
 // has Lenex. It is read back with the program's Lenex reader first: any finding, or
-// fewer athletes, teams, officials or entries than were written, is a DateiFehler and
+// fewer athletes, teams, officials, entries or relay positions than were written, is a DateiFehler and
 // nothing goes into `ablage`.
 void SchreibeLenexMeldung(const Exportdaten& daten, Dokumentablage& ablage);

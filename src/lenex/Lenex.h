@@ -71,6 +71,7 @@ struct LenexStaffelposition {
   int Nummer = 0;  // leg 1, 2, …; -1 = reserve
   int AthletId = 0;
   QString Status;
+  int Zeile = 0;
 };
 
 struct LenexMeldung {

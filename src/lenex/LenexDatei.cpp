@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <limits>
@@ -647,8 +648,9 @@ QList<LenexStaffelposition> LenexLeser::Staffelpositionen() {
   Sammlung("RELAYPOSITION", [&] {
     const Attribute a(*this);
     LenexStaffelposition p;
+    p.Zeile = Zeile();
     p.Nummer = a.Zahl(u"number", 0, true);
-    p.AthletId = a.Zahl(u"athleteid", 0);
+    p.AthletId = a.Zahl(u"athleteid", 0, true);
     p.Status = a.Wort(u"status", Lenexwerte::Positionsstatus);
     Uebergehe({"MEETINFO"});
     if (p.Nummer != 0) positionen.append(p);
@@ -713,9 +715,28 @@ void LenexLeser::PruefeVerweise(const LenexVeranstaltung& meet) {
                        "%1 indique eventid %2, qui n'est pas un EVENT de ce MEET.", QString::fromLatin1(element),
                        eventid));
   };
+  // a leg names its swimmer by an athleteid of any club of the meet
+  QSet<int> athleten;
+  for (const LenexVerein& c : meet.Vereine)
+    for (const LenexAthlet& t : c.Athleten) athleten.insert(t.Id);
+  auto pruefeBeine = [&](const QList<LenexStaffelposition>& positionen) {
+    for (const LenexStaffelposition& p : positionen)
+      if (p.AthletId != 0 && !athleten.contains(p.AthletId))  // one without is told as it is read
+        Melde(p.Zeile, Art::Warnung,
+              Grund::Aus("RELAYPOSITION %1 nennt athleteid %2, das kein ATHLETE dieses MEET ist.",
+                         "RELAYPOSITION %1 names athleteid %2, which is no ATHLETE of this MEET.",
+                         "RELAYPOSITION %1 indique athleteid %2, qui n'est pas un ATHLETE de ce MEET.", p.Nummer,
+                         p.AthletId));
+  };
   auto pruefeStarts = [&](const QList<LenexMeldung>& meldungen, const QList<LenexErgebnis>& ergebnisse) {
-    for (const LenexMeldung& m : meldungen) pruefe(m.EventId, m.Zeile, "ENTRY");
-    for (const LenexErgebnis& r : ergebnisse) pruefe(r.EventId, r.Zeile, "RESULT");
+    for (const LenexMeldung& m : meldungen) {
+      pruefe(m.EventId, m.Zeile, "ENTRY");
+      pruefeBeine(m.Positionen);
+    }
+    for (const LenexErgebnis& r : ergebnisse) {
+      pruefe(r.EventId, r.Zeile, "RESULT");
+      pruefeBeine(r.Positionen);
+    }
   };
   for (const LenexVerein& c : meet.Vereine) {
     for (const LenexAthlet& t : c.Athleten) pruefeStarts(t.Meldungen, t.Ergebnisse);

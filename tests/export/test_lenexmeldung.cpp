@@ -264,6 +264,82 @@ class TestLenexMeldung : public QObject {
     QCOMPARE(v.Kontakt.Email, QStringLiteral("info@sv-musterstadt.de"));
   }
 
+  // A team's legs stand under its entry of their event, each swimmer by the athleteid
+  // the file gives him; one who swims relays only is an athlete without ENTRIES. An
+  // emptied leg and a leg of an event the team is not entered in are left out.
+  // Elements written by hand; xmllint takes the file, the program's reader reads it back.
+  void Staffelschwimmer() {
+    Beispiel b;
+    b.schwimmer.append(Schwimmer(QStringLiteral("Adler"), QStringLiteral("Anton"), QString(), QStringLiteral("1995"), 'M', {}));
+    b.Schreibe();
+    SchreibeBytes(b.ordner.filePath("Staffelpersonen.txt"),
+                  "StaffelNummer\tAltersklasse\tGeschlecht\tWkNr\tPosition\tFamilienname\tVorname\tJahrgang\n"
+                  "1\tJugend A\tM\t5\t4\tWei\xc3\x9f\tvon#J\xc3\xb6rg\t1996\n"
+                  "1\tJugend A\tM\t12\t1\tAdler\tAnton\t1995\n"
+                  "1\tJugend A\tM\t5\t2\tAdler\tAnton\t1995\n"
+                  "1\tJugend A\tM\t5\t3\t\t\t\n"
+                  "1\tJugend A\tM\t5\t1\tMuster\tMax\t1995\n");
+    const Exportdaten d = b.Lenexdaten();
+    const QByteArray lef = BildeLenexMeldung(d, nullptr);
+    const QByteArray athleten = R"(
+      <ATHLETES>
+        <ATHLETE athleteid="1" lastname="Muster" firstname="Max" gender="M" birthdate="1995-01-01" license="123456" nation="GER">
+          <ENTRIES>
+            <ENTRY eventid="3" entrytime="00:01:12.45"/>
+            <ENTRY eventid="12" entrytime="00:00:31.50"/>
+          </ENTRIES>
+        </ATHLETE>
+        <ATHLETE athleteid="2" lastname="Weiß" firstname="Jörg" nameprefix="von" gender="F" birthdate="1996-01-01" nation="GER">
+          <ENTRIES>
+            <ENTRY eventid="3" entrytime="NT"/>
+          </ENTRIES>
+        </ATHLETE>
+        <ATHLETE athleteid="3" lastname="Adler" firstname="Anton" gender="M" birthdate="1995-01-01" nation="GER"/>
+      </ATHLETES>)";
+    const QByteArray team = R"(
+        <RELAY number="1" gender="M" agemin="-1" agemax="-1" agetotalmin="-1" agetotalmax="-1" name="SV Musterstadt 1">
+          <ENTRIES>
+            <ENTRY eventid="5" entrytime="00:02:10.00">
+              <RELAYPOSITIONS>
+                <RELAYPOSITION athleteid="1" number="1"/>
+                <RELAYPOSITION athleteid="3" number="2"/>
+                <RELAYPOSITION athleteid="2" number="4"/>
+              </RELAYPOSITIONS>
+            </ENTRY>
+          </ENTRIES>
+        </RELAY>)";
+    const QStringList alle = Elemente(lef);
+    // the written elements from the first line matching `kopf` on, beside those written by hand
+    const auto vergleiche = [&alle](const QByteArray& hand, const QString& kopf, int tiefe) {
+      QStringList soll = Elemente(hand);
+      soll.replaceInStrings(QRegularExpression("^"), QString(tiefe * 2, QLatin1Char(' ')));
+      const qsizetype ab = alle.indexOf(QRegularExpression(QStringLiteral("^ *") + kopf));
+      QVERIFY(ab > 0);
+      QCOMPARE(alle.mid(ab, soll.size()).join('\n'), soll.join('\n'));
+    };
+    vergleiche(athleten, QStringLiteral("ATHLETES "), 5);
+    vergleiche(team, QStringLiteral("RELAY .*number=1$"), 6);
+
+    QTemporaryDir aus;
+    SchreibeBytes(aus.filePath("m.lef"), lef);
+    QByteArray fehler;
+    QCOMPARE(Starte(QStringLiteral("xmllint"), {QStringLiteral("--noout"), aus.filePath("m.lef")}, nullptr, &fehler), 0);
+    QCOMPARE(fehler, QByteArray());
+    // the run's read-back takes it, and the reader finds the legs where they were written
+    Speicherablage ablage;
+    SchreibeLenexMeldung(d, ablage);
+    QCOMPARE(ablage.Dokumente.size(), 1);
+    const LenexDatei gelesen = LenexDatei::AusBytes(lef);
+    QVERIFY2(gelesen.Befunde().isEmpty(), qPrintable(Befundtexte(gelesen)));
+    const LenexVerein& v = gelesen.Veranstaltungen().first().Vereine.first();
+    QCOMPARE(v.Athleten.size(), 3);
+    QVERIFY(v.Athleten[2].Meldungen.isEmpty());
+    QList<std::pair<int, int>> beine;
+    for (const LenexStaffelposition& p : v.Staffeln[0].Meldungen[0].Positionen) beine.append({p.Nummer, p.AthletId});
+    QCOMPARE(beine, (QList<std::pair<int, int>>{{1, 1}, {2, 3}, {4, 2}}));
+    QVERIFY(v.Staffeln[1].Meldungen[0].Positionen.isEmpty());
+  }
+
   // What Lenex cannot hold ends the writing with a reason, and nothing is laid down.
   void verweigert_data() {
     QTest::addColumn<QString>("fall");

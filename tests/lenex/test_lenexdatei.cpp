@@ -304,7 +304,9 @@ class TestLenexDatei : public QObject {
         "</RELAYPOSITIONS></ENTRY></ENTRIES></RELAY></RELAYS><OFFICIALS><OFFICIAL officialid=\"5\" lastname=\"K\" "
         "firstname=\"R\" gender=\"F\" grade=\"WKR\" /></OFFICIALS>");
     const LenexDatei l = LenexDatei::AusBytes(d);
-    QCOMPARE(Befundtexte(l), QStringList{});
+    // the reserve names a swimmer the file does not hold: told, and read all the same
+    QCOMPARE(Befundtexte(l),
+             QStringList{"W line 7: RELAYPOSITION -1 names athleteid 4, which is no ATHLETE of this MEET."});
     const LenexVerein& c = l.Veranstaltungen()[0].Vereine[0];
     const LenexAthlet& a = c.Athleten[0];
     QCOMPARE(a.Lizenz, QStringLiteral("9"));
@@ -406,6 +408,15 @@ class TestLenexDatei : public QObject {
     QTest::newRow("result of an event not in the meet")
         << MitAthlet("<RESULTS><RESULT resultid=\"1\" eventid=\"2\" swimtime=\"NT\" /></RESULTS>")
         << QStringList{"W line 7: RESULT names eventid 2, which is no EVENT of this MEET."} << 1;
+    QTest::newRow("leg of a result names no athlete of the meet")
+        << MitAthlet("<RESULTS><RESULT resultid=\"1\" eventid=\"1\" swimtime=\"NT\"><RELAYPOSITIONS>\n"
+                     "<RELAYPOSITION number=\"1\" athleteid=\"1\" />\n<RELAYPOSITION number=\"2\" athleteid=\"9\" />"
+                     "</RELAYPOSITIONS></RESULT></RESULTS>")
+        << QStringList{"W line 9: RELAYPOSITION 2 names athleteid 9, which is no ATHLETE of this MEET."} << 1;
+    QTest::newRow("leg without athleteid")
+        << MitAthlet("<RESULTS><RESULT resultid=\"1\" eventid=\"1\" swimtime=\"NT\"><RELAYPOSITIONS>\n"
+                     "<RELAYPOSITION number=\"3\" /></RELAYPOSITIONS></RESULT></RESULTS>")
+        << QStringList{"W line 8: RELAYPOSITION has no attribute athleteid."} << 1;
     QTest::newRow("athlete without required values")
         << MitAthlet({}, "athleteid=\"1\" gender=\"W\"")
         << QStringList{"W line 7: ATHLETE has no attribute lastname.", "W line 7: ATHLETE has no attribute firstname.",
