@@ -7,9 +7,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "common/HilfeNaht.h"
-#include "common/Hinweis.h"
-#include "common/HinweisNaht.h"
+#include "fenster/common/HilfeNaht.h"
+#include "fenster/common/Hinweis.h"
+#include "fenster/common/HinweisNaht.h"
 #include "Testumgebung.h"
 
 // A message that the test did not answer, or answered with a button it does not

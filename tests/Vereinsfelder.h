@@ -2,7 +2,7 @@
 #include <QLineEdit>
 
 #include "Oberflaechentest.h"
-#include "club/TmeldenderVerein.h"
+#include "fenster/club/TmeldenderVerein.h"
 
 // Fills the club dialog's required fields with a valid club.
 inline void FuelleGueltigenVerein(TmeldenderVerein& d) {

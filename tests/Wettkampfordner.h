@@ -8,16 +8,16 @@
 #include <initializer_list>
 #include <utility>
 
-#include "common/Zeiten.h"
-#include "data/Meldedateien.h"
-#include "data/Saetze.h"
-#include "data/Satzdatei.h"
-#include "data/Vereinsdateien.h"
-#include "data/Wettkampfordner.h"
-#include "output/Dokumentablage.h"
-#include "output/Exportdaten.h"
-#include "export/Erstellungslauf.h"
-#include "output/Wettkampfmodell.h"
+#include "kern/common/Zeiten.h"
+#include "kern/data/Meldedateien.h"
+#include "kern/data/Saetze.h"
+#include "kern/data/Satzdatei.h"
+#include "kern/data/Vereinsdateien.h"
+#include "kern/data/Wettkampfordner.h"
+#include "kern/output/Dokumentablage.h"
+#include "kern/output/Exportdaten.h"
+#include "kern/export/Erstellungslauf.h"
+#include "kern/output/Wettkampfmodell.h"
 #include "Ordnerbau.h"
 #include "Testhilfen.h"
 

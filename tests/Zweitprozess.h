@@ -7,7 +7,7 @@
 #include <QProcess>
 #include <QTest>
 
-#include "data/Ordnersperre.h"
+#include "kern/data/Ordnersperre.h"
 
 class Zweitprozess {
  public:

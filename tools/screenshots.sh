@@ -13,7 +13,7 @@ POST="$(mktemp -d)"
 SERVER=""
 trap '[ -n "$SERVER" ] && kill "$SERVER" 2>/dev/null; rm -rf "$DEMO" "$POST"' EXIT
 build/bin/qel-wettkampf-erstellen demo/demo-mit-meldungen.json "$DEMO"
-coproc SMTP { exec /usr/bin/python3 tests/shipping/smtpserver.py "$POST" --login verein:screenshot; }
+coproc SMTP { exec /usr/bin/python3 tests/versand/smtpserver.py "$POST" --login verein:screenshot; }
 SERVER=$SMTP_PID
 read -r _ PORT <&"${SMTP[0]}"
 QEL_SCREENSHOT_SMTP="127.0.0.1:$PORT" \

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/Programmfenster.h"
-#include "app/TAnwendung.h"
-#include "common/Pfadbruecke.h"
-#include "common/Version.h"
+#include "fenster/app/Programmfenster.h"
+#include "fenster/app/TAnwendung.h"
+#include "kern/common/Pfadbruecke.h"
+#include "kern/common/Version.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <QStringList>
 
-#include "common/Sprache.h"
+#include "kern/common/Sprache.h"
 
 // Each command's synopsis, the same in the three languages: the command's own help
 // and the general one both show it. Continued lines carry their indentation.

@@ -8,11 +8,11 @@
 
 #include "cli/Aufrufzeilen.h"
 #include "cli/Befehlszeile.h"
-#include "common/Sprache.h"
-#include "data/DateiFehler.h"
-#include "data/Ordnersperre.h"
-#include "data/Wettkampfordner.h"
-#include "lenex/Lenexausschreibung.h"
+#include "kern/common/Sprache.h"
+#include "kern/data/DateiFehler.h"
+#include "kern/data/Ordnersperre.h"
+#include "kern/data/Wettkampfordner.h"
+#include "kern/lenex/Lenexausschreibung.h"
 
 namespace {
 

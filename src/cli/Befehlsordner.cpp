@@ -4,8 +4,8 @@
 
 #include "cli/Befehlszeile.h"
 #include "cli/Sperruebernahme.h"
-#include "common/Sprache.h"
-#include "data/Ordnersperre.h"
+#include "kern/common/Sprache.h"
+#include "kern/data/Ordnersperre.h"
 
 Befehlsordner::Befehlsordner(const QString& argument, int argc, char** argv, char sprache)
     : m_Ordner(Argumentbytes(argument, argc, argv)) {

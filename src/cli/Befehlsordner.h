@@ -2,8 +2,8 @@
 #include <QString>
 #include <memory>
 
-#include "common/Pfadbruecke.h"
-#include "data/Dateipfade.h"
+#include "kern/common/Pfadbruecke.h"
+#include "kern/data/Dateipfade.h"
 
 class Ordnersperre;
 

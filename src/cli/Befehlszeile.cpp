@@ -1,6 +1,6 @@
 #include "cli/Befehlszeile.h"
 
-#include "common/Sprache.h"
+#include "kern/common/Sprache.h"
 
 bool LeseBefehlszeile(QCommandLineParser& parser, const QStringList& argumente) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "cli/Module.h"
-#include "export/Erstellungslauf.h"
-#include "print/DruckMeldebogen.h"
-#include "print/DruckMeldeliste.h"
-#include "print/Druckauftrag.h"
+#include "kern/export/Erstellungslauf.h"
+#include "druck/DruckMeldebogen.h"
+#include "druck/DruckMeldeliste.h"
+#include "druck/Druckauftrag.h"
 
 extern "C" QCoreApplication* QelDruckanwendung(int& argc, char** argv) { return new QGuiApplication(argc, argv); }
 

@@ -3,12 +3,12 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
-#include "common/Sprache.h"
-#include "data/Dateipfade.h"
-#include "data/Satzdatei.h"
-#include "data/Wettkampfdaten.h"
-#include "output/Listenangaben.h"
-#include "output/Wettkampfmodell.h"
+#include "kern/common/Sprache.h"
+#include "kern/data/Dateipfade.h"
+#include "kern/data/Satzdatei.h"
+#include "kern/data/Wettkampfdaten.h"
+#include "kern/output/Listenangaben.h"
+#include "kern/output/Wettkampfmodell.h"
 
 QList<QCommandLineOption> Listenoptionsliste() {
   return {QCommandLineOption(QStringLiteral("dsv"), QString(), QStringLiteral("5|7|8|all")),

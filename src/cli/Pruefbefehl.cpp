@@ -7,10 +7,10 @@
 
 #include "cli/Aufrufzeilen.h"
 #include "cli/Befehlszeile.h"
-#include "common/Pfadbruecke.h"
-#include "common/Sprache.h"
-#include "export/Pruefung.h"
-#include "output/Wettkampfmodell.h"
+#include "kern/common/Pfadbruecke.h"
+#include "kern/common/Sprache.h"
+#include "kern/export/Pruefung.h"
+#include "kern/output/Wettkampfmodell.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <QTextStream>
 
-#include "data/Ordnersperre.h"
+#include "kern/data/Ordnersperre.h"
 
 // A command takes a stale lock over without asking and, once it has it, says so on stderr.
 inline void MeldeSperruebernahmen(char sprache) {

@@ -3,8 +3,8 @@
 #include <QTextStream>
 
 #include "cli/Module.h"
-#include "common/Sprache.h"
-#include "shipping/Mailmaschine.h"
+#include "kern/common/Sprache.h"
+#include "versand/Mailmaschine.h"
 
 std::optional<int> SicherheitAusText(const QString& text) {
   if (text == QLatin1String("starttls")) return Mailmaschine::StartTls;

@@ -5,12 +5,12 @@
 
 #include "cli/Module.h"
 #include "cli/Versandbefehl.h"
-#include "common/Einstellungen.h"
-#include "data/Satzdatei.h"
-#include "data/Wettkampfordner.h"
-#include "shipping/Dumpsperre.h"
-#include "shipping/Statuslog.h"
-#include "shipping/Versandlauf.h"
+#include "kern/common/Einstellungen.h"
+#include "kern/data/Satzdatei.h"
+#include "kern/data/Wettkampfordner.h"
+#include "versand/Dumpsperre.h"
+#include "versand/Statuslog.h"
+#include "versand/Versandlauf.h"
 
 extern "C" bool QelSendeArchiv(const Wettkampfordner& ordner, const QString& archiv, const QString& organisator,
                                const Versandoptionen& o) {

@@ -11,7 +11,7 @@
 
 #include "Testhilfen.h"
 #include "Wettkampfordner.h"
-#include "lenex/Lenexergebnisse.h"
+#include "kern/lenex/Lenexergebnisse.h"
 
 namespace {
 QString Cli() { return qEnvironmentVariable("QEL_BIN") + "/qel-transfer-cli"; }

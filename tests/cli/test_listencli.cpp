@@ -7,8 +7,8 @@
 
 #include "Testhilfen.h"
 #include "Wettkampfordner.h"
-#include "data/Dateipfade.h"
-#include "data/Satzdatei.h"
+#include "kern/data/Dateipfade.h"
+#include "kern/data/Satzdatei.h"
 #include "Testumgebung.h"
 #include "Testwettkampf.h"
 

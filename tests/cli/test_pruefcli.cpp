@@ -6,9 +6,9 @@
 
 #include "Testhilfen.h"
 #include "Testwettkampf.h"
-#include "data/Dateipfade.h"
-#include "data/Saetze.h"
-#include "data/Satzdatei.h"
+#include "kern/data/Dateipfade.h"
+#include "kern/data/Saetze.h"
+#include "kern/data/Satzdatei.h"
 
 namespace {
 QString Cli() { return qEnvironmentVariable("QEL_BIN") + "/qel-transfer-cli"; }

@@ -7,7 +7,7 @@
 #include "Testumgebung.h"
 
 #include "Testhilfen.h"
-#include "shipping/Testserver.h"
+#include "versand/Testserver.h"
 #include "Testwettkampf.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include "Testumgebung.h"
 #include <set>
 
-#include "data/Dateipfade.h"
-#include "data/Meldedateien.h"
-#include "data/Wettkampfdaten.h"
-#include "entries/Wettkampfeignung.h"
+#include "kern/data/Dateipfade.h"
+#include "kern/data/Meldedateien.h"
+#include "kern/data/Wettkampfdaten.h"
+#include "kern/entries/Wettkampfeignung.h"
 #include "Testhilfen.h"
 #include "Wettkampfbeschreibung.h"
 

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-#include "data/DateiFehler.h"
+#include "kern/data/DateiFehler.h"
 #include "Testwettkampf.h"
 
 int main(int argc, char** argv) {

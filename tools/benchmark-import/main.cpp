@@ -10,12 +10,12 @@
 #include <QTextStream>
 
 #include "Testwettkampf.h"
-#include "common/HinweisNaht.h"
-#include "data/Meldedateien.h"
-#include "data/Satzdatei.h"
-#include "common/Sprache.h"
-#include "data/Wettkampfordner.h"
-#include "entries/TSchwimmerImport.h"
+#include "fenster/common/HinweisNaht.h"
+#include "kern/data/Meldedateien.h"
+#include "kern/data/Satzdatei.h"
+#include "kern/common/Sprache.h"
+#include "kern/data/Wettkampfordner.h"
+#include "fenster/entries/TSchwimmerImport.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QtGlobal>
 
 #include "Grossverein.h"
-#include "data/DateiFehler.h"
+#include "kern/data/DateiFehler.h"
 
 // A benchmark's command line, FOLDER [ROUNDS [SWIMMERS]] (21 rounds and 2000 swimmers
 // unless told).

@@ -10,13 +10,13 @@
 
 #include "Aufruf.h"
 #include "Messreihe.h"
-#include "common/Hinweis.h"
-#include "common/HinweisNaht.h"
-#include "common/Sprache.h"
-#include "data/Wettkampfordner.h"
-#include "data/DateiFehler.h"
-#include "data/Satzdatei.h"
-#include "entries/TMeldeDialog.h"
+#include "fenster/common/Hinweis.h"
+#include "fenster/common/HinweisNaht.h"
+#include "kern/common/Sprache.h"
+#include "kern/data/Wettkampfordner.h"
+#include "kern/data/DateiFehler.h"
+#include "kern/data/Satzdatei.h"
+#include "fenster/entries/TMeldeDialog.h"
 
 
 int main(int argc, char** argv) {

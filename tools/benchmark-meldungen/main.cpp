@@ -7,10 +7,10 @@
 
 #include "Aufruf.h"
 #include "Messreihe.h"
-#include "common/Hinweis.h"
-#include "data/DateiFehler.h"
-#include "data/Meldedateien.h"
-#include "entries/Meldungsspeicher.h"
+#include "fenster/common/Hinweis.h"
+#include "kern/data/DateiFehler.h"
+#include "kern/data/Meldedateien.h"
+#include "kern/entries/Meldungsspeicher.h"
 
 namespace {
 

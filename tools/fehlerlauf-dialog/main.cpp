@@ -18,13 +18,13 @@
 #include <cstdio>
 #include <iterator>
 
-#include "app/TAnwendung.h"
-#include "common/Hinweis.h"
-#include "common/HinweisNaht.h"
-#include "common/Sprache.h"
-#include "data/Wettkampfordner.h"
-#include "entries/TMeldeDialog.h"
-#include "officials/TKampfrichterDlg.h"
+#include "fenster/app/TAnwendung.h"
+#include "fenster/common/Hinweis.h"
+#include "fenster/common/HinweisNaht.h"
+#include "kern/common/Sprache.h"
+#include "kern/data/Wettkampfordner.h"
+#include "fenster/entries/TMeldeDialog.h"
+#include "fenster/officials/TKampfrichterDlg.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "Fuzzhilfe.h"
-#include "common/Cp1252.h"
+#include "kern/common/Cp1252.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   const QByteArray bytes = Fuzz::Bytes(daten, groesse);

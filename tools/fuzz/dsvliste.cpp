@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "dsv/Ausschreibungsimport.h"
+#include "kern/dsv/Ausschreibungsimport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   const QByteArray bytes(reinterpret_cast<const char*>(daten), static_cast<qsizetype>(groesse));

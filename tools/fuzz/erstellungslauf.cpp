@@ -4,11 +4,11 @@
 #include <QFileInfo>
 
 #include "Fuzzhilfe.h"
-#include "data/DateiFehler.h"
-#include "data/Ordnersperre.h"
-#include "export/Erstellungslauf.h"
-#include "export/Versicherungen.h"
-#include "output/Wettkampfmodell.h"
+#include "kern/data/DateiFehler.h"
+#include "kern/data/Ordnersperre.h"
+#include "kern/export/Erstellungslauf.h"
+#include "kern/export/Versicherungen.h"
+#include "kern/output/Wettkampfmodell.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   Wettkampfmodell modell = Wettkampfmodell::Lies(Fuzz::LegeOrdnerAn(daten, groesse));

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "Fuzzhilfe.h"
-#include "lenex/LenexDatei.h"
+#include "kern/lenex/LenexDatei.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   const LenexDatei d = LenexDatei::AusBytes(Fuzz::Bytes(daten, groesse));

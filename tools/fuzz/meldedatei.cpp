@@ -9,9 +9,9 @@
 #include <type_traits>
 
 #include "Fuzzhilfe.h"
-#include "data/DateiFehler.h"
-#include "data/Meldedateien.h"
-#include "entries/Auswahlmodell.h"
+#include "kern/data/DateiFehler.h"
+#include "kern/data/Meldedateien.h"
+#include "kern/entries/Auswahlmodell.h"
 
 namespace {
 

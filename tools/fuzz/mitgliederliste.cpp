@@ -4,9 +4,9 @@
 #include <QSet>
 
 #include "Fuzzhilfe.h"
-#include "data/DateiFehler.h"
-#include "data/Meldedateien.h"
-#include "entries/Mitgliederliste.h"
+#include "kern/data/DateiFehler.h"
+#include "kern/data/Meldedateien.h"
+#include "kern/entries/Mitgliederliste.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The check before sending on a fuzzed competition folder: it never fails, whatever
 // the files hold; every finding names its file and says what is wrong.
 #include "Fuzzhilfe.h"
-#include "export/Pruefung.h"
-#include "output/Wettkampfmodell.h"
+#include "kern/export/Pruefung.h"
+#include "kern/output/Wettkampfmodell.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   const QString ordner = Fuzz::LegeOrdnerAn(daten, groesse);

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "Fuzzhilfe.h"
-#include "data/Real48.h"
+#include "kern/data/Real48.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   if (groesse >= 6) {

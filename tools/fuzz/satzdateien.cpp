@@ -2,10 +2,10 @@
 // its content. A file is either read whole or refused with DateiFehler; every record
 // read writes back to bytes that read as the same record.
 #include "Fuzzhilfe.h"
-#include "data/Bemerkungen.h"
-#include "data/DateiFehler.h"
-#include "data/Saetze.h"
-#include "data/Satzdatei.h"
+#include "kern/data/Bemerkungen.h"
+#include "kern/data/DateiFehler.h"
+#include "kern/data/Saetze.h"
+#include "kern/data/Satzdatei.h"
 
 namespace {
 

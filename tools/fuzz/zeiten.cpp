@@ -2,7 +2,7 @@
 // refuse it with ZeitFehler); the digits of a complete time field give a time text
 // that gives the same digits back and survives storing and reading.
 #include "Fuzzhilfe.h"
-#include "common/Zeiten.h"
+#include "kern/common/Zeiten.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 #include <QScreen>
 #include <QTabWidget>
 
-#include "app/TAboutBoxTrans.h"
-#include "app/TEinstellungsdialog.h"
-#include "app/THauptbildschirm.h"
-#include "app/TTitelbildschirm.h"
+#include "fenster/app/TAboutBoxTrans.h"
+#include "fenster/app/TEinstellungsdialog.h"
+#include "fenster/app/THauptbildschirm.h"
+#include "fenster/app/TTitelbildschirm.h"
 #include "Aufnahme.h"
-#include "common/Hilfe.h"
-#include "common/Hinweis.h"
-#include "common/THinweisTrans.h"
-#include "common/Sprache.h"
-#include "data/Wettkampfordner.h"
+#include "fenster/common/Hilfe.h"
+#include "fenster/common/Hinweis.h"
+#include "fenster/common/THinweisTrans.h"
+#include "kern/common/Sprache.h"
+#include "kern/data/Wettkampfordner.h"
 
 namespace {
 

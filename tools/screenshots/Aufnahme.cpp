@@ -1,6 +1,6 @@
 #include "Aufnahme.h"
 
-#include "data/Wettkampfordner.h"
+#include "kern/data/Wettkampfordner.h"
 
 Aufnahme::Aufnahme(const char* name, Baue baue) { Alle().append({QString::fromUtf8(name), std::move(baue)}); }
 

@@ -3,12 +3,12 @@
 #include <QPrinter>
 
 #include "Aufnahme.h"
-#include "data/Wettkampfordner.h"
-#include "common/Sprache.h"
-#include "print/Druckauftrag.h"
-#include "print/Druckvorschau.h"
-#include "export/Versicherungen.h"
-#include "output/Laufvorbereitung.h"
+#include "kern/data/Wettkampfordner.h"
+#include "kern/common/Sprache.h"
+#include "druck/Druckauftrag.h"
+#include "druck/Druckvorschau.h"
+#include "kern/export/Versicherungen.h"
+#include "kern/output/Laufvorbereitung.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QTimer>
 
 #include "Aufnahme.h"
-#include "officials/TKampfrichterDlg.h"
+#include "fenster/officials/TKampfrichterDlg.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The facts a club entry list of format 8 needs beyond the organiser's files, with the guesses.
 #include "Aufnahme.h"
-#include "export/TListenangaben.h"
-#include "output/Wettkampfmodell.h"
+#include "fenster/export/TListenangaben.h"
+#include "kern/output/Wettkampfmodell.h"
 
 namespace {
 const Aufnahme angaben("listenangaben", [] {

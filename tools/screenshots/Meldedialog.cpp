@@ -6,8 +6,8 @@
 #include <QTimer>
 
 #include "Aufnahme.h"
-#include "dsv/Bestzeiten.h"
-#include "entries/TMeldeDialog.h"
+#include "kern/dsv/Bestzeiten.h"
+#include "fenster/entries/TMeldeDialog.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "Aufnahme.h"
-#include "entries/TSchwimmerImport.h"
+#include "fenster/entries/TSchwimmerImport.h"
 
 namespace {
 

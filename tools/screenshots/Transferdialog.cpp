@@ -4,10 +4,10 @@
 #include <QTimer>
 
 #include "Aufnahme.h"
-#include "data/Bemerkungen.h"
-#include "common/Sprache.h"
-#include "data/Wettkampfordner.h"
-#include "export/TTransferDialog.h"
+#include "kern/data/Bemerkungen.h"
+#include "kern/common/Sprache.h"
+#include "kern/data/Wettkampfordner.h"
+#include "fenster/export/TTransferDialog.h"
 
 namespace {
 

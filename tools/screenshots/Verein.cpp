@@ -3,8 +3,8 @@
 #include <QTimer>
 
 #include "Aufnahme.h"
-#include "club/TSchwimmverband.h"
-#include "club/TmeldenderVerein.h"
+#include "fenster/club/TSchwimmverband.h"
+#include "fenster/club/TmeldenderVerein.h"
 
 namespace {
 

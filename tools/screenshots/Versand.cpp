@@ -10,12 +10,12 @@
 #include <QPlainTextEdit>
 
 #include "Aufnahme.h"
-#include "common/Blinklabel.h"
-#include "common/Einstellungen.h"
-#include "common/Sprache.h"
-#include "data/Wettkampfordner.h"
-#include "data/Satzdatei.h"
-#include "shipping/TVersandadresse.h"
+#include "fenster/common/Blinklabel.h"
+#include "kern/common/Einstellungen.h"
+#include "kern/common/Sprache.h"
+#include "kern/data/Wettkampfordner.h"
+#include "kern/data/Satzdatei.h"
+#include "fenster/shipping/TVersandadresse.h"
 
 namespace {
 

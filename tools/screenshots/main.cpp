@@ -12,14 +12,14 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/TAnwendung.h"
+#include "fenster/app/TAnwendung.h"
 #include "Aufnahme.h"
-#include "common/Einstellungen.h"
-#include "common/HinweisNaht.h"
-#include "common/Skalierung.h"
-#include "common/Sprache.h"
-#include "data/Wettkampfordner.h"
-#include "data/Wettkampfdaten.h"
+#include "kern/common/Einstellungen.h"
+#include "fenster/common/HinweisNaht.h"
+#include "fenster/common/Skalierung.h"
+#include "kern/common/Sprache.h"
+#include "kern/data/Wettkampfordner.h"
+#include "kern/data/Wettkampfdaten.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "data/Satzdatei.h"
+#include "kern/data/Satzdatei.h"
 
 Wettkampfordner LegeOrdnerAn(const QString& ordner, const Ordnersaetze& saetze) {
   QDir().mkpath(ordner);

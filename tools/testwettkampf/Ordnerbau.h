@@ -4,8 +4,8 @@
 #include <QList>
 #include <QString>
 
-#include "data/Saetze.h"
-#include "data/Wettkampfordner.h"
+#include "kern/data/Saetze.h"
+#include "kern/data/Wettkampfordner.h"
 
 // The records of a folder, each list a whole file with its record 0; a list
 // left empty writes no file.

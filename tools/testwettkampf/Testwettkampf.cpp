@@ -1,10 +1,10 @@
 #include "Testwettkampf.h"
 
-#include "common/Zeiten.h"
-#include "data/Bemerkungen.h"
-#include "data/Meldedateien.h"
-#include "data/Satzdatei.h"
-#include "data/Vereinsdateien.h"
+#include "kern/common/Zeiten.h"
+#include "kern/data/Bemerkungen.h"
+#include "kern/data/Meldedateien.h"
+#include "kern/data/Satzdatei.h"
+#include "kern/data/Vereinsdateien.h"
 #include "Ordnerbau.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "common/Cp1252.h"
+#include "kern/common/Cp1252.h"
 
 Beschreibungseintrag::Beschreibungseintrag(const QJsonObject& objekt, QString name, const QStringList& schluessel)
     : m_Objekt(objekt), m_Name(std::move(name)) {

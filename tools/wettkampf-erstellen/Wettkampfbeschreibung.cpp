@@ -11,16 +11,16 @@
 
 #include "Beschreibungseintrag.h"
 #include "Ordnerbau.h"
-#include "common/Texthilfen.h"
-#include "common/Zeiten.h"
-#include "data/Dateipfade.h"
-#include "data/Jahrgangsbereich.h"
-#include "data/Meldedateien.h"
-#include "data/Organisatordateien.h"
-#include "data/Satzdatei.h"
-#include "data/Vereinsdateien.h"
-#include "data/Wettkampfdaten.h"
-#include "data/Wettkampfordner.h"
+#include "kern/common/Texthilfen.h"
+#include "kern/common/Zeiten.h"
+#include "kern/data/Dateipfade.h"
+#include "kern/data/Jahrgangsbereich.h"
+#include "kern/data/Meldedateien.h"
+#include "kern/data/Organisatordateien.h"
+#include "kern/data/Satzdatei.h"
+#include "kern/data/Vereinsdateien.h"
+#include "kern/data/Wettkampfdaten.h"
+#include "kern/data/Wettkampfordner.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "Wettkampfbeschreibung.h"
-#include "data/DateiFehler.h"
+#include "kern/data/DateiFehler.h"
 
 namespace {
 

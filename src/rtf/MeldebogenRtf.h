@@ -1,8 +1,0 @@
-#pragma once
-#include "output/Exportdaten.h"
-
-class Dokumentablage;
-
-// Writes the one-page entry form as MeldebogenName(daten.Vereinsteil) into
-// `ablage`. Failures are DateiFehler; the document then goes nowhere.
-void SchreibeMeldebogenRtf(const Exportdaten& daten, Dokumentablage& ablage);
