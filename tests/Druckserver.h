@@ -28,13 +28,14 @@ class Druckserver {
                                "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                                "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
     const QString dateien = "FileDevice Yes\nSandboxing Relaxed\nServerRoot " + m_Ordner.path() + "\nRequestRoot " +
-                         Pfad("spool") + "\nCacheDir " + Pfad("cache") + "\nStateDir " + Pfad("state") +
-                         "\nTempDir " + Pfad("tmp") + "\nAccessLog " + Pfad("log/access_log") + "\nErrorLog " +
-                         Pfad("log/error_log") + "\nPageLog " + Pfad("log/page_log") + "\n";
+                            Pfad("spool") + "\nCacheDir " + Pfad("cache") + "\nStateDir " + Pfad("state") +
+                            "\nTempDir " + Pfad("tmp") + "\nAccessLog " + Pfad("log/access_log") + "\nErrorLog " +
+                            Pfad("log/error_log") + "\nPageLog " + Pfad("log/page_log") + "\n";
     // cupsd refuses to run jobs as root; as anyone else it runs them as that user
     if (::getuid() != 0) {
       const passwd* benutzer = ::getpwuid(::getuid());
-      Schreibe("cups-files.conf", dateien + "User " + QString::fromLocal8Bit(benutzer ? benutzer->pw_name : "nobody") + "\n");
+      Schreibe("cups-files.conf",
+               dateien + "User " + QString::fromLocal8Bit(benutzer ? benutzer->pw_name : "nobody") + "\n");
     } else {
       Schreibe("cups-files.conf", dateien);
     }
@@ -61,8 +62,7 @@ class Druckserver {
     if (!QFile::exists(QStringLiteral("/usr/sbin/cupsd"))) return QStringLiteral("/usr/sbin/cupsd is not installed");
     qputenv("CUPS_SERVER", Socket().toLocal8Bit());
     m_Prozess.setProcessChannelMode(QProcess::MergedChannels);
-    m_Prozess.start(QStringLiteral("/usr/sbin/cupsd"),
-                    {"-f", "-c", Pfad("cupsd.conf"), "-s", Pfad("cups-files.conf")});
+    m_Prozess.start(QStringLiteral("/usr/sbin/cupsd"), {"-f", "-c", Pfad("cupsd.conf"), "-s", Pfad("cups-files.conf")});
     if (!m_Prozess.waitForStarted(5000)) return QStringLiteral("cupsd does not start: ") + m_Prozess.errorString();
     QElapsedTimer uhr;
     uhr.start();
@@ -73,9 +73,9 @@ class Druckserver {
       QTest::qWait(50);
     }
     const QString q = QLatin1String(Warteschlange);
-    for (const QStringList& befehl : {QStringList{"-p", q, "-E", "-v", "file://" + Pfad("out"), "-P", Pfad("Durchreichen.ppd")},
-                                      QStringList{"-p", q, "-o", "job-hold-until-default=indefinite"},
-                                      QStringList{"-d", q}}) {
+    for (const QStringList& befehl :
+         {QStringList{"-p", q, "-E", "-v", "file://" + Pfad("out"), "-P", Pfad("Durchreichen.ppd")},
+          QStringList{"-p", q, "-o", "job-hold-until-default=indefinite"}, QStringList{"-d", q}}) {
       QString fehler;
       if (Befehl(QStringLiteral("lpadmin"), befehl, &fehler) != 0) return "lpadmin " + befehl.join(' ') + ": " + fehler;
     }

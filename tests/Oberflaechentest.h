@@ -44,13 +44,13 @@ T* Kind(const QObject& fenster, const char* name, int nummer, int stellen = 1) {
 
 // Lets the event loop go round until everything posted before has run (a timer
 // started now fires only after that), in place of a fixed wait.
-#define QEL_EIN_UMLAUF()                                \
-  do {                                                  \
-    QTimer umlauf;                                      \
-    umlauf.setSingleShot(true);                         \
-    QSignalSpy abgelaufen(&umlauf, &QTimer::timeout);   \
-    umlauf.start(0);                                    \
-    QTRY_COMPARE(abgelaufen.count(), 1);                \
+#define QEL_EIN_UMLAUF()                              \
+  do {                                                \
+    QTimer umlauf;                                    \
+    umlauf.setSingleShot(true);                       \
+    QSignalSpy abgelaufen(&umlauf, &QTimer::timeout); \
+    umlauf.start(0);                                  \
+    QTRY_COMPARE(abgelaufen.count(), 1);              \
   } while (false)
 
 // The dialog tests' hands on a dialog's lists.
@@ -81,12 +81,12 @@ inline void Waehle(QComboBox* liste, const QString& text, Qt::MatchFlags suche =
 
 // main() of a window test: throwaway installation settings, the syntax message wired
 // as in the program.
-#define QEL_OBERFLAECHENTEST_MAIN(Klasse)        \
-  int main(int argc, char** argv) {              \
-    Testumgebung umgebung;                       \
-    QApplication anwendung(argc, argv);          \
-    VerbindeSyntaxmeldung();                     \
-    Klasse test;                                 \
-    QTEST_SET_MAIN_SOURCE_PATH                   \
-    return QTest::qExec(&test, argc, argv);      \
+#define QEL_OBERFLAECHENTEST_MAIN(Klasse)   \
+  int main(int argc, char** argv) {         \
+    Testumgebung umgebung;                  \
+    QApplication anwendung(argc, argv);     \
+    VerbindeSyntaxmeldung();                \
+    Klasse test;                            \
+    QTEST_SET_MAIN_SOURCE_PATH              \
+    return QTest::qExec(&test, argc, argv); \
   }

@@ -37,15 +37,15 @@ QString DsvProbe(const QString& teil);
 // The same of the Lenex samples, in lenex-samples beside dsv-samples ("synth-results.lef").
 QString LenexProbe(const QString& teil);
 // Skips the running test with a note where those samples are not given.
-#define QEL_BRAUCHT_LENEX_PROBEN()                                                                               \
-  do {                                                                                                           \
-    if (!QFileInfo(LenexProbe(QString())).isDir())                                                               \
-      QSKIP(qPrintable(QStringLiteral("no Lenex samples in %1").arg(LenexProbe(QString()))));                    \
+#define QEL_BRAUCHT_LENEX_PROBEN()                                                            \
+  do {                                                                                        \
+    if (!QFileInfo(LenexProbe(QString())).isDir())                                            \
+      QSKIP(qPrintable(QStringLiteral("no Lenex samples in %1").arg(LenexProbe(QString())))); \
   } while (false)
 // Skips the running test with a note where those samples are not given.
-#define QEL_BRAUCHT_DSV_PROBEN()                                                                             \
-  do {                                                                                                       \
-    if (!QFileInfo(DsvProbe(QString())).isDir())                                                             \
+#define QEL_BRAUCHT_DSV_PROBEN()                                                                            \
+  do {                                                                                                      \
+    if (!QFileInfo(DsvProbe(QString())).isDir())                                                            \
       QSKIP(qPrintable(QStringLiteral("no DSV samples of other projects in %1").arg(DsvProbe(QString())))); \
   } while (false)
 

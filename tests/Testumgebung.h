@@ -24,11 +24,11 @@ class Testumgebung {
 };
 
 // main() of a test that needs no window.
-#define QEL_KERNTEST_MAIN(Klasse)                \
-  int main(int argc, char** argv) {              \
-    Testumgebung umgebung;                       \
-    QCoreApplication anwendung(argc, argv);      \
-    Klasse test;                                 \
-    QTEST_SET_MAIN_SOURCE_PATH                   \
-    return QTest::qExec(&test, argc, argv);      \
+#define QEL_KERNTEST_MAIN(Klasse)           \
+  int main(int argc, char** argv) {         \
+    Testumgebung umgebung;                  \
+    QCoreApplication anwendung(argc, argv); \
+    Klasse test;                            \
+    QTEST_SET_MAIN_SOURCE_PATH              \
+    return QTest::qExec(&test, argc, argv); \
   }

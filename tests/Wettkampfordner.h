@@ -56,8 +56,6 @@ inline TKampfrichter Kampfrichter(const QString& name, int gruppe, const QList<i
   return k;
 }
 
-
-
 inline TWettkampf Wettkampf(const QString& nr, const QString& titel, int abschnitt, const QString& datum,
                             char geschlecht, bool nichtMeldbar = false) {
   TWettkampf w;
@@ -134,13 +132,13 @@ struct Fixtur {
   Fixtur() {
     kopf.Bezeichnung = QStringLiteral("Pokalschwimmen 2007");
     kopf.Veranstaltungsort = QStringLiteral("Musterstadt");
-    wettkaempfe = {TWettkampf{},
-                   Wettkampf(QStringLiteral("3"), QStringLiteral("100 m Freistil"), 1, QStringLiteral("12.05.2007"), 'W'),
-                   Wettkampf(QStringLiteral("5"), QStringLiteral("4x100 m Freistil"), 1, QStringLiteral("12.05.2007"), 'm'),
-                   Wettkampf(QStringLiteral("12"), QStringLiteral("4x50 m Lagen"), 2, QStringLiteral("13.05.2007"), 'x')};
+    wettkaempfe = {
+        TWettkampf{},
+        Wettkampf(QStringLiteral("3"), QStringLiteral("100 m Freistil"), 1, QStringLiteral("12.05.2007"), 'W'),
+        Wettkampf(QStringLiteral("5"), QStringLiteral("4x100 m Freistil"), 1, QStringLiteral("12.05.2007"), 'm'),
+        Wettkampf(QStringLiteral("12"), QStringLiteral("4x50 m Lagen"), 2, QStringLiteral("13.05.2007"), 'x')};
     gebuehren = {20.0, 5.0, 12.5, 10.0};
-    kampfrichter = {PlatzhalterKampfrichter(),
-                    Kampfrichter(QStringLiteral("Muster, Erika"), 1, {1, 3})};
+    kampfrichter = {PlatzhalterKampfrichter(), Kampfrichter(QStringLiteral("Muster, Erika"), 1, {1, 3})};
     schwimmer = {VorlageEinzel(false),
                  Schwimmer(QStringLiteral("Muster"), QStringLiteral("Max"), QStringLiteral("123456"),
                            QStringLiteral("1995"), 'M', {{1, " 1:12,45"}, {3, " 0:31,50"}})};
@@ -199,7 +197,9 @@ struct Speicherablage : Dokumentablage {
 
 // The worked example as a model in memory whose folder does not exist: a writer that
 // looked for a file there would find none.
-inline Exportdaten OhneDateien(const Fixtur& f) { return f.Daten(f.Modell(f.ordner.path() + QStringLiteral("/nicht-da"))); }
+inline Exportdaten OhneDateien(const Fixtur& f) {
+  return f.Daten(f.Modell(f.ordner.path() + QStringLiteral("/nicht-da")));
+}
 
 // The files of `d`'s competition changed: the model read again, as the programs do.
 inline void LiesNeu(Exportdaten& d) {
@@ -316,7 +316,8 @@ inline TEinzelmeldung Schwimmer(int position, const char* familienname, const ch
   s.Vorname = QString::fromUtf8(vorname);
   s.Jahrgang = QString::fromUtf8(jahrgang);
   s.Geschlecht = geschlecht;
-  for (int i = 0; i < wkIndizes.size(); ++i) s.Meldungen[i] = {static_cast<qint16>(wkIndizes[i]), QStringLiteral(" 1:05,30")};
+  for (int i = 0; i < wkIndizes.size(); ++i)
+    s.Meldungen[i] = {static_cast<qint16>(wkIndizes[i]), QStringLiteral(" 1:05,30")};
   return s;
 }
 
@@ -327,6 +328,7 @@ inline TStaffelmeldung Staffel(int position, int nummer, const QString& alterskl
   s.StaffelNummer = static_cast<quint8>(nummer);
   s.Altersklasse = altersklasse;
   s.Geschlecht = geschlecht;
-  for (int i = 0; i < wkIndizes.size(); ++i) s.Meldungen[i] = {static_cast<qint16>(wkIndizes[i]), QStringLiteral(" 2:05,30")};
+  for (int i = 0; i < wkIndizes.size(); ++i)
+    s.Meldungen[i] = {static_cast<qint16>(wkIndizes[i]), QStringLiteral(" 2:05,30")};
   return s;
 }

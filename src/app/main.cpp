@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
   const QStringList argumente = TAnwendung::arguments();
   // The folder by its own bytes: a name that is not UTF-8 is reached through a link
   // that lasts as long as the program.
-  const Pfadbruecke ordner(Startordnerbytes(argumente.size() > 1 ? Argumentbytes(argumente.at(1), argc, argv)
-                                                                  : Arbeitsordnerbytes()));
+  const Pfadbruecke ordner(
+      Startordnerbytes(argumente.size() > 1 ? Argumentbytes(argumente.at(1), argc, argv) : Arbeitsordnerbytes()));
   Programmfenster fenster(ordner.Pfad().isEmpty() ? ordner.Anzeige() : ordner.Pfad());
   THauptbildschirm& haupt = fenster.Haupt;
   QObject::connect(&haupt, &THauptbildschirm::Programmende, &anwendung, &QCoreApplication::exit, Qt::QueuedConnection);

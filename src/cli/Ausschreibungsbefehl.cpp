@@ -90,7 +90,8 @@ QString EineZeile(QString text) {
 }
 
 QString Art(const DsvBefund& b, char sprache) {
-  return b.IstFehler() ? NachSprache(sprache, "Fehler", "error", "erreur") : NachSprache(sprache, "Warnung", "warning", "avertissement");
+  return b.IstFehler() ? NachSprache(sprache, "Fehler", "error", "erreur")
+                       : NachSprache(sprache, "Warnung", "warning", "avertissement");
 }
 
 }  // namespace
@@ -110,13 +111,17 @@ int ImportiereAusschreibung(const QStringList& argumente) {
   }
   if (const auto fehler = Optionsfehler(parser, zeile, gelesen, s)) return Melde(s, *fehler, Fehler, true);
   if (parser.isSet(sprache) && wort != QLatin1String("D") && wort != QLatin1String("E") && wort != QLatin1String("F"))
-    return Melde(s, NachSprache(s, "--language muss D, E oder F sein, nicht \"%1\"", "--language must be D, E or F, not \"%1\"",
-                                "--language doit être D, E ou F, pas « %1 »").arg(wort), Fehler, true);
+    return Melde(s,
+                 NachSprache(s, "--language muss D, E oder F sein, nicht \"%1\"",
+                             "--language must be D, E or F, not \"%1\"", "--language doit être D, E ou F, pas « %1 »")
+                     .arg(wort),
+                 Fehler, true);
   const QStringList positionen = parser.positionalArguments();
   if (positionen.size() != 2)
-    return Melde(s, NachSprache(s, "import-meet braucht die Ausschreibung DEFINITION und den neuen Ordner FOLDER",
-                                "import-meet needs the meet definition DEFINITION and the new FOLDER",
-                                "import-meet demande la définition DEFINITION et le nouveau dossier FOLDER"),
+    return Melde(s,
+                 NachSprache(s, "import-meet braucht die Ausschreibung DEFINITION und den neuen Ordner FOLDER",
+                             "import-meet needs the meet definition DEFINITION and the new FOLDER",
+                             "import-meet demande la définition DEFINITION et le nouveau dossier FOLDER"),
                  Fehler, true);
   const QString definition = positionen[0];
   const QString ordner = QDir::cleanPath(QFileInfo(positionen[1]).absoluteFilePath());
@@ -131,16 +136,19 @@ int ImportiereAusschreibung(const QStringList& argumente) {
     int fehler = 0, warnungen = 0;
     for (const DsvBefund& b : import.Befunde()) ++(b.IstFehler() ? fehler : warnungen);
     if (import.HatFehler())
-      return Melde(s, NachSprache(s, "nichts wurde geschrieben: die Ausschreibung hat Fehler (%1) und Warnungen (%2)",
-                                  "nothing was written: the meet definition has errors (%1) and warnings (%2)",
-                                  "rien n'a été écrit : la définition a des erreurs (%1) et des avertissements (%2)")
-                          .arg(fehler).arg(warnungen),
+      return Melde(s,
+                   NachSprache(s, "nichts wurde geschrieben: die Ausschreibung hat Fehler (%1) und Warnungen (%2)",
+                               "nothing was written: the meet definition has errors (%1) and warnings (%2)",
+                               "rien n'a été écrit : la définition a des erreurs (%1) et des avertissements (%2)")
+                       .arg(fehler)
+                       .arg(warnungen),
                    Definitionsfehler);
     if (!import.Schreibe(ordner))
-      return Melde(s, NachSprache(s, "der Ordner %1 enthält schon Wettkampfdateien; nichts wurde geschrieben",
-                                  "the folder %1 already holds competition files; nothing was written",
-                                  "le dossier %1 contient déjà des fichiers de compétition ; rien n'a été écrit")
-                          .arg(ordner),
+      return Melde(s,
+                   NachSprache(s, "der Ordner %1 enthält schon Wettkampfdateien; nichts wurde geschrieben",
+                               "the folder %1 already holds competition files; nothing was written",
+                               "le dossier %1 contient déjà des fichiers de compétition ; rien n'a été écrit")
+                       .arg(ordner),
                    Fehler);
     const QString pauschale = import.Pauschalhinweis(s);
     QTextStream(stdout) << NachSprache(s, "%1: Wettkämpfe %2, Warnungen %4, %5Wettkampfordner %3",

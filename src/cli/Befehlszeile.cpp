@@ -23,7 +23,8 @@ std::optional<QString> Optionsfehler(const QCommandLineParser& parser, const QSt
     return NachSprache(sprache, "unbekannte Option %1", "unknown option %1", "option inconnue %1").arg(geschrieben);
   }
   if (!gelesen)  // the only other failure: an option that takes a value ends the line
-    return NachSprache(sprache, "%1 braucht einen Wert", "%1 needs a value", "%1 demande une valeur").arg(argumente.last());
+    return NachSprache(sprache, "%1 braucht einen Wert", "%1 needs a value", "%1 demande une valeur")
+        .arg(argumente.last());
   return std::nullopt;
 }
 
@@ -32,8 +33,8 @@ char LeseSprache(const QCommandLineParser& parser, const QCommandLineOption& opt
   if (wort == QLatin1String("D") || wort == QLatin1String("E") || wort == QLatin1String("F")) return wort[0].toLatin1();
   const char vorgabe = 'D';  // an unknown language leaves the messages German
   if (parser.isSet(option))
-    fehler = NachSprache(vorgabe, "--language muss D, E oder F sein, nicht \"%1\"", "--language must be D, E or F, not \"%1\"",
-                         "--language doit être D, E ou F, pas « %1 »")
+    fehler = NachSprache(vorgabe, "--language muss D, E oder F sein, nicht \"%1\"",
+                         "--language must be D, E or F, not \"%1\"", "--language doit être D, E ou F, pas « %1 »")
                  .arg(wort);
   return vorgabe;
 }
@@ -51,10 +52,14 @@ std::optional<QString> Steuerzeichenfehler(const QString& ordner, char sprache) 
   for (const QChar c : ordner) {
     const bool steuer = c.unicode() < 0x20 || c.unicode() == 0x7f || (c.unicode() >= 0x80 && c.unicode() < 0xa0);
     gefunden = gefunden || steuer;
-    if (!steuer) gezeigt += c;
-    else if (c == QLatin1Char('\n')) gezeigt += QStringLiteral("\\n");
-    else if (c == QLatin1Char('\t')) gezeigt += QStringLiteral("\\t");
-    else gezeigt += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+    if (!steuer)
+      gezeigt += c;
+    else if (c == QLatin1Char('\n'))
+      gezeigt += QStringLiteral("\\n");
+    else if (c == QLatin1Char('\t'))
+      gezeigt += QStringLiteral("\\t");
+    else
+      gezeigt += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
   }
   if (!gefunden) return std::nullopt;
   return NachSprache(sprache,

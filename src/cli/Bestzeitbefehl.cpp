@@ -112,9 +112,7 @@ int Falsch(const QString& text) {
   return Fehler;
 }
 
-QString EineZeile(QString text) {
-  return text.replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
-}
+QString EineZeile(QString text) { return text.replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified(); }
 
 struct Aufruf {
   QString Ordner;
@@ -180,11 +178,12 @@ std::optional<QString> LeseAufruf(const QStringList& argumente, Aufruf& a, bool&
 }
 
 QString Zeilentext(const TEinzelmeldung& s, const TWettkampf& w, const Slotfuellung& f, bool mitStunden, char sp) {
-  const QString wer = QStringLiteral("%1, %2 (%3)").arg(EntferneLeerzeichen(s.Familienname),
-                                                        Schwimmerkennung::Von(s).Vorname, s.Jahrgang);
+  const QString wer = QStringLiteral("%1, %2 (%3)")
+                          .arg(EntferneLeerzeichen(s.Familienname), Schwimmerkennung::Von(s).Vorname, s.Jahrgang);
   const QString was = NachSprache(sp, "Wk %1 %2", "event %1 %2", "épreuve %1 %2")
-                          .arg(EntferneLeerzeichen(w.WkNr),
-                               EntferneLeerzeichen(sp == 'D' ? w.BezeichnungD : sp == 'F' ? w.BezeichnungF : w.BezeichnungE));
+                          .arg(EntferneLeerzeichen(w.WkNr), EntferneLeerzeichen(sp == 'D'   ? w.BezeichnungD
+                                                                                : sp == 'F' ? w.BezeichnungF
+                                                                                            : w.BezeichnungE));
   const QString beste = f.Vorschlag ? Vorschlagstext(*f.Vorschlag, mitStunden, sp) : QString();
   QString text;
   switch (f.Ausgang) {
@@ -197,7 +196,8 @@ QString Zeilentext(const TEinzelmeldung& s, const TWettkampf& w, const Slotfuell
       break;
     case Slotfuellung::Art::Behalten:
       text = NachSprache(sp, "behalten: %1", "kept: %1", "gardé : %1").arg(f.Alt.trimmed());
-      if (!beste.isEmpty()) text += NachSprache(sp, " (Bestzeit %1)", " (best time %1)", " (meilleur temps %1)").arg(beste);
+      if (!beste.isEmpty())
+        text += NachSprache(sp, " (Bestzeit %1)", " (best time %1)", " (meilleur temps %1)").arg(beste);
       break;
     case Slotfuellung::Art::Ohne:
       text = NachSprache(sp, "keine Bestzeit", "no best time", "pas de meilleur temps");
@@ -238,8 +238,8 @@ int Bestzeitbefehl(const QStringList& argumente, int argc, char** argv) {
       for (const DsvBefund& b : gelesen.Befunde())
         QTextStream(stderr) << "qel-transfer-cli best-times: " << liste.Anzeige() << ": " << b.Text(s) << Qt::endl;
       if (gelesen.HatFehler())
-        return Falsch(NachSprache(s, "%1 lässt sich nicht lesen; nichts geschrieben", "%1 cannot be read; nothing written",
-                                  "%1 ne peut pas être lu ; rien écrit")
+        return Falsch(NachSprache(s, "%1 lässt sich nicht lesen; nichts geschrieben",
+                                  "%1 cannot be read; nothing written", "%1 ne peut pas être lu ; rien écrit")
                           .arg(liste.Anzeige()));
       const int neu = speicher.NimmAuf(ergebnisse, verein);
       aus << NachSprache(s, "%1: %2 neue Ergebnisse des Vereins", "%1: %2 new results of the club",
@@ -255,7 +255,8 @@ int Bestzeitbefehl(const QStringList& argumente, int argc, char** argv) {
     bool geaendert = false;
     for (qsizetype i = 1; i < alle.size(); ++i) {
       if (IstVorlagekopie(alle[i])) continue;
-      for (const Slotfuellung& f : FuelleMeldezeiten(alle[i], wettkaempfe, speicher, bahn, mitStunden, a.Ueberschreiben)) {
+      for (const Slotfuellung& f :
+           FuelleMeldezeiten(alle[i], wettkaempfe, speicher, bahn, mitStunden, a.Ueberschreiben)) {
         aus << Zeilentext(alle[i], wettkaempfe[alle[i].Meldungen[f.Slot].WkIndex], f, mitStunden, s) << '\n';
         luecken += f.Ausgang == Slotfuellung::Art::Ohne;
         geaendert = geaendert || f.Ausgang == Slotfuellung::Art::Gefuellt || f.Ausgang == Slotfuellung::Art::Ersetzt;

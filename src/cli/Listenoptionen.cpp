@@ -11,24 +11,29 @@
 #include "kern/output/Wettkampfmodell.h"
 
 QList<QCommandLineOption> Listenoptionsliste() {
-  return {QCommandLineOption(QStringLiteral("dsv"), QString(), QStringLiteral("5|7|8|all")),
-          QCommandLineOption(QStringLiteral("lenex")),
-          QCommandLineOption(QStringLiteral("pool-length"), QString(), QStringLiteral("16|20|25|33|50|FW|X")),
-          QCommandLineOption(QStringLiteral("timing"), QString(), QStringLiteral("HANDZEIT|AUTOMATISCH|HALBAUTOMATISCH")),
-          QCommandLineOption(QStringLiteral("section-start"), QString(), QStringLiteral("N=HH:MM")),
-          QCommandLineOption(QStringLiteral("direct-debit"), QString(), QStringLiteral("yes|no"))};
+  return {
+      QCommandLineOption(QStringLiteral("dsv"), QString(), QStringLiteral("5|7|8|all")),
+      QCommandLineOption(QStringLiteral("lenex")),
+      QCommandLineOption(QStringLiteral("pool-length"), QString(), QStringLiteral("16|20|25|33|50|FW|X")),
+      QCommandLineOption(QStringLiteral("timing"), QString(), QStringLiteral("HANDZEIT|AUTOMATISCH|HALBAUTOMATISCH")),
+      QCommandLineOption(QStringLiteral("section-start"), QString(), QStringLiteral("N=HH:MM")),
+      QCommandLineOption(QStringLiteral("direct-debit"), QString(), QStringLiteral("yes|no"))};
 }
 
 std::optional<QString> LeseListenoptionen(const QCommandLineParser& parser, char s, Listenoptionen& o) {
   if (parser.isSet(QStringLiteral("dsv"))) {
     const QString wert = parser.value(QStringLiteral("dsv"));
-    if (wert == QLatin1String("5")) o.Listen = Listen::Dsv5;
-    else if (wert == QLatin1String("7")) o.Listen = Listen::Dsv7;
-    else if (wert == QLatin1String("8")) o.Listen = Listen::Dsv8;
-    else if (wert == QLatin1String("all")) o.Listen = Listen::Dsv5 | Listen::Dsv8;
+    if (wert == QLatin1String("5"))
+      o.Listen = Listen::Dsv5;
+    else if (wert == QLatin1String("7"))
+      o.Listen = Listen::Dsv7;
+    else if (wert == QLatin1String("8"))
+      o.Listen = Listen::Dsv8;
+    else if (wert == QLatin1String("all"))
+      o.Listen = Listen::Dsv5 | Listen::Dsv8;
     else
-      return NachSprache(s, "--dsv muss 5, 7, 8 oder all sein, nicht \"%1\"", "--dsv must be 5, 7, 8 or all, not \"%1\"",
-                         "--dsv doit être 5, 7, 8 ou all, pas « %1 »")
+      return NachSprache(s, "--dsv muss 5, 7, 8 oder all sein, nicht \"%1\"",
+                         "--dsv must be 5, 7, 8 or all, not \"%1\"", "--dsv doit être 5, 7, 8 ou all, pas « %1 »")
           .arg(wert);
   }
   o.Lenex = parser.isSet(QStringLiteral("lenex"));
@@ -63,7 +68,8 @@ std::optional<QString> LeseListenoptionen(const QCommandLineParser& parser, char
   if (parser.isSet(QStringLiteral("direct-debit"))) {
     const QString wert = parser.value(QStringLiteral("direct-debit"));
     if (wert != QLatin1String("yes") && wert != QLatin1String("no"))
-      return NachSprache(s, "--direct-debit muss yes oder no sein, nicht \"%1\"", "--direct-debit must be yes or no, not \"%1\"",
+      return NachSprache(s, "--direct-debit muss yes oder no sein, nicht \"%1\"",
+                         "--direct-debit must be yes or no, not \"%1\"",
                          "--direct-debit doit être yes ou no, pas « %1 »")
           .arg(wert);
     o.Lastschrift = wert == QLatin1String("yes");
@@ -82,7 +88,8 @@ QStringList BereiteListenVor(Wettkampfmodell& modell, Listenoptionen& o, char s)
       a.Lastschrift = *o.Lastschrift;
       a.LastschriftGesagt = true;
     }
-    for (auto it = o.Anfangszeiten.cbegin(); it != o.Anfangszeiten.cend(); ++it) a.Anfangszeiten.insert(it.key(), it.value());
+    for (auto it = o.Anfangszeiten.cbegin(); it != o.Anfangszeiten.cend(); ++it)
+      a.Anfangszeiten.insert(it.key(), it.value());
     modell.SpeichereAngaben(a);
   }
   if (!(o.Listen & Listen::MitAngaben)) return {};

@@ -12,8 +12,8 @@ class Wettkampfmodell;
 // The command line's choice of the federation's lists and the facts a club entry
 // list needs that the organiser's files lack.
 struct Listenoptionen {
-  int Listen = 0;  // --dsv 5|7|8|all as Listen bits; 0: the folder's own format
-  bool Lenex = false;  // --lenex: the Lenex entries beside them
+  int Listen = 0;                      // --dsv 5|7|8|all as Listen bits; 0: the folder's own format
+  bool Lenex = false;                  // --lenex: the Lenex entries beside them
   std::optional<QString> Bahnlaenge;   // --pool-length
   std::optional<QString> Zeitmessung;  // --timing
   QMap<int, QString> Anfangszeiten;    // --section-start N=HH:MM, repeated

@@ -64,9 +64,10 @@ int PruefeOrdner(const QStringList& argumente, int argc, char** argv) {
   }
   if (const auto fehler = Optionsfehler(parser, zeile, gelesen, s)) return Falsch(s, *fehler);
   if (parser.isSet(sprache) && wort != QLatin1String("D") && wort != QLatin1String("E") && wort != QLatin1String("F"))
-    return Falsch(s, NachSprache(s, "--language muss D, E oder F sein, nicht \"%1\"",
-                                 "--language must be D, E or F, not \"%1\"", "--language doit être D, E ou F, pas « %1 »")
-                         .arg(wort));
+    return Falsch(
+        s, NachSprache(s, "--language muss D, E oder F sein, nicht \"%1\"", "--language must be D, E or F, not \"%1\"",
+                       "--language doit être D, E ou F, pas « %1 »")
+               .arg(wort));
   const QStringList positionen = parser.positionalArguments();
   if (positionen.size() != 1)
     return Falsch(s, NachSprache(s, "check braucht genau einen Wettkampfordner FOLDER",
@@ -75,9 +76,9 @@ int PruefeOrdner(const QStringList& argumente, int argc, char** argv) {
   const Pfadbruecke ordner(Argumentbytes(positionen[0], argc, argv));
   if (const auto fehler = Steuerzeichenfehler(ordner.Anzeige(), s)) return Falsch(s, *fehler);
   if (!QFileInfo(ordner.Pfad()).isDir())
-    return Falsch(s, NachSprache(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist",
-                                 "le dossier %1 n'existe pas")
-                         .arg(ordner.Anzeige()));
+    return Falsch(
+        s, NachSprache(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist", "le dossier %1 n'existe pas")
+               .arg(ordner.Anzeige()));
 
   const QList<Befund> befunde = PruefeWettkampf(Wettkampfmodell::Lies(ordner.Pfad()), s);
   QTextStream aus(stdout);

@@ -75,7 +75,8 @@ int Falsch(const QString& text) {
 }
 
 QString Beschreibung(const Schwimmerangaben& s) {
-  return EntferneLeerzeichen(Auswahltext(s)) + QStringLiteral(" (%1, %2)").arg(s.Jahrgang, QString(QLatin1Char(s.Geschlecht)));
+  return EntferneLeerzeichen(Auswahltext(s)) +
+         QStringLiteral(" (%1, %2)").arg(s.Jahrgang, QString(QLatin1Char(s.Geschlecht)));
 }
 
 struct Aufruf {
@@ -104,12 +105,12 @@ std::optional<QString> LeseAufruf(const QStringList& argumente, Aufruf& a, bool&
   const QStringList positionen = parser.positionalArguments();
   if (positionen.size() != 1)
     return NachSprache(s, "genau ein Wettkampfordner FOLDER ist anzugeben (siehe --help)",
-                "give exactly one competition FOLDER (see --help)",
-                "indiquez exactement un dossier de compétition FOLDER (voir --help)");
+                       "give exactly one competition FOLDER (see --help)",
+                       "indiquez exactement un dossier de compétition FOLDER (voir --help)");
   if (parser.isSet(ordner) == parser.isSet(csv))
     return NachSprache(s, "entweder --from-folder DIR oder --from-csv FILE angeben (siehe --help)",
-                "give either --from-folder DIR or --from-csv FILE (see --help)",
-                "indiquez soit --from-folder DIR soit --from-csv FILE (voir --help)");
+                       "give either --from-folder DIR or --from-csv FILE (see --help)",
+                       "indiquez soit --from-folder DIR soit --from-csv FILE (voir --help)");
   a.Ordner = positionen[0];
   a.AusOrdner = parser.value(ordner);
   a.AusCsv = parser.value(csv);
@@ -156,9 +157,9 @@ int SchwimmerImport(const QStringList& argumente, int argc, char** argv) {
       abgelehnt = e.Abgelehnte;
     } else {
       if (!QFileInfo(ausOrdner.Pfad()).isDir())
-        return Falsch(NachSprache(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist",
-                           "le dossier %1 n'existe pas")
-                          .arg(ausOrdner.Anzeige()));
+        return Falsch(
+            NachSprache(s, "den Ordner %1 gibt es nicht", "the folder %1 does not exist", "le dossier %1 n'existe pas")
+                .arg(ausOrdner.Anzeige()));
       neue = LeseSchwimmer(Dateipfade::Binde(ausOrdner.Pfad()).EMeldung);
       SortiereWieAuswahl(neue);
       zeilen.fill(0, neue.size());
@@ -195,7 +196,8 @@ int SchwimmerImport(const QStringList& argumente, int argc, char** argv) {
     if (zeile > 0) aus << NachSprache(s, "Zeile %1: ", "line %1: ", "ligne %1 : ").arg(zeile);
     aus << text << '\n';
   }
-  if (a.Probe) aus << NachSprache(s, "Probelauf: nichts geschrieben", "dry run: nothing written", "essai : rien écrit") << '\n';
+  if (a.Probe)
+    aus << NachSprache(s, "Probelauf: nichts geschrieben", "dry run: nothing written", "essai : rien écrit") << '\n';
   aus.flush();
   return abgelehnt.isEmpty() ? Erfolg : Abgelehnt;
 }

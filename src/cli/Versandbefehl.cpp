@@ -13,7 +13,8 @@ std::optional<int> SicherheitAusText(const QString& text) {
   return std::nullopt;
 }
 
-bool SendeArchiv(const Wettkampfordner& ordner, const QString& archiv, const QString& organisator, const Versandoptionen& o) {
+bool SendeArchiv(const Wettkampfordner& ordner, const QString& archiv, const QString& organisator,
+                 const Versandoptionen& o) {
   const auto sendung = Modulfunktion(Modul::Versand, Modul::Sendung);
   if (const QString* fehler = std::get_if<QString>(&sendung)) {
     QTextStream(stderr) << "qel-transfer-cli: "

@@ -239,9 +239,9 @@ struct Aufruf {
   bool Drucken = true;
   char Sprache = 'D';
   int Kopien = 1;
-  QString Ordner;                      // as given
+  QString Ordner;                       // as given
   std::unique_ptr<Pfadbruecke> Zugang;  // its bytes as the shell passed them
-  Wettkampfordner Wettkampf;           // opened once the folder passed its rule
+  Wettkampfordner Wettkampf;            // opened once the folder passed its rule
   Versandoptionen Versand;
   Listenoptionen Listen;
 };
@@ -273,7 +273,8 @@ std::optional<QString> LeseAufruf(const QStringList& argumente, int argc, char**
   const QCommandLineOption sicherheit(QStringLiteral("smtp-security"), QString(), QStringLiteral("starttls|tls|plain"));
   const QCommandLineOption login(QStringLiteral("smtp-login"), QString(), QStringLiteral("NAME"));
   const QCommandLineOption passwort(QStringLiteral("password-stdin"));
-  parser.addOptions({hilfe, version, bestaetigt, ohneDruck, sprache, kopien, senden, server, sicherheit, login, passwort});
+  parser.addOptions(
+      {hilfe, version, bestaetigt, ohneDruck, sprache, kopien, senden, server, sicherheit, login, passwort});
   parser.addOptions(Listenoptionsliste());
   // Goes on past an unknown option, so that --language is known for the message.
   const bool gelesen = LeseBefehlszeile(parser, argumente);
@@ -291,15 +292,15 @@ std::optional<QString> LeseAufruf(const QStringList& argumente, int argc, char**
     return *fehler + NachSprache(s, " (siehe --help)", " (see --help)", " (voir --help)");
   if (parser.isSet(sprache) && !spracheGut)
     return NachSprache(s, "--language muss D, E oder F sein, nicht \"%1\"", "--language must be D, E or F, not \"%1\"",
-                "--language doit être D, E ou F, pas « %1 »")
+                       "--language doit être D, E ou F, pas « %1 »")
         .arg(wort);
   if (parser.isSet(kopien)) {
     bool zahl = false;
     a.Kopien = parser.value(kopien).toInt(&zahl);
     if (!zahl || a.Kopien < 1 || a.Kopien > MaxKopien)
       return NachSprache(s, "--copies muss eine Zahl von 1 bis %1 sein, nicht \"%2\"",
-                  "--copies must be a number from 1 to %1, not \"%2\"",
-                  "--copies doit être un nombre de 1 à %1, pas « %2 »")
+                         "--copies must be a number from 1 to %1, not \"%2\"",
+                         "--copies doit être un nombre de 1 à %1, pas « %2 »")
           .arg(MaxKopien)
           .arg(parser.value(kopien));
   }
@@ -313,29 +314,31 @@ std::optional<QString> LeseAufruf(const QStringList& argumente, int argc, char**
   if (parser.isSet(login)) v.Login = parser.value(login);
   if (parser.isSet(sicherheit) && !(v.Sicherheit = SicherheitAusText(parser.value(sicherheit))))
     return NachSprache(s, "--smtp-security muss starttls, tls oder plain sein, nicht \"%1\"",
-                "--smtp-security must be starttls, tls or plain, not \"%1\"",
-                "--smtp-security doit être starttls, tls ou plain, pas « %1 »")
+                       "--smtp-security must be starttls, tls or plain, not \"%1\"",
+                       "--smtp-security doit être starttls, tls ou plain, pas « %1 »")
         .arg(parser.value(sicherheit));
   if (!v.Senden && (v.Server || v.Sicherheit || v.Login || v.PasswortAusEingabe))
     return NachSprache(s, "die Optionen --smtp-… und --password-stdin gehören zu --send",
-                "the --smtp options and --password-stdin go with --send",
-                "les options --smtp-… et --password-stdin vont avec --send");
+                       "the --smtp options and --password-stdin go with --send",
+                       "les options --smtp-… et --password-stdin vont avec --send");
 
   const QStringList positionen = parser.positionalArguments();
   if (positionen.isEmpty())
-    return NachSprache(s, "kein Befehl angegeben; versuchen Sie: qel-transfer-cli export FOLDER --declarations-confirmed",
-                "no command given; try: qel-transfer-cli export FOLDER --declarations-confirmed",
-                "aucune commande donnée ; essayez : qel-transfer-cli export FOLDER --declarations-confirmed");
+    return NachSprache(s,
+                       "kein Befehl angegeben; versuchen Sie: qel-transfer-cli export FOLDER --declarations-confirmed",
+                       "no command given; try: qel-transfer-cli export FOLDER --declarations-confirmed",
+                       "aucune commande donnée ; essayez : qel-transfer-cli export FOLDER --declarations-confirmed");
   if (positionen[0] != QLatin1String("export"))
     return NachSprache(s, "unbekannter Befehl \"%1\" (siehe --help)", "unknown command \"%1\" (see --help)",
-                "commande inconnue « %1 » (voir --help)")
+                       "commande inconnue « %1 » (voir --help)")
         .arg(positionen[0]);
   if (positionen.size() < 2)
     return NachSprache(s, "export braucht den Wettkampfordner FOLDER", "export needs the competition FOLDER",
-                "export demande le dossier de la compétition FOLDER");
+                       "export demande le dossier de la compétition FOLDER");
   if (positionen.size() > 2)
     return NachSprache(s, "nur ein FOLDER ist erlaubt, \"%1\" ist einer zu viel",
-                "only one FOLDER may be given, \"%1\" is one too many", "un seul FOLDER est permis, « %1 » est de trop")
+                       "only one FOLDER may be given, \"%1\" is one too many",
+                       "un seul FOLDER est permis, « %1 » est de trop")
         .arg(positionen[2]);
   a.Ordner = positionen[1];
   // The arguments are argv decoded one by one; the folder's own bytes are kept.
@@ -356,8 +359,8 @@ std::optional<QString> FindeOrdner(Aufruf& a) {
         .arg(anzeige);
   if (const QStringList fehlend = Wettkampfordner::FehlendeDateien(ordner); !fehlend.isEmpty())
     return NachSprache(s, "im Wettkampfordner %1 fehlen Dateien des Veranstalters: %2",
-                "the competition folder %1 lacks the organiser's files: %2",
-                "il manque au dossier de la compétition %1 des fichiers de l'organisateur : %2")
+                       "the competition folder %1 lacks the organiser's files: %2",
+                       "il manque au dossier de la compétition %1 des fichiers de l'organisateur : %2")
         .arg(anzeige, fehlend.join(QStringLiteral(", ")));
   a.Wettkampf.Oeffne(ordner);
   return std::nullopt;
@@ -367,16 +370,16 @@ int ZeigeVersicherungen(char sprache) {
   const QStringList v = Versicherungstexte(sprache);
   QTextStream err(stderr);
   err << NachSprache(sprache, "Die Meldedokumente werden nur erstellt, wenn Sie diese Versicherungen bestätigen:",
-              "The entry documents are made only when you confirm these declarations:",
-              "Les documents d'inscription ne sont créés que si vous confirmez ces déclarations :")
+                     "The entry documents are made only when you confirm these declarations:",
+                     "Les documents d'inscription ne sont créés que si vous confirmez ces déclarations :")
       << "\n\n";
   err << v[1] << "\n" << v[0] << "\n" << v[2] << "\n";
   for (int i = 3; i < 7; ++i) err << " -" << v[i] << "\n";
   err << "\n";
   err.flush();
   return Melde(NachSprache(sprache, "Versicherungen nicht bestätigt: mit --declarations-confirmed bestätigen Sie sie",
-                    "declarations not confirmed: add --declarations-confirmed to confirm them",
-                    "déclarations non confirmées : ajoutez --declarations-confirmed pour les confirmer"),
+                           "declarations not confirmed: add --declarations-confirmed to confirm them",
+                           "déclarations non confirmées : ajoutez --declarations-confirmed pour les confirmer"),
                NichtBestaetigt);
 }
 
@@ -451,10 +454,11 @@ int Exportiere(Aufruf& a) {
   }
   if (!ergebnis.Druckfehler.isEmpty()) Melde(EineZeile(ergebnis.Druckfehler), Druckfehler);
   if (a.Versand.Senden && !SendeArchiv(a.Wettkampf, ergebnis.Archiv, ergebnis.Empfaenger, a.Versand))
-    return Melde(NachSprache(a.Sprache, "das Archiv wurde erstellt, aber eine E-Mail wurde nicht angenommen (siehe oben)",
-                      "the archive was made, but an e-mail was not accepted (see the lines above)",
-                      "l'archive a été créée, mais un e-mail n'a pas été accepté (voir ci-dessus)"),
-                 Versandfehler);
+    return Melde(
+        NachSprache(a.Sprache, "das Archiv wurde erstellt, aber eine E-Mail wurde nicht angenommen (siehe oben)",
+                    "the archive was made, but an e-mail was not accepted (see the lines above)",
+                    "l'archive a été créée, mais un e-mail n'a pas été accepté (voir ci-dessus)"),
+        Versandfehler);
   if (!ergebnis.Druckfehler.isEmpty()) return Druckfehler;
   return Erfolg;
 }
@@ -498,10 +502,10 @@ int main(int argc, char** argv) {
       Anwendung(argc, argv, !aufruffehler && !aufruf.Hilfe && !aufruf.Version && aufruf.Bestaetigt && aufruf.Drucken);
   if (aufruffehler) return Melde(*aufruffehler, Aufruffehler);
   if (aufruf.Hilfe) {
-    QTextStream(stdout) << Hilfetext({Aufrufzeile::Export, Aufrufzeile::Pruefen, Aufrufzeile::SchwimmerImport,
-                                    Aufrufzeile::AusschreibungImport, Aufrufzeile::Bestzeiten, Aufrufzeile::Hilfe,
-                                    Aufrufzeile::Version},
-                                   Hilfe, aufruf.Sprache);
+    QTextStream(stdout) << Hilfetext(
+        {Aufrufzeile::Export, Aufrufzeile::Pruefen, Aufrufzeile::SchwimmerImport, Aufrufzeile::AusschreibungImport,
+         Aufrufzeile::Bestzeiten, Aufrufzeile::Hilfe, Aufrufzeile::Version},
+        Hilfe, aufruf.Sprache);
     return Erfolg;
   }
   if (aufruf.Version) {

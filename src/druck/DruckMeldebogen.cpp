@@ -70,9 +70,9 @@ void Angaben(Druckkontext& k, const Exportdaten& d) {
   k.DruckeText(1000, 1895, QStringLiteral("Pauschale"));
 
   k.SchriftHoehe(40);
-  const std::pair<int, const char*> links[] = {{1235, "Competition"}, {1275, "Organisation"}, {1395, "File"},
-                                               {1435, "Fichier"},     {1750, "Entries"},      {1790, "Inscriptions"},
-                                               {2055, "Entering-Fee"}, {2095, "Droits d'inscription"}};
+  const std::pair<int, const char*> links[] = {
+      {1235, "Competition"}, {1275, "Organisation"}, {1395, "File"},         {1435, "Fichier"},
+      {1750, "Entries"},     {1790, "Inscriptions"}, {2055, "Entering-Fee"}, {2095, "Droits d'inscription"}};
   for (const auto& [y, text] : links) k.DruckeText(150, y, QString::fromUtf8(text));
   k.DruckeText(1000, 1750, QStringLiteral("individual entries / inscriptions individuelles"));
   k.DruckeText(1000, 1845, QStringLiteral("relay-entries / inscriptions de relais"));

@@ -14,7 +14,7 @@ namespace {
 using A = Druckkontext::Ausrichtung;
 QString T(const QString& text) { return EntferneLeerzeichen(text); }
 
-constexpr int Namensrand = 790;     // an official's name stops before "( Gruppe"
+constexpr int Namensrand = 790;        // an official's name stops before "( Gruppe"
 constexpr int Wettkampfspalte = 1830;  // right edge of the event numbers
 constexpr int Beineinzug = 250;        // a relay leg's line, under its team's name
 
@@ -111,8 +111,9 @@ class Meldeliste {
       if (kr.Einsaetze[a]) abschnitte << QString::number(a);
     m_K.DruckeTextBegrenzt(200, y, Namensrand, kr.Name);
     m_K.DruckeText(800, y, QStringLiteral("( Gruppe %1 )").arg(kr.Gruppe));
-    m_K.DruckeText(1100, y, QStringLiteral("Abschnitte: ") +
-                                (abschnitte.isEmpty() ? QStringLiteral("  ") : abschnitte.join(QStringLiteral(", "))));
+    m_K.DruckeText(1100, y,
+                   QStringLiteral("Abschnitte: ") +
+                       (abschnitte.isEmpty() ? QStringLiteral("  ") : abschnitte.join(QStringLiteral(", "))));
   }
 
   // One entry of a swimmer or team, `zeit` the right edge of its times; the header
@@ -144,7 +145,8 @@ class Meldeliste {
   void Staffel(const Listenzeile& z) {
     const TStaffelmeldung& st = m_Wettkampf.Staffeln().at(z.Satz);
     const QString klasse = QStringLiteral("(") + T(st.Altersklasse) + QStringLiteral(")");
-    Meldung(z, st.Meldungen, QStringLiteral("Mannschaft / Team / Équipe %1").arg(st.StaffelNummer), klasse, klasse, 2180);
+    Meldung(z, st.Meldungen, QStringLiteral("Mannschaft / Team / Équipe %1").arg(st.StaffelNummer), klasse, klasse,
+            2180);
   }
 
   Druckkontext& m_K;

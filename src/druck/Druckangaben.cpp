@@ -39,8 +39,8 @@ void DruckeAnschrift(Druckkontext& k, const TVerein& v, int x, const int (&y)[5]
 }
 
 void DruckeKontakt(Druckkontext& k, const TVerein& v, int x, int y, int abstand, int rechts) {
-  const QString kontakt[][2] = {{QStringLiteral("Tel.:"), v.Telefon}, {QStringLiteral("Fax:"), v.Fax},
-                                {QStringLiteral("eMail:"), v.eMail}};
+  const QString kontakt[][2] = {
+      {QStringLiteral("Tel.:"), v.Telefon}, {QStringLiteral("Fax:"), v.Fax}, {QStringLiteral("eMail:"), v.eMail}};
   for (int i = 0; i < 3; ++i) {
     k.DruckeText(x, y + abstand * i, kontakt[i][0]);
     k.DruckeTextBegrenzt(x + 150, y + abstand * i, rechts, T(kontakt[i][1]));

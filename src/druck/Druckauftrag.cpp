@@ -21,8 +21,10 @@ bool DruckerEingerichtet() { return !QPrinterInfo::availablePrinterNames().isEmp
 
 void WaehleStandarddrucker(QPrinter& drucker) {
   const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
-  if (!DruckerEingerichtet()) RichtePdfEin(drucker);
-  else if (!standard.isNull()) drucker.setPrinterName(standard.printerName());
+  if (!DruckerEingerichtet())
+    RichtePdfEin(drucker);
+  else if (!standard.isNull())
+    drucker.setPrinterName(standard.printerName());
 }
 
 QString PdfDatei(const QString& ordner, const QString& titel) {
@@ -34,8 +36,8 @@ QString PdfDatei(const QString& ordner, const QString& titel) {
 
 void EntfernePdfDateien(const QString& ordner) {
   const QDir dir(ordner);
-  for (const QString& name : dir.entryList({QStringLiteral("Meldebogen  (*_*).pdf"), QStringLiteral("Meldeliste  (*_*).pdf")},
-                                           QDir::Files))
+  for (const QString& name :
+       dir.entryList({QStringLiteral("Meldebogen  (*_*).pdf"), QStringLiteral("Meldeliste  (*_*).pdf")}, QDir::Files))
     QFile::remove(dir.filePath(name));
 }
 

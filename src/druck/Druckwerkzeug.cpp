@@ -32,14 +32,25 @@ struct Block {
 };
 constexpr Block Logobloecke[] = {
     // frame
-    {100, 70, 539, 80}, {100, 247, 539, 257}, {100, 70, 110, 257}, {529, 70, 539, 257},
+    {100, 70, 539, 80},
+    {100, 247, 539, 257},
+    {100, 70, 110, 257},
+    {529, 70, 539, 257},
     // Q: a square ring with a stepped tail through its lower right corner
-    {130, 100, 250, 126}, {130, 201, 250, 227}, {130, 100, 156, 227}, {224, 100, 250, 227}, {194, 171, 224, 201},
+    {130, 100, 250, 126},
+    {130, 201, 250, 227},
+    {130, 100, 156, 227},
+    {224, 100, 250, 227},
+    {194, 171, 224, 201},
     {238, 215, 270, 245},
     // E
-    {290, 100, 316, 227}, {290, 100, 390, 126}, {290, 151, 372, 176}, {290, 201, 390, 227},
+    {290, 100, 316, 227},
+    {290, 100, 390, 126},
+    {290, 151, 372, 176},
+    {290, 201, 390, 227},
     // L
-    {420, 100, 446, 227}, {420, 201, 510, 227},
+    {420, 100, 446, 227},
+    {420, 201, 510, 227},
 };
 constexpr int LogoVersatz = 1760;  // the second logo at x 1860 .. 2299
 
@@ -165,8 +176,9 @@ void Druckkontext::DruckeRundrechteck(int x1, int y1, int x2, int y2) {
 void Druckkontext::DruckeLogo() {
   for (int versatz : {0, LogoVersatz})
     for (const Block& b : Logobloecke)
-      m_Maler.fillRect(QRectF(QPointF(DruckX(b.x1 + versatz), DruckY(b.y1)), QPointF(DruckX(b.x2 + versatz), DruckY(b.y2))),
-                       Qt::black);
+      m_Maler.fillRect(
+          QRectF(QPointF(DruckX(b.x1 + versatz), DruckY(b.y1)), QPointF(DruckX(b.x2 + versatz), DruckY(b.y2))),
+          Qt::black);
   m_Maler.setBrush(Qt::NoBrush);
 }
 

@@ -98,9 +98,7 @@ int Mitschrift(CURL*, curl_infotype art, char* daten, size_t laenge, void* zeige
   auto* z = static_cast<Mailmaschine::Zustand*>(zeiger);
   const QByteArray text(daten, qsizetype(laenge));
   switch (art) {
-    case CURLINFO_TEXT:
-      z->Protokolliere("* " + text.trimmed());
-      break;
+    case CURLINFO_TEXT: z->Protokolliere("* " + text.trimmed()); break;
     case CURLINFO_HEADER_IN:
       for (const QByteArray& zeile : text.split('\n')) {
         const QByteArray z1 = zeile.trimmed();
@@ -132,9 +130,7 @@ int Mitschrift(CURL*, curl_infotype art, char* daten, size_t laenge, void* zeige
       }
       break;
     }
-    case CURLINFO_DATA_OUT:
-      z->datenBytes += qint64(laenge);
-      break;
+    case CURLINFO_DATA_OUT: z->datenBytes += qint64(laenge); break;
     default:  // TLS records and data read are not logged
       break;
   }
@@ -205,7 +201,8 @@ bool IstLokal(const QString& host) {
   QString h = host;
   if (h.startsWith(u'[') && h.endsWith(u']')) h = h.mid(1, h.size() - 2);
   if (h.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
-  static const QRegularExpression schleife(QStringLiteral(R"(^127(\.(25[0-5]|2[0-4][0-9]|1?[0-9]?[0-9])){3}$|^(0*:)*:0*1$)"));
+  static const QRegularExpression schleife(
+      QStringLiteral(R"(^127(\.(25[0-5]|2[0-4][0-9]|1?[0-9]?[0-9])){3}$|^(0*:)*:0*1$)"));
   return schleife.match(h).hasMatch();
 }
 
@@ -283,7 +280,8 @@ int Mailmaschine::seeVerifyFormat(const QString& text) const {
   const qsizetype at = adresse.lastIndexOf(u'@');
   if (at <= 0 || at == adresse.size() - 1 || adresse.left(at).contains(u'@')) return AdresseUngueltig;
   const QString domain = adresse.mid(at + 1);
-  if (domain.startsWith(u'.') || domain.endsWith(u'.') || domain.contains(QStringLiteral(".."))) return AdresseUngueltig;
+  if (domain.startsWith(u'.') || domain.endsWith(u'.') || domain.contains(QStringLiteral("..")))
+    return AdresseUngueltig;
   return 0;
 }
 
@@ -473,7 +471,8 @@ int Mailmaschine::seeSendEmail(int kanal, const QString& an, const QString&, con
   if (!anlage.isEmpty()) {
     QFile datei(anlage);
     if (!QFileInfo(anlage).isFile() || !datei.open(QIODevice::ReadOnly))
-      return z->Fehler(AnlageFehlt, anlage + ": " + (QFileInfo::exists(anlage) ? datei.errorString() : QStringLiteral("not found")));
+      return z->Fehler(AnlageFehlt,
+                       anlage + ": " + (QFileInfo::exists(anlage) ? datei.errorString() : QStringLiteral("not found")));
     m.Anlage = datei.readAll();
     if (datei.error() != QFileDevice::NoError) return z->Fehler(AnlageFehlt, anlage + ": " + datei.errorString());
     m.Anlagename = QFileInfo(anlage).fileName();

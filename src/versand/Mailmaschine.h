@@ -19,14 +19,14 @@ class Mailmaschine {
  public:
   // Parameter codes of seeStringParam / seeIntegerParam.
   enum Parameter {
-    Quoted = 8,          // 1: the text part goes quoted-printable (else base64)
-    Protokolldatei = 20, // path of the protocol log ("MAILER.LOG")
-    Anmeldung = 29,      // 1: a successful AUTH is required before sending
+    Quoted = 8,           // 1: the text part goes quoted-printable (else base64)
+    Protokolldatei = 20,  // path of the protocol log ("MAILER.LOG")
+    Anmeldung = 29,       // 1: a successful AUTH is required before sending
     Passwort = 57,
     Login = 58,
-    Sicherheit = 100,     // Verschluesselung
-    Wartezeit = 101,      // seconds a connection or a server reply may take (default 30)
-    Zertifikate = 102,    // a file of CA certificates trusted besides the system's
+    Sicherheit = 100,   // Verschluesselung
+    Wartezeit = 101,    // seconds a connection or a server reply may take (default 30)
+    Zertifikate = 102,  // a file of CA certificates trusted besides the system's
   };
   enum Verschluesselung { StartTls = 0, Tls = 1, Klartext = 2 };
 

@@ -147,7 +147,8 @@ QByteArray Mailnachricht::Baue() const {
   // the line break before a boundary belongs to the boundary, not to the text
   m += "\r\n--" + grenze + "\r\n";
   const bool zip = Anlagename.endsWith(QStringLiteral(".zip"), Qt::CaseInsensitive);
-  m += QByteArray("Content-Type: ") + (zip ? "application/zip; " : "application/octet-stream; ") + Parameter("name", Anlagename) + "\r\n";
+  m += QByteArray("Content-Type: ") + (zip ? "application/zip; " : "application/octet-stream; ") +
+       Parameter("name", Anlagename) + "\r\n";
   m += "Content-Transfer-Encoding: base64\r\n";
   m += "Content-Disposition: attachment; " + Parameter("filename", Anlagename) + "\r\n\r\n";
   m += Base64Zeilen(Anlage);

@@ -12,9 +12,9 @@ struct Mailnachricht {
   QString Empfaengername;   // display name of To, may be empty
   QString Empfaengeradresse;
   QString Betreff;
-  QString Text;               // lines ended by CR LF
+  QString Text;                 // lines ended by CR LF
   bool QuotedPrintable = true;  // text part quoted-printable, else base64
-  QString Anlagename;         // file name of the attachment; empty: none
+  QString Anlagename;           // file name of the attachment; empty: none
   QByteArray Anlage;
   QDateTime Zeitpunkt;
   QByteArray Kennung;  // the Message-ID without brackets

@@ -11,18 +11,18 @@ class Versandabbruch;
 
 // What one e-mail of the shipping needs: the dialog's hidden fields.
 struct Versandangaben {
-  QString Host;          // "host[:port]"
-  int Sicherheit = 0;    // Mailmaschine::Verschluesselung
+  QString Host;        // "host[:port]"
+  int Sicherheit = 0;  // Mailmaschine::Verschluesselung
   QString Login;
   Geheimnis Passwort;
   QString Absendername;
   QString Absenderadresse;
   QString Betreff;
-  QStringList Text;      // the body's lines
-  QString Anlage;        // path of the archive
-  QString Protokoll;     // path of MAILER.LOG
-  QString Zertifikate;   // CA file trusted besides the system's, may be empty
-  int Wartezeit = 30;    // seconds for a connection or a server reply
+  QStringList Text;                         // the body's lines
+  QString Anlage;                           // path of the archive
+  QString Protokoll;                        // path of MAILER.LOG
+  QString Zertifikate;                      // CA file trusted besides the system's, may be empty
+  int Wartezeit = 30;                       // seconds for a connection or a server reply
   std::shared_ptr<Versandabbruch> Abbruch;  // may be empty
 };
 

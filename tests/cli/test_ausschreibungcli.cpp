@@ -28,17 +28,22 @@ class TestAusschreibungCli : public QObject {
   void fertig() {
     QEL_BRAUCHT_DSV_PROBEN();
     QByteArray aus, fehler;
-    QCOMPARE(Starte(Cli(), {"import-meet", Probe("wkdl/sh-real-dsvportal-1582026-Wk.dsv7"), Ordner(), "--language", "E"}, &aus,
-                    &fehler),
-             0);
+    QCOMPARE(
+        Starte(Cli(), {"import-meet", Probe("wkdl/sh-real-dsvportal-1582026-Wk.dsv7"), Ordner(), "--language", "E"},
+               &aus, &fehler),
+        0);
     QCOMPARE(Zeilen(fehler), QStringList{"sh-real-dsvportal-1582026-Wk.dsv7: warning: line 20: BESONDERES: value 1 "
                                          "(Anmerkungen) is missing; it is required."});
-    QCOMPARE(Zeilen(aus), QStringList{"25. Int. Dachauer Masters-Cup: events 43, warnings 1, competition folder " + Ordner()});
-    QCOMPARE(Ordnerinhalt(Ordner()), (QStringList{"Ausschreibung.dsv7", "Bemerk.Dat", "EMeldung.Dat", "Kari.Dat", "MeldGeld.Dat",
-                                                  "SMeldung.Dat", "Veranst.Tit", "WkTitel.Dat", "m_Verein.dat"}));
+    QCOMPARE(Zeilen(aus),
+             QStringList{"25. Int. Dachauer Masters-Cup: events 43, warnings 1, competition folder " + Ordner()});
+    QCOMPARE(Ordnerinhalt(Ordner()),
+             (QStringList{"Ausschreibung.dsv7", "Bemerk.Dat", "EMeldung.Dat", "Kari.Dat", "MeldGeld.Dat",
+                          "SMeldung.Dat", "Veranst.Tit", "WkTitel.Dat", "m_Verein.dat"}));
     // A second import into the same folder is refused and changes nothing.
     const QByteArray vorher = LeseBytes(Ordner() + "/WkTitel.Dat");
-    QCOMPARE(Starte(Cli(), {"import-meet", Probe("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7"), Ordner()}, &aus, &fehler), 2);
+    QCOMPARE(
+        Starte(Cli(), {"import-meet", Probe("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7"), Ordner()}, &aus, &fehler),
+        2);
     QCOMPARE(Zeilen(fehler), QStringList{"qel-transfer-cli import-meet: der Ordner " + Ordner() +
                                          " enthält schon Wettkampfdateien; nichts wurde geschrieben"});
     QCOMPARE(LeseBytes(Ordner() + "/WkTitel.Dat"), vorher);
@@ -57,12 +62,16 @@ class TestAusschreibungCli : public QObject {
     QFETCH(QString, datei);
     QByteArray aus, fehler;
     QCOMPARE(Starte(Cli(), {"import-meet", LenexProbe(datei), Ordner(), "--language", "E"}, &aus, &fehler), 0);
-    QCOMPARE(Zeilen(fehler), QStringList{datei + ": warning: line 22: The fee \"LATEENTRY.INDIVIDUAL\" (8,00 €) cannot be held "
-                                                 "by the fee table; it is not charged. Pay it as the invitation says."});
-    QCOMPARE(Zeilen(aus), QStringList{"Frühjahrsmeeting der Jugend 2027: events 10, warnings 1, flat fee (Meldegeldpauschale) "
-                                      "15,00 € per club (once, not per entry), competition folder " + Ordner()});
-    QCOMPARE(Ordnerinhalt(Ordner()), (QStringList{"Ausschreibung.lef", "Bemerk.Dat", "EMeldung.Dat", "Kari.Dat", "MeldGeld.Dat",
-                                                  "SMeldung.Dat", "Veranst.Tit", "WkTitel.Dat", "m_Verein.dat"}));
+    QCOMPARE(Zeilen(fehler),
+             QStringList{datei + ": warning: line 22: The fee \"LATEENTRY.INDIVIDUAL\" (8,00 €) cannot be held "
+                                 "by the fee table; it is not charged. Pay it as the invitation says."});
+    QCOMPARE(Zeilen(aus),
+             QStringList{"Frühjahrsmeeting der Jugend 2027: events 10, warnings 1, flat fee (Meldegeldpauschale) "
+                         "15,00 € per club (once, not per entry), competition folder " +
+                         Ordner()});
+    QCOMPARE(Ordnerinhalt(Ordner()),
+             (QStringList{"Ausschreibung.lef", "Bemerk.Dat", "EMeldung.Dat", "Kari.Dat", "MeldGeld.Dat", "SMeldung.Dat",
+                          "Veranst.Tit", "WkTitel.Dat", "m_Verein.dat"}));
     // The kept invitation makes the folder a competition's: neither kind is imported over it.
     QFile::remove(Ordner() + "/WkTitel.Dat");
     QCOMPARE(Starte(Cli(), {"import-meet", LenexProbe(datei), Ordner(), "--language", "E"}, &aus, &fehler), 2);
@@ -84,19 +93,22 @@ class TestAusschreibungCli : public QObject {
   // A flat fee: the summary says how it is charged.
   void pauschale() {
     const QString definition = m_Dir.path() + "/2026-09-13-Koeln-Wk.dsv7";
-    SchreibeBytes(definition,
-                  "FORMAT:Wettkampfdefinitionsliste;7;\r\nERZEUGER:Hand;1;hand@example.org;\r\n"
-                  "VERANSTALTUNG:Mannschaftspokal;Köln;25;AUTOMATISCH;\r\nVERANSTALTUNGSORT:Bad;;;Köln;GER;;;;\r\n"
-                  "AUSSCHREIBUNGIMNETZ:;\r\nVERANSTALTER:SV Köln;\r\nAUSRICHTER:SV Köln;Rhein, Lena;;;;;;;info@example.org;\r\n"
-                  "MELDEADRESSE:Rhein, Lena;;;;;;;meldung@example.org;\r\nMELDESCHLUSS:01.09.2026;18:00;\r\n"
-                  "ABSCHNITT:1;12.09.2026;;;09:00;N;\r\nWETTKAMPF:1;E;1;;100;F;GL;X;MS;;;\r\n"
-                  "WERTUNG:1;E;1;AK;20;0;;Masters;\r\nMELDEGELD:Meldegeldpauschale;145,00;;\r\n"
-                  "MELDEGELD:Wkmeldegeld;0,00;1;\r\nDATEIENDE\r\n");
+    SchreibeBytes(
+        definition,
+        "FORMAT:Wettkampfdefinitionsliste;7;\r\nERZEUGER:Hand;1;hand@example.org;\r\n"
+        "VERANSTALTUNG:Mannschaftspokal;Köln;25;AUTOMATISCH;\r\nVERANSTALTUNGSORT:Bad;;;Köln;GER;;;;\r\n"
+        "AUSSCHREIBUNGIMNETZ:;\r\nVERANSTALTER:SV Köln;\r\nAUSRICHTER:SV Köln;Rhein, Lena;;;;;;;info@example.org;\r\n"
+        "MELDEADRESSE:Rhein, Lena;;;;;;;meldung@example.org;\r\nMELDESCHLUSS:01.09.2026;18:00;\r\n"
+        "ABSCHNITT:1;12.09.2026;;;09:00;N;\r\nWETTKAMPF:1;E;1;;100;F;GL;X;MS;;;\r\n"
+        "WERTUNG:1;E;1;AK;20;0;;Masters;\r\nMELDEGELD:Meldegeldpauschale;145,00;;\r\n"
+        "MELDEGELD:Wkmeldegeld;0,00;1;\r\nDATEIENDE\r\n");
     QByteArray aus, fehler;
     QCOMPARE(Starte(Cli(), {"import-meet", definition, Ordner(), "--language", "E"}, &aus, &fehler), 0);
     QVERIFY2(fehler.isEmpty(), fehler.constData());
-    QCOMPARE(Zeilen(aus), QStringList{"Mannschaftspokal: events 1, warnings 0, flat fee (Meldegeldpauschale) 145,00 € per club "
-                                      "(once, not per entry), competition folder " + Ordner()});
+    QCOMPARE(Zeilen(aus),
+             QStringList{"Mannschaftspokal: events 1, warnings 0, flat fee (Meldegeldpauschale) 145,00 € per club "
+                         "(once, not per entry), competition folder " +
+                         Ordner()});
   }
 
   // A long folder path is taken as the system takes it; a part longer than a file name
@@ -111,14 +123,16 @@ class TestAusschreibungCli : public QObject {
     QFETCH(int, teil);
     const QString ordner = m_Dir.path() + "/lang/" + QString(teil, QLatin1Char('m'));
     QByteArray aus, fehler;
-    const int code = Starte(Cli(), {"import-meet", Probe("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7"), ordner, "--language", "E"},
-                            &aus, &fehler);
+    const int code =
+        Starte(Cli(), {"import-meet", Probe("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7"), ordner, "--language", "E"},
+               &aus, &fehler);
     if (teil <= 255) {
       QCOMPARE(code, 0);
       QVERIFY(QFileInfo::exists(ordner + "/WkTitel.Dat"));
     } else {
       QCOMPARE(code, 2);
-      QVERIFY2(fehler.contains("the folder path is longer than the system takes: " + ordner.toUtf8()), fehler.constData());
+      QVERIFY2(fehler.contains("the folder path is longer than the system takes: " + ordner.toUtf8()),
+               fehler.constData());
       QVERIFY(!QFileInfo::exists(m_Dir.path() + "/lang"));
     }
     QDir(m_Dir.path() + "/lang").removeRecursively();
@@ -128,14 +142,16 @@ class TestAusschreibungCli : public QObject {
   void fehlerhaft() {
     QEL_BRAUCHT_DSV_PROBEN();
     QByteArray aus, fehler;
-    QCOMPARE(Starte(Cli(), {"import-meet", Probe("wkdl/sh-real-gh-dsvparser-definition.dsv7"), Ordner(), "--language", "F"}, &aus,
-                    &fehler),
-             1);
+    QCOMPARE(
+        Starte(Cli(), {"import-meet", Probe("wkdl/sh-real-gh-dsvparser-definition.dsv7"), Ordner(), "--language", "F"},
+               &aus, &fehler),
+        1);
     QCOMPARE(Zeilen(fehler),
-             (QStringList{"sh-real-gh-dsvparser-definition.dsv7: erreur: ligne 25 : WERTUNG: WETTKAMPF 5 F ne renvoie à rien : "
-                          "le fichier n'a pas un tel élément.",
-                          "qel-transfer-cli import-meet: rien n'a été écrit : la définition a des erreurs (1) et des "
-                          "avertissements (0)"}));
+             (QStringList{
+                 "sh-real-gh-dsvparser-definition.dsv7: erreur: ligne 25 : WERTUNG: WETTKAMPF 5 F ne renvoie à rien : "
+                 "le fichier n'a pas un tel élément.",
+                 "qel-transfer-cli import-meet: rien n'a été écrit : la définition a des erreurs (1) et des "
+                 "avertissements (0)"}));
     QVERIFY(aus.isEmpty());
     QVERIFY(!QFileInfo::exists(Ordner()));
   }
@@ -143,16 +159,19 @@ class TestAusschreibungCli : public QObject {
   void aufruffehler_data() {
     QTest::addColumn<QStringList>("argumente");
     QTest::addColumn<QString>("meldung");
-    QTest::newRow("no folder") << QStringList{"import-meet", "x.dsv8", "--language", "E"}
-                               << "qel-transfer-cli import-meet: import-meet needs the meet definition DEFINITION and the new "
-                                  "FOLDER (see --help)";
-    QTest::newRow("wrong language") << QStringList{"import-meet", "x.dsv8", "y", "--language", "X"}
-                                    << "qel-transfer-cli import-meet: --language muss D, E oder F sein, nicht \"X\" (siehe --help)";
+    QTest::newRow("no folder")
+        << QStringList{"import-meet", "x.dsv8", "--language", "E"}
+        << "qel-transfer-cli import-meet: import-meet needs the meet definition DEFINITION and the new "
+           "FOLDER (see --help)";
+    QTest::newRow("wrong language")
+        << QStringList{"import-meet", "x.dsv8", "y", "--language", "X"}
+        << "qel-transfer-cli import-meet: --language muss D, E oder F sein, nicht \"X\" (siehe --help)";
     QTest::newRow("unknown option") << QStringList{"import-meet", "x.dsv8", "y", "--language", "E", "-dry"}
                                     << "qel-transfer-cli import-meet: unknown option -dry (see --help)";
-    QTest::newRow("no such definition") << QStringList{"import-meet", "/nonexistent/x.dsv8", "y", "--language", "E"}
-                                        << "qel-transfer-cli import-meet: The file /nonexistent/x.dsv8 could not be opened. "
-                                           "Reason: The file does not exist.";
+    QTest::newRow("no such definition")
+        << QStringList{"import-meet", "/nonexistent/x.dsv8", "y", "--language", "E"}
+        << "qel-transfer-cli import-meet: The file /nonexistent/x.dsv8 could not be opened. "
+           "Reason: The file does not exist.";
   }
   void aufruffehler() {
     QFETCH(QStringList, argumente);

@@ -34,7 +34,9 @@ class TestBefehlsstart : public QObject {
     for (const QString& datei : QDir(m_Dir.path()).entryList({"ld.*"}))
       for (const QByteArray& zeile : LeseBytes(m_Dir.filePath(datei)).split('\n')) {
         const qsizetype von = zeile.indexOf("file=");
-        if (von >= 0) dateien << QFileInfo(QString::fromLocal8Bit(zeile.mid(von + 5, zeile.indexOf(' ', von) - von - 5))).fileName();
+        if (von >= 0)
+          dateien
+              << QFileInfo(QString::fromLocal8Bit(zeile.mid(von + 5, zeile.indexOf(' ', von) - von - 5))).fileName();
       }
     dateien.removeDuplicates();
     return dateien;
@@ -88,8 +90,8 @@ class TestBefehlsstart : public QObject {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("meldung");
     QTest::addColumn<bool>("archiv");
-    QTest::newRow("printing") << QStringList{} << 1 << "qel-transfer-cli: printing is not possible: %1/druck.so: "
-                              << false;
+    QTest::newRow("printing") << QStringList{} << 1
+                              << "qel-transfer-cli: printing is not possible: %1/druck.so: " << false;
     QTest::newRow("mailing") << QStringList{"--no-print", "--send", "--smtp-server", "127.0.0.1:1"} << 4
                              << "qel-transfer-cli: e-mail cannot be sent: %1/versand.so: " << true;
   }

@@ -63,12 +63,19 @@ class TestBestzeitcli : public QObject {
     if (probe) argumente << "--dry-run";
     QByteArray aus, fehler;
     QCOMPARE(Starte(Cli(), argumente, &aus, &fehler), 1);
-    QByteArray erwartet = Dresden.toUtf8() + ": 12 new results of the club\n"
-                          "Thiele, Lina (2016), event 1 50 m Schmetterling: filled: 0:38,62 (50 m) 01.07.2026 \"Letzte Chance\"" + Mark + "\n"
-                          "Thiele, Lina (2016), event 2 200 m R\xc3\xbc" "cken: kept: 3:30,00 (best time 3:16,84 (50 m) 01.07.2026 \"Letzte Chance\"" + Mark + ")\n"
-                          "Thiele, Lina (2016), event 3 100 m Freistil: no best time\n"
-                          "Jung, Mats (2016), event 4 50 m Freistil: filled: 0:38,86 (50 m) 01.07.2026 \"Letzte Chance\"" + Mark +
-                          " \xc2\xb7 by name\n";
+    QByteArray erwartet =
+        Dresden.toUtf8() +
+        ": 12 new results of the club\n"
+        "Thiele, Lina (2016), event 1 50 m Schmetterling: filled: 0:38,62 (50 m) 01.07.2026 \"Letzte Chance\"" +
+        Mark +
+        "\n"
+        "Thiele, Lina (2016), event 2 200 m R\xc3\xbc"
+        "cken: kept: 3:30,00 (best time 3:16,84 (50 m) 01.07.2026 \"Letzte Chance\"" +
+        Mark +
+        ")\n"
+        "Thiele, Lina (2016), event 3 100 m Freistil: no best time\n"
+        "Jung, Mats (2016), event 4 50 m Freistil: filled: 0:38,86 (50 m) 01.07.2026 \"Letzte Chance\"" +
+        Mark + " \xc2\xb7 by name\n";
     if (probe) erwartet += "dry run: nothing written\n";
     QCOMPARE(aus, erwartet);
     QCOMPARE(fehler, QByteArray());
@@ -92,12 +99,18 @@ class TestBestzeitcli : public QObject {
     QCOMPARE(Starte(Cli(), {"best-times", o.ordner.path(), "--from-results", Dresden}), 1);
     QFile::copy(Probe("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7"), o.Pfad("Ausschreibung.dsv7"));
     QByteArray aus;
-    QCOMPARE(Starte(Cli(), {"best-times", o.ordner.path(), "--overwrite", "--from-results", Dresden, "--language", "E"}, &aus), 1);
-    QCOMPARE(aus, Dresden.toUtf8() + ": 0 new results of the club\n"
-                  "Thiele, Lina (2016), event 1 50 m Schmetterling: kept: 0:38,62 (best time 0:38,62 (50 m) 01.07.2026 \"Letzte Chance\")\n"
-                  "Thiele, Lina (2016), event 2 200 m R\xc3\xbc" "cken: replaced: 3:30,00 by 3:16,84 (50 m) 01.07.2026 \"Letzte Chance\"\n"
-                  "Thiele, Lina (2016), event 3 100 m Freistil: no best time\n"
-                  "Jung, Mats (2016), event 4 50 m Freistil: kept: 0:38,86 (best time 0:38,86 (50 m) 01.07.2026 \"Letzte Chance\" \xc2\xb7 by name)\n");
+    QCOMPARE(Starte(Cli(), {"best-times", o.ordner.path(), "--overwrite", "--from-results", Dresden, "--language", "E"},
+                    &aus),
+             1);
+    QCOMPARE(
+        aus,
+        Dresden.toUtf8() +
+            ": 0 new results of the club\n"
+            "Thiele, Lina (2016), event 1 50 m Schmetterling: kept: 0:38,62 (best time 0:38,62 (50 m) 01.07.2026 \"Letzte Chance\")\n"
+            "Thiele, Lina (2016), event 2 200 m R\xc3\xbc"
+            "cken: replaced: 3:30,00 by 3:16,84 (50 m) 01.07.2026 \"Letzte Chance\"\n"
+            "Thiele, Lina (2016), event 3 100 m Freistil: no best time\n"
+            "Jung, Mats (2016), event 4 50 m Freistil: kept: 0:38,86 (best time 0:38,86 (50 m) 01.07.2026 \"Letzte Chance\" \xc2\xb7 by name)\n");
     QCOMPARE(o.Meldezeit(1, 1), QString(" 3:16,84"));
   }
 
@@ -109,8 +122,9 @@ class TestBestzeitcli : public QObject {
     QVERIFY(QFile::copy(Dresden, listen.filePath("a.dsv7")));
     QVERIFY(QFile::copy(Dresden, listen.filePath("b.dsv7")));
     QByteArray aus, fehler;
-    QCOMPARE(Starte(Cli(), {"best-times", o.ordner.path(), "--from-results", listen.filePath("a.dsv7"), listen.filePath("b.dsv7"),
-                            "--language", "E", "--dry-run"},
+    QCOMPARE(Starte(Cli(),
+                    {"best-times", o.ordner.path(), "--from-results", listen.filePath("a.dsv7"),
+                     listen.filePath("b.dsv7"), "--language", "E", "--dry-run"},
                     &aus, &fehler),
              1);
     QCOMPARE(fehler, QByteArray());
@@ -127,9 +141,10 @@ class TestBestzeitcli : public QObject {
     Ordner o;
     SchreibeBytes(o.Pfad("Ergebnisse.lef"), LinasLenexErgebnisse());
     QByteArray aus;
-    QCOMPARE(Starte(Cli(), {"best-times", o.ordner.path(), "--from-results", o.Pfad("Ergebnisse.lef"), "--language", "E"},
-                    &aus),
-             1);
+    QCOMPARE(
+        Starte(Cli(), {"best-times", o.ordner.path(), "--from-results", o.Pfad("Ergebnisse.lef"), "--language", "E"},
+               &aus),
+        1);
     QVERIFY2(aus.contains("Ergebnisse.lef: 1 new results of the club\n"), aus.constData());
     QCOMPARE(o.Meldezeit(1, 0), QString(" 0:37,05"));
     QCOMPARE(o.Meldezeit(1, 1), QString(" 3:30,00"));
@@ -158,9 +173,11 @@ class TestBestzeitcli : public QObject {
     QFETCH(QByteArray, meldung);
     Ordner o;
     const QByteArray vorher = LeseBytes(o.Pfad("EMeldung.Dat"));
-    const QByteArray speicher = fall == "latin1" ? QByteArray("QEL-Transfer Bestzeiten 1\n0\tM\xfcller\tLea\t2015\tW\t50\tS"
-                                                              "\tGL\t25\t01.07.2026\t00:00:40,00\tM\tLeipzig\t1\tE\tDSC\t3332\n")
-                                                 : QByteArray("QEL-Transfer Bestzeiten 1\n");
+    const QByteArray speicher = fall == "latin1"
+                                    ? QByteArray(
+                                          "QEL-Transfer Bestzeiten 1\n0\tM\xfcller\tLea\t2015\tW\t50\tS"
+                                          "\tGL\t25\t01.07.2026\t00:00:40,00\tM\tLeipzig\t1\tE\tDSC\t3332\n")
+                                    : QByteArray("QEL-Transfer Bestzeiten 1\n");
     if (fall != "emeldung") {
       QVERIFY(QDir().mkpath(QFileInfo(Speicher()).path()));
       SchreibeBytes(Speicher(), speicher);
@@ -168,7 +185,9 @@ class TestBestzeitcli : public QObject {
     if (fall == "speicher") QVERIFY(QFile::setPermissions(Speicher(), QFile::ReadOwner | QFile::ReadOther));
     if (fall == "emeldung") QVERIFY(QFile::setPermissions(o.Pfad("EMeldung.Dat"), QFile::ReadOwner | QFile::ReadOther));
     QByteArray fehler;
-    QCOMPARE(Starte(Cli(), {"best-times", o.ordner.path(), "--from-results", Dresden, "--language", "E"}, nullptr, &fehler), 2);
+    QCOMPARE(
+        Starte(Cli(), {"best-times", o.ordner.path(), "--from-results", Dresden, "--language", "E"}, nullptr, &fehler),
+        2);
     QVERIFY2(fehler.contains(meldung), fehler.constData());
     QCOMPARE(LeseBytes(o.Pfad("EMeldung.Dat")), vorher);
     if (fall == "emeldung") {
@@ -184,15 +203,18 @@ class TestBestzeitcli : public QObject {
   void fehler_data() {
     QTest::addColumn<QStringList>("argumente");  // FOLDER stands for the folder
     QTest::addColumn<QByteArray>("meldung");
-    QTest::newRow("no folder") << QStringList{"--from-results", Dresden} << QByteArray("exactly one competition FOLDER");
+    QTest::newRow("no folder") << QStringList{"--from-results", Dresden}
+                               << QByteArray("exactly one competition FOLDER");
     QTest::newRow("unknown option") << QStringList{"FOLDER", "--fast"} << QByteArray("--fast");
-    QTest::newRow("a meet definition")
-        << QStringList{"FOLDER", "--from-results", Dresden, "--from-results", Probe("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7")}
-        << QByteArray("no result list");
-    QTest::newRow("a missing list") << QStringList{"FOLDER", "--from-results", Dresden, "--from-results", "/nonexistent/x.dsv7"}
+    QTest::newRow("a meet definition") << QStringList{"FOLDER", "--from-results", Dresden, "--from-results",
+                                                      Probe("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7")}
+                                       << QByteArray("no result list");
+    QTest::newRow("a missing list") << QStringList{"FOLDER", "--from-results", Dresden, "--from-results",
+                                                   "/nonexistent/x.dsv7"}
                                     << QByteArray("x.dsv7");
     QTest::newRow("a meet definition among several")
-        << QStringList{"FOLDER", "--from-results", Dresden, Probe("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7"), "--overwrite"}
+        << QStringList{"FOLDER", "--from-results", Dresden, Probe("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7"),
+                       "--overwrite"}
         << QByteArray("no result list");
     QTest::newRow("a missing one among several")
         << QStringList{"FOLDER", "--from-results=" + Dresden, "/nonexistent/y.dsv7"} << QByteArray("y.dsv7");

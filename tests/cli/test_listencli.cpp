@@ -18,8 +18,8 @@ const QString Name5 = QStringLiteral("070513-Koeln-Me-SVBlau-WeissMusterstadt.DS
 const QString Name8 = QStringLiteral("2007-05-12-Koeln-SVBlauWeissMuste-Me.DSV8");
 const QString NameLenex = QStringLiteral("2007-05-12-Koeln-SVBlauWeissMuste-Me.lxf");
 QString Cli() { return qEnvironmentVariable("QEL_BIN") + "/qel-transfer-cli"; }
-const QStringList Fakten{"--pool-length", "50",  "--timing", "HANDZEIT", "--section-start", "1=09:00", "--section-start",
-                         "2=13:00",       "--section-start", "3=09:30", "--section-start", "4=15:00"};
+const QStringList Fakten{"--pool-length",   "50",      "--timing",        "HANDZEIT", "--section-start", "1=09:00",
+                         "--section-start", "2=13:00", "--section-start", "3=09:30",  "--section-start", "4=15:00"};
 }  // namespace
 
 class TestListenCli : public QObject {
@@ -29,7 +29,8 @@ class TestListenCli : public QObject {
   QString Archiv() const { return Ordner() + "/Export/070513-Koeln-Me-SVBlau-WeissMusterstadt.Zip"; }
   int Export(const QStringList& mehr, QByteArray* fehler) {
     QByteArray aus;
-    return Starte(Cli(), QStringList{"export", Ordner(), "--declarations-confirmed", "--no-print", "--language", "E"} + mehr,
+    return Starte(Cli(),
+                  QStringList{"export", Ordner(), "--declarations-confirmed", "--no-print", "--language", "E"} + mehr,
                   &aus, fehler);
   }
 
@@ -104,27 +105,32 @@ class TestListenCli : public QObject {
   void AngabenDerAusschreibung() {
     QDir(Ordner()).removeRecursively();
     const QString definition = m_Dir.path() + "/2026-09-13-Koeln-Wk.dsv8";
-    SchreibeBytes(definition,
-                  "FORMAT:Wettkampfdefinitionsliste;8;\r\nERZEUGER:Hand;1;hand@example.org;\r\n"
-                  "VERANSTALTUNG:Herbstpokal;Köln;50;SONNENUHR;\r\nVERANSTALTUNGSORT:Bad;;;Köln;GER;;;;\r\n"
-                  "AUSSCHREIBUNGIMNETZ:;\r\nVERANSTALTER:SV Köln;\r\nAUSRICHTER:SV Köln;Rhein, Lena;;;;;;;info@example.org;\r\n"
-                  "MELDEADRESSE:Rhein, Lena;;;;;;;meldung@example.org;\r\nMELDESCHLUSS:01.09.2030;18:00;\r\nLASTSCHRIFT:J;\r\n"
-                  "ABSCHNITT:1;12.09.2030;;;09:30;N;\r\nABSCHNITT:2;13.09.2030;;;25:99;N;\r\n"
-                  "WETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\r\nWETTKAMPF:2;E;2;;100;R;GL;W;SW;;;\r\n"
-                  "WERTUNG:1;E;1;JG;0;0;;offen;\r\nMELDEGELD:Einzelmeldegeld;4,00;;\r\nDATEIENDE\r\n");
+    SchreibeBytes(
+        definition,
+        "FORMAT:Wettkampfdefinitionsliste;8;\r\nERZEUGER:Hand;1;hand@example.org;\r\n"
+        "VERANSTALTUNG:Herbstpokal;Köln;50;SONNENUHR;\r\nVERANSTALTUNGSORT:Bad;;;Köln;GER;;;;\r\n"
+        "AUSSCHREIBUNGIMNETZ:;\r\nVERANSTALTER:SV Köln;\r\nAUSRICHTER:SV Köln;Rhein, Lena;;;;;;;info@example.org;\r\n"
+        "MELDEADRESSE:Rhein, Lena;;;;;;;meldung@example.org;\r\nMELDESCHLUSS:01.09.2030;18:00;\r\nLASTSCHRIFT:J;\r\n"
+        "ABSCHNITT:1;12.09.2030;;;09:30;N;\r\nABSCHNITT:2;13.09.2030;;;25:99;N;\r\n"
+        "WETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\r\nWETTKAMPF:2;E;2;;100;R;GL;W;SW;;;\r\n"
+        "WERTUNG:1;E;1;JG;0;0;;offen;\r\nMELDEGELD:Einzelmeldegeld;4,00;;\r\nDATEIENDE\r\n");
     QByteArray aus, fehler;
     QCOMPARE(Starte(Cli(), {"import-meet", definition, Ordner()}, &aus, &fehler), 0);
     const Dateipfade p = Dateipfade::Binde(Ordner());
     ErsetzeDatei(p.Verein, p.Verein + ".neu",
                  QList<TVerein>{LeseSatz<TVerein>(p.Verein, 0),
                                 Verein(QStringLiteral("SC Köln 1900"), QStringLiteral("#15"), QStringLiteral("1234"))});
-    ErsetzeDatei(p.EMeldung, p.EMeldung + ".neu", QList<TEinzelmeldung>{VorlageEinzel(false), Schwimmer(1, "Yilmaz", "Deniz", "2011", 'W', {1})});
+    ErsetzeDatei(p.EMeldung, p.EMeldung + ".neu",
+                 QList<TEinzelmeldung>{VorlageEinzel(false), Schwimmer(1, "Yilmaz", "Deniz", "2011", 'W', {1})});
     QCOMPARE(Export({"--dsv", "8"}, &fehler), 1);
     QStringList zeilen = QString::fromUtf8(fehler).split('\n', Qt::SkipEmptyParts);
-    QVERIFY2(zeilen.contains("qel-transfer-cli: the timing is missing: --timing HANDZEIT|AUTOMATISCH|HALBAUTOMATISCH"), fehler);
-    QVERIFY2(zeilen.contains("qel-transfer-cli: the start time of section 2 is missing: --section-start 2=HH:MM"), fehler);
+    QVERIFY2(zeilen.contains("qel-transfer-cli: the timing is missing: --timing HANDZEIT|AUTOMATISCH|HALBAUTOMATISCH"),
+             fehler);
+    QVERIFY2(zeilen.contains("qel-transfer-cli: the start time of section 2 is missing: --section-start 2=HH:MM"),
+             fehler);
     QVERIFY2(!fehler.contains("section 1 "), fehler);
-    QCOMPARE(Export({"--dsv", "8", "--timing", "HANDZEIT", "--section-start", "2=10:15"}, &fehler), 0); qInfo() << fehler;
+    QCOMPARE(Export({"--dsv", "8", "--timing", "HANDZEIT", "--section-start", "2=10:15"}, &fehler), 0);
+    qInfo() << fehler;
     const QString archiv = QDir(Ordner() + "/Export").entryInfoList({"*.Zip"}).value(0).filePath();
     const QByteArray liste = Entpackt(archiv, QStringLiteral("2030-09-13-Koeln-SCKoeln1900-Me.DSV8"));
     QVERIFY2(liste.contains("\r\nVERANSTALTUNG:Herbstpokal;Köln;50;HANDZEIT;\r\nABSCHNITT:1;12.09.2030;09:30;N;\r\n"
@@ -133,9 +139,11 @@ class TestListenCli : public QObject {
     // The meet offers direct debit: the club's answer, no until it says yes.
     QVERIFY2(liste.contains("\r\nVEREIN:SC Köln 1900;1234;16;GER;N;\r\n"), liste);
     QCOMPARE(Export({"--dsv", "8", "--direct-debit", "yes"}, &fehler), 0);
-    QVERIFY(Entpackt(archiv, QStringLiteral("2030-09-13-Koeln-SCKoeln1900-Me.DSV8")).contains("\r\nVEREIN:SC Köln 1900;1234;16;GER;J;\r\n"));
+    QVERIFY(Entpackt(archiv, QStringLiteral("2030-09-13-Koeln-SCKoeln1900-Me.DSV8"))
+                .contains("\r\nVEREIN:SC Köln 1900;1234;16;GER;J;\r\n"));
     QCOMPARE(Export({"--dsv", "8"}, &fehler), 0);  // kept
-    QVERIFY(Entpackt(archiv, QStringLiteral("2030-09-13-Koeln-SCKoeln1900-Me.DSV8")).contains("\r\nVEREIN:SC Köln 1900;1234;16;GER;J;\r\n"));
+    QVERIFY(Entpackt(archiv, QStringLiteral("2030-09-13-Koeln-SCKoeln1900-Me.DSV8"))
+                .contains("\r\nVEREIN:SC Köln 1900;1234;16;GER;J;\r\n"));
   }
 
   void FalscheWerte_data() {
@@ -148,7 +156,8 @@ class TestListenCli : public QObject {
                             << "--timing must be HANDZEIT, AUTOMATISCH or HALBAUTOMATISCH, not \"Stoppuhr\"";
     QTest::newRow("section") << QStringList{"--section-start", "1=9:00"}
                              << "--section-start must be SECTION=HH:MM, such as 1=09:30, not \"1=9:00\"";
-    QTest::newRow("direct debit") << QStringList{"--direct-debit", "ja"} << "--direct-debit must be yes or no, not \"ja\"";
+    QTest::newRow("direct debit") << QStringList{"--direct-debit", "ja"}
+                                  << "--direct-debit must be yes or no, not \"ja\"";
     QTest::newRow("hour") << QStringList{"--section-start", "2=24:00"}
                           << "--section-start must be SECTION=HH:MM, such as 1=09:30, not \"2=24:00\"";
   }

@@ -60,8 +60,9 @@ class TestPruefCli : public QObject {
     KeinVerein();
     QCOMPARE(Starte(Cli(), {"check", Ordner()}, &aus, &fehler), 3);
     QCOMPARE(Zeilen(aus).size(), 2);
-    QVERIFY(Zeilen(aus).contains(QStringLiteral("Fehler: m_Verein.dat: Es sind noch keine Vereinsdaten gespeichert. "
-                                                "Bitte im Dialog „meldender Verein“ eingeben.")));
+    QVERIFY(
+        Zeilen(aus).contains(QStringLiteral("Fehler: m_Verein.dat: Es sind noch keine Vereinsdaten gespeichert. "
+                                            "Bitte im Dialog „meldender Verein“ eingeben.")));
     QVERIFY(!QFileInfo::exists(Ordner() + "/Export"));
   }
 
@@ -89,7 +90,8 @@ class TestPruefCli : public QObject {
     QTest::newRow("no entering club") << 0 << "qel-transfer-cli: Error: m_Verein.dat: No data of the entering club";
     QTest::newRow("female swimmer, women's events, now male")
         << 1 << "qel-transfer-cli: Error: Muster1, Max (1991): Event 2 no longer fits the sex";
-    QTest::newRow("team 12") << 2 << "qel-transfer-cli: Error: team 12, Jugend A, male: The entry file (format 5) holds only";
+    QTest::newRow("team 12")
+        << 2 << "qel-transfer-cli: Error: team 12, Jugend A, male: The entry file (format 5) holds only";
   }
   void ExportVerweigertFehler() {
     QFETCH(int, datei);
@@ -99,9 +101,9 @@ class TestPruefCli : public QObject {
     if (datei == 2) SetzeByte("SMeldung.Dat", 245, 1, 2, 12);
     OhneGruppe();
     QByteArray aus, fehler;
-    QCOMPARE(Starte(Cli(), {"export", Ordner(), "--declarations-confirmed", "--no-print", "--language", "E"}, &aus,
-                    &fehler),
-             1);
+    QCOMPARE(
+        Starte(Cli(), {"export", Ordner(), "--declarations-confirmed", "--no-print", "--language", "E"}, &aus, &fehler),
+        1);
     QVERIFY(aus.isEmpty());
     const QStringList zeilen = Zeilen(fehler);
     QCOMPARE(zeilen.size(), datei == 1 ? 3 : 2);  // the swimmer's two entries, the official's warning
@@ -115,9 +117,9 @@ class TestPruefCli : public QObject {
   void ExportNenntHinweise() {
     OhneGruppe();
     QByteArray aus, fehler;
-    QCOMPARE(Starte(Cli(), {"export", Ordner(), "--declarations-confirmed", "--no-print", "--language", "E"}, &aus,
-                    &fehler),
-             0);
+    QCOMPARE(
+        Starte(Cli(), {"export", Ordner(), "--declarations-confirmed", "--no-print", "--language", "E"}, &aus, &fehler),
+        0);
     QCOMPARE(Zeilen(aus).size(), 1);
     QVERIFY(aus.endsWith(".Zip\n"));
     QCOMPARE(Zeilen(fehler), QStringList{"qel-transfer-cli: Warning: Kampfrichter 1: The official has no group. "
@@ -136,9 +138,9 @@ class TestPruefCli : public QObject {
     QList<TEinzelmeldung> schwimmer = LeseAlleSaetze<TEinzelmeldung>(p.EMeldung);
     schwimmer[1].Vorname = QStringLiteral("Max;Moritz");
     ErsetzeDatei(p.EMeldung, p.EMeldungTmp, schwimmer);
-    QCOMPARE(Starte(Cli(), {"export", Ordner(), "--declarations-confirmed", "--no-print", "--language", "E"}, &aus,
-                    &fehler),
-             1);
+    QCOMPARE(
+        Starte(Cli(), {"export", Ordner(), "--declarations-confirmed", "--no-print", "--language", "E"}, &aus, &fehler),
+        1);
     QVERIFY(aus.isEmpty());
     const QStringList zeilen = Zeilen(fehler);
     QCOMPARE(zeilen.size(), 1);

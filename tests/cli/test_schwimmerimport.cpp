@@ -48,8 +48,9 @@ class TestSchwimmerimport : public QObject {
     const QString demo = qEnvironmentVariable("QEL_QUELLE") + "/demo/";
     ErstelleWettkampf(LeseBeschreibung(demo + "demo-mit-meldungen.json"), Alt());
     ErstelleWettkampf(LeseBeschreibung(demo + "demo-mit-meldungen.json"), Neu());
-    SchreibeBytes(Liste(), "Nachname;Vorname;Jahrgang;Geschlecht\r\n"
-                         "Meier;Anna;2008;W\r\nOtt;Max;08;M\r\nOtt;Max;2007;m\r\n");
+    SchreibeBytes(Liste(),
+                  "Nachname;Vorname;Jahrgang;Geschlecht\r\n"
+                  "Meier;Anna;2008;W\r\nOtt;Max;08;M\r\nOtt;Max;2007;m\r\n");
   }
 
   // Each row once, in file order; a refused row gives 1 and the good ones are added.
@@ -65,9 +66,10 @@ class TestSchwimmerimport : public QObject {
     if (probe) argumente << "--dry-run";
     QByteArray aus, fehler;
     QCOMPARE(Starte(Cli(), argumente, &aus, &fehler), 1);
-    QByteArray erwartet = "line 2: already there: Meier, Anna (2008, W)\n"
-                          "line 3: refused: The year of birth is not a four-digit year from 1900 to this year.\n"
-                          "line 4: added: Ott, Max (2007, M)\n";
+    QByteArray erwartet =
+        "line 2: already there: Meier, Anna (2008, W)\n"
+        "line 3: refused: The year of birth is not a four-digit year from 1900 to this year.\n"
+        "line 4: added: Ott, Max (2007, M)\n";
     if (probe) erwartet += "dry run: nothing written\n";
     QCOMPARE(aus, erwartet);
     QCOMPARE(fehler, QByteArray());
@@ -83,13 +85,15 @@ class TestSchwimmerimport : public QObject {
   // A UTF-8 list with one row saved in Windows-1252: that row is refused with its
   // line, the others come in as UTF-8 (and are stored in the entry file's 1252).
   void Utf8MitFremderZeile() {
-    SchreibeBytes(Liste(), "Nachname;Vorname;Jahrgang;Geschlecht\r\n"
-                           "M\xC3\xBCller;J\xC3\xBCrgen;2008;M\r\nM\xFCller;Anna;2009;W\r\n");
+    SchreibeBytes(Liste(),
+                  "Nachname;Vorname;Jahrgang;Geschlecht\r\n"
+                  "M\xC3\xBCller;J\xC3\xBCrgen;2008;M\r\nM\xFCller;Anna;2009;W\r\n");
     QByteArray aus, fehler;
     QCOMPARE(Starte(Cli(), {"import-swimmers", Neu(), "--from-csv", Liste(), "--language", "E"}, &aus, &fehler), 1);
-    QCOMPARE(QString::fromUtf8(aus), QStringLiteral("line 2: added: Müller, Jürgen (2008, M)\n"
-                                                    "line 3: refused: The row is not written in UTF-8 as the rest of the "
-                                                    "file is (perhaps pasted from another list). Please correct the row.\n"));
+    QCOMPARE(QString::fromUtf8(aus),
+             QStringLiteral("line 2: added: Müller, Jürgen (2008, M)\n"
+                            "line 3: refused: The row is not written in UTF-8 as the rest of the "
+                            "file is (perhaps pasted from another list). Please correct the row.\n"));
     QVERIFY(LeseBytes(Neu() + "/EMeldung.Dat").contains(QByteArray("\x06M\xFCller\x00", 8)));
   }
 
@@ -130,8 +134,8 @@ class TestSchwimmerimport : public QObject {
                                   << QByteArray("give either --from-folder DIR or --from-csv FILE");
     QTest::newRow("beschädigte Meldedatei") << QStringList{"--from-folder", "@alt"} << QByteArray("EMeldung.Dat");
     QTest::newRow("fehlende Liste") << QStringList{"--from-csv", "@fehlt.csv"} << QByteArray("fehlt.csv");
-    QTest::newRow("Liste ohne Kopfzeile") << QStringList{"--from-csv", "@ohne.csv"}
-                                          << QByteArray("does not name the columns");
+    QTest::newRow("Liste ohne Kopfzeile")
+        << QStringList{"--from-csv", "@ohne.csv"} << QByteArray("does not name the columns");
     // an unknown language leaves the messages German, as in every other command
     QTest::newRow("unbekannte Sprache") << QStringList{"--from-csv", "@fehlt.csv", "--language", "X"}
                                         << QByteArray("--language muss D, E oder F sein, nicht \"X\"");
@@ -158,20 +162,21 @@ class TestSchwimmerimport : public QObject {
     const QStringList liste{"import-swimmers", "neu", "--from-csv", "liste.csv", "--language", "D"};
     const QString emeldung = "Die Datei @/neu/EMeldung.Dat konnte nicht ";
     // No lock can be made there: said before anything is tried.
-    const QString ungesperrt = "Der Wettkampfordner @/neu lässt sich nicht sperren: die Sperrdatei "
-                               "@/neu/.qel-transfer.lock lässt sich nicht anlegen. Es fehlt die Berechtigung dazu "
-                               "(schreibgeschützt oder im Besitz eines anderen Benutzers).";
+    const QString ungesperrt =
+        "Der Wettkampfordner @/neu lässt sich nicht sperren: die Sperrdatei "
+        "@/neu/.qel-transfer.lock lässt sich nicht anlegen. Es fehlt die Berechtigung dazu "
+        "(schreibgeschützt oder im Besitz eines anderen Benutzers).";
     QTest::newRow("read-only folder") << "ordner" << liste << ungesperrt;
     QTest::newRow("folder of another user") << "fremder ordner" << liste << ungesperrt;
-    QTest::newRow("read-only entry file") << "datei" << liste
-                                          << emeldung + "geschrieben werden. Grund: Sie ist schreibgeschützt.";
-    const QString lesen = "gelesen werden. Grund: Sie darf nicht gelesen werden (ihre Rechte oder die ihres Ordners "
-                          "verbieten es diesem Benutzer).";
-    QTest::newRow("unreadable entry file") << "unlesbar" << liste << emeldung.chopped(1) + " geöffnet werden" +
-                                                                        lesen.mid(lesen.indexOf('.'));
-    QTest::newRow("unreadable member list") << "liste" << liste
-                                            << "Die Datei @/liste.csv konnte nicht geöffnet werden" +
-                                                   lesen.mid(lesen.indexOf('.'));
+    QTest::newRow("read-only entry file")
+        << "datei" << liste << emeldung + "geschrieben werden. Grund: Sie ist schreibgeschützt.";
+    const QString lesen =
+        "gelesen werden. Grund: Sie darf nicht gelesen werden (ihre Rechte oder die ihres Ordners "
+        "verbieten es diesem Benutzer).";
+    QTest::newRow("unreadable entry file")
+        << "unlesbar" << liste << emeldung.chopped(1) + " geöffnet werden" + lesen.mid(lesen.indexOf('.'));
+    QTest::newRow("unreadable member list")
+        << "liste" << liste << "Die Datei @/liste.csv konnte nicht geöffnet werden" + lesen.mid(lesen.indexOf('.'));
     QTest::newRow("check of an unreadable entry file")
         << "unlesbar" << QStringList{"check", "neu", "--language", "D"}
         << "Die Datei @/neu/EMeldung.Dat kann nicht gelesen werden: Sie darf nicht gelesen werden";
@@ -200,7 +205,8 @@ class TestSchwimmerimport : public QObject {
     QVERIFY(QFile::setPermissions(Neu(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QVERIFY(QFile::setPermissions(emeldung, QFile::ReadOwner | QFile::WriteOwner));
     QCOMPARE(LeseBytes(emeldung), vorher);
-    QCOMPARE(QDir(Neu()).entryList({"*.tmp", "*.neu", ".qel-transfer.lock*"}, QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(Neu()).entryList({"*.tmp", "*.neu", ".qel-transfer.lock*"}, QDir::Files | QDir::Hidden),
+             QStringList());
   }
 };
 

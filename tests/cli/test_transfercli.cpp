@@ -110,14 +110,15 @@ class TestTransferCli : public QObject {
     const bool genommen = teil <= 255;
     if (genommen) ErstelleTestwettkampf(ordner, Testwettkampf{});
     QByteArray aus, fehler;
-    const int code = Starte(Cli(), {"export", ordner, "--declarations-confirmed", "--no-print", "--language", "E"}, &aus,
-                            &fehler);
+    const int code =
+        Starte(Cli(), {"export", ordner, "--declarations-confirmed", "--no-print", "--language", "E"}, &aus, &fehler);
     if (genommen) {
       QCOMPARE(code, 0);
       QVERIFY(QFileInfo::exists(ordner + "/Export"));
     } else {
       QCOMPARE(code, 1);
-      QCOMPARE(QString::fromUtf8(fehler), "qel-transfer-cli: the folder path is longer than the system takes: " + ordner + "\n");
+      QCOMPARE(QString::fromUtf8(fehler),
+               "qel-transfer-cli: the folder path is longer than the system takes: " + ordner + "\n");
     }
     QDir(m_Dir.path() + "/" + QString(teil, QLatin1Char('p'))).removeRecursively();
   }
@@ -130,19 +131,28 @@ class TestTransferCli : public QObject {
     QTest::addColumn<QString>("genannt");
     const QStringList ok{"export", "ORDNER", "--declarations-confirmed", "--no-print"};
     const QStringList en = ok + QStringList{"--language", "E"};
-    QTest::newRow("damaged entry file") << en << "EMeldung.Dat" << "EMeldung.Dat";
-    QTest::newRow("Export is a file") << ok << "Export" << "Der Ordner " + Ordner() + "/Export konnte nicht angelegt";
-    QTest::newRow("no such folder") << QStringList{"export", "ORDNER/fehlt", "--declarations-confirmed", "--language", "E"}
-                                    << "" << "does not exist";
-    QTest::newRow("organiser's file missing") << en << "-MeldGeld.Dat" << "lacks the organiser's files: MeldGeld.Dat";
-    QTest::newRow("bad copies") << (en + QStringList{"--copies", "1000"}) << "" << "--copies must be a number";
+    QTest::newRow("damaged entry file") << en << "EMeldung.Dat"
+                                        << "EMeldung.Dat";
+    QTest::newRow("Export is a file") << ok << "Export"
+                                      << "Der Ordner " + Ordner() + "/Export konnte nicht angelegt";
+    QTest::newRow("no such folder") << QStringList{"export", "ORDNER/fehlt", "--declarations-confirmed", "--language",
+                                                   "E"}
+                                    << ""
+                                    << "does not exist";
+    QTest::newRow("organiser's file missing") << en << "-MeldGeld.Dat"
+                                              << "lacks the organiser's files: MeldGeld.Dat";
+    QTest::newRow("bad copies") << (en + QStringList{"--copies", "1000"}) << ""
+                                << "--copies must be a number";
     QTest::newRow("bad language") << (ok + QStringList{"--language", "X"}) << ""
                                   << "--language muss D, E oder F sein, nicht \"X\"";
-    QTest::newRow("no command") << QStringList{} << "" << "kein Befehl angegeben";
-    QTest::newRow("no command, English") << QStringList{"--language", "E"} << "" << "no command given";
+    QTest::newRow("no command") << QStringList{} << ""
+                                << "kein Befehl angegeben";
+    QTest::newRow("no command, English") << QStringList{"--language", "E"} << ""
+                                         << "no command given";
     QTest::newRow("unknown option") << (ok + QStringList{"--mail", "--language", "F"}) << ""
                                     << "option inconnue --mail (voir --help)";
-    QTest::newRow("missing value") << (ok + QStringList{"--copies"}) << "" << "--copies braucht einen Wert";
+    QTest::newRow("missing value") << (ok + QStringList{"--copies"}) << ""
+                                   << "--copies braucht einen Wert";
   }
   void Fehler() {
     QFETCH(QStringList, argumente);
@@ -212,8 +222,9 @@ class TestTransferCli : public QObject {
     const QByteArray roh = QFile::encodeName(m_Dir.path()) + "/wk-\xE9";
     QCOMPARE(::rename(QFile::encodeName(Ordner()).constData(), roh.constData()), 0);
     QByteArray aus, fehler;
-    const int code = Starte("/bin/sh", {"-c", "exec \"$0\" export \"$1$(printf '\\351')\" --declarations-confirmed --no-print",
-                                        Cli(), m_Dir.path() + "/wk-"},
+    const int code = Starte("/bin/sh",
+                            {"-c", "exec \"$0\" export \"$1$(printf '\\351')\" --declarations-confirmed --no-print",
+                             Cli(), m_Dir.path() + "/wk-"},
                             &aus, &fehler);
     QCOMPARE(::rename(roh.constData(), QFile::encodeName(Ordner()).constData()), 0);
     QVERIFY2(code == 0, fehler.constData());
@@ -227,11 +238,13 @@ class TestTransferCli : public QObject {
     QTest::addColumn<QString>("programm");
     QTest::addColumn<QString>("befehl");  // after the program, $1 the folder's name
     QTest::addColumn<QByteArray>("ausgabe");
-    QTest::newRow("check") << "qel-transfer-cli" << "check \"$1\"" << QByteArray();
-    QTest::newRow("import-swimmers")
-        << "qel-transfer-cli" << "import-swimmers \"$1\" --from-csv \"$1/liste.csv\" --language E"
-        << QByteArray("line 2: added: Ott, Max (2007, M)\n");
-    QTest::newRow("desktop program") << "qel-transfer" << "\"$1\"" << QByteArray();
+    QTest::newRow("check") << "qel-transfer-cli"
+                           << "check \"$1\"" << QByteArray();
+    QTest::newRow("import-swimmers") << "qel-transfer-cli"
+                                     << "import-swimmers \"$1\" --from-csv \"$1/liste.csv\" --language E"
+                                     << QByteArray("line 2: added: Ott, Max (2007, M)\n");
+    QTest::newRow("desktop program") << "qel-transfer"
+                                     << "\"$1\"" << QByteArray();
   }
   void OrdnerNichtUtf8JederWeg() {
     QFETCH(QString, programm);
@@ -319,8 +332,10 @@ class TestTransferCli : public QObject {
     {
       Zweitprozess programm;
       QVERIFY(programm.Starte(link));
-      code = Starte("/bin/sh", {"-c", "n=\"$1$(printf '\\351')\"; set -- \"$n\"; exec \"$0\" " + befehl, Cli(), m_Dir.path() + "/wk-"},
-                    &aus, &fehler);
+      code = Starte(
+          "/bin/sh",
+          {"-c", "n=\"$1$(printf '\\351')\"; set -- \"$n\"; exec \"$0\" " + befehl, Cli(), m_Dir.path() + "/wk-"}, &aus,
+          &fehler);
     }
     QFile::remove(link);
     QCOMPARE(::rename(roh.constData(), QFile::encodeName(Ordner()).constData()), 0);
@@ -368,11 +383,18 @@ class TestTransferCli : public QObject {
     QTest::addColumn<QByteArray>("anfang");
     QTest::addColumn<QByteArrayList>("teile");
     // each command's synopsis as its own help has it
-    const QByteArrayList allgemein{"export FOLDER", "--declarations-confirmed", "--copies", "--no-print",
-                                   "check --help", "import-swimmers --help", "import-meet --help",
-                                   "  qel-transfer-cli import-swimmers FOLDER (--from-folder DIR | --from-csv FILE) [--dry-run] "
-                                   "[--language D|E|F]\n"};
-    QTest::newRow("allgemein") << QStringList{"--help"} << QByteArray("Aufruf:\n") << (allgemein + QByteArrayList{"Rückgabewert: 0 Erfolg"});
+    const QByteArrayList allgemein{
+        "export FOLDER",
+        "--declarations-confirmed",
+        "--copies",
+        "--no-print",
+        "check --help",
+        "import-swimmers --help",
+        "import-meet --help",
+        "  qel-transfer-cli import-swimmers FOLDER (--from-folder DIR | --from-csv FILE) [--dry-run] "
+        "[--language D|E|F]\n"};
+    QTest::newRow("allgemein") << QStringList{"--help"} << QByteArray("Aufruf:\n")
+                               << (allgemein + QByteArrayList{"Rückgabewert: 0 Erfolg"});
     QTest::newRow("allgemein E") << QStringList{"--help", "--language", "E"} << QByteArray("Usage:\n")
                                  << (allgemein + QByteArrayList{"Exit status: 0 success"});
     QTest::newRow("allgemein F") << QStringList{"--language", "F", "--help"} << QByteArray("Utilisation :\n")
@@ -384,13 +406,14 @@ class TestTransferCli : public QObject {
                              << QByteArrayList{"0 no finding, 1 warnings only, 2 wrong usage, 3 errors."};
     QTest::newRow("check F") << QStringList{"check", "-h", "--language", "F"}
                              << QByteArray("Utilisation :\n  qel-transfer-cli check")
-                             << QByteArrayList{"0 aucun constat, 1 seulement des avertissements, 2 mauvais usage, 3 erreurs."};
+                             << QByteArrayList{
+                                    "0 aucun constat, 1 seulement des avertissements, 2 mauvais usage, 3 erreurs."};
     QTest::newRow("import-swimmers F") << QStringList{"import-swimmers", "--help", "--language", "F"}
                                        << QByteArray("Utilisation :\n  qel-transfer-cli import-swimmers")
                                        << QByteArrayList{"Code de sortie : 0 rien de refusé"};
-    QTest::newRow("import-swimmers, unknown language") << QStringList{"import-swimmers", "--help", "--language", "X"}
-                                                       << QByteArray("Aufruf:\n  qel-transfer-cli import-swimmers")
-                                                       << QByteArrayList{"Rückgabewert: 0"};
+    QTest::newRow("import-swimmers, unknown language")
+        << QStringList{"import-swimmers", "--help", "--language", "X"}
+        << QByteArray("Aufruf:\n  qel-transfer-cli import-swimmers") << QByteArrayList{"Rückgabewert: 0"};
     QTest::newRow("import-meet E") << QStringList{"import-meet", "--help", "--language", "E"}
                                    << QByteArray("Usage:\n  qel-transfer-cli import-meet")
                                    << QByteArrayList{"Exit status: 0 done"};

@@ -81,8 +81,8 @@ class TestVersandcli : public QObject {
     QTest::addColumn<QByteArray>("eingabe");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("zeile");
-    QTest::newRow("settings' server not there") << QStringList{"--send", "--password-stdin"} << Passwort.toUtf8() << 4
-                                                << "seeSmtpConnect: connection refused";
+    QTest::newRow("settings' server not there")
+        << QStringList{"--send", "--password-stdin"} << Passwort.toUtf8() << 4 << "seeSmtpConnect: connection refused";
     QTest::newRow("no password read") << QStringList{"--send", "--smtp-server", "SERVER"} << Passwort.toUtf8() << 4
                                       << "no password";
     QTest::newRow("wrong password") << QStringList{"--send", "--smtp-server", "SERVER", "--password-stdin"}
@@ -90,10 +90,11 @@ class TestVersandcli : public QObject {
     QTest::newRow("STARTTLS the server lacks")
         << QStringList{"--send", "--smtp-server", "SERVER", "--smtp-security", "starttls", "--password-stdin"}
         << Passwort.toUtf8() << 4 << "seeSmtpConnect: server offers no STARTTLS";
-    QTest::newRow("unknown security") << QStringList{"--send", "--smtp-security", "ssl", "--language", "E"} << QByteArray() << 2
+    QTest::newRow("unknown security") << QStringList{"--send", "--smtp-security", "ssl", "--language", "E"}
+                                      << QByteArray() << 2
                                       << "qel-transfer-cli: --smtp-security must be starttls, tls or plain";
-    QTest::newRow("server without --send") << QStringList{"--smtp-server", "SERVER", "--language", "E"} << QByteArray() << 2
-                                           << "qel-transfer-cli: the --smtp options";
+    QTest::newRow("server without --send") << QStringList{"--smtp-server", "SERVER", "--language", "E"} << QByteArray()
+                                           << 2 << "qel-transfer-cli: the --smtp options";
   }
   void Fehler() {
     QFETCH(QStringList, optionen);

@@ -33,7 +33,8 @@ inline QList<PdfSeite> LiesPdf(const QString& pfad) {
       const auto m = it.next();
       QString text = m.captured(5);
       text.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-      text.replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+      text.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+          .replace(QStringLiteral("&apos;"), QStringLiteral("'"));
       text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
       s.append({text, AlsEinheit(m.captured(1).toDouble()), AlsEinheit(m.captured(2).toDouble()),
                 AlsEinheit(m.captured(3).toDouble()), AlsEinheit(m.captured(4).toDouble())});
@@ -85,6 +86,10 @@ inline QString Umgebung(const PdfSeite& seite, double y) {
   QStringList t;
   for (const PdfWort& w : seite)
     if (std::abs(w.oben - y) <= 30)
-      t << QStringLiteral("%1 [%2..%3 @%4]").arg(w.text).arg(w.links, 0, 'f', 1).arg(w.rechts, 0, 'f', 1).arg(w.oben, 0, 'f', 1);
+      t << QStringLiteral("%1 [%2..%3 @%4]")
+               .arg(w.text)
+               .arg(w.links, 0, 'f', 1)
+               .arg(w.rechts, 0, 'f', 1)
+               .arg(w.oben, 0, 'f', 1);
   return t.join(QStringLiteral(", "));
 }

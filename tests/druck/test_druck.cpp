@@ -154,7 +154,8 @@ class TestDruck : public QObject {
     a.Zeitmessung = QStringLiteral("HANDZEIT");
     a.Anfangszeiten = {{1, QStringLiteral("09:00")}, {2, QStringLiteral("14:30")}};
     a.Schreibe(m_F->ordner.path());
-    const Exportdaten d = BereiteLaufVor(Wettkampfmodell::Lies(m_F->ordner.path()), {}, Versicherungstexte('D'), 'D', listen);
+    const Exportdaten d =
+        BereiteLaufVor(Wettkampfmodell::Lies(m_F->ordner.path()), {}, Versicherungstexte('D'), 'D', listen);
     const QStringList dateien = d.Listendateien;
     QCOMPARE(dateien.size(), Listenformate(listen).size());
     const QList<PdfSeite> seiten = Bogen(d);
@@ -162,10 +163,15 @@ class TestDruck : public QObject {
       const PdfWort* name = WortBei(seiten[0], dateien[i], 600, 1500 + 45 * int(i), Anker::Links);
       QVERIFY2(name, qPrintable(Umgebung(seiten[0], 1500)));
       // two lists: each caption beside its name, clear of it
-      if (dateien.size() > 1) QVERIFY2(WortInZeile(seiten[0], "Annonces", 1508 + 45 * int(i)) && name->rechts < 1700, qPrintable(Umgebung(seiten[0], 1500)));
+      if (dateien.size() > 1)
+        QVERIFY2(WortInZeile(seiten[0], "Annonces", 1508 + 45 * int(i)) && name->rechts < 1700,
+                 qPrintable(Umgebung(seiten[0], 1500)));
     }
-    QVERIFY2(WortBei(seiten[0], "Meldebogen_-_SVMusterstadt.rtf", 600, 1590, Anker::Links), qPrintable(Umgebung(seiten[0], 1590)));
-    const auto anzahl = [&](const QString& wort) { return std::count_if(seiten[0].cbegin(), seiten[0].cend(), [&](const PdfWort& w) { return w.text == wort; }); };
+    QVERIFY2(WortBei(seiten[0], "Meldebogen_-_SVMusterstadt.rtf", 600, 1590, Anker::Links),
+             qPrintable(Umgebung(seiten[0], 1590)));
+    const auto anzahl = [&](const QString& wort) {
+      return std::count_if(seiten[0].cbegin(), seiten[0].cend(), [&](const PdfWort& w) { return w.text == wort; });
+    };
     QCOMPARE(anzahl("Annonces"), dateien.size());
     QCOMPARE(anzahl("MeldeBogen.rtf"), 0);
   }
@@ -184,10 +190,11 @@ class TestDruck : public QObject {
     QCOMPARE(Text(Zeile(s, 1235)), QStringLiteral("Competition 12.05.2007 - 13.05.2007"));
     QCOMPARE(Text(Zeile(s, 900)), QStringLiteral("DSV - Württemberg [18] ID: 4711"));
     QVERIFY(Text(Zeile(s, 2870)).startsWith(QStringLiteral("- besitzen Startrecht")));
-    QCOMPARE(Text(Zeile(s, 2750)), QStringLiteral("Ich bin zur Erstellung und Abgabe der Meldungen ausdrücklich ermächtigt."));
+    QCOMPARE(Text(Zeile(s, 2750)),
+             QStringLiteral("Ich bin zur Erstellung und Abgabe der Meldungen ausdrücklich ermächtigt."));
     // fonts are asked for by cell height: each word's box is as tall as its height in the layout
-    for (const auto& [text, y, hoehe] : {std::tuple{"Meldebogen", 70, 110}, {"Ausrichter", 600, 50},
-                                         {"Entering-Form", 180, 45}, {"an", 500, 40}}) {
+    for (const auto& [text, y, hoehe] :
+         {std::tuple{"Meldebogen", 70, 110}, {"Ausrichter", 600, 50}, {"Entering-Form", 180, 45}, {"an", 500, 40}}) {
       const PdfWort* w = WortInZeile(s, QString::fromUtf8(text), y);
       QVERIFY2(w && std::abs(w->unten - w->oben - hoehe) <= 1, text);
     }
@@ -250,16 +257,22 @@ class TestDruck : public QObject {
   void MeldelisteSeitenzahl() {
     Exportdaten d = Daten();
     // 2 blocks, 3 starts, 1 official and 4: 10 lines from the data, 110 more blocks
-    QCOMPARE(d.AnzahlMeldebloecke + d.Gelder.AnzahlEinzelstarts + d.Gelder.AnzahlStaffelstarts + d.AnzahlKampfrichter, 6);
+    QCOMPARE(d.AnzahlMeldebloecke + d.Gelder.AnzahlEinzelstarts + d.Gelder.AnzahlStaffelstarts + d.AnzahlKampfrichter,
+             6);
     d.AnzahlMeldebloecke += 110;
     d.AnzahlListen = Seitenzahl(d);
     QCOMPARE(d.AnzahlListen, 3);
     const PdfSeite s = Liste(d).value(0);
     const auto L = Anker::Links, M = Anker::Mitte;
-    for (const auto& [text, x, y, anker] :
-         {std::tuple{"Seite", 200, 810, L}, {"1", 400, 838, M}, {"von", 500, 810, L}, {"3", 700, 838, M},
-          {"Meldeliste", 1200, 70, M}, {"SV", 200, 310, L}, {"Tel.:", 1300, 315, L}, {"Pokalschwimmen", 600, 610, L},
-          {"Wk-Nr.", 1800, 810, M}})
+    for (const auto& [text, x, y, anker] : {std::tuple{"Seite", 200, 810, L},
+                                            {"1", 400, 838, M},
+                                            {"von", 500, 810, L},
+                                            {"3", 700, 838, M},
+                                            {"Meldeliste", 1200, 70, M},
+                                            {"SV", 200, 310, L},
+                                            {"Tel.:", 1300, 315, L},
+                                            {"Pokalschwimmen", 600, 610, L},
+                                            {"Wk-Nr.", 1800, 810, M}})
       QVERIFY2(WortBei(s, QString::fromUtf8(text), x, y, anker), qPrintable(Umgebung(s, y)));
   }
 
@@ -276,8 +289,10 @@ class TestDruck : public QObject {
     QCOMPARE(Text(Zeile(s, 1315)), QStringLiteral("12 0:31,50"));
     QCOMPARE(Text(Zeile(s, 1405)), QStringLiteral("Mannschaft / Team / Équipe 1 (Jugend A) 5 2:10,00"));
     const auto L = Anker::Links, R = Anker::Rechts;
-    for (const auto& [text, x, y, anker] : {std::tuple{"3", 1830, 1270, R}, {"1:12,45", 2190, 1270, R},
-                                            {"2:10,00", 2180, 1405, R}, {"Abschnitte:", 1100, 1090, L},
+    for (const auto& [text, x, y, anker] : {std::tuple{"3", 1830, 1270, R},
+                                            {"1:12,45", 2190, 1270, R},
+                                            {"2:10,00", 2180, 1405, R},
+                                            {"Abschnitte:", 1100, 1090, L},
                                             {"(", 800, 1090, L}})
       QVERIFY2(WortBei(s, QString::fromUtf8(text), x, y, anker), qPrintable(Umgebung(s, y)));
   }
@@ -340,8 +355,10 @@ class TestDruck : public QObject {
     QTest::addColumn<int>("starts");
     QTest::addColumn<QString>("zeile1000");
     QTest::addColumn<QString>("zeile1045");
-    QTest::newRow("crosses") << 5 << "Dritte, Eva (1995) 333 3 1:12,45" << "12 1:12,45";
-    QTest::newRow("ends the page") << 2 << "" << "Mannschaft / Team / Équipe 1 (Jugend A) 5 2:10,00";
+    QTest::newRow("crosses") << 5 << "Dritte, Eva (1995) 333 3 1:12,45"
+                             << "12 1:12,45";
+    QTest::newRow("ends the page") << 2 << ""
+                                   << "Mannschaft / Team / Équipe 1 (Jugend A) 5 2:10,00";
   }
   void MeldelisteSeitenende() {
     QFETCH(int, starts);
@@ -382,7 +399,8 @@ class TestDruck : public QObject {
       QCOMPARE(PdfTitel(pdf), titel);
       QCOMPARE(LiesPdf(pdf).value(0).value(0).text.left(10), titel.left(10));
     }
-    QCOMPARE(QFileInfo(PdfDatei(e.Daten.Exportordner, auftraege[0])).fileName(), QStringLiteral("Meldebogen  (1_3).pdf"));
+    QCOMPARE(QFileInfo(PdfDatei(e.Daten.Exportordner, auftraege[0])).fileName(),
+             QStringLiteral("Meldebogen  (1_3).pdf"));
 
     // the next run with one copy replaces them all; the archive and other files stay
     QFile fremd(e.Daten.Exportordner + "/Meldebogen.pdf");
@@ -400,7 +418,8 @@ class TestDruck : public QObject {
   void Vorschau() {
     QTemporaryDir dir;
     const Laufparameter p = Lauf(dir, {.Schwimmer = 40});
-    const Exportdaten v = BereiteLaufVor(Wettkampfmodell::Lies(dir.filePath("wk")), {QStringLiteral("Gruß")}, Versicherungstexte('D'), 'D');
+    const Exportdaten v = BereiteLaufVor(Wettkampfmodell::Lies(dir.filePath("wk")), {QStringLiteral("Gruß")},
+                                         Versicherungstexte('D'), 'D');
     QVERIFY(!QFileInfo::exists(Dateipfade::Binde(dir.filePath("wk")).Export));
     m_Drucker->setOutputFileName(dir.filePath("vorschau.pdf"));
     ZeichneVorschau(*m_Drucker, v);

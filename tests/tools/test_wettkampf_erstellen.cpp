@@ -125,9 +125,11 @@ class TestWettkampfErstellen : public QObject {
     QJsonObject b = Json(kKlein);
     b[QStringLiteral("Schwimmer")] = QJsonDocument::fromJson(R"([{"Familienname": "A", "Vorname": "B",
       "Jahrgang": "2000", "Geschlecht": "M", "Meldungen": [{"Wettkampf": 1, "Zeit": "10:00:00,00"},
-      {"Wettkampf": "1", "Zeit": " 1:02:03,45"}]}])").array();
+      {"Wettkampf": "1", "Zeit": " 1:02:03,45"}]}])")
+                                         .array();
     b[QStringLiteral("Staffeln")] = QJsonDocument::fromJson(R"([{"StaffelNummer": 10, "Altersklasse": "Offen",
-      "Geschlecht": "X", "Meldungen": [{"Wettkampf": "2"}]}])").array();
+      "Geschlecht": "X", "Meldungen": [{"Wettkampf": "2"}]}])")
+                                        .array();
     ErstelleWettkampf(b, dir.path());
     const Dateipfade p = Dateipfade::Binde(dir.path());
     const TEinzelmeldung m = LeseSatz<TEinzelmeldung>(p.EMeldung, 1);
@@ -219,8 +221,7 @@ class TestWettkampfErstellen : public QObject {
     QCOMPARE(SatzAnzahl<TWettkampf>(ziel + QStringLiteral("/WkTitel.Dat")), 36);
 
     const QString schlecht = dir.filePath(QStringLiteral("schlecht.json"));
-    SchreibeBytes(schlecht, "{\"Grundlage\": \"" + Quelle("demo/demo.json").toUtf8() +
-                                "\", \"Pauschale\": -1}");
+    SchreibeBytes(schlecht, "{\"Grundlage\": \"" + Quelle("demo/demo.json").toUtf8() + "\", \"Pauschale\": -1}");
     p.start(programm, {schlecht, dir.filePath(QStringLiteral("x"))});
     QVERIFY(p.waitForFinished());
     QCOMPARE(p.exitCode(), 1);

@@ -16,7 +16,7 @@ class Testserver {
     QString Login;                                // "user:password": AUTH required
     QString Abweisen;                             // receivers holding this get a 550
     QString Zertifikat, Schluessel;
-    bool Schweigen = false;  // accepts and never answers
+    bool Schweigen = false;       // accepts and never answers
     bool AbbruchInDaten = false;  // drops the connection in the middle of the message
   };
 
@@ -28,11 +28,12 @@ class Testserver {
   }
 
   explicit Testserver(const Optionen& o) {
-    QStringList args{qEnvironmentVariable("QEL_QUELLE") + QStringLiteral("/tests/versand/smtpserver.py"), m_Ablage.path(),
-                     QStringLiteral("--security"), o.Sicherheit};
+    QStringList args{qEnvironmentVariable("QEL_QUELLE") + QStringLiteral("/tests/versand/smtpserver.py"),
+                     m_Ablage.path(), QStringLiteral("--security"), o.Sicherheit};
     if (!o.Login.isEmpty()) args << QStringLiteral("--login") << o.Login;
     if (!o.Abweisen.isEmpty()) args << QStringLiteral("--refuse-rcpt") << o.Abweisen;
-    if (!o.Zertifikat.isEmpty()) args << QStringLiteral("--cert") << o.Zertifikat << QStringLiteral("--key") << o.Schluessel;
+    if (!o.Zertifikat.isEmpty())
+      args << QStringLiteral("--cert") << o.Zertifikat << QStringLiteral("--key") << o.Schluessel;
     if (o.Schweigen) args << QStringLiteral("--silent");
     if (o.AbbruchInDaten) args << QStringLiteral("--drop-in-data");
     m_Prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -86,11 +86,13 @@ class TestVersandlauf : public QObject {
     QVERIFY(server.Port() > 0);
     Statuslog log;
     int zeichnen = 0;
-    const bool gesendet = SendeEmail(Angaben(server, art), QStringLiteral("meldungen@veranstalter.example"), log, [&] { ++zeichnen; });
+    const bool gesendet =
+        SendeEmail(Angaben(server, art), QStringLiteral("meldungen@veranstalter.example"), log, [&] { ++zeichnen; });
     QVERIFY2(gesendet, qPrintable(log.Zeilen().join(" | ") + LeseBytes(Protokoll())));
-    QCOMPARE(log.Zeilen(), (QStringList{"eMail to:     meldungen@veranstalter.example", QString(60, u'='),
-                                        "Connecting ...", "Connected.", "Sending NOOP ...", "Authentication successful !",
-                                        "Sending mail ...", "Email has been sent.", ""}));
+    QCOMPARE(log.Zeilen(),
+             (QStringList{"eMail to:     meldungen@veranstalter.example", QString(60, u'='), "Connecting ...",
+                          "Connected.", "Sending NOOP ...", "Authentication successful !", "Sending mail ...",
+                          "Email has been sent.", ""}));
     QVERIFY(zeichnen >= 5);
 
     const QList<QJsonObject> post = server.Nachrichten();
@@ -119,9 +121,9 @@ class TestVersandlauf : public QObject {
     const QByteArray protokoll = LeseBytes(Protokoll());
     QVERIFY(protokoll.contains("MAIL FROM:<hans@sv-blau.example>"));
     QVERIFY(protokoll.contains(" ****"));
-    for (const QByteArray& geheim : {Passwort.toUtf8(), Passwort.toUtf8().toBase64(),
-                                     ("\0" + Login + "\0" + Passwort).toUtf8().toBase64(),
-                                     (Login + "\0" + Passwort).toUtf8().toBase64()})
+    for (const QByteArray& geheim :
+         {Passwort.toUtf8(), Passwort.toUtf8().toBase64(), ("\0" + Login + "\0" + Passwort).toUtf8().toBase64(),
+          (Login + "\0" + Passwort).toUtf8().toBase64()})
       QVERIFY2(!protokoll.contains(geheim), geheim.constData());
   }
 
@@ -131,9 +133,15 @@ class TestVersandlauf : public QObject {
     QTest::addColumn<QString>("empfaenger");
     QTest::addColumn<QString>("umschlag");
     QTest::addColumn<QString>("an");
-    QTest::newRow("bare") << "org@v.example" << "org@v.example" << "org@v.example";
-    QTest::newRow("brackets") << "<org@v.example>" << "org@v.example" << "org@v.example";
-    QTest::newRow("name") << "Meldestelle <org@v.example>" << "org@v.example" << "Meldestelle <org@v.example>";
+    QTest::newRow("bare") << "org@v.example"
+                          << "org@v.example"
+                          << "org@v.example";
+    QTest::newRow("brackets") << "<org@v.example>"
+                              << "org@v.example"
+                              << "org@v.example";
+    QTest::newRow("name") << "Meldestelle <org@v.example>"
+                          << "org@v.example"
+                          << "Meldestelle <org@v.example>";
     const QString vierzig = QStringLiteral("meldungen.schwimmfest@veranstalter.de.eu");
     QTest::newRow("40 characters") << vierzig << vierzig << vierzig;
     const QString lang = QStringLiteral("anmeldungen.fruehjahrsschwimmfest-2024@schwimmverein-beispiel.example");
@@ -157,10 +165,14 @@ class TestVersandlauf : public QObject {
   void KopfAusDaten_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("from");
-    QTest::newRow("CR LF") << "Hans\r\nBcc: opfer@example.org" << "\"Hans Bcc: opfer@example.org\" <hans@sv-blau.example>";
-    QTest::newRow("LF umlaut") << "Jürgen\nBcc: opfer@example.org" << "Jürgen Bcc: opfer@example.org <hans@sv-blau.example>";
-    QTest::newRow("quote") << "Hans \"Hannes\" Meier" << "\"Hans \\\"Hannes\\\" Meier\" <hans@sv-blau.example>";
-    QTest::newRow("plain") << "Hans Meier" << "Hans Meier <hans@sv-blau.example>";
+    QTest::newRow("CR LF") << "Hans\r\nBcc: opfer@example.org"
+                           << "\"Hans Bcc: opfer@example.org\" <hans@sv-blau.example>";
+    QTest::newRow("LF umlaut") << "Jürgen\nBcc: opfer@example.org"
+                               << "Jürgen Bcc: opfer@example.org <hans@sv-blau.example>";
+    QTest::newRow("quote") << "Hans \"Hannes\" Meier"
+                           << "\"Hans \\\"Hannes\\\" Meier\" <hans@sv-blau.example>";
+    QTest::newRow("plain") << "Hans Meier"
+                           << "Hans Meier <hans@sv-blau.example>";
     const QString lang = QString(40, QChar(0x00C4));  // two encoded words, folded
     QTest::newRow("40 umlauts") << lang << lang + " <hans@sv-blau.example>";
   }
@@ -188,14 +200,16 @@ class TestVersandlauf : public QObject {
                                << QStringList{"no SMTP-Server", "shipping eMail cancelled", "", ""};
     QTest::newRow("no password") << "kein-passwort" << org
                                  << QStringList{"no password", "shipping eMail cancelled", "", ""};
-    QTest::newRow("no receiver") << "" << "" << QStringList{"no to-eMail-adress", "shipping eMail cancelled", "", ""};
+    QTest::newRow("no receiver") << ""
+                                 << "" << QStringList{"no to-eMail-adress", "shipping eMail cancelled", "", ""};
     QTest::newRow("refused") << "abgewiesen" << org
-                             << QStringList{"Connecting ...", "seeSmtpConnect: connection refused", "SEE error -9.", ""};
+                             << QStringList{"Connecting ...", "seeSmtpConnect: connection refused", "SEE error -9.",
+                                            ""};
     QTest::newRow("silent") << "schweigt" << org
                             << QStringList{"Connecting ...", "seeSmtpConnect: no answer in time", "SEE error -10.", ""};
-    QTest::newRow("wrong password")
-        << "falsches-passwort" << org
-        << QStringList{"Connecting ...", "seeSmtpConnect: login refused: 535", "SEE error -14.", ""};
+    QTest::newRow("wrong password") << "falsches-passwort" << org
+                                    << QStringList{"Connecting ...", "seeSmtpConnect: login refused: 535",
+                                                   "SEE error -14.", ""};
     QTest::newRow("certificate") << "fremdes-zertifikat" << org
                                  << QStringList{"Connecting ...", "seeSmtpConnect: server certificate not trusted",
                                                 "SEE error -12.", ""};
@@ -210,22 +224,27 @@ class TestVersandlauf : public QObject {
         << QStringList{"Connecting ...", "seeSmtpConnect: plain SMTP sends the password only to this machine",
                        "SEE error -7.", ""};
     QTest::newRow("receiver refused")
-        << "" << "tot@v.example"
-        << QStringList{"Connecting ...", "Connected.", "Sending NOOP ...", "Authentication successful !",
+        << ""
+        << "tot@v.example"
+        << QStringList{"Connecting ...",   "Connected.",
+                       "Sending NOOP ...", "Authentication successful !",
                        "Sending mail ...", "seeSendEmail: receiver refused: 550 5.1.1 mailbox unavailable",
-                       "SEE error -19.", ""};
-    QTest::newRow("dropped during DATA")
-        << "abbruch-in-daten" << org
-        << QStringList{"Connecting ...", "Connected.", "Sending NOOP ...", "Authentication successful !",
-                       "Sending mail ...", "seeSendEmail: connection lost", "SEE error -22.", ""};
-    QTest::newRow("umlaut") << "" << "m\u00fcller@v.example"
+                       "SEE error -19.",   ""};
+    QTest::newRow("dropped during DATA") << "abbruch-in-daten" << org
+                                         << QStringList{"Connecting ...",   "Connected.",
+                                                        "Sending NOOP ...", "Authentication successful !",
+                                                        "Sending mail ...", "seeSendEmail: connection lost",
+                                                        "SEE error -22.",   ""};
+    QTest::newRow("umlaut") << ""
+                            << "m\u00fcller@v.example"
                             << QStringList{"receiver: address holds a character outside ASCII", "SEE error -5.", ""};
     QTest::newRow("no archive") << "ohne-archiv" << org
-                                << QStringList{"Connecting ...", "Connected.", "Sending NOOP ...",
-                                               "Authentication successful !", "Sending mail ...",
-                                               "seeSendEmail: attachment cannot be read:", "SEE error -21.", ""};
-    QTest::newRow("no attachment path")
-        << "leere-anlage" << org << QStringList{"no attachment", "shipping eMail cancelled", "", ""};
+                                << QStringList{"Connecting ...",   "Connected.",
+                                               "Sending NOOP ...", "Authentication successful !",
+                                               "Sending mail ...", "seeSendEmail: attachment cannot be read:",
+                                               "SEE error -21.",   ""};
+    QTest::newRow("no attachment path") << "leere-anlage" << org
+                                        << QStringList{"no attachment", "shipping eMail cancelled", "", ""};
   }
   void Fehler() {
     QFETCH(QString, fall);
@@ -282,13 +301,16 @@ class TestVersandlauf : public QObject {
     std::thread abbrecher;
     Statuslog log;
     int code = 0;
-    const bool gesendet = SendeEmail(a, QStringLiteral("org@v.example"), log, [&] {
-      if (!log.Zeilen().contains(QStringLiteral("Connecting ...")) || abbrecher.joinable()) return;
-      abbrecher = std::thread([abbruch = a.Abbruch] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // into the wait for the greeting
-        abbruch->Ausloesen();
-      });
-    }, &code);
+    const bool gesendet = SendeEmail(
+        a, QStringLiteral("org@v.example"), log,
+        [&] {
+          if (!log.Zeilen().contains(QStringLiteral("Connecting ...")) || abbrecher.joinable()) return;
+          abbrecher = std::thread([abbruch = a.Abbruch] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));  // into the wait for the greeting
+            abbruch->Ausloesen();
+          });
+        },
+        &code);
     if (abbrecher.joinable()) abbrecher.join();
     QVERIFY(!gesendet);
     QCOMPARE(code, -25);

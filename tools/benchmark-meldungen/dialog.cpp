@@ -18,7 +18,6 @@
 #include "kern/data/Satzdatei.h"
 #include "fenster/entries/TMeldeDialog.h"
 
-
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);

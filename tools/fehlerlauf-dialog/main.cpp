@@ -132,7 +132,8 @@ int main(int argc, char** argv) {
   qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   TAnwendung anwendung(argc, argv);
   const QStringList argumente = TAnwendung::arguments();
-  if (argumente.size() != 3) return Abbruch("usage: qel-fehlerlauf-dialog FOLDER speichern|sortieren|staffel-sortieren|kari-loeschen");
+  if (argumente.size() != 3)
+    return Abbruch("usage: qel-fehlerlauf-dialog FOLDER speichern|sortieren|staffel-sortieren|kari-loeschen");
   HinweisNaht hinweise;  // answered as queued, else by the default button
   Programm::Sprache = 'D';
   Wettkampfordner ordner(QDir(argumente.at(1)).absolutePath());
@@ -140,11 +141,16 @@ int main(int argc, char** argv) {
   try {
     ordner.LeseKopf();
     const QString aktion = argumente.at(2);
-    if (aktion == QLatin1String("speichern")) ergebnis = Speichern(ordner, hinweise);
-    else if (aktion == QLatin1String("sortieren")) ergebnis = Sortieren(ordner, true);
-    else if (aktion == QLatin1String("staffel-sortieren")) ergebnis = Sortieren(ordner, false);
-    else if (aktion == QLatin1String("kari-loeschen")) ergebnis = KariLoeschen(ordner, hinweise);
-    else return Abbruch("unknown action");
+    if (aktion == QLatin1String("speichern"))
+      ergebnis = Speichern(ordner, hinweise);
+    else if (aktion == QLatin1String("sortieren"))
+      ergebnis = Sortieren(ordner, true);
+    else if (aktion == QLatin1String("staffel-sortieren"))
+      ergebnis = Sortieren(ordner, false);
+    else if (aktion == QLatin1String("kari-loeschen"))
+      ergebnis = KariLoeschen(ordner, hinweise);
+    else
+      return Abbruch("unknown action");
   } catch (const std::exception& f) {
     std::fprintf(stderr, "%s\n", qPrintable(QString::fromLocal8Bit(f.what()).simplified()));
     return 1;

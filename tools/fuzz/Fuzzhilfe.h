@@ -41,8 +41,8 @@ inline void SchreibeDatei(const QString& pfad, const QByteArray& inhalt) {
 // A competition folder as one input: the files in this order, each ended by the
 // separator (tools/fuzz.sh packs the seeds so); the input's last part, and the files
 // after it, are not there.
-inline constexpr const char* Ordnerdateien[] = {"Veranst.Tit", "WkTitel.Dat", "MeldGeld.Dat", "m_Verein.dat",
-                                                "EMeldung.Dat", "SMeldung.Dat", "Kari.Dat", "Bemerk.Dat"};
+inline constexpr const char* Ordnerdateien[] = {"Veranst.Tit",  "WkTitel.Dat",  "MeldGeld.Dat", "m_Verein.dat",
+                                                "EMeldung.Dat", "SMeldung.Dat", "Kari.Dat",     "Bemerk.Dat"};
 inline constexpr char Dateitrenner[] = "\n--qel-datei--\n";
 
 // Lays out the input as a new competition folder and returns its path.

@@ -42,9 +42,10 @@ void VergleicheAuswahl(Auswahlmodell& modell, const QString& pfad) {
   if (!frischGelesen) return;
   const QList<Auswahlzeile>& a = modell.Zeilen();
   const QList<Auswahlzeile>& b = frisch.Zeilen();
-  Fuzz::Verlange(std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                            [](const auto& x, const auto& y) { return x.Zeile == y.Zeile && x.Position == y.Position; }),
-                 "the chooser read again shows what a fresh one shows");
+  Fuzz::Verlange(
+      std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                 [](const auto& x, const auto& y) { return x.Zeile == y.Zeile && x.Position == y.Position; }),
+      "the chooser read again shows what a fresh one shows");
 }
 
 template <class T>

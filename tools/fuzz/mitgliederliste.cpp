@@ -11,8 +11,7 @@
 namespace {
 
 void PruefeErgebnis(const Mitgliederliste::Ergebnis& e) {
-  for (const Mitgliederliste::Abgelehnt& a : e.Abgelehnte)
-    Fuzz::Verlange(!a.Text.isEmpty(), "a refused row says why");
+  for (const Mitgliederliste::Abgelehnt& a : e.Abgelehnte) Fuzz::Verlange(!a.Text.isEmpty(), "a refused row says why");
   QList<Schwimmerangaben> neue;
   for (const Mitgliederliste::Zeile& z : e.Gute) neue.append(z.Schwimmer);
   QList<TEinzelmeldung> alle{VorlageEinzel(false)};

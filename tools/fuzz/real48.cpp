@@ -30,8 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     }
     const double gelesen = Real48::Lesen(bytes);
     // 39 fraction bits; values below the smallest exponent become zero
-    Fuzz::Verlange(gelesen == 0.0 ? std::fabs(wert) < 1e-38
-                                  : std::fabs(gelesen - wert) <= std::fabs(wert) * 0x1p-39,
+    Fuzz::Verlange(gelesen == 0.0 ? std::fabs(wert) < 1e-38 : std::fabs(gelesen - wert) <= std::fabs(wert) * 0x1p-39,
                    "a written value reads back within half a unit of its last place");
   }
   return 0;

@@ -37,9 +37,12 @@ const Aufnahme start("hauptbildschirm-1-start", [] { return Hauptbildschirm(); }
 const Aufnahme gewaehlt("hauptbildschirm-2-sprache", []() -> QWidget* {
   THauptbildschirm* haupt = Hauptbildschirm();
   const char s = Programm::Sprache;
-  if (s == 'D') haupt->DeutschClick();
-  else if (s == 'E') haupt->EnglischClick();
-  else haupt->FranzoesischClick();
+  if (s == 'D')
+    haupt->DeutschClick();
+  else if (s == 'E')
+    haupt->EnglischClick();
+  else
+    haupt->FranzoesischClick();
   return haupt;
 });
 const Aufnahme titel("titelbildschirm", [] { return new TTitelbildschirm; });

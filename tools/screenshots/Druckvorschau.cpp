@@ -17,7 +17,8 @@ const Aufnahme vorschau("transfer-3-vorschau", [] {
   RichtePdfEin(*dialog->printer());
   dialog->setWindowTitle(NachSprache("Vorschau", "Preview", "Aperçu"));
   dialog->resize(800, 700);
-  const Exportdaten daten = BereiteLaufVor(Wettkampfmodell::Lies(Aufnahme::Demo().Ordner()), {QStringLiteral("Anreise am Vorabend, 12 Personen.")},
+  const Exportdaten daten = BereiteLaufVor(Wettkampfmodell::Lies(Aufnahme::Demo().Ordner()),
+                                           {QStringLiteral("Anreise am Vorabend, 12 Personen.")},
                                            Versicherungstexte(Programm::Sprache), Programm::Sprache);
   QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
                    [daten](QPrinter* drucker) { ZeichneVorschau(*drucker, daten); });

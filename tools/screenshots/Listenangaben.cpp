@@ -6,6 +6,7 @@
 namespace {
 const Aufnahme angaben("listenangaben", [] {
   const Wettkampfmodell modell = Wettkampfmodell::Lies(Aufnahme::Demo());
-  return new TListenangaben(modell.Ordner(), modell.Grundlage(), modell.Grundlage().Abschnitte(modell.Wettkaempfe()), true);
+  return new TListenangaben(modell.Ordner(), modell.Grundlage(), modell.Grundlage().Abschnitte(modell.Wettkaempfe()),
+                            true);
 });
 }  // namespace

@@ -34,10 +34,11 @@ void LegeBestzeitenAn() {
   QDir().mkpath(QFileInfo(pfad).path());
   QFile datei(pfad);
   if (!datei.open(QIODevice::WriteOnly)) return;
-  datei.write("QEL-Transfer Bestzeiten 1\n"
-              "123456\tMeier\tAnna\t2008\tW\t200\tL\tGL\t50\t14.06.2026\t00:02:33,10\tBezirksmeisterschaften\tDuisburg\t5\tE\tSG Neptun D\xc3\xbcsseldorf\t2345\n"
-              "123456\tMeier\tAnna\t2008\tW\t50\tF\tGL\t50\t14.06.2026\t00:00:30,12\tBezirksmeisterschaften\tDuisburg\t9\tE\tSG Neptun D\xc3\xbcsseldorf\t2345\n"
-              "123456\tMeier\tAnna\t2008\tW\t200\tF\tGL\t25\t22.11.2025\t00:02:10,55\tHerbstpokal\tKrefeld\t3\tE\tSG Neptun D\xc3\xbcsseldorf\t2345\n");
+  datei.write(
+      "QEL-Transfer Bestzeiten 1\n"
+      "123456\tMeier\tAnna\t2008\tW\t200\tL\tGL\t50\t14.06.2026\t00:02:33,10\tBezirksmeisterschaften\tDuisburg\t5\tE\tSG Neptun D\xc3\xbcsseldorf\t2345\n"
+      "123456\tMeier\tAnna\t2008\tW\t50\tF\tGL\t50\t14.06.2026\t00:00:30,12\tBezirksmeisterschaften\tDuisburg\t9\tE\tSG Neptun D\xc3\xbcsseldorf\t2345\n"
+      "123456\tMeier\tAnna\t2008\tW\t200\tF\tGL\t25\t22.11.2025\t00:02:10,55\tHerbstpokal\tKrefeld\t3\tE\tSG Neptun D\xc3\xbcsseldorf\t2345\n");
 }
 
 const Aufnahme einzel("melde-einzel", [] { return MitGewaehltem(true); });

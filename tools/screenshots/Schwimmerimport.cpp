@@ -12,8 +12,9 @@ const Aufnahme schwimmerimport("schwimmerimport", [] {
   const QString liste = QDir::temp().filePath(QStringLiteral("qel-screenshots-mitglieder.csv"));
   QFile f(liste);
   if (!f.open(QIODevice::WriteOnly)) return static_cast<QWidget*>(nullptr);
-  f.write("Familienname;Vorname;Jahrgang;Geschlecht\r\nM\xC3\xBCller;Zo\xC3\xAB;2010;w\r\n"
-          "Meier;Anna;2008;W\r\nOtt;Max;08;M\r\nSchulz;Paul;2009;m\r\n");
+  f.write(
+      "Familienname;Vorname;Jahrgang;Geschlecht\r\nM\xC3\xBCller;Zo\xC3\xAB;2010;w\r\n"
+      "Meier;Anna;2008;W\r\nOtt;Max;08;M\r\nSchulz;Paul;2009;m\r\n");
   f.close();
   auto* dialog = new TSchwimmerImport(Aufnahme::Demo());
   dialog->Scalieren();

@@ -14,8 +14,9 @@ namespace {
 TTransferDialog* Transferdialog() {
   // The demo folder has no remarks (or only the empty file of the start-up): show some.
   if (QFileInfo(Aufnahme::Demo().Pfade().Bemerk).size() == 0)
-    Bemerkungen::Schreibe(Aufnahme::Demo().Pfade().Bemerk, {QStringLiteral("Anreise am Vorabend, 12 Personen."),
-                                                   QStringLiteral("Kampfrichterin Erika Muster nur am Samstag.")});
+    Bemerkungen::Schreibe(Aufnahme::Demo().Pfade().Bemerk,
+                          {QStringLiteral("Anreise am Vorabend, 12 Personen."),
+                           QStringLiteral("Kampfrichterin Erika Muster nur am Samstag.")});
   auto* dialog = new TTransferDialog(Aufnahme::Demo());
   dialog->Scalieren();
   dialog->SetzeSprache();

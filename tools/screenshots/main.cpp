@@ -26,15 +26,15 @@ namespace {
 // Sample settings of an installation, kept apart from the user's own.
 void BeispielEinstellungen(const QString& ordner) {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ordner);
-  Einstellungen::SetzeHersteller({QStringLiteral("2001 - 2027  Beispiel-Software GmbH"), QStringLiteral("Musterstraße 12"),
-                                  QStringLiteral("50667 Köln")});
+  Einstellungen::SetzeHersteller({QStringLiteral("2001 - 2027  Beispiel-Software GmbH"),
+                                  QStringLiteral("Musterstraße 12"), QStringLiteral("50667 Köln")});
   Einstellungen::SetzeHerstellerTelefon(QStringLiteral("0221 123456"));
   Einstellungen::SetzeHerstellerMobil(QStringLiteral("0170 1234567"));
   Einstellungen::SetzeHerstellerFax(QStringLiteral("0221 123457"));
   Einstellungen::SetzeHerstellerEMail(QStringLiteral("info@example.org"));
   Einstellungen::SetzeHerstellerInternet(QStringLiteral("www.example.org"));
-  Einstellungen::SetzeDanksagungen({QStringLiteral("SV Poseidon Köln"), QStringLiteral("SG Neptun Düsseldorf"),
-                                    QStringLiteral("Erika Mustermann")});
+  Einstellungen::SetzeDanksagungen(
+      {QStringLiteral("SV Poseidon Köln"), QStringLiteral("SG Neptun Düsseldorf"), QStringLiteral("Erika Mustermann")});
 }
 
 void Warte(int ms) {

@@ -11,7 +11,10 @@ namespace {
 
 const QString Staffelklasse = QStringLiteral("Jugend A");
 
-QString Zeit(int i) { return ZeitInSatz(QStringLiteral(" %1:%2,%3").arg(1 + i % 5).arg(10 + i % 50).arg(i % 100, 2, 10, QLatin1Char('0')), false); }
+QString Zeit(int i) {
+  return ZeitInSatz(QStringLiteral(" %1:%2,%3").arg(1 + i % 5).arg(10 + i % 50).arg(i % 100, 2, 10, QLatin1Char('0')),
+                    false);
+}
 
 // Entries in the events `passende` (WkIndex values), cycling from position `start`.
 template <class T>

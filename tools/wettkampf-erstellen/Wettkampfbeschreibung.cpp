@@ -29,11 +29,11 @@ namespace {
 const QStringList kOben = {"Veranstaltung", "Pauschale", "Wettkaempfe", "Ausrichter",
                            "Verein",        "Schwimmer", "Staffeln",    "Kampfrichter"};
 const QStringList kVeranstaltung = {"Bezeichnung", "Veranstaltungsort", "MaxEinzelmeldungen", "ZeitMitStunden"};
-const QStringList kWettkampf = {"WkNr",     "BezeichnungD", "BezeichnungE", "BezeichnungF",
-                                "Abschnitt", "Datum",       "Geschlecht",   "JahrgangVon",
+const QStringList kWettkampf = {"WkNr",        "BezeichnungD",  "BezeichnungE", "BezeichnungF",
+                                "Abschnitt",   "Datum",         "Geschlecht",   "JahrgangVon",
                                 "JahrgangBis", "Altersklassen", "NichtMeldbar", "Meldegeld"};
-const QStringList kVerein = {"Vereinsname", "Verband", "Ansprechpartner", "Strasse", "PLZ", "Ort",
-                             "Land",        "Telefon", "Fax",             "eMail",   "VereinsID"};
+const QStringList kVerein = {"Vereinsname", "Verband", "Ansprechpartner", "Strasse",  "PLZ", "Ort", "Land",
+                             "Telefon",     "Fax",     "eMail",           "VereinsID"};
 const QStringList kSchwimmer = {"Familienname", "Vorname", "WkPass", "Jahrgang", "Geschlecht", "Meldungen"};
 const QStringList kStaffel = {"StaffelNummer", "Altersklasse", "Geschlecht", "Meldungen"};
 const QStringList kMeldung = {"Wettkampf", "Zeit"};
@@ -64,8 +64,9 @@ QString Jahrgang(const Beschreibungseintrag& e, const char* schluessel, const QS
   if (t.isEmpty() && !ohneGrenze.isEmpty()) return ohneGrenze;
   static const QRegularExpression vierZiffern(QStringLiteral("^[0-9]{4}$"));
   if (!vierZiffern.match(t).hasMatch() && t != ohneGrenze)
-    e.Fehler(ohneGrenze.isEmpty() ? QStringLiteral("\"%1\" must be a year of four digits").arg(schluessel)
-                                  : QStringLiteral("\"%1\" must be a year of four digits or \"%2\"").arg(schluessel, ohneGrenze));
+    e.Fehler(ohneGrenze.isEmpty()
+                 ? QStringLiteral("\"%1\" must be a year of four digits").arg(schluessel)
+                 : QStringLiteral("\"%1\" must be a year of four digits or \"%2\"").arg(schluessel, ohneGrenze));
   return t;
 }
 
@@ -238,7 +239,8 @@ void ErstelleWettkampf(const QJsonObject& beschreibung, const QString& ordner) {
   Organisatordateien organisator;
   organisator.Kopf = kopf;
   organisator.Pauschale = oben.Betrag("Pauschale");
-  const Wettkampfliste liste = LeseWettkaempfe(oben.Liste("Wettkaempfe", true), organisator.Meldegelder, kopf.ZeitMitStunden);
+  const Wettkampfliste liste =
+      LeseWettkaempfe(oben.Liste("Wettkaempfe", true), organisator.Meldegelder, kopf.ZeitMitStunden);
   organisator.Wettkaempfe = liste.Saetze.mid(1);
   organisator.Ausrichter = LeseVerein(oben.Objekt("Ausrichter", QStringLiteral("Ausrichter"), kVerein));
   const bool mitVerein = oben.Hat("Verein");

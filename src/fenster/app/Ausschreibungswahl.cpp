@@ -19,7 +19,8 @@ constexpr int GezeigteBefunde = 12;
 
 QString Befundliste(const QList<DsvBefund>& befunde, char sprache) {
   QString text;
-  for (qsizetype i = 0; i < befunde.size() && i < GezeigteBefunde; ++i) text += QStringLiteral("\n- ") + befunde[i].Text(sprache);
+  for (qsizetype i = 0; i < befunde.size() && i < GezeigteBefunde; ++i)
+    text += QStringLiteral("\n- ") + befunde[i].Text(sprache);
   if (befunde.size() > GezeigteBefunde)
     text += QLatin1Char('\n') + NachSprache(sprache, "… und %1 weitere", "… and %1 more", "… et %1 de plus")
                                     .arg(befunde.size() - GezeigteBefunde);
@@ -40,13 +41,14 @@ QString NeuerWettkampfAusAusschreibung(QWidget* eltern, const QString& start, ch
                   "Choose the meet definition (Wettkampfdefinitionsliste or Lenex)",
                   "Choisir la définition de la compétition (Wettkampfdefinitionsliste ou Lenex)"),
       start,
-      NachSprache(sprache,
-                  "Ausschreibungen (*.dsv7 *.dsv8 *.dsv8z *.lef *.lxf *.DSV7 *.DSV8 *.DSV8z *.LEF *.LXF);;"
-                  "DSV (*.dsv7 *.dsv8 *.dsv8z *.DSV7 *.DSV8 *.DSV8z);;Lenex (*.lef *.lxf *.LEF *.LXF);;Alle Dateien (*)",
-                  "Meet definitions (*.dsv7 *.dsv8 *.dsv8z *.lef *.lxf *.DSV7 *.DSV8 *.DSV8z *.LEF *.LXF);;"
-                  "DSV (*.dsv7 *.dsv8 *.dsv8z *.DSV7 *.DSV8 *.DSV8z);;Lenex (*.lef *.lxf *.LEF *.LXF);;All files (*)",
-                  "Définitions (*.dsv7 *.dsv8 *.dsv8z *.lef *.lxf *.DSV7 *.DSV8 *.DSV8z *.LEF *.LXF);;"
-                  "DSV (*.dsv7 *.dsv8 *.dsv8z *.DSV7 *.DSV8 *.DSV8z);;Lenex (*.lef *.lxf *.LEF *.LXF);;Tous les fichiers (*)"));
+      NachSprache(
+          sprache,
+          "Ausschreibungen (*.dsv7 *.dsv8 *.dsv8z *.lef *.lxf *.DSV7 *.DSV8 *.DSV8z *.LEF *.LXF);;"
+          "DSV (*.dsv7 *.dsv8 *.dsv8z *.DSV7 *.DSV8 *.DSV8z);;Lenex (*.lef *.lxf *.LEF *.LXF);;Alle Dateien (*)",
+          "Meet definitions (*.dsv7 *.dsv8 *.dsv8z *.lef *.lxf *.DSV7 *.DSV8 *.DSV8z *.LEF *.LXF);;"
+          "DSV (*.dsv7 *.dsv8 *.dsv8z *.DSV7 *.DSV8 *.DSV8z);;Lenex (*.lef *.lxf *.LEF *.LXF);;All files (*)",
+          "Définitions (*.dsv7 *.dsv8 *.dsv8z *.lef *.lxf *.DSV7 *.DSV8 *.DSV8z *.LEF *.LXF);;"
+          "DSV (*.dsv7 *.dsv8 *.dsv8z *.DSV7 *.DSV8 *.DSV8z);;Lenex (*.lef *.lxf *.LEF *.LXF);;Tous les fichiers (*)"));
   if (datei.isEmpty()) return {};
   try {
     const Ausschreibungsimport import = LiesAusschreibung(datei);
@@ -62,12 +64,13 @@ QString NeuerWettkampfAusAusschreibung(QWidget* eltern, const QString& start, ch
     // What the user should know before choosing the folder: how a flat fee is charged, the warnings.
     const QString pauschale = import.Pauschalhinweis(sprache);
     if (!befunde.isEmpty() || !pauschale.isEmpty()) {
-      QString text = NachSprache(sprache, "Der Wettkampf\n„%1“\nlässt sich anlegen.", "The competition\n\"%1\"\ncan be made.",
-                                 "La compétition\n« %1 »\npeut être créée.")
+      QString text = NachSprache(sprache, "Der Wettkampf\n„%1“\nlässt sich anlegen.",
+                                 "The competition\n\"%1\"\ncan be made.", "La compétition\n« %1 »\npeut être créée.")
                          .arg(import.Dateien.Kopf.Bezeichnung);
       if (!pauschale.isEmpty()) text += QStringLiteral("\n\n") + pauschale;
       if (!befunde.isEmpty())
-        text += QStringLiteral("\n\n") + NachSprache(sprache, "Bitte beachten Sie:", "Please note:", "Veuillez noter :") +
+        text += QStringLiteral("\n\n") +
+                NachSprache(sprache, "Bitte beachten Sie:", "Please note:", "Veuillez noter :") +
                 Befundliste(befunde, sprache);
       if (befunde.isEmpty())
         ZeigeInformation(text);
@@ -78,14 +81,16 @@ QString NeuerWettkampfAusAusschreibung(QWidget* eltern, const QString& start, ch
         eltern,
         NachSprache(sprache, "Neuer Ordner für „%1“", "New folder for \"%1\"", "Nouveau dossier pour « %1 »")
             .arg(import.Dateien.Kopf.Bezeichnung),
-        Ordnerwahl::Vorschlag(datei, import.Dateien.Kopf.Bezeichnung), NachSprache(sprache, "Anlegen", "Make", "Créer"));
+        Ordnerwahl::Vorschlag(datei, import.Dateien.Kopf.Bezeichnung),
+        NachSprache(sprache, "Anlegen", "Make", "Créer"));
     if (ordner.isEmpty()) return {};
     if (Wettkampfordner::PfadZuLang(ordner)) {
       Fehler(Start::PfadMeldung(ordner, sprache));
       return {};
     }
     if (!import.Schreibe(ordner)) {
-      Fehler(NachSprache(sprache, "Im Ordner\n%1\nsteht schon ein Wettkampf.", "The folder\n%1\nholds a competition already.",
+      Fehler(NachSprache(sprache, "Im Ordner\n%1\nsteht schon ein Wettkampf.",
+                         "The folder\n%1\nholds a competition already.",
                          "Le dossier\n%1\ncontient déjà une compétition.")
                  .arg(ordner));
       return {};

@@ -19,8 +19,7 @@ void Wellen(QPainter& p, const QRectF& r, int anzahl, const QColor& farbe) {
   for (int k = 0; k < anzahl; ++k) {
     const double y = r.top() + (k + 1) * r.height() / (anzahl + 1);
     QPainterPath welle(QPointF(r.left(), y));
-    for (double x = r.left(); x < r.right(); x += 16)
-      welle.cubicTo(x + 4, y - 5, x + 12, y + 5, x + 16, y);
+    for (double x = r.left(); x < r.right(); x += 16) welle.cubicTo(x + 4, y - 5, x + 12, y + 5, x + 16, y);
     p.drawPath(welle);
   }
 }

@@ -9,6 +9,10 @@ Programmfenster::Programmfenster(const QString& ordner) : Haupt(ordner) {
     einstellungen.exec();
   };
   Transfer.ZeigeVersand = [this](const Versandauftrag& v) { Versand.Zeige(v.Empfaenger, v.Archiv, v.Hinweis); };
-  Haupt.SetzeFenster({.Hinweis = &Hinweis, .About = &About, .Transfer = &Transfer, .Verein = &Verein, .Titel = &Titel,
+  Haupt.SetzeFenster({.Hinweis = &Hinweis,
+                      .About = &About,
+                      .Transfer = &Transfer,
+                      .Verein = &Verein,
+                      .Titel = &Titel,
                       .Versand = &Versand});
 }

@@ -122,8 +122,9 @@ void TAboutBoxTrans::SetzeSprache() {
   PageControl1->setTabText(1, NachSprache("Dank", "Thanks", "merci"));
   Productname->setText(NachSprache("QEL-Transfer für Linux", "QEL-Transfer for Linux", "QEL-Transfer pour Linux"));
   LabelTelefon->setText(NachSprache("Telefon:", "Telephone:", "Téléfone:"));
-  Label10->setText(NachSprache("Mit Rat und Tat halfen bei der Entwicklung:", "In word and deed helped during development:",
-                               "Pour le développement ont pris fait et cause:"));
+  Label10->setText(
+      NachSprache("Mit Rat und Tat halfen bei der Entwicklung:", "In word and deed helped during development:",
+                  "Pour le développement ont pris fait et cause:"));
   SchalterHilfe->setText(Knopfwort::Hilfe.Text());
   SchalterEinstellungen->setText(NachSprache("Optionen", "Options", "Options"));
 }

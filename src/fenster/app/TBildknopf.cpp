@@ -28,7 +28,9 @@ TBildknopf::TBildknopf(QWidget* eltern, const char* panelName, const char* bildN
   hide();
 }
 
-void TBildknopf::SetzeVertieft(bool vertieft) { setFrameStyle(QFrame::Panel | (vertieft ? QFrame::Sunken : QFrame::Raised)); }
+void TBildknopf::SetzeVertieft(bool vertieft) {
+  setFrameStyle(QFrame::Panel | (vertieft ? QFrame::Sunken : QFrame::Raised));
+}
 
 void TBildknopf::SetzeTipp(const QString& text) { Bild->setToolTip(text); }
 

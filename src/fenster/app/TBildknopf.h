@@ -25,7 +25,7 @@ class TBildknopf : public QFrame {
   QLabel* Bild;
 
  signals:
-  void Losgelassen();   // MouseUp, released over the button, after the visual is restored
+  void Losgelassen();  // MouseUp, released over the button, after the visual is restored
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;

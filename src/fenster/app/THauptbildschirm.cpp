@@ -54,7 +54,6 @@ QString KeineStaffelnText() {
                      "Cette compétition n'a pas d'épreuves de relais :\naucune inscription de relais n'est possible.");
 }
 
-
 QLabel* Aufforderung(QWidget* eltern, const char* name, const QRect& r, const char* text) {
   auto* l = Erzeuge<QLabel>(eltern, name, r);
   l->setText(QString::fromUtf8(text));
@@ -131,22 +130,28 @@ THauptbildschirm::THauptbildschirm(const QString& ordner, QWidget* eltern)
   AnzeigeVeranstaltung->setStyleSheet(QStringLiteral("QTextEdit { background: blue; color: yellow; }"));
   AnzeigeVeranstaltung->hide();
 
-  PanelVerein = new TBildknopf(m_Buehne, "PanelVerein", "ImageVerein", Knopfbild(Knopfmotiv::Verein), {16, 88, 73, 49}, true);
-  PanelMeldungen =
-      new TBildknopf(m_Buehne, "PanelMeldungen", "ImageMeldungen", Knopfbild(Knopfmotiv::Einzel), {16, 151, 73, 49}, true);
-  PanelStaffel = new TBildknopf(m_Buehne, "PanelStaffel", "ImageStaffel", Knopfbild(Knopfmotiv::Staffel), {16, 214, 73, 49}, true);
+  PanelVerein =
+      new TBildknopf(m_Buehne, "PanelVerein", "ImageVerein", Knopfbild(Knopfmotiv::Verein), {16, 88, 73, 49}, true);
+  PanelMeldungen = new TBildknopf(m_Buehne, "PanelMeldungen", "ImageMeldungen", Knopfbild(Knopfmotiv::Einzel),
+                                  {16, 151, 73, 49}, true);
+  PanelStaffel =
+      new TBildknopf(m_Buehne, "PanelStaffel", "ImageStaffel", Knopfbild(Knopfmotiv::Staffel), {16, 214, 73, 49}, true);
   PanelKari = new TBildknopf(m_Buehne, "PanelKari", "ImageKari", Knopfbild(Knopfmotiv::Kari), {16, 277, 73, 49}, true);
-  PanelTransfer =
-      new TBildknopf(m_Buehne, "PanelTransfer", "ImageTransfer", Knopfbild(Knopfmotiv::Transfer), {16, 340, 73, 49}, true);
+  PanelTransfer = new TBildknopf(m_Buehne, "PanelTransfer", "ImageTransfer", Knopfbild(Knopfmotiv::Transfer),
+                                 {16, 340, 73, 49}, true);
   PanelDeutsch = new TBildknopf(m_Buehne, "PanelDeutsch", "Deutsch", Fahne('D'), {544, 88, 73, 49}, false);
   PanelEnglisch = new TBildknopf(m_Buehne, "PanelEnglisch", "Englisch", Fahne('E'), {544, 144, 73, 49}, false);
-  PanelFranzoesisch = new TBildknopf(m_Buehne, "PanelFranzoesisch", "Franzoesisch", Fahne('F'), {544, 200, 73, 49}, false);
+  PanelFranzoesisch =
+      new TBildknopf(m_Buehne, "PanelFranzoesisch", "Franzoesisch", Fahne('F'), {544, 200, 73, 49}, false);
   PanelInfo = new TBildknopf(m_Buehne, "PanelInfo", "ImageInfo", Knopfbild(Knopfmotiv::Info), {544, 284, 73, 49}, true);
-  PanelExit = new TBildknopf(m_Buehne, "PanelExit", "ImageExit", Knopfbild(Knopfmotiv::Exit), {544, 340, 73, 49}, true, true);
+  PanelExit =
+      new TBildknopf(m_Buehne, "PanelExit", "ImageExit", Knopfbild(Knopfmotiv::Exit), {544, 340, 73, 49}, true, true);
 
-  LabelDeutsch = Aufforderung(m_Buehne, "LabelDeutsch", {428, 88, 113, 49}, "Bitte klicken Sie auf die deutsche Fahne.");
+  LabelDeutsch =
+      Aufforderung(m_Buehne, "LabelDeutsch", {428, 88, 113, 49}, "Bitte klicken Sie auf die deutsche Fahne.");
   LabelEnglisch = Aufforderung(m_Buehne, "LabelEnglisch", {428, 144, 113, 45}, "Please click on the Union Jack.");
-  LabelFranzoesisch = Aufforderung(m_Buehne, "LabelFranzoesisch", {428, 200, 113, 49}, "Cliquez sur la tricolore, s.v.p.");
+  LabelFranzoesisch =
+      Aufforderung(m_Buehne, "LabelFranzoesisch", {428, 200, 113, 49}, "Cliquez sur la tricolore, s.v.p.");
   Emblem = BaueEmblem(m_Buehne);
 
   connect(PanelDeutsch, &TBildknopf::Losgelassen, this, &THauptbildschirm::DeutschClick);
@@ -162,7 +167,7 @@ THauptbildschirm::THauptbildschirm(const QString& ordner, QWidget* eltern)
 
   // Tab and the arrows go through the buttons in screen order; hidden ones are passed over
   const QList<QWidget*> reihe{PanelDeutsch, PanelEnglisch, PanelFranzoesisch, PanelVerein, PanelMeldungen,
-                              PanelStaffel,  PanelKari,     PanelTransfer,     PanelInfo,   PanelExit};
+                              PanelStaffel, PanelKari,     PanelTransfer,     PanelInfo,   PanelExit};
   for (qsizetype i = 1; i < reihe.size(); ++i) setTabOrder(reihe[i - 1], reihe[i]);
 }
 
@@ -316,7 +321,8 @@ bool THauptbildschirm::LadeVeranstaltung(const QString& ordner, Wartecursor& war
   Ordnerwahl::Merke(ordner);
   AnzeigeVeranstaltung->clear();
   AnzeigeVeranstaltung->setPlainText(
-      QStringList{m_Wettkampfordner.Kopf().Bezeichnung, zeitraum, m_Wettkampfordner.Kopf().Veranstaltungsort}.join('\n'));
+      QStringList{m_Wettkampfordner.Kopf().Bezeichnung, zeitraum, m_Wettkampfordner.Kopf().Veranstaltungsort}.join(
+          '\n'));
   AnzeigeVeranstaltung->selectAll();
   AnzeigeVeranstaltung->setAlignment(Qt::AlignHCenter);
   AnzeigeVeranstaltung->moveCursor(QTextCursor::Start);
@@ -355,8 +361,8 @@ void THauptbildschirm::BildScalieren() {
     l->setFont(lf);
   }
   QList<QWidget*> teile{AnzeigeVeranstaltung, LabelDeutsch, LabelEnglisch, LabelFranzoesisch};
-  for (TBildknopf* k : {PanelVerein, PanelMeldungen, PanelStaffel, PanelKari, PanelTransfer, PanelDeutsch, PanelEnglisch,
-                        PanelFranzoesisch, PanelInfo, PanelExit}) {
+  for (TBildknopf* k : {PanelVerein, PanelMeldungen, PanelStaffel, PanelKari, PanelTransfer, PanelDeutsch,
+                        PanelEnglisch, PanelFranzoesisch, PanelInfo, PanelExit}) {
     teile << k;
     k->ScaliereBild();
   }
@@ -406,8 +412,8 @@ void THauptbildschirm::SetzeSchalter() {
   PanelStaffel->setVisible(sicht.Meldungen);
   m_OhneStaffeln = StaffelAltersklassen(LeseAlleSaetze<TWettkampf>(m_Wettkampfordner.Pfade().Wettkampf)).isEmpty();
   PanelStaffel->SetzeTipp(m_OhneStaffeln ? KeineStaffelnText()
-                                          : NachSprache(" Eingabe von Staffel-Meldungen ", " Entering for relay-events ",
-                                                        " Annonces des relais "));
+                                         : NachSprache(" Eingabe von Staffel-Meldungen ", " Entering for relay-events ",
+                                                       " Annonces des relais "));
   PanelKari->setVisible(sicht.Meldungen);
   PanelTransfer->setVisible(sicht.Transfer);
 }

@@ -90,7 +90,7 @@ class THauptbildschirm : public QWidget {
   void SchliesseTitelNachSeinerZeit(const QElapsedTimer& seitAnzeige);
   void ZeigeFahnen();
   void Startfehler(const QString& meldung);  // the start-up's message, in English
-  void Abbruch(const QString& meldung);     // the message, then the end
+  void Abbruch(const QString& meldung);      // the message, then the end
   void WaehleSprache(char sprache, TBildknopf* flagge);
   void ImageVereinMouseUp();
   void ImageMeldungenMouseUp();

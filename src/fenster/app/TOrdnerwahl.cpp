@@ -30,23 +30,22 @@ TOrdnerwahl::TOrdnerwahl(const QString& ordner, char sprache, QWidget* eltern)
     : QDialog(eltern), m_Ordner(ordner), m_Sprache(sprache) {
   const auto text = [this](const char* d, const char* e, const char* f) { return NachSprache(m_Sprache, d, e, f); };
   setObjectName(QStringLiteral("Ordnerwahl"));
-  setWindowTitle(text("Wettkampfordner wählen", "Choose the competition folder", "Choisir le dossier de la compétition"));
+  setWindowTitle(
+      text("Wettkampfordner wählen", "Choose the competition folder", "Choisir le dossier de la compétition"));
   QFont schrift(QStringLiteral("Arial"), Skaliere(8));
   setFont(schrift);
 
-  LabelHinweis = new QLabel(
-      text("Bitte wählen Sie den Ordner, der die Dateien des Ausrichters enthält:\n"
-           "Veranst.Tit, WkTitel.Dat, MeldGeld.Dat und m_Verein.dat.",
-           "Please choose the folder that holds the organiser's files:\n"
-           "Veranst.Tit, WkTitel.Dat, MeldGeld.Dat and m_Verein.dat.",
-           "Veuillez choisir le dossier qui contient les fichiers de l'organisateur :\n"
-           "Veranst.Tit, WkTitel.Dat, MeldGeld.Dat et m_Verein.dat."),
-      this);
+  LabelHinweis = new QLabel(text("Bitte wählen Sie den Ordner, der die Dateien des Ausrichters enthält:\n"
+                                 "Veranst.Tit, WkTitel.Dat, MeldGeld.Dat und m_Verein.dat.",
+                                 "Please choose the folder that holds the organiser's files:\n"
+                                 "Veranst.Tit, WkTitel.Dat, MeldGeld.Dat and m_Verein.dat.",
+                                 "Veuillez choisir le dossier qui contient les fichiers de l'organisateur :\n"
+                                 "Veranst.Tit, WkTitel.Dat, MeldGeld.Dat et m_Verein.dat."),
+                            this);
   LabelHinweis->setObjectName(QStringLiteral("LabelHinweis"));
   LabelHinweis->setWordWrap(true);
-  LabelZuletzt = new QLabel(text("Zuletzt benutzte Wettkämpfe:", "Competitions used last:",
-                                 "Dernières compétitions utilisées :"),
-                            this);
+  LabelZuletzt = new QLabel(
+      text("Zuletzt benutzte Wettkämpfe:", "Competitions used last:", "Dernières compétitions utilisées :"), this);
   LabelZuletzt->setObjectName(QStringLiteral("LabelZuletzt"));
   ListeZuletzt = new QListWidget(this);
   ListeZuletzt->setObjectName(QStringLiteral("ListeZuletzt"));
@@ -62,13 +61,14 @@ TOrdnerwahl::TOrdnerwahl(const QString& ordner, char sprache, QWidget* eltern)
   ListeZuletzt->setVisible(ListeZuletzt->count() > 0);
   ListeZuletzt->setCurrentRow(0);
 
-  SchalterSuchen = NeuerKnopf("SchalterSuchen", text("Anderen Ordner suchen …", "Look for another folder …",
-                                                "Chercher un autre dossier …"),
-                         this);
-  SchalterAusschreibung = NeuerKnopf("SchalterAusschreibung",
-                                     text("Neuer Wettkampf aus Ausschreibung …", "New competition from a meet definition …",
-                                          "Nouvelle compétition depuis une définition …"),
-                                     this);
+  SchalterSuchen =
+      NeuerKnopf("SchalterSuchen",
+                 text("Anderen Ordner suchen …", "Look for another folder …", "Chercher un autre dossier …"), this);
+  SchalterAusschreibung =
+      NeuerKnopf("SchalterAusschreibung",
+                 text("Neuer Wettkampf aus Ausschreibung …", "New competition from a meet definition …",
+                      "Nouvelle compétition depuis une définition …"),
+                 this);
   SchalterOK = NeuerKnopf("SchalterOK", QStringLiteral("OK"), this);
   SchalterOK->setEnabled(ListeZuletzt->count() > 0);
   SchalterAbbruch = NeuerKnopf("SchalterAbbruch", Knopfwort::Abbruch.In(m_Sprache), this);

@@ -10,8 +10,8 @@
 #include "kern/common/Version.h"
 
 TTitelbildschirm::TTitelbildschirm(QWidget* eltern)
-    : QWidget(eltern, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                          Qt::WindowDoesNotAcceptFocus) {
+    : QWidget(eltern,
+              Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus) {
   setObjectName(QStringLiteral("Titelbildschirm"));
   setFixedSize(424, 245);
   // takes no input, without the grey look of a disabled window

@@ -59,8 +59,10 @@ bool TSchwimmverband::FormClose() const { return EntferneLeerzeichen(EditFina->t
 
 void TSchwimmverband::done(int ergebnis) {
   // Escape and Enter end here as well as OK: nothing closes without a whole code.
-  if (FormClose()) QDialog::done(ergebnis);
-  else QApplication::beep();
+  if (FormClose())
+    QDialog::done(ergebnis);
+  else
+    QApplication::beep();
 }
 
 void TSchwimmverband::showEvent(QShowEvent* e) {

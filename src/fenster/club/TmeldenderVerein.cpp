@@ -36,12 +36,61 @@ const QString kPlatzhalter = QLatin1String(Vereinsangaben::Platzhalter);
 constexpr int kVorgabeVerband = 9;  // "DSV - Nordrhein-Westfalen" in every language
 
 const char* const kLaender[] = {
-    "???", "Albania", "Andorra", "Armenia", "Austria", "Azerbaijan", "Belarus", "Belgium", "Bosnia", "Bulgaria",
-    "Canada", "Croatia", "Czech Republic", "Denmark", "Estonia", "Finland", "France", "Georgia", "Germany",
-    "Gibraltar", "Great-Britain", "Greece", "Hungary", "Iceland", "Ireland", "Italie", "Kazakhstan", "Latvia",
-    "Liechtenstein", "Lithuania", "Luxembourg", "Macedonia", "Malta", "Moldova", "Monaco", "Netherlands", "Norway",
-    "Poland", "Portugal", "Romania", "Russia", "San Marino", "Serbia-Montenegro", "Slovakia", "Slovenia", "Spain",
-    "Sweden", "Switzerland", "Tajikistan", "Turkey", "Turkmenistan", "Ukraine", "USA", "Uzbekistan", "Yugoslavia",
+    "???",
+    "Albania",
+    "Andorra",
+    "Armenia",
+    "Austria",
+    "Azerbaijan",
+    "Belarus",
+    "Belgium",
+    "Bosnia",
+    "Bulgaria",
+    "Canada",
+    "Croatia",
+    "Czech Republic",
+    "Denmark",
+    "Estonia",
+    "Finland",
+    "France",
+    "Georgia",
+    "Germany",
+    "Gibraltar",
+    "Great-Britain",
+    "Greece",
+    "Hungary",
+    "Iceland",
+    "Ireland",
+    "Italie",
+    "Kazakhstan",
+    "Latvia",
+    "Liechtenstein",
+    "Lithuania",
+    "Luxembourg",
+    "Macedonia",
+    "Malta",
+    "Moldova",
+    "Monaco",
+    "Netherlands",
+    "Norway",
+    "Poland",
+    "Portugal",
+    "Romania",
+    "Russia",
+    "San Marino",
+    "Serbia-Montenegro",
+    "Slovakia",
+    "Slovenia",
+    "Spain",
+    "Sweden",
+    "Switzerland",
+    "Tajikistan",
+    "Turkey",
+    "Turkmenistan",
+    "Ukraine",
+    "USA",
+    "Uzbekistan",
+    "Yugoslavia",
 };
 
 QLabel* Beschriftung(QWidget* eltern, const char* name, int oben, bool pflicht) {
@@ -85,7 +134,8 @@ void BeschraenkeEingabe(QLineEdit* feld) {
 }  // namespace
 
 TmeldenderVerein::TmeldenderVerein(const Wettkampfordner& ordner, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_Wettkampfordner(ordner) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_Wettkampfordner(ordner) {
   setObjectName(QStringLiteral("TmeldenderVerein"));
   setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
   resize(369, 393);
@@ -143,9 +193,9 @@ TmeldenderVerein::TmeldenderVerein(const Wettkampfordner& ordner, QWidget* paren
   ListBoxF = Verbandsliste(this, "ListBoxF", 'F');
   Verband->addItems(Eintraege(ListBoxD));
 
-  const QList<QWidget*> reihenfolge{Vereinsname, Verband, EditID, SchalterVerband, Partner, Strasse, PLZ, Ort,
-                                    Land, Telefon, Fax, eMail, SchalterOK, SchalterAbbruch, SchalterHilfe,
-                                    SchalterUebernehmen};
+  const QList<QWidget*> reihenfolge{
+      Vereinsname, Verband, EditID, SchalterVerband, Partner,    Strasse,         PLZ,           Ort,
+      Land,        Telefon, Fax,    eMail,           SchalterOK, SchalterAbbruch, SchalterHilfe, SchalterUebernehmen};
   for (qsizetype i = 1; i < reihenfolge.size(); ++i) setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
 
   for (QLineEdit* feld : {Vereinsname, Partner, Strasse, PLZ, Ort, Telefon, eMail, EditID})
@@ -253,8 +303,9 @@ void TmeldenderVerein::ZeigeVerein(const TVerein& verein) {
 // Record 1 of the earlier folder's club file into the fields, for checking; OK
 // writes it as this folder's record 1, record 0 stays as it is.
 void TmeldenderVerein::SchalterUebernehmenClick() {
-  const QString ordner = WaehleOrdner(this, NachSprache("Früherer Wettkampf", "Earlier competition", "Compétition précédente"),
-                                      QFileInfo(m_Wettkampfordner.Ordner()).absolutePath());
+  const QString ordner =
+      WaehleOrdner(this, NachSprache("Früherer Wettkampf", "Earlier competition", "Compétition précédente"),
+                   QFileInfo(m_Wettkampfordner.Ordner()).absolutePath());
   if (ordner.isEmpty()) return;
   try {
     const QString datei = Dateipfade::Binde(ordner).Verein;
@@ -282,8 +333,10 @@ void TmeldenderVerein::WaehleGespeichertenVerband(const QString& code) {
     Verband->setCurrentIndex(Verbaende::PositionVonCode(code));
     return;
   }
-  if (verband.IstNation()) SetzeFINAKuerzel(code);
-  else Verband->setCurrentIndex(-1);
+  if (verband.IstNation())
+    SetzeFINAKuerzel(code);
+  else
+    Verband->setCurrentIndex(-1);
 }
 
 Vereinsangaben::Eingaben TmeldenderVerein::Eingaben() const {
@@ -355,8 +408,8 @@ bool TmeldenderVerein::eMailExit() {
                                 "Elle contient le caractère « %1 ».")
                         .arg(befund.Zeichen);
       grund += QStringLiteral("\n") + NachSprache("Erlaubt sind A-Z, a-z, 0-9 und - . _ @",
-                                                    "Allowed are A-Z, a-z, 0-9 and - . _ @",
-                                                    "Sont permis A-Z, a-z, 0-9 et - . _ @");
+                                                  "Allowed are A-Z, a-z, 0-9 and - . _ @",
+                                                  "Sont permis A-Z, a-z, 0-9 et - . _ @");
       break;
     case Art::ZweitesAt:
       grund = NachSprache("Sie enthält das Zeichen @ mehr als einmal.", "It holds the sign @ more than once.",
@@ -369,8 +422,8 @@ bool TmeldenderVerein::eMailExit() {
       break;
     case Art::Gut: break;
   }
-  ZeigeFehler(NachSprache("Die E-Mail-Adresse\n%1\nist so nicht gültig.\n\n", "The e-mail address\n%1\nis not valid.\n\n",
-                          "L'adresse e-mail\n%1\nn'est pas valable.\n\n")
+  ZeigeFehler(NachSprache("Die E-Mail-Adresse\n%1\nist so nicht gültig.\n\n",
+                          "The e-mail address\n%1\nis not valid.\n\n", "L'adresse e-mail\n%1\nn'est pas valable.\n\n")
                   .arg(adresse) +
               grund);
   eMail->setFocus();
@@ -386,9 +439,12 @@ bool TmeldenderVerein::eventFilter(QObject* objekt, QEvent* ereignis) {
         grund == Qt::ShortcutFocusReason) {
       QTimer::singleShot(0, this, [this, objekt] {
         if (!isVisible()) return;
-        if (objekt == Telefon) TelefonExit();
-        else if (objekt == Fax) FaxExit();
-        else if (objekt == eMail) eMailExit();
+        if (objekt == Telefon)
+          TelefonExit();
+        else if (objekt == Fax)
+          FaxExit();
+        else if (objekt == eMail)
+          eMailExit();
       });
     }
   }

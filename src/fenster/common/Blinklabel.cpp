@@ -12,8 +12,10 @@ Blinklabel::Blinklabel(QWidget* parent, int intervallMs) : QLabel(parent) {
 
 void Blinklabel::SetzeBlinken(bool an) {
   if (an == Blinkt()) return;
-  if (an) m_Timer.start();
-  else m_Timer.stop();
+  if (an)
+    m_Timer.start();
+  else
+    m_Timer.stop();
   m_Sichtbar = true;
   update();
 }
@@ -26,7 +28,8 @@ QFont Blinklabel::Anzeigeschrift() const {
   if (f.pointSizeF() <= 0) f.setPointSizeF(QFontInfo(f).pointSizeF());  // a font set in pixels
   // a point size that leaves the width, then down in halves until it really fits
   f.setPointSizeF(qMax<qreal>(1, f.pointSizeF() * platz / breite));
-  while (f.pointSizeF() > 1 && QFontMetricsF(f).horizontalAdvance(text()) > platz) f.setPointSizeF(f.pointSizeF() - 0.5);
+  while (f.pointSizeF() > 1 && QFontMetricsF(f).horizontalAdvance(text()) > platz)
+    f.setPointSizeF(f.pointSizeF() - 0.5);
   return f;
 }
 
@@ -40,5 +43,6 @@ void Blinklabel::paintEvent(QPaintEvent* e) {
   QPainter maler(this);
   maler.setFont(f);
   maler.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-  maler.drawText(contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin())), int(alignment()), text());
+  maler.drawText(contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin())), int(alignment()),
+                 text());
 }

@@ -8,7 +8,6 @@
 // no window and only records the topic. Seams nest (Naht.h).
 class HilfeNaht : public Naht<HilfeNaht> {
  public:
-
   const QStringList& Themen() const { return m_Themen; }  // in the order asked for
   QString LetztesThema() const { return m_Themen.isEmpty() ? QString() : m_Themen.last(); }
   void Leeren() { m_Themen.clear(); }

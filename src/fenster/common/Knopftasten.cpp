@@ -32,5 +32,6 @@ void HilfeAufF1(QWidget* fenster, QAbstractButton* hilfeknopf) {
 
 void HilfeAufF1(QWidget* fenster, const QString& thema) {
   // the window's own: it also reaches a window whose controls are all hidden (the shipping dialog's wait)
-  QObject::connect(F1Taste(fenster, Qt::WindowShortcut), &QShortcut::activated, fenster, [thema] { ZeigeHilfe(thema); });
+  QObject::connect(F1Taste(fenster, Qt::WindowShortcut), &QShortcut::activated, fenster,
+                   [thema] { ZeigeHilfe(thema); });
 }

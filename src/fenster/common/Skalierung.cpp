@@ -10,8 +10,10 @@ int SkalierNenner = 1;
 namespace {
 
 QFont SkalierteSchrift(QFont f) {
-  if (f.pointSize() > 0) f.setPointSize(Skaliere(f.pointSize()));
-  else if (f.pixelSize() > 0) f.setPixelSize(Skaliere(f.pixelSize()));
+  if (f.pointSize() > 0)
+    f.setPointSize(Skaliere(f.pointSize()));
+  else if (f.pixelSize() > 0)
+    f.setPixelSize(Skaliere(f.pixelSize()));
   return f;
 }
 
@@ -28,9 +30,7 @@ void BerechneSkalierung(int breite, int hoehe, int& zaehler, int& nenner) {
   }
 }
 
-int Skaliere(int wert) {
-  return static_cast<int>(qint64(wert) * Programm::SkalierZaehler / Programm::SkalierNenner);
-}
+int Skaliere(int wert) { return static_cast<int>(qint64(wert) * Programm::SkalierZaehler / Programm::SkalierNenner); }
 
 QRect Skaliere(const QRect& d) { return {Skaliere(d.x()), Skaliere(d.y()), Skaliere(d.width()), Skaliere(d.height())}; }
 

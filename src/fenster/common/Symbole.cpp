@@ -52,17 +52,14 @@ QPixmap ZeichneSymbol(Symbol symbol) {
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF kreis(4, (Hoehe - Breite) / 2.0 + 4, Breite - 8, Breite - 8);
   switch (symbol) {
-    case Symbol::Hand:
-      Hand(p, kreis);
-      break;
-    case Symbol::Auskunft:
-      Kreiszeichen(p, kreis, QColor(0, 70, 200), QColor(0, 30, 120), QStringLiteral("i"));
-      break;
+    case Symbol::Hand: Hand(p, kreis); break;
+    case Symbol::Auskunft: Kreiszeichen(p, kreis, QColor(0, 70, 200), QColor(0, 30, 120), QStringLiteral("i")); break;
     case Symbol::Fragezeichen:
       Kreiszeichen(p, kreis, QColor(51, 204, 102), QColor(0, 100, 40), QStringLiteral("?"));
       break;
     case Symbol::Ausrufezeichen: {
-      const QPolygonF dreieck({{Breite / 2.0, kreis.top()}, {kreis.right(), kreis.bottom()}, {kreis.left(), kreis.bottom()}});
+      const QPolygonF dreieck(
+          {{Breite / 2.0, kreis.top()}, {kreis.right(), kreis.bottom()}, {kreis.left(), kreis.bottom()}});
       p.setBrush(QColor(255, 210, 0));
       p.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
       p.drawPolygon(dreieck);

@@ -182,8 +182,7 @@ void THinweisTrans::FuelleText(const QString& text) {
   Textfeld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   const QStringList zeilen = text.split(QLatin1Char('\n'));
   const qreal breite = Textfeld->width() - 2 * Textfeld->frameWidth() -
-                       Textfeld->verticalScrollBar()->sizeHint().width() -
-                       2 * Textfeld->document()->documentMargin();
+                       Textfeld->verticalScrollBar()->sizeHint().width() - 2 * Textfeld->document()->documentMargin();
   const int angezeigt = AngezeigteZeilen(zeilen, Textfeld->font(), breite);
   const int leer = angezeigt == 1 ? 3 : angezeigt <= 3 ? 2 : angezeigt <= 5 ? 1 : 0;
   Textfeld->setPlainText(QString(leer, QLatin1Char('\n')) + zeilen.join(QLatin1Char('\n')));

@@ -21,7 +21,11 @@
 
 Bestzeitbindung::Bestzeitbindung(QWidget* dialog, const Felder& felder, const Wettkampfordner& ordner,
                                  std::function<void(int, const QString&)> setzeZeit, std::function<bool()> aktiv)
-    : QObject(dialog), m_Dialog(dialog), m_Felder(felder), m_Ordner(ordner), m_SetzeZeit(std::move(setzeZeit)),
+    : QObject(dialog),
+      m_Dialog(dialog),
+      m_Felder(felder),
+      m_Ordner(ordner),
+      m_SetzeZeit(std::move(setzeZeit)),
       m_Aktiv(std::move(aktiv)) {
   // the row between the person fields and the slots, right of the column heads
   SchalterBestzeiten = new QPushButton(felder.Knopfeltern);
@@ -100,7 +104,8 @@ void Bestzeitbindung::AktualisiereSlot(int slot) {
   QLabel* l = Vorschlag[slot - 1];
   m_Zeiten[slot - 1].reset();
   QComboBox* liste = m_Felder.ComboWk[slot - 1];
-  const int index = m_Geladen && m_Aktiv() && liste->currentIndex() > 0 ? SucheWkNrNum(m_Wettkaempfe, liste->currentText()) : 0;
+  const int index =
+      m_Geladen && m_Aktiv() && liste->currentIndex() > 0 ? SucheWkNrNum(m_Wettkaempfe, liste->currentText()) : 0;
   const auto v = index > 0 ? SchlageVor(m_Speicher, Kennung(), m_Wettkaempfe[index], m_Bahn) : std::nullopt;
   if (v) m_Zeiten[slot - 1] = Vorschlagszeit(*v, m_Ordner.MitStunden());
   if (!v || !m_Zeiten[slot - 1]) {
@@ -125,13 +130,15 @@ void Bestzeitbindung::SchalterBestzeitenClick() {
     const std::optional<QString>& z = m_Zeiten[k - 1];
     if (!z || !m_Felder.ComboWk[k - 1]->isVisibleTo(m_Felder.ComboWk[k - 1]->parentWidget())) continue;
     const QString jetzt = m_Felder.MaskEdit[k - 1]->text();
-    if (jetzt == null) leer.append(k);
-    else if (jetzt != *z) getippt.append(k);
+    if (jetzt == null)
+      leer.append(k);
+    else if (jetzt != *z)
+      getippt.append(k);
   }
   if (!getippt.isEmpty() &&
       FrageJa(NachSprache("Eingegebene Meldezeiten, die von den Bestzeiten abweichen: %1\n\nAuch diese ersetzen ?",
-                               "Typed entry times that differ from the best times: %1\n\nReplace these too ?",
-                               "Temps d'engagement saisis qui diffèrent des meilleurs temps : %1\n\nLes remplacer aussi ?")
+                          "Typed entry times that differ from the best times: %1\n\nReplace these too ?",
+                          "Temps d'engagement saisis qui diffèrent des meilleurs temps : %1\n\nLes remplacer aussi ?")
                   .arg(getippt.size()),
               KnopfNein))
     leer.append(getippt);
@@ -139,10 +146,11 @@ void Bestzeitbindung::SchalterBestzeitenClick() {
 }
 
 void Bestzeitbindung::SchalterErgebnisseClick() {
-  const QString datei = WaehleDatei(m_Dialog, NachSprache("Ergebnisliste einlesen", "Read a result list", "Lire une liste de résultats"),
-                                    QDir::homePath(),
-                                    NachSprache("Ergebnislisten", "Result lists", "Listes de résultats") +
-                                        QStringLiteral(" (*.dsv7 *.DSV7 *.dsv8 *.DSV8 *.dsv8z *.DSV8z *.DSV8Z *.lef *.LEF *.lxf *.LXF)"));
+  const QString datei =
+      WaehleDatei(m_Dialog, NachSprache("Ergebnisliste einlesen", "Read a result list", "Lire une liste de résultats"),
+                  QDir::homePath(),
+                  NachSprache("Ergebnislisten", "Result lists", "Listes de résultats") +
+                      QStringLiteral(" (*.dsv7 *.DSV7 *.dsv8 *.DSV8 *.dsv8z *.DSV8z *.DSV8Z *.lef *.LEF *.lxf *.LXF)"));
   if (datei.isEmpty()) return;
   const char s = Programm::Sprache;
   try {
@@ -153,7 +161,7 @@ void Bestzeitbindung::SchalterErgebnisseClick() {
       for (const DsvBefund& b : liste.Befunde())
         if (b.IstFehler() && zeilen.size() < 5) zeilen << b.Text(s);
       ZeigeFehler(NachSprache("Die Ergebnisliste lässt sich nicht einlesen:\n\n", "The result list cannot be read:\n\n",
-                               "La liste de résultats ne peut pas être lue :\n\n") +
+                              "La liste de résultats ne peut pas être lue :\n\n") +
                   zeilen.join(QLatin1Char('\n')));
       return;
     }
@@ -169,7 +177,7 @@ void Bestzeitbindung::SchalterErgebnisseClick() {
     }
     m_Speicher = speicher;
     ZeigeInformation(NachSprache("%1 neue Ergebnisse des Vereins übernommen.", "%1 new results of the club taken.",
-                             "%1 nouveaux résultats du club repris.")
+                                 "%1 nouveaux résultats du club repris.")
                          .arg(neu));
   } catch (const DateiFehler& f) {
     ZeigeFehler(f.Meldung(s));

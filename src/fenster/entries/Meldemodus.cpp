@@ -51,7 +51,9 @@ class Einzelmodus final : public Meldemodus {
   QString Titel() const override {
     return NachSprache("Eingabe von Einzel-Meldungen", "Entering for individual events", "Annonces particulières");
   }
-  QStringList Geschlechter() const override { return Geschlechtsangabe::Auswahl(true, Sprachkennung(), BietetDivers(d)); }
+  QStringList Geschlechter() const override {
+    return Geschlechtsangabe::Auswahl(true, Sprachkennung(), BietetDivers(d));
+  }
   QString Hilfethema() const override { return QStringLiteral("Einzelmeldungen"); }
   QList<Personenfeld> Personenfelder() const override {
     return {Personenfeld::Familienname, Personenfeld::Vorname, Personenfeld::Namenzusatz, Personenfeld::Jahrgang,
@@ -69,8 +71,8 @@ class Einzelmodus final : public Meldemodus {
     satz.Satznummer = std::max<qint16>(satz.Satznummer, 0);
     const Namensteile teile = TeileVorname(satz.Vorname);
     const int geschlecht = Geschlechtsangabe(satz.Geschlecht).Index(true);
-    d.ZeigeSchwimmer({satz.Familienname, teile.Vorname, teile.Zusatz, satz.Jahrgang, satz.WkPass,
-                      geschlecht < 0 ? 0 : geschlecht});
+    d.ZeigeSchwimmer(
+        {satz.Familienname, teile.Vorname, teile.Zusatz, satz.Jahrgang, satz.WkPass, geschlecht < 0 ? 0 : geschlecht});
     return satz.Satznummer;
   }
 
@@ -118,7 +120,9 @@ class Staffelmodus final : public Meldemodus {
   QString Titel() const override {
     return NachSprache("Eingabe von Staffel-Meldungen", "Entering for relay-events", "Annonces des relais");
   }
-  QStringList Geschlechter() const override { return Geschlechtsangabe::Auswahl(false, Sprachkennung(), BietetDivers(d)); }
+  QStringList Geschlechter() const override {
+    return Geschlechtsangabe::Auswahl(false, Sprachkennung(), BietetDivers(d));
+  }
   QString Hilfethema() const override { return QStringLiteral("Staffelmeldungen"); }
   QList<Personenfeld> Personenfelder() const override {
     return {Personenfeld::StaffelNummer, Personenfeld::Altersklasse};
@@ -129,11 +133,12 @@ class Staffelmodus final : public Meldemodus {
     const QStringList klassen = StaffelAltersklassen(LeseAlleSaetze<TWettkampf>(d.Ordner().Pfade().Wettkampf));
     d.SetzeAltersklassen(klassen);
     if (const QStringList lang = ZuLangeAltersklassen(klassen); !lang.isEmpty())
-      d.Melde(NachSprache("Diese Altersklassen sind länger als 20 Zeichen; eine Mannschaft behält nur die ersten 20:\n\n",
-                          "These age classes are longer than 20 characters; a team keeps only the first 20:\n\n",
-                          "Ces classes d'âge ont plus de 20 caractères ; une équipe n'en garde que les 20 premiers :\n\n") +
-                  lang.join(QLatin1Char('\n')),
-              Hinweisart::Warnung);
+      d.Melde(
+          NachSprache("Diese Altersklassen sind länger als 20 Zeichen; eine Mannschaft behält nur die ersten 20:\n\n",
+                      "These age classes are longer than 20 characters; a team keeps only the first 20:\n\n",
+                      "Ces classes d'âge ont plus de 20 caractères ; une équipe n'en garde que les 20 premiers :\n\n") +
+              lang.join(QLatin1Char('\n')),
+          Hinweisart::Warnung);
   }
 
   TMeldungen& Meldungen() override { return d.Mannschaftssatz().Meldungen; }
@@ -143,9 +148,9 @@ class Staffelmodus final : public Meldemodus {
     TStaffelmeldung& satz = d.Mannschaftssatz();
     satz = position == 0 ? datei.LeseVorlage() : datei.Lese(position);
     satz.Satznummer = std::max<qint16>(satz.Satznummer, 0);
-    m_Beine = satz.Satznummer >= 1
-                  ? Staffelpersonen::Von(Staffelpersonen::Lese(d.Ordner().Pfade().Staffelpersonen), Mannschaft::Von(satz))
-                  : QList<Staffelperson>{};
+    m_Beine = satz.Satznummer >= 1 ? Staffelpersonen::Von(Staffelpersonen::Lese(d.Ordner().Pfade().Staffelpersonen),
+                                                          Mannschaft::Von(satz))
+                                   : QList<Staffelperson>{};
     const int geschlecht = Geschlechtsangabe(satz.Geschlecht).Index(false);
     d.ZeigeMannschaft({satz.StaffelNummer, satz.Altersklasse, geschlecht < 0 ? 0 : geschlecht});
     return satz.Satznummer;
@@ -167,7 +172,8 @@ class Staffelmodus final : public Meldemodus {
     const Mannschaft alt = Mannschaft::Von(d.Mannschaftssatz());
     const QList<Staffelperson> neue = BeineFuer(satz);
     QList<Staffelperson> danach = alle;
-    if (!Staffelpersonen::ErsetzeMannschaft(danach, d.Mannschaftssatz().Satznummer >= 1 ? alt : Mannschaft::Von(satz), neue))
+    if (!Staffelpersonen::ErsetzeMannschaft(danach, d.Mannschaftssatz().Satznummer >= 1 ? alt : Mannschaft::Von(satz),
+                                            neue))
       return e;
     // only the legs changed: the record's save asked nothing yet
     if (!gefragt) switch (frage(Meldungsfrage::Speichern)) {

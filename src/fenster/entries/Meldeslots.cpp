@@ -26,7 +26,7 @@
 namespace {
 
 constexpr int Slotabstand = 58;
-constexpr int SlotOben = 12;  // slot 1's list below the top of the scrolled area
+constexpr int SlotOben = 12;              // slot 1's list below the top of the scrolled area
 constexpr int ZeileRolle = Qt::UserRole;  // an item's number and title, for the open list
 
 QString Nummeriert(const char* stamm, int k) {
@@ -125,7 +125,8 @@ void Meldeslots::ErlaubeMeldezahl(int anzahl, int untererRand) {
   m_Meldezahl = anzahl >= 20 ? 0 : anzahl;
   for (int k = 1; k <= 20; ++k) {
     const bool sichtbar = Sichtbar(k);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label[k - 1], ComboWk[k - 1], MaskEdit[k - 1], Memo[k - 1], Bevel[k - 1]})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Label[k - 1], ComboWk[k - 1], MaskEdit[k - 1], Memo[k - 1], Bevel[k - 1]})
       w->setVisible(sichtbar);
   }
   // the scrolled area ends below the last slot offered
@@ -172,7 +173,9 @@ int Meldeslots::TippeZiffer(int slot, QChar ziffer) {
   return GetippterWettkampf(Eintraege(m_Liste), m_Getippt);
 }
 
-int Meldeslots::GenauGetippt(const QString& getippt) const { return GetippterWettkampf(Eintraege(m_Liste), getippt, true); }
+int Meldeslots::GenauGetippt(const QString& getippt) const {
+  return GetippterWettkampf(Eintraege(m_Liste), getippt, true);
+}
 
 bool Meldeslots::Betrete(int slot, TMeldungen& meldungen, bool mitStunden) {
   ZeigeImBild(slot);

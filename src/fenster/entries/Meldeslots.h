@@ -75,8 +75,8 @@ class Meldeslots {
 
   QStandardItemModel* m_Liste = nullptr;
   int m_Meldezahl = 0;
-  int m_Zeitslot = 0;             // the slot whose time field holds digits under the mask
-  bool m_ZeitAbgelehnt = false;   // a time was refused in the event being handled
-  int m_GetipptSlot = 0;          // the list the digits in m_Getippt were typed into
+  int m_Zeitslot = 0;            // the slot whose time field holds digits under the mask
+  bool m_ZeitAbgelehnt = false;  // a time was refused in the event being handled
+  int m_GetipptSlot = 0;         // the list the digits in m_Getippt were typed into
   QString m_Getippt;
 };

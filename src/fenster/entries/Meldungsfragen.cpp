@@ -5,7 +5,9 @@
 #include "fenster/common/Hinweis.h"
 #include "kern/common/Sprache.h"
 
-int StelleMeldungsfrage(Meldungsfrage frage, bool mitStunden) { return StelleMeldungsfrage(frage, mitStunden, QString()); }
+int StelleMeldungsfrage(Meldungsfrage frage, bool mitStunden) {
+  return StelleMeldungsfrage(frage, mitStunden, QString());
+}
 
 int StelleMeldungsfrage(Meldungsfrage frage, bool mitStunden, const QString& vorweg) {
   if (frage == Meldungsfrage::Loeschen) QApplication::beep();

@@ -55,7 +55,7 @@
 namespace {
 
 constexpr int ZeileRolle = Auswahlmodell::ZeileRolle;  // a chooser item's whole line, with its record number
-constexpr int SlotOben = 12;  // slot 1's list below the top of the scrolled area
+constexpr int SlotOben = 12;                           // slot 1's list below the top of the scrolled area
 
 QLabel* Beschriftung(QWidget* eltern, const char* name, int links, int oben) {
   return Erzeuge<QLabel>(eltern, name, links, oben, 145, 14);
@@ -72,7 +72,8 @@ QLineEdit* Namensfeld(QWidget* eltern, const char* name, int links, int breite, 
 
 }  // namespace
 
-TMeldeDialog::TMeldeDialog(const Wettkampfordner& ordner, QWidget* parent) : QDialog(parent), m_Wettkampfordner(ordner) {
+TMeldeDialog::TMeldeDialog(const Wettkampfordner& ordner, QWidget* parent)
+    : QDialog(parent), m_Wettkampfordner(ordner) {
   setObjectName(QStringLiteral("MeldeDialog"));
   // design geometry: client area 622 x 407 centred on a 640 x 480 screen
   setGeometry(9, 36, 622, 407);
@@ -148,14 +149,16 @@ TMeldeDialog::TMeldeDialog(const Wettkampfordner& ordner, QWidget* parent) : QDi
   SchalterEnde = Erzeuge<QPushButton>(g, "SchalterEnde", 500, 352, 81, 33);
   SchalterEnde->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   // Return in a field presses nothing: OK saves and must be chosen on purpose
-  for (QPushButton* b : {SchalterUebernehmen, SchalterStaffelschwimmer, SchalterOK, SchalterLoeschen, SchalterHilfe, SchalterEnde})
+  for (QPushButton* b :
+       {SchalterUebernehmen, SchalterStaffelschwimmer, SchalterOK, SchalterLoeschen, SchalterHilfe, SchalterEnde})
     b->setAutoDefault(false);
 
   QList<QWidget*> reihe{ComboAktiver, Familienname, StaffelNummer, Vorname, Altersklasse,
                         Namenzusatz,  Jahrgang,     Geschlecht,    WkPass};
   for (int k = 0; k < 20; ++k) reihe << ComboWk[k] << MaskEdit[k];
   // the import button last: from there Tab returns to the chooser beside it
-  reihe << SchalterStaffelschwimmer << SchalterOK << SchalterLoeschen << SchalterHilfe << SchalterEnde << SchalterUebernehmen;
+  reihe << SchalterStaffelschwimmer << SchalterOK << SchalterLoeschen << SchalterHilfe << SchalterEnde
+        << SchalterUebernehmen;
   for (qsizetype i = 1; i < reihe.size(); ++i) setTabOrder(reihe[i - 1], reihe[i]);
 
   for (QLineEdit* feld : {Familienname, Vorname, Jahrgang, Namenzusatz}) feld->installEventFilter(this);
@@ -232,8 +235,8 @@ QLabel* TMeldeDialog::Feldtext(Personenfeld feld) const {
 }
 
 Schwimmerfelder TMeldeDialog::Schwimmerangaben() const {
-  return {Familienname->text(), Vorname->text(), Namenzusatz->text(), Jahrgang->text(), WkPass->text(),
-          Geschlecht->currentIndex()};
+  return {Familienname->text(), Vorname->text(), Namenzusatz->text(),
+          Jahrgang->text(),     WkPass->text(),  Geschlecht->currentIndex()};
 }
 
 void TMeldeDialog::ZeigeSchwimmer(const Schwimmerfelder& felder) {
@@ -304,7 +307,8 @@ void TMeldeDialog::SetzeSprache() {
   WkPassText->setText(QStringLiteral("ID"));
   LabelWk->setText(NachSprache("Wk-Nr.", "Event-No", "No de compétition"));
   LabelMeldezeit->setText(NachSprache("Meldezeit", "Enter Time", "temps d'annonce"));
-  LabelNamenwahl->setText(NachSprache("Bitte wählen Sie einen Namen:", "Please select a name:", "Choisissez un nom s.v.p.:"));
+  LabelNamenwahl->setText(
+      NachSprache("Bitte wählen Sie einen Namen:", "Please select a name:", "Choisissez un nom s.v.p.:"));
   SchalterEnde->setText(Knopfwort::Ende.Text());
   SchalterHilfe->setText(Knopfwort::Hilfe.Text());
   SchalterLoeschen->setText(NachSprache("Löschen", "Delete", "Effacer"));
@@ -326,7 +330,8 @@ void TMeldeDialog::SetzeSprache() {
 
 void TMeldeDialog::NutzeFreieHoehe() {
   // no taller than the 20 slots need
-  const int mehr = qMin(FreieHoehe(this), ScrollBox1->widget()->height() - ScrollBox1->height() + 2 * ScrollBox1->frameWidth());
+  const int mehr =
+      qMin(FreieHoehe(this), ScrollBox1->widget()->height() - ScrollBox1->height() + 2 * ScrollBox1->frameWidth());
   if (mehr <= 0) return;
   setFixedHeight(height() + mehr);
   GruppeAktiver->resize(GruppeAktiver->width(), GruppeAktiver->height() + mehr);
@@ -399,9 +404,11 @@ void TMeldeDialog::SchalterUebernehmenClick() {
 
 void TMeldeDialog::LeereBildschirm() {
   for (QWidget* w : std::initializer_list<QWidget*>{
-           Bevel1, Familientext, StaffelNummerText, VornameText, AltersklasseText, NamenzusatzText, JahrgangText,
-           GeschlechtText, WkPassText, Familienname, StaffelNummer, Vorname, Altersklasse, Namenzusatz, Jahrgang,
-           Geschlecht, WkPass, SchalterOK, SchalterLoeschen, SchalterStaffelschwimmer, Hinweis, LabelWk, LabelMeldezeit, ScrollBox1})
+           Bevel1,          Familientext, StaffelNummerText, VornameText,      AltersklasseText,
+           NamenzusatzText, JahrgangText, GeschlechtText,    WkPassText,       Familienname,
+           StaffelNummer,   Vorname,      Altersklasse,      Namenzusatz,      Jahrgang,
+           Geschlecht,      WkPass,       SchalterOK,        SchalterLoeschen, SchalterStaffelschwimmer,
+           Hinweis,         LabelWk,      LabelMeldezeit,    ScrollBox1})
     w->hide();
 }
 
@@ -602,8 +609,8 @@ void TMeldeDialog::SetzeMeldeangaben(int slot) {
   QComboBox* liste = ComboWk[slot - 1];
   const int index = liste->currentIndex() <= 0 ? 0 : SucheWkNrNum(liste->currentText());
   const double geld = index > 0 ? LeseMeldegeld(m_Wettkampfordner.Pfade().Meldegeld, index) : 0.0;
-  const Slotanzeige a =
-      ZeigeSlot(Meldungen()[slot - 1], index > 0 ? &Wettkampfpuffer : nullptr, geld, Einzelmodus, Programm::Sprache, mitStunden);
+  const Slotanzeige a = ZeigeSlot(Meldungen()[slot - 1], index > 0 ? &Wettkampfpuffer : nullptr, geld, Einzelmodus,
+                                  Programm::Sprache, mitStunden);
   QPlainTextEdit* memo = Memo[slot - 1];
   // one tab stop wider than every sex word: the year text and the fee both stand at the second
   const QFontMetricsF masse(memo->font());
@@ -656,8 +663,10 @@ bool TMeldeDialog::ListenTaste(int slot, QKeyEvent* taste) {
     if (!NimmGetippte(slot)) return true;
     // on to the slot's time, or past an empty slot to the next list
     QLineEdit* zeit = MaskEdit[slot - 1];
-    if (!zeit->isHidden()) zeit->setFocus(Qt::TabFocusReason);
-    else ComboWk[Slots.Naechster(slot) - 1]->setFocus(Qt::OtherFocusReason);
+    if (!zeit->isHidden())
+      zeit->setFocus(Qt::TabFocusReason);
+    else
+      ComboWk[Slots.Naechster(slot) - 1]->setFocus(Qt::OtherFocusReason);
     return true;
   }
   QComboBox* liste = ComboWk[slot - 1];
@@ -721,7 +730,8 @@ Speicherergebnis TMeldeDialog::SpeichereAktiven() {
     return Modus().Speichere(AnzeigeVon(AktiverSatz, !ScrollBox1->isHidden()), Slotlisten());
   } catch (const DateiFehler& f) {
     // nothing was written; a file that is gone (a pulled stick) must not keep the user in here
-    return StelleMeldungsfrage(Meldungsfrage::OhneSpeichern, m_Wettkampfordner.MitStunden(), f.Meldung(Programm::Sprache)) == ErgebnisJa
+    return StelleMeldungsfrage(Meldungsfrage::OhneSpeichern, m_Wettkampfordner.MitStunden(),
+                               f.Meldung(Programm::Sprache)) == ErgebnisJa
                ? Speicherergebnis::Fehlgeschlagen
                : Speicherergebnis::Abgebrochen;
   }
@@ -732,8 +742,10 @@ bool TMeldeDialog::PruefeFokusfeld() {
   // a blank year is incomplete data, which the save itself asks about
   if (feld == Jahrgang && JahrgangLeer(Jahrgang->text())) feld = Familienname;
   if (feld == Jahrgang) return JahrgangExit();
-  if (feld == Namenzusatz) NamenzusatzExit();
-  else if (feld == Familienname || feld == Vorname) ZeigeScrollBox();
+  if (feld == Namenzusatz)
+    NamenzusatzExit();
+  else if (feld == Familienname || feld == Vorname)
+    ZeigeScrollBox();
   return true;
 }
 
@@ -772,16 +784,16 @@ void TMeldeDialog::keyPressEvent(QKeyEvent* e) {
   if (!DrueckeFokussiertenKnopf(this, e)) QDialog::keyPressEvent(e);
 }
 
-void TMeldeDialog::Melde(const QString& text, Hinweisart art) {
-  ZeigeHinweis({text, {KnopfOK}, KnopfOK, art});
-}
+void TMeldeDialog::Melde(const QString& text, Hinweisart art) { ZeigeHinweis({text, {KnopfOK}, KnopfOK, art}); }
 
 bool TMeldeDialog::FeldVerlassen(QObject* feld) {
   if (const int slot = Slots.Zeitslot(feld)) return MaskEditExit(slot);
   if (const int slot = Slots.Listenslot(feld)) return NimmGetippte(slot);
   if (feld == Jahrgang) return !JahrgangAbgelehnt() && ZeigeScrollBox();
-  if (feld == Namenzusatz) NamenzusatzExit();
-  else if (feld == Familienname || feld == Vorname) return ZeigeScrollBox();
+  if (feld == Namenzusatz)
+    NamenzusatzExit();
+  else if (feld == Familienname || feld == Vorname)
+    return ZeigeScrollBox();
   return true;
 }
 
@@ -791,9 +803,8 @@ bool TMeldeDialog::MausVerlaesstFeld(const QPoint& position) {
   // leaving the chooser chooses the line browsed to; the press then goes where it was aimed
   if (feld == ComboAktiver && !ComboAktiver->rect().contains(ComboAktiver->mapFrom(this, position)))
     ComboAktiver->WaehleGezeigte();
-  if (AktiverSatz < 0 ||
-      !(feld == Familienname || feld == Vorname || feld == Jahrgang || feld == Namenzusatz || Slots.Zeitslot(feld) ||
-        Slots.Listenslot(feld)))
+  if (AktiverSatz < 0 || !(feld == Familienname || feld == Vorname || feld == Jahrgang || feld == Namenzusatz ||
+                           Slots.Zeitslot(feld) || Slots.Listenslot(feld)))
     return true;
   // the widget the press would give the focus to, found as the platform finds it
   QWidget* ziel = childAt(position);
@@ -801,8 +812,7 @@ bool TMeldeDialog::MausVerlaesstFeld(const QPoint& position) {
   if (!ziel || ziel == this || ziel == feld) return true;
   m_MausGeprueft = feld;
   // a blank year is incomplete data: End and the chooser ask about it when they save
-  if (feld == Jahrgang && JahrgangLeer(Jahrgang->text()) && (ziel == SchalterEnde || ziel == ComboAktiver))
-    return true;
+  if (feld == Jahrgang && JahrgangLeer(Jahrgang->text()) && (ziel == SchalterEnde || ziel == ComboAktiver)) return true;
   return FeldVerlassen(feld);
 }
 
@@ -846,7 +856,8 @@ bool TMeldeDialog::eventFilter(QObject* objekt, QEvent* ereignis) {
     // only when the user moves on inside the dialog: a message box taking the
     // focus, or a field hidden by the program, must not run the check again
     const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
-    if (grund == Qt::MouseFocusReason && m_MausGeprueft == objekt) m_MausGeprueft = nullptr;
+    if (grund == Qt::MouseFocusReason && m_MausGeprueft == objekt)
+      m_MausGeprueft = nullptr;
     else if (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason || grund == Qt::MouseFocusReason ||
              grund == Qt::ShortcutFocusReason)
       FeldVerlassen(objekt);

@@ -109,7 +109,7 @@ class TMeldeDialog : public QDialog, private Meldefenster {
   bool Einzelmodus = true;
   // -1 nothing chosen, 0 a new swimmer or team, n >= 1 record n on screen.
   int AktiverSatz = -1;
-  TEinzelmeldung Einzelsatz;   // working record, individual mode
+  TEinzelmeldung Einzelsatz;    // working record, individual mode
   TStaffelmeldung Staffelsatz;  // working record, relay mode
   TWettkampf Wettkampfpuffer;   // the event last found by SucheWkNrNum
   // The messages of this dialog's checks in the language (set by SetzeSprache); the

@@ -38,7 +38,8 @@ constexpr int ZeileLaenge = 30;  // a column's caption in the chooser, however l
 
 }  // namespace
 
-TSchwimmerImport::TSchwimmerImport(const Wettkampfordner& ordner, QWidget* parent) : QDialog(parent), m_Wettkampfordner(ordner) {
+TSchwimmerImport::TSchwimmerImport(const Wettkampfordner& ordner, QWidget* parent)
+    : QDialog(parent), m_Wettkampfordner(ordner) {
   setObjectName(QStringLiteral("SchwimmerImport"));
   setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
   resize(560, 420);
@@ -89,7 +90,8 @@ TSchwimmerImport::TSchwimmerImport(const Wettkampfordner& ordner, QWidget* paren
   HilfeAufF1(this, SchalterHilfe);
 
   try {
-    for (const Schwimmerangaben& s : LeseSchwimmer(m_Wettkampfordner.Pfade().EMeldung)) m_Vorhanden.insert(Identitaet(s));
+    for (const Schwimmerangaben& s : LeseSchwimmer(m_Wettkampfordner.Pfade().EMeldung))
+      m_Vorhanden.insert(Identitaet(s));
   } catch (const DateiFehler& f) {
     ZeigeFehler(f);
   }
@@ -139,16 +141,16 @@ QString TSchwimmerImport::Start() const {
 }
 
 void TSchwimmerImport::SchalterOrdnerClick() {
-  const QString ordner = WaehleOrdner(this, NachSprache("Früherer Wettkampf", "Earlier competition",
-                                                        "Compétition précédente"), Start());
+  const QString ordner =
+      WaehleOrdner(this, NachSprache("Früherer Wettkampf", "Earlier competition", "Compétition précédente"), Start());
   if (!ordner.isEmpty()) LadeOrdner(ordner);
 }
 
 void TSchwimmerImport::SchalterCsvClick() {
-  const QString datei = WaehleDatei(this, NachSprache("Mitgliederliste", "Member list", "Liste des membres"), Start(),
-                                    NachSprache("CSV-Dateien (*.csv *.txt);;Alle Dateien (*)",
-                                                "CSV files (*.csv *.txt);;All files (*)",
-                                                "Fichiers CSV (*.csv *.txt);;Tous les fichiers (*)"));
+  const QString datei =
+      WaehleDatei(this, NachSprache("Mitgliederliste", "Member list", "Liste des membres"), Start(),
+                  NachSprache("CSV-Dateien (*.csv *.txt);;Alle Dateien (*)", "CSV files (*.csv *.txt);;All files (*)",
+                              "Fichiers CSV (*.csv *.txt);;Tous les fichiers (*)"));
   if (!datei.isEmpty()) LadeCsv(datei);
 }
 
@@ -171,7 +173,8 @@ void TSchwimmerImport::LadeCsv(const QString& datei) {
   QByteArray bytes;
   if (!f.open(QIODevice::ReadOnly) || (bytes = f.readAll(), f.error() != QFileDevice::NoError)) {
     ZeigeListe({});
-    ZeigeFehler(DateiFehler(datei, DateiFehler::Operation::Lesen, DateiFehler::GrundVon(f, DateiFehler::Operation::Lesen)));
+    ZeigeFehler(
+        DateiFehler(datei, DateiFehler::Operation::Lesen, DateiFehler::GrundVon(f, DateiFehler::Operation::Lesen)));
     return;
   }
   m_Csv = true;
@@ -205,9 +208,10 @@ void TSchwimmerImport::SpaltenChange() {
   MemoAbgelehnt->clear();
   if (!s.Vollstaendig()) {
     ZeigeListe({});
-    MemoAbgelehnt->setPlainText(NachSprache("Bitte die Spalten für Familienname, Vorname, Jahrgang und Geschlecht wählen.",
-                                            "Please choose the columns of surname, first name, year and sex.",
-                                            "Veuillez choisir les colonnes du nom, du prénom, de l'année et du sexe."));
+    MemoAbgelehnt->setPlainText(
+        NachSprache("Bitte die Spalten für Familienname, Vorname, Jahrgang und Geschlecht wählen.",
+                    "Please choose the columns of surname, first name, year and sex.",
+                    "Veuillez choisir les colonnes du nom, du prénom, de l'année et du sexe."));
     return;
   }
   const Mitgliederliste::Ergebnis e = Mitgliederliste::Werte(m_Tabelle, s, CheckKopfzeile->isChecked() ? 1 : 0,
@@ -235,9 +239,9 @@ void TSchwimmerImport::ZeigeListe(QList<Schwimmerangaben> liste) {
     const QString id = Identitaet(s);
     const bool da = m_Vorhanden.contains(id) || gezeigt.contains(id);
     gezeigt.insert(id);
-    auto* item = new QListWidgetItem(
-        Auswahltext(s).mid(1) + QStringLiteral(", %1, %2").arg(s.Jahrgang, QString(QLatin1Char(s.Geschlecht))) +
-        (da ? schonDa : QString()));
+    auto* item = new QListWidgetItem(Auswahltext(s).mid(1) +
+                                     QStringLiteral(", %1, %2").arg(s.Jahrgang, QString(QLatin1Char(s.Geschlecht))) +
+                                     (da ? schonDa : QString()));
     item->setData(Qt::UserRole, int(i));
     item->setFlags(da ? Qt::NoItemFlags : Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     if (!da) item->setCheckState(Qt::Unchecked);
@@ -286,7 +290,9 @@ void TSchwimmerImport::SchalterOKClick() {
     if (ListeSchwimmer->item(i)->checkState() == Qt::Checked)
       gewaehlt.append(m_Liste.at(ListeSchwimmer->item(i)->data(Qt::UserRole).toInt()));
   try {
-    m_Hinzugefuegt = int(FuegeSchwimmerHinzu(m_Wettkampfordner.Pfade().EMeldung, m_Wettkampfordner.Pfade().EMeldungTmp, gewaehlt).count(true));
+    m_Hinzugefuegt =
+        int(FuegeSchwimmerHinzu(m_Wettkampfordner.Pfade().EMeldung, m_Wettkampfordner.Pfade().EMeldungTmp, gewaehlt)
+                .count(true));
   } catch (const DateiFehler& f) {
     ZeigeFehler(f);
     return;

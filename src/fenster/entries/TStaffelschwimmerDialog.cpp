@@ -17,7 +17,9 @@
 
 namespace {
 
-QString Zeile(const TEinzelmeldung& s) { return Anzeigename(AngabenAusSatz(s)) + QStringLiteral(" (%1)").arg(s.Jahrgang); }
+QString Zeile(const TEinzelmeldung& s) {
+  return Anzeigename(AngabenAusSatz(s)) + QStringLiteral(" (%1)").arg(s.Jahrgang);
+}
 
 QString Zeile(const Beinschwimmer& b) {
   TEinzelmeldung s;

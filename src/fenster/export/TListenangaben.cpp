@@ -41,12 +41,17 @@ void Fuelle(QComboBox* combo, const Wahl (&wahl)[N], const QString& wert) {
 
 }  // namespace
 
-TListenangaben::TListenangaben(const QString& ordner, const Listengrundlage& g, const QList<Listenabschnitt>& abschnitte,
-                               bool mitLastschrift, const QStringList& klassen, QWidget* parent)
-    : QDialog(parent), m_Ordner(ordner), m_Abschnitte(abschnitte), m_Klassen(klassen), m_MitLastschrift(mitLastschrift) {
+TListenangaben::TListenangaben(const QString& ordner, const Listengrundlage& g,
+                               const QList<Listenabschnitt>& abschnitte, bool mitLastschrift,
+                               const QStringList& klassen, QWidget* parent)
+    : QDialog(parent),
+      m_Ordner(ordner),
+      m_Abschnitte(abschnitte),
+      m_Klassen(klassen),
+      m_MitLastschrift(mitLastschrift) {
   setObjectName(QStringLiteral("TListenangaben"));
-  setWindowTitle(NachSprache("Angaben für die DSV-Meldeliste", "Facts for the DSV entry list",
-                             "Indications pour la liste DSV"));
+  setWindowTitle(
+      NachSprache("Angaben für die DSV-Meldeliste", "Facts for the DSV entry list", "Indications pour la liste DSV"));
   // What a kept definition gives in the standard's form is shown, not asked.
   const Listenangaben a = MitVorschlaegen(g.Angaben, abschnitte);
   const int breite = 480;
@@ -74,7 +79,8 @@ TListenangaben::TListenangaben(const QString& ordner, const Listengrundlage& g, 
   y += 30;
   for (const Listenabschnitt& s : abschnitte) {
     const QByteArray name = "EditAbschnitt" + QByteArray::number(s.Nummer);
-    QLabel* label = Erzeuge<QLabel>(this, ("LabelAbschnitt" + QByteArray::number(s.Nummer)).constData(), {12, y + 2, 236, 21});
+    QLabel* label =
+        Erzeuge<QLabel>(this, ("LabelAbschnitt" + QByteArray::number(s.Nummer)).constData(), {12, y + 2, 236, 21});
     label->setText(NachSprache("Beginn Abschnitt %1 (%2)", "Start of section %1 (%2)", "Début de la partie %1 (%2)")
                        .arg(s.Nummer)
                        .arg(s.Datum));
@@ -147,17 +153,18 @@ QString TListenangaben::Klassentext(qsizetype i) const {
 QString TListenangaben::Fehlertext() const {
   for (qsizetype i = 0; i < EditAbschnitt.size(); ++i)
     if (!IstUhrzeit(EditAbschnitt[i]->text()))
-      return NachSprache("%1: „%2“ ist keine Uhrzeit (00:00 bis 23:59).", "%1: \"%2\" is no time of day (00:00 to 23:59).",
+      return NachSprache("%1: „%2“ ist keine Uhrzeit (00:00 bis 23:59).",
+                         "%1: \"%2\" is no time of day (00:00 to 23:59).",
                          "%1 : « %2 » n'est pas une heure (00:00 à 23:59).")
           .arg(LabelAbschnitt[i]->text(), EditAbschnitt[i]->displayText());
   for (qsizetype i = 0; i < ComboKlasse.size(); ++i)
     if (!KlasseAusText(Klassentext(i)).Erkannt)
-      return NachSprache("Staffel „%1“: die Grenzen sind keine %2 (0 = offen).", "Relay \"%1\": the bounds are no %2 (0 = open).",
+      return NachSprache("Staffel „%1“: die Grenzen sind keine %2 (0 = offen).",
+                         "Relay \"%1\": the bounds are no %2 (0 = open).",
                          "Relais « %1 » : les limites ne sont pas des %2 (0 = ouvert).")
-          .arg(m_Klassen[i],
-               ComboKlasse[i]->currentData().toString() == QLatin1String("JG")
-                   ? NachSprache("Jahrgänge", "years of birth", "années de naissance")
-                   : NachSprache("Alter", "ages", "âges"));
+          .arg(m_Klassen[i], ComboKlasse[i]->currentData().toString() == QLatin1String("JG")
+                                 ? NachSprache("Jahrgänge", "years of birth", "années de naissance")
+                                 : NachSprache("Alter", "ages", "âges"));
   return {};
 }
 
@@ -172,7 +179,8 @@ void TListenangaben::SchalterOKClick() {
   Listenangaben a = Listenangaben::Lies(m_Ordner);
   a.Bahnlaenge = ComboBahnlaenge->currentData().toString();
   a.Zeitmessung = ComboZeitmessung->currentData().toString();
-  for (qsizetype i = 0; i < m_Abschnitte.size(); ++i) a.Anfangszeiten.insert(m_Abschnitte[i].Nummer, EditAbschnitt[i]->text());
+  for (qsizetype i = 0; i < m_Abschnitte.size(); ++i)
+    a.Anfangszeiten.insert(m_Abschnitte[i].Nummer, EditAbschnitt[i]->text());
   if (m_MitLastschrift) {
     a.Lastschrift = CheckLastschrift->isChecked();
     a.LastschriftGesagt = true;

@@ -50,7 +50,7 @@ class TListenangaben : public QDialog {
 
  private:
   QString Klassentext(qsizetype i) const;  // "JG;2008;2010" of class row i
-  QString Fehlertext() const;  // the first field that holds OK back, and why; empty when none does
+  QString Fehlertext() const;              // the first field that holds OK back, and why; empty when none does
   QLabel* m_LabelFehler;
   QString m_Ordner;
   QList<Listenabschnitt> m_Abschnitte;

@@ -107,7 +107,8 @@ constexpr int BestaetigtesLabel[5] = {0, 3, 4, 5, 6};
 
 }  // namespace
 
-TTransferDialog::TTransferDialog(const Wettkampfordner& ordner, QWidget* parent) : QDialog(parent), m_Wettkampfordner(ordner) {
+TTransferDialog::TTransferDialog(const Wettkampfordner& ordner, QWidget* parent)
+    : QDialog(parent), m_Wettkampfordner(ordner) {
   setObjectName(QStringLiteral("TTransferDialog"));
   setWindowTitle(QStringLiteral("Transfer"));
   QFont schrift(QStringLiteral("Arial"), 8);
@@ -236,14 +237,13 @@ void TTransferDialog::SetzeSprache() {
   ZeigePruefung();
   const QStringList texte = Versicherungstexte(Programm::Sprache);
   for (int i = 0; i < 7; ++i) Versicherung[i]->setText(texte[i]);
-  m_Zusammenfassung = {
-      NachSprache("Die Meldedatei wird erstellt für", "The Entering-File will be created for",
-                  "le fichier des inscriptions est aménaget pour"),
-      QString(),
-      NachSprache("x Einzelmeldungen", "x idividual entries", "x inscriptions particulaires"),
-      NachSprache("x Staffeldungen", "x relay-entries", "x inscriptions des relais"),
-      QString(),
-      NachSprache("Meldegeld: x,xx Euro", "Entering-Fee: x,xx Euro", "Droits d'annonces: x,xx Euro")};
+  m_Zusammenfassung = {NachSprache("Die Meldedatei wird erstellt für", "The Entering-File will be created for",
+                                   "le fichier des inscriptions est aménaget pour"),
+                       QString(),
+                       NachSprache("x Einzelmeldungen", "x idividual entries", "x inscriptions particulaires"),
+                       NachSprache("x Staffeldungen", "x relay-entries", "x inscriptions des relais"),
+                       QString(),
+                       NachSprache("Meldegeld: x,xx Euro", "Entering-Fee: x,xx Euro", "Droits d'annonces: x,xx Euro")};
   ZeigeZusammenfassung();
   ZeigeDrucker();
 }
@@ -384,9 +384,11 @@ void TTransferDialog::ZeigeListenwahl(int gewaehlt) {
           "DSV 5");
   if (m_Modell.EigeneListen() == Listen::Dsv7) eintrag(QStringLiteral("DSV 7"), Listen::Dsv7, "DSV 7");
   eintrag(QStringLiteral("DSV 8"), Listen::Dsv8, "DSV 8");
-  eintrag(NachSprache("DSV 5 und DSV 8", "DSV 5 and DSV 8", "DSV 5 et DSV 8"), Listen::Dsv5 | Listen::Dsv8, "DSV 5 + 8");
+  eintrag(NachSprache("DSV 5 und DSV 8", "DSV 5 and DSV 8", "DSV 5 et DSV 8"), Listen::Dsv5 | Listen::Dsv8,
+          "DSV 5 + 8");
   eintrag(QStringLiteral("Lenex"), Listen::Lenex, "Lenex");
-  eintrag(NachSprache("DSV 5 und Lenex", "DSV 5 and Lenex", "DSV 5 et Lenex"), Listen::Dsv5 | Listen::Lenex, "DSV 5 + Lenex");
+  eintrag(NachSprache("DSV 5 und Lenex", "DSV 5 and Lenex", "DSV 5 et Lenex"), Listen::Dsv5 | Listen::Lenex,
+          "DSV 5 + Lenex");
   ComboListen->setCurrentIndex(qMax(0, ComboListen->findData(gewaehlt)));
 }
 
@@ -411,8 +413,10 @@ bool TTransferDialog::ListenangabenDa() {
   const Listengrundlage& g = m_Modell.Grundlage();
   const QList<Listenabschnitt> abschnitte = g.Abschnitte(m_Modell.Wettkaempfe());
   // A definition names the team classes; it lacks at most a fact it did not give in the standard's form.
-  const QStringList klassen = g.Definition ? QStringList() : UnlesbareKlassen(m_Modell.Staffeln(), m_Modell.Wettkaempfe(), g.Definition);
-  const bool ungefragt = std::any_of(klassen.cbegin(), klassen.cend(), [&g](const QString& k) { return !g.Angaben.Klassen.contains(k); });
+  const QStringList klassen =
+      g.Definition ? QStringList() : UnlesbareKlassen(m_Modell.Staffeln(), m_Modell.Wettkaempfe(), g.Definition);
+  const bool ungefragt =
+      std::any_of(klassen.cbegin(), klassen.cend(), [&g](const QString& k) { return !g.Angaben.Klassen.contains(k); });
   if (g.Fehlend(abschnitte).Keine() && !ungefragt && !g.LastschriftOffen(listen)) return true;
   TListenangaben frage(ordner, g, abschnitte, (listen & Listen::Dsv8) && g.BietetLastschrift(), klassen, this);
   if (frage.exec() != QDialog::Accepted) return false;
@@ -441,10 +445,11 @@ bool TTransferDialog::HinweiseAngenommen() {
   for (qsizetype i = 0; i < m_Befunde.size() && i < 5; ++i) zeilen << Befundzeile(m_Befunde[i], Sprachkennung());
   if (m_Befunde.size() > 5) zeilen << QStringLiteral("…");
   // the question first: a long list of findings scrolls, the question must not
-  const QString frage = Pruefzusammenfassung(m_Befunde, Sprachkennung()) + QStringLiteral("\n\n") +
-                        NachSprache("Sollen die Meldungen trotzdem erstellt werden ?",
-                                    "Create the entries all the same ?", "Faut-il créer les inscriptions quand même ?") +
-                        QStringLiteral("\n\n") + zeilen.join(QStringLiteral("\n"));
+  const QString frage =
+      Pruefzusammenfassung(m_Befunde, Sprachkennung()) + QStringLiteral("\n\n") +
+      NachSprache("Sollen die Meldungen trotzdem erstellt werden ?", "Create the entries all the same ?",
+                  "Faut-il créer les inscriptions quand même ?") +
+      QStringLiteral("\n\n") + zeilen.join(QStringLiteral("\n"));
   return WarnungJa(frage);
 }
 
@@ -471,13 +476,14 @@ void TTransferDialog::SetzeSetupGedrueckt(bool gedrueckt) {
 void TTransferDialog::SchalterSetupClick() {
   // the system's print dialog would offer an empty list and a print button that does nothing
   if (!DruckerDa()) {
-    ZeigeInformation(NachSprache("Es ist kein Drucker eingerichtet.\n\nMeldebogen und Meldeliste werden als PDF-Dateien "
-                                 "in den Ordner Export geschrieben:\n%1",
-                                 "No printer is set up.\n\nThe entry form and the entry list are written as PDF files "
-                                 "into the Export folder:\n%1",
-                                 "Aucune imprimante n'est installée.\n\nLe formulaire et la liste des inscriptions sont "
-                                 "écrits comme fichiers PDF dans le dossier Export :\n%1")
-                         .arg(QDir::toNativeSeparators(m_Wettkampfordner.Pfade().Export)));
+    ZeigeInformation(
+        NachSprache("Es ist kein Drucker eingerichtet.\n\nMeldebogen und Meldeliste werden als PDF-Dateien "
+                    "in den Ordner Export geschrieben:\n%1",
+                    "No printer is set up.\n\nThe entry form and the entry list are written as PDF files "
+                    "into the Export folder:\n%1",
+                    "Aucune imprimante n'est installée.\n\nLe formulaire et la liste des inscriptions sont "
+                    "écrits comme fichiers PDF dans le dossier Export :\n%1")
+            .arg(QDir::toNativeSeparators(m_Wettkampfordner.Pfade().Export)));
     return;
   }
   QPrintDialog dialog(&m_Drucker, this);
@@ -489,9 +495,7 @@ void TTransferDialog::SchalterSetupClick() {
 
 void TTransferDialog::SchalterHilfeClick() { ZeigeHilfe(QStringLiteral("Transfer_Dialog")); }
 
-QStringList TTransferDialog::Bemerkungszeilen() const {
-  return Bemerkungen::AusMemo(MemoBemerkungen->toPlainText());
-}
+QStringList TTransferDialog::Bemerkungszeilen() const { return Bemerkungen::AusMemo(MemoBemerkungen->toPlainText()); }
 
 QStringList TTransferDialog::AngezeigteVersicherungen() const {
   QStringList texte;
@@ -511,8 +515,9 @@ void TTransferDialog::SchalterVorschauClick() {
   }
   // printed from the preview as PDF: one file beside the run's, or in the folder while there is no Export yet
   if (m_Drucker.outputFormat() == QPrinter::PdfFormat)
-    m_Drucker.setOutputFileName(PdfDatei(QFileInfo::exists(m_Wettkampfordner.Pfade().Export) ? m_Wettkampfordner.Pfade().Export
-                                                                                    : m_Wettkampfordner.Ordner(),
+    m_Drucker.setOutputFileName(PdfDatei(QFileInfo::exists(m_Wettkampfordner.Pfade().Export)
+                                             ? m_Wettkampfordner.Pfade().Export
+                                             : m_Wettkampfordner.Ordner(),
                                          Vorschautitel()));
   QPrintPreviewDialog vorschau(&m_Drucker, this);
   vorschau.setObjectName(QStringLiteral("Druckvorschau"));

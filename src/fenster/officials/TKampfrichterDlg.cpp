@@ -46,7 +46,8 @@ bool IstPlatzhalter(const QString& text) {
 
 }  // namespace
 
-TKampfrichterDlg::TKampfrichterDlg(const Wettkampfordner& ordner, QWidget* parent) : QDialog(parent), m_Wettkampfordner(ordner) {
+TKampfrichterDlg::TKampfrichterDlg(const Wettkampfordner& ordner, QWidget* parent)
+    : QDialog(parent), m_Wettkampfordner(ordner) {
   setObjectName(QStringLiteral("KampfrichterDlg"));
   // design geometry: client area 566 x 295 centred on a 640 x 480 screen
   setGeometry(37, 92, 566, 295);
@@ -128,8 +129,8 @@ void TKampfrichterDlg::SetzeSprache() {
   Label1->setText(NachSprache("Name", "Name", "nom"));
   Label2->setText(NachSprache("Lizenz", "Licence", "licence"));
   Label3->setText(NachSprache("mögliche Einsätze", "Possible applications", "Possibilité de remplacement"));
-  AbschnittLabel->setText(NachSprache("0 von 0 Abschnitt(en) ausgewählt", "0 of 0 section(s) selected",
-                                      "0 sur 0 section(s) choisi(s)"));
+  AbschnittLabel->setText(
+      NachSprache("0 von 0 Abschnitt(en) ausgewählt", "0 of 0 section(s) selected", "0 sur 0 section(s) choisi(s)"));
   SchalterLoeschen->setText(NachSprache("Löschen", "Delete", "Effacer"));
   MemoHinweis->setText(NachSprache("Zum Speichern\neinen neuen Kampfrichter wählen\noder Ende drücken !",
                                    "To safe the official,\nplease press the choose key\nor end key!",
@@ -175,7 +176,8 @@ void TKampfrichterDlg::FormActivate() {
   {
     const QSignalBlocker still(Einsaetze);
     Einsaetze->clear();
-    for (const Abschnitt& a : LeseAbschnitte(m_Wettkampfordner.Pfade().Wettkampf)) Einsaetze->addItem(AbschnittsZeile(a));
+    for (const Abschnitt& a : LeseAbschnitte(m_Wettkampfordner.Pfade().Wettkampf))
+      Einsaetze->addItem(AbschnittsZeile(a));
   }
   MemoHinweis->setGeometry(4, 4, PanelHinweis->width() - 8, PanelHinweis->height() - 8);
   m_Geaendert = false;
@@ -217,7 +219,8 @@ void TKampfrichterDlg::SetzeKampfrichterAngaben() {
     EditName->setText(k.Name);
     // a group outside 1..3 (a damaged record) shows as the first group
     ComboGruppe->setCurrentIndex(k.Gruppe >= 1 && k.Gruppe <= 3 ? k.Gruppe - 1 : 0);
-    for (int i = 1; i <= TKampfrichter::MaxAbschnitte && i <= Einsaetze->count(); ++i) Einsaetze->item(i - 1)->setSelected(k.Einsaetze[i]);
+    for (int i = 1; i <= TKampfrichter::MaxAbschnitte && i <= Einsaetze->count(); ++i)
+      Einsaetze->item(i - 1)->setSelected(k.Einsaetze[i]);
     SchalterLoeschen->setEnabled(true);
   }
   ZeigeZahlEinsaetze();
@@ -277,8 +280,9 @@ void TKampfrichterDlg::SchalterLoeschenClick() {
 void TKampfrichterDlg::SchalterUebernehmenClick() {
   if (m_Geaendert && !AngabenSpeichern()) return;
   m_Geaendert = false;
-  const QString ordner = WaehleOrdner(this, NachSprache("Früherer Wettkampf", "Earlier competition", "Compétition précédente"),
-                                      QFileInfo(m_Wettkampfordner.Ordner()).absolutePath());
+  const QString ordner =
+      WaehleOrdner(this, NachSprache("Früherer Wettkampf", "Earlier competition", "Compétition précédente"),
+                   QFileInfo(m_Wettkampfordner.Ordner()).absolutePath());
   if (ordner.isEmpty()) return;
   Uebernahmezahlen z;
   try {

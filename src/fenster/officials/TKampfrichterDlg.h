@@ -74,9 +74,9 @@ class TKampfrichterDlg : public QDialog {
   const Wettkampfordner& m_Wettkampfordner;
   Kampfrichterdatei Datei() const;
 
-  qint64 m_SatzNr = 0;        // the official in the fields; 0 for a new one
-  bool m_Geaendert = false;   // name, group or sections edited since loading
-  int m_LetzteWahl = -1;      // the combo entry to return to when a save fails
+  qint64 m_SatzNr = 0;       // the official in the fields; 0 for a new one
+  bool m_Geaendert = false;  // name, group or sections edited since loading
+  int m_LetzteWahl = -1;     // the combo entry to return to when a save fails
   bool m_Skaliert = false;
   bool m_Aktiviert = false;
 };

@@ -30,8 +30,8 @@ class Tabulatordarstellung : public QStyledItemDelegate {
     const QPalette::ColorGroup gruppe = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     p->save();
     p->setFont(opt.font);
-    p->setPen(opt.palette.color(gruppe, opt.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                           : QPalette::Text));
+    p->setPen(
+        opt.palette.color(gruppe, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
     const int tab = qMax(1, m_Liste->TabstoppPixel());
     int x = 0;
     for (qsizetype i = 0; i < teile.size(); ++i) {

@@ -87,7 +87,8 @@ int VersandWartezeit() {
   return zahl && ms >= 0 ? ms : 20000;
 }
 
-TVersandadresse::TVersandadresse(const Wettkampfordner& ordner, QWidget* eltern) : QDialog(eltern), m_Wettkampfordner(ordner) {
+TVersandadresse::TVersandadresse(const Wettkampfordner& ordner, QWidget* eltern)
+    : QDialog(eltern), m_Wettkampfordner(ordner) {
   setObjectName(QStringLiteral("TVersandadresse"));
   HilfeAufF1(this, QStringLiteral("Versand"));
   QFont schrift(QStringLiteral("Arial"), 8);
@@ -197,8 +198,8 @@ void TVersandadresse::Scalieren() {
 void TVersandadresse::SetzeSprache() {
   setWindowTitle(NachSprache("Versenden", "Shipping", "expédition"));
   Warten1->setText(NachSprache(" Bitte warten ! ", " Please wait ! ", " Attendez, s.v.p. ! "));
-  Label1->setText(NachSprache("Meldungen\nvia eMail versenden", "Send entries\nvia eMail",
-                              "Envoyer les inscriptions\nvia e-mail"));
+  Label1->setText(
+      NachSprache("Meldungen\nvia eMail versenden", "Send entries\nvia eMail", "Envoyer les inscriptions\nvia e-mail"));
   eMailJetzt->setText(NachSprache("jetzt", "now", "maintenant"));
   eMailSpaeter->setText(NachSprache("später", "later", "plus tard"));
   SchalterEnde->setText(Knopfwort::Ende.Text());
@@ -254,7 +255,7 @@ void TVersandadresse::FormActivate() {
 
 void TVersandadresse::ZeigeNur(std::initializer_list<QWidget*> sichtbar) {
   for (QWidget* w : std::initializer_list<QWidget*>{Panel1, eStatus, LabelErgebnis, LabelArchiv, SchalterOrdner,
-                                                   SchalterOptionen, SchalterErneut, SchalterAbbruch, SchalterEnde})
+                                                    SchalterOptionen, SchalterErneut, SchalterAbbruch, SchalterEnde})
     w->setVisible(std::find(sichtbar.begin(), sichtbar.end(), w) != sichtbar.end());
 }
 
@@ -373,9 +374,12 @@ void TVersandadresse::eMailSpaeterClick() {
 }
 
 void TVersandadresse::reject() {
-  if (SendetGerade()) FrageAbbruch();
-  else if (Panel1->isVisible()) eMailSpaeterClick();
-  else if (SchalterEnde->isVisible()) QDialog::reject();
+  if (SendetGerade())
+    FrageAbbruch();
+  else if (Panel1->isVisible())
+    eMailSpaeterClick();
+  else if (SchalterEnde->isVisible())
+    QDialog::reject();
 }
 
 void TVersandadresse::closeEvent(QCloseEvent* e) {

@@ -61,8 +61,8 @@ class TVersandadresse : public QDialog {
   QPushButton* eMailSpaeter;
   QPushButton* SchalterOptionen;
   QPlainTextEdit* eStatus;
-  QLabel* LabelErgebnis;   // what failed and what to do
-  QLabel* LabelArchiv;     // where the archive is
+  QLabel* LabelErgebnis;  // what failed and what to do
+  QLabel* LabelArchiv;    // where the archive is
   QPushButton* SchalterOrdner;
   QPushButton* SchalterAbbruch;
   QPushButton* SchalterErneut;

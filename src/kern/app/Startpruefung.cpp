@@ -36,7 +36,8 @@ QString OrdnerMeldung(const QString& ordner, const QString& hilfeordner, const F
 }
 
 QString PfadMeldung(const QString& ordner, char sprache) {
-  return NachSprache(sprache, "Der Pfad von QEL-TRANSFER\nist zu lang !\n\n( %1 )\nBitte wählen Sie einen kürzeren Pfad.",
+  return NachSprache(sprache,
+                     "Der Pfad von QEL-TRANSFER\nist zu lang !\n\n( %1 )\nBitte wählen Sie einen kürzeren Pfad.",
                      "Path of QEL-TRANSFER\nis too long !\n\n( %1 )\nPlease choose a shorter Pathname.",
                      "Le chemin de QEL-TRANSFER\nest trop long !\n\n( %1 )\nVeuillez choisir un chemin plus court.")
       .arg(ordner);
@@ -48,7 +49,8 @@ bool SchriftGenuegt(const QString& familie) {
 }
 
 QString SchriftMeldung(char sprache) {
-  return NachSprache(sprache, "Die Windows-Schrift ARIAL wurde nicht gefunden.\n\nBitte installieren Sie diese Schrift.",
+  return NachSprache(sprache,
+                     "Die Windows-Schrift ARIAL wurde nicht gefunden.\n\nBitte installieren Sie diese Schrift.",
                      "The Windows-Font ARIAL was not found.\n\nPlease install this font.",
                      "La police Windows ARIAL n'a pas été trouvée.\n\nVeuillez installer cette police.");
 }

@@ -6,7 +6,7 @@
 // The checks of the club dialog and the record 1 built from its fields.
 namespace Vereinsangaben {
 
-inline constexpr int Kapazitaet = 40;  // every text field of TVerein but Verband and VereinsID
+inline constexpr int Kapazitaet = 40;         // every text field of TVerein but Verband and VereinsID
 inline constexpr char Platzhalter[] = "???";  // a field not given (the fax, or a field not yet filled)
 // The club number fixed for the selection team and for a club of a nation; neither is typed.
 inline constexpr char AuswahlNummer[] = "9999";

@@ -11,7 +11,9 @@ namespace {
 // D (diverse) is last, offered only where the folder has such events.
 QByteArrayView Auswahlbytes(bool einzelmodus) { return einzelmodus ? QByteArrayView("MWD") : QByteArrayView("MWXD"); }
 QByteArrayView Ereignisbytes(bool einzelmodus) { return einzelmodus ? QByteArrayView("MWD") : QByteArrayView("mwxd"); }
-QByteArrayView FremdeEreignisbytes(bool einzelmodus) { return einzelmodus ? QByteArrayView("mwxd") : QByteArrayView("MWXD"); }
+QByteArrayView FremdeEreignisbytes(bool einzelmodus) {
+  return einzelmodus ? QByteArrayView("mwxd") : QByteArrayView("MWXD");
+}
 
 const Sprachtext& Maennlich() {
   static const Sprachtext t("männlich", "male", "masculin");

@@ -4,13 +4,27 @@
 
 // Button kinds of the message dialog.
 enum Knopf {
-  KnopfOK = 1, KnopfAbbruch = 2, KnopfHilfe = 3, KnopfJa = 4, KnopfNein = 5,
-  KnopfSchliessen = 6, KnopfAbbrechen = 7, KnopfWiederholen = 8, KnopfIgnorieren = 9, KnopfAlle = 10
+  KnopfOK = 1,
+  KnopfAbbruch = 2,
+  KnopfHilfe = 3,
+  KnopfJa = 4,
+  KnopfNein = 5,
+  KnopfSchliessen = 6,
+  KnopfAbbrechen = 7,
+  KnopfWiederholen = 8,
+  KnopfIgnorieren = 9,
+  KnopfAlle = 10
 };
 // Modal results.
 enum Ergebnis {
-  ErgebnisOK = 1, ErgebnisAbbruch = 2, ErgebnisAbbrechen = 3, ErgebnisWiederholen = 4,
-  ErgebnisIgnorieren = 5, ErgebnisJa = 6, ErgebnisNein = 7, ErgebnisAlle = 8
+  ErgebnisOK = 1,
+  ErgebnisAbbruch = 2,
+  ErgebnisAbbrechen = 3,
+  ErgebnisWiederholen = 4,
+  ErgebnisIgnorieren = 5,
+  ErgebnisJa = 6,
+  ErgebnisNein = 7,
+  ErgebnisAlle = 8
 };
 // The result a button kind gives when pressed (0 for Help).
 int ErgebnisVon(int knopf);

@@ -9,8 +9,8 @@ Verbandscode Verbandscode::Landesverband(int nummer) {
 bool Verbandscode::IstLandesverband() const { return m_Text.startsWith(QLatin1Char('#')); }
 
 bool Verbandscode::IstNation() const {
-  return m_Text.size() == 3 &&
-         std::all_of(m_Text.begin(), m_Text.end(), [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); });
+  return m_Text.size() == 3 && std::all_of(m_Text.begin(), m_Text.end(),
+                                           [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); });
 }
 
 std::optional<int> Verbandscode::Tabellennummer() const {

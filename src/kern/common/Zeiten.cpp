@@ -45,10 +45,9 @@ bool ZiffernZuZeit(QString& t, bool mitStunden) {
     setze(6, ',');
   }
   auto stelle = [&t](int pos) { return pos <= t.size() ? t.at(pos - 1) : QLatin1Char(' '); };
-  const bool gueltig = mitStunden ? !(stelle(4) > QLatin1Char('5') || stelle(7) > QLatin1Char('5'))
-                                  : stelle(4) < QLatin1Char('6');
-  if (!gueltig && AktuelleSyntaxmeldung())
-    AktuelleSyntaxmeldung()(QStringLiteral("Syntax-Error !\n\n\"%1\"").arg(t));
+  const bool gueltig =
+      mitStunden ? !(stelle(4) > QLatin1Char('5') || stelle(7) > QLatin1Char('5')) : stelle(4) < QLatin1Char('6');
+  if (!gueltig && AktuelleSyntaxmeldung()) AktuelleSyntaxmeldung()(QStringLiteral("Syntax-Error !\n\n\"%1\"").arg(t));
   return gueltig;
 }
 
@@ -71,8 +70,6 @@ QString ZeitAusSatz(const QString& s, bool mitStunden) {
   return t;
 }
 
-QString Zeitmaske(bool mitStunden) {
-  return mitStunden ? QStringLiteral("99999990;_") : QStringLiteral("999990;_");
-}
+QString Zeitmaske(bool mitStunden) { return mitStunden ? QStringLiteral("99999990;_") : QStringLiteral("999990;_"); }
 
 void SetzeSyntaxmeldung(Syntaxmeldung meldung) { AktuelleSyntaxmeldung() = std::move(meldung); }

@@ -20,8 +20,9 @@ QString VorgangText(Op op, char sprache) {
     case Op::Erzeugen: t = {"angelegt werden", "created", "créé"}; break;
     case Op::Loeschen: t = {"gelöscht werden", "deleted", "effacé"}; break;
     case Op::Umbenennen: t = {"umbenannt werden", "renamed", "renommé"}; break;
-    case Op::Beschaedigt: t = {"gelesen werden, weil sie beschädigt ist", "read because it is damaged",
-                               "lu parce qu'il est endommagé"}; break;
+    case Op::Beschaedigt:
+      t = {"gelesen werden, weil sie beschädigt ist", "read because it is damaged", "lu parce qu'il est endommagé"};
+      break;
   }
   return t.In(sprache);
 }
@@ -55,29 +56,29 @@ DateiFehler::Grundtext DateiFehler::Systemgrund(int fehlernummer, const QString&
     case EACCES:
     case EPERM:
       if (operation == Op::Oeffnen || operation == Op::Lesen)
-        return Grund::Aus("Sie darf nicht gelesen werden (ihre Rechte oder die ihres Ordners verbieten es diesem "
-                          "Benutzer).",
-                          "It may not be read (its permissions or its folder's forbid this user).",
-                          "Il ne peut pas être lu (ses droits ou ceux de son dossier l'interdisent à cet utilisateur).");
+        return Grund::Aus(
+            "Sie darf nicht gelesen werden (ihre Rechte oder die ihres Ordners verbieten es diesem "
+            "Benutzer).",
+            "It may not be read (its permissions or its folder's forbid this user).",
+            "Il ne peut pas être lu (ses droits ou ceux de son dossier l'interdisent à cet utilisateur).");
       return Grund::Aus("Es fehlt die Berechtigung dazu (schreibgeschützt oder im Besitz eines anderen Benutzers).",
                         "There is no permission for it (write-protected or owned by another user).",
                         "L'autorisation manque (protégé en écriture ou appartenant à un autre utilisateur).");
     case ENOSPC:
-    case EDQUOT:
-      return KeinPlatz();
+    case EDQUOT: return KeinPlatz();
     case ENOENT:
       if (Schreibend(operation))
-        return Grund::Aus("Ihr Ordner ist nicht vorhanden.", "Its folder does not exist.",
-                          "Son dossier n'existe pas.");
+        return Grund::Aus("Ihr Ordner ist nicht vorhanden.", "Its folder does not exist.", "Son dossier n'existe pas.");
       return Grund::Aus("Die Datei ist nicht vorhanden.", "The file does not exist.", "Le fichier n'existe pas.");
     case EISDIR:
       return Grund::Aus("An ihrer Stelle steht ein Ordner.", "There is a folder in its place.",
                         "Il y a un dossier à sa place.");
     case EEXIST:
-      return Grund::Aus("An dieser Stelle steht schon etwas anderes, etwa eine Verknüpfung auf einen Ort, den es nicht "
-                        "gibt.",
-                        "Something else already stands at this place, such as a link to a place that does not exist.",
-                        "Autre chose se trouve déjà à cet endroit, par exemple un lien vers un endroit qui n'existe pas.");
+      return Grund::Aus(
+          "An dieser Stelle steht schon etwas anderes, etwa eine Verknüpfung auf einen Ort, den es nicht "
+          "gibt.",
+          "Something else already stands at this place, such as a link to a place that does not exist.",
+          "Autre chose se trouve déjà à cet endroit, par exemple un lien vers un endroit qui n'existe pas.");
     case EROFS:
       return Grund::Aus("Der Datenträger ist schreibgeschützt.", "The disk is write-protected.",
                         "Le disque est protégé en écriture.");
@@ -88,8 +89,7 @@ DateiFehler::Grundtext DateiFehler::Systemgrund(int fehlernummer, const QString&
     case ENOTDIR:
       return Grund::Aus("Ein Teil ihres Pfades ist kein Ordner.", "A part of its path is not a folder.",
                         "Une partie de son chemin n'est pas un dossier.");
-    case ENAMETOOLONG:
-      return Grund::Aus("Ihr Pfad ist zu lang.", "Its path is too long.", "Son chemin est trop long.");
+    case ENAMETOOLONG: return Grund::Aus("Ihr Pfad ist zu lang.", "Its path is too long.", "Son chemin est trop long.");
     case EBUSY:
     case ETXTBSY:
       return Grund::Aus("Sie ist gerade von einem anderen Programm belegt.", "Another program is using it just now.",
@@ -100,8 +100,7 @@ DateiFehler::Grundtext DateiFehler::Systemgrund(int fehlernummer, const QString&
     case 0:
       if (Schreibend(operation)) return KeinPlatz();  // a short write: the disk filled up
       break;
-    default:
-      break;
+    default: break;
   }
   // the system's own text is English: the other languages name the error by its number
   if (fehlernummer > 0)
@@ -118,9 +117,7 @@ DateiFehler::Grundtext DateiFehler::GrundVon(const QFileDevice& datei, Operation
   return Systemgrund(fehlernummer, datei.errorString(), operation);
 }
 
-QString DateiFehler::Grund(char sprache) const {
-  return m_Grund.In(sprache);
-}
+QString DateiFehler::Grund(char sprache) const { return m_Grund.In(sprache); }
 
 QString DateiFehler::Meldung(char sprache) const {
   const QString datei = QDir::toNativeSeparators(m_Datei);

@@ -17,8 +17,10 @@ std::optional<Klassengrenzen> LeseKlassengrenzen(const QString& text, int stelle
   const QRegularExpression zahl(QStringLiteral("(?<![0-9])([0-9]{%1})(?![0-9])").arg(stellen));
   QList<int> zahlen;
   for (auto it = zahl.globalMatch(text); it.hasNext();) zahlen.append(it.next().captured(1).toInt());
-  static const QRegularExpression juenger(QStringLiteral("\\b(u\\.|und)\\s*jünger\\b"), QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression aelter(QStringLiteral("\\b(u\\.|und)\\s*älter\\b"), QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression juenger(QStringLiteral("\\b(u\\.|und)\\s*jünger\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression aelter(QStringLiteral("\\b(u\\.|und)\\s*älter\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
   const bool j = juenger.match(text).hasMatch(), a = aelter.match(text).hasMatch();
   if (zahlen.isEmpty() || zahlen.size() > 2 || (j && a) || ((j || a) && zahlen.size() == 2)) return std::nullopt;
   Klassengrenzen g;

@@ -72,6 +72,4 @@ QList<TEinzelmeldung> SortierteEinzelmeldungen(const QList<TEinzelmeldung>& alle
 
 void SortiereEinzelmeldungen(const QString& pfad, const QString& tmpPfad) { Sortiere<TEinzelmeldung>(pfad, tmpPfad); }
 
-void SortiereStaffelmeldungen(const QString& pfad, const QString& tmpPfad) {
-  Sortiere<TStaffelmeldung>(pfad, tmpPfad);
-}
+void SortiereStaffelmeldungen(const QString& pfad, const QString& tmpPfad) { Sortiere<TStaffelmeldung>(pfad, tmpPfad); }

@@ -57,11 +57,11 @@ class Meldedatei {
   static constexpr qint64 MaxPosition = 32767;  // Satznummer is 16-bit
   // The error of a file that holds MaxPosition records besides the template.
   static DateiFehler Voll(const QString& pfad) {
-    return DateiFehler(pfad, DateiFehler::Operation::Schreiben,
-                       DateiFehler::Grundtext::Aus("Die Datei enthält schon die größte mögliche Zahl von Sätzen (%1).",
-                                                   "The file already holds the most records it can (%1).",
-                                                   "Le fichier contient déjà le nombre maximal d'enregistrements (%1).",
-                                                   MaxPosition));
+    return DateiFehler(
+        pfad, DateiFehler::Operation::Schreiben,
+        DateiFehler::Grundtext::Aus("Die Datei enthält schon die größte mögliche Zahl von Sätzen (%1).",
+                                    "The file already holds the most records it can (%1).",
+                                    "Le fichier contient déjà le nombre maximal d'enregistrements (%1).", MaxPosition));
   }
 
  private:

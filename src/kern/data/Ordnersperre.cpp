@@ -37,8 +37,8 @@ QByteArray LeseKlein(const QString& pfad) {
 
 // Creates `pfad` with `inhalt` in one write; `ausschliesslich` fails when it exists.
 int SchreibeDatei(const QString& pfad, const QByteArray& inhalt, bool ausschliesslich) {
-  const int fd = ::open(Pfad(pfad).constData(),
-                        O_WRONLY | O_CREAT | O_CLOEXEC | (ausschliesslich ? O_EXCL : O_TRUNC), 0644);
+  const int fd =
+      ::open(Pfad(pfad).constData(), O_WRONLY | O_CREAT | O_CLOEXEC | (ausschliesslich ? O_EXCL : O_TRUNC), 0644);
   if (fd < 0) return errno;
   const bool ganz = ::write(fd, inhalt.constData(), inhalt.size()) == inhalt.size();
   const int fehlernummer = ganz ? 0 : (errno ? errno : ENOSPC);
@@ -115,7 +115,8 @@ bool Uebernimm(const QString& ordner, const QString& tmp, const QByteArray& inha
     int ergebnis;
     do ergebnis = ::flock(fd, LOCK_EX);
     while (ergebnis != 0 && errno == EINTR);
-    struct stat offen {}, da {};
+    struct stat offen {
+    }, da{};
     if (ergebnis != 0) {
       ::close(fd);
       return false;
@@ -287,9 +288,10 @@ QString OrdnerBelegt::Meldung(char sprache) const {
   const QString ordner = QDir::toNativeSeparators(m_Ordner);
   const QString datei = QDir::toNativeSeparators(Ordnersperre::Sperrdatei(m_Ordner));
   if (m_Fehlernummer != 0) {
-    const QString grund = DateiFehler::Systemgrund(m_Fehlernummer, QString::fromLocal8Bit(std::strerror(m_Fehlernummer)),
-                                                   DateiFehler::Operation::Erzeugen)
-                              .In(sprache);
+    const QString grund =
+        DateiFehler::Systemgrund(m_Fehlernummer, QString::fromLocal8Bit(std::strerror(m_Fehlernummer)),
+                                 DateiFehler::Operation::Erzeugen)
+            .In(sprache);
     return NachSprache(sprache,
                        "Der Wettkampfordner\n%1\nlässt sich nicht sperren: die Sperrdatei %2 lässt sich nicht "
                        "anlegen. %3\n\nOhne Sperre arbeitet QEL-Transfer nicht im Ordner, damit nicht zwei "
@@ -315,17 +317,17 @@ QString OrdnerBelegt::Meldung(char sprache) const {
                        "compétition.\n\nVeuillez supprimer ou déplacer ce dossier, puis réessayer.")
         .arg(ordner, datei);
   const QString halter =
-      m_Halter.Lesbar
-          ? NachSprache(sprache, "%1 (Prozess %2) auf dem Rechner %3", "%1 (process %2) on the computer %3",
-                        "%1 (processus %2) sur l'ordinateur %3")
-                .arg(m_Halter.Programm, QString::number(m_Halter.Pid), m_Halter.Rechner)
-          : NachSprache(sprache, "ein Programm, dessen Sperrdatei noch keinen Besitzer nennt",
-                        "a program whose lock file names no owner yet",
-                        "un programme dont le fichier de verrou ne nomme pas encore de propriétaire");
+      m_Halter.Lesbar ? NachSprache(sprache, "%1 (Prozess %2) auf dem Rechner %3", "%1 (process %2) on the computer %3",
+                                    "%1 (processus %2) sur l'ordinateur %3")
+                            .arg(m_Halter.Programm, QString::number(m_Halter.Pid), m_Halter.Rechner)
+                      : NachSprache(sprache, "ein Programm, dessen Sperrdatei noch keinen Besitzer nennt",
+                                    "a program whose lock file names no owner yet",
+                                    "un programme dont le fichier de verrou ne nomme pas encore de propriétaire");
   // The lock file's path names the folder as well.
   if (sprache == 'D')
-    return QStringLiteral("Im Wettkampfordner\n%1\narbeitet gerade ein anderes QEL-Transfer: %2.\n\nSchließen Sie es "
-                          "oder lassen Sie es fertig werden. Läuft es nicht mehr, löschen Sie die Sperrdatei\n%3")
+    return QStringLiteral(
+               "Im Wettkampfordner\n%1\narbeitet gerade ein anderes QEL-Transfer: %2.\n\nSchließen Sie es "
+               "oder lassen Sie es fertig werden. Läuft es nicht mehr, löschen Sie die Sperrdatei\n%3")
         .arg(ordner, halter, datei);
   return NachSprache(sprache, "",
                      "Another QEL-Transfer is working in this competition folder: %1.\n\nClose it or let it finish. "

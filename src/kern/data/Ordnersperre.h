@@ -25,9 +25,9 @@ class Ordnersperre {
 
   // What stands at a folder's lock place, as far as the file tells.
   struct Halter {
-    bool Da = false;        // there is something at the lock's place
-    bool Ordner = false;    // ... and it is a folder, not a lock
-    bool Lesbar = false;    // it names its owner
+    bool Da = false;      // there is something at the lock's place
+    bool Ordner = false;  // ... and it is a folder, not a lock
+    bool Lesbar = false;  // it names its owner
     qint64 Pid = 0;
     QString Programm, Rechner;
     qint64 AlterSekunden = 0;  // since it was last renewed; negative when stamped in the future

@@ -10,7 +10,8 @@ void LeseMeldungen(const QByteArray& b, int offset, TMeldungen& meldungen) {
 }
 
 void SchreibeMeldungen(QByteArray& b, int offset, const TMeldungen& meldungen) {
-  for (int k = 0; k < AnzahlMeldungen; ++k) b.replace(offset + TMeldung::Groesse * k, TMeldung::Groesse, meldungen[k].zuBytes());
+  for (int k = 0; k < AnzahlMeldungen; ++k)
+    b.replace(offset + TMeldung::Groesse * k, TMeldung::Groesse, meldungen[k].zuBytes());
 }
 
 }  // namespace

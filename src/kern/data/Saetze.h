@@ -10,8 +10,8 @@
 struct TVeranstaltung {
   static constexpr int Groesse = 614;
   static constexpr int OrtKapazitaet = 559 - 72;  // the venue ends before offset 559
-  QString Bezeichnung;        // 70
-  QString Veranstaltungsort;  // at 71
+  QString Bezeichnung;                            // 70
+  QString Veranstaltungsort;                      // at 71
   quint8 MaxEinzelmeldungen = 0;
   bool ZeitMitStunden = false;
 
@@ -26,10 +26,10 @@ struct TWettkampf {
   bool NichtMeldbar = false;
   QString BezeichnungD, BezeichnungE, BezeichnungF;  // 40 each
   quint8 Abschnitt = 0;
-  QString Datum;            // "dd.mm.yyyy"
-  char Geschlecht = 'M';    // M W X individual, m w x relay
-  QString JahrgangVon;      // 4 digits or "u.ä."
-  QString JahrgangBis;      // 4 digits or "u.j."
+  QString Datum;                          // "dd.mm.yyyy"
+  char Geschlecht = 'M';                  // M W X individual, m w x relay
+  QString JahrgangVon;                    // 4 digits or "u.ä."
+  QString JahrgangBis;                    // 4 digits or "u.j."
   std::array<QString, 20> Altersklassen;  // 30 each, empty = unused
 
   static TWettkampf ausBytes(const QByteArray& b);
@@ -62,7 +62,7 @@ struct TEinzelmeldung {
   static constexpr int Groesse = 306;
   qint16 Satznummer = 0;
   QString Familienname, Vorname, WkPass;  // 25 each
-  QString Jahrgang;                        // 4
+  QString Jahrgang;                       // 4
   char Geschlecht = 'M';
   TMeldungen Meldungen;
 
@@ -90,11 +90,11 @@ struct TStaffelmeldung {
 // m_Verein.dat: record 0 the organiser's entry address, record 1 the entering club.
 struct TVerein {
   static constexpr int Groesse = 380;
-  quint16 Reserviert = 0;  // written back as read
-  QString Vereinsname;     // 40
-  QString Verband;         // 3: "#nn" or a FINA nation code
+  quint16 Reserviert = 0;                                                 // written back as read
+  QString Vereinsname;                                                    // 40
+  QString Verband;                                                        // 3: "#nn" or a FINA nation code
   QString Ansprechpartner, Strasse, PLZ, Ort, Land, Telefon, Fax, eMail;  // 40 each
-  QString VereinsID;       // 4
+  QString VereinsID;                                                      // 4
 
   static TVerein ausBytes(const QByteArray& b);
   QByteArray zuBytes() const;
@@ -104,9 +104,9 @@ struct TVerein {
 struct TKampfrichter {
   static constexpr int Groesse = 288;
   static constexpr int NamensLaenge = 30;
-  static constexpr int MaxAbschnitte = 255;  // sections 1..255 of the list
-  QString Name;            // NamensLaenge
-  quint8 Gruppe = 0;       // 1..3; 0 only in record 0
+  static constexpr int MaxAbschnitte = 255;         // sections 1..255 of the list
+  QString Name;                                     // NamensLaenge
+  quint8 Gruppe = 0;                                // 1..3; 0 only in record 0
   std::array<bool, MaxAbschnitte + 1> Einsaetze{};  // element i: the i-th section of the list
 
   static TKampfrichter ausBytes(const QByteArray& b);

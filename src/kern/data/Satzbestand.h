@@ -39,7 +39,8 @@ class Satzbestand {
     }
     b.m_Saetze.reserve(b.m_Roh.size());
     try {
-      for (qsizetype i = 0; i < b.m_Roh.size(); ++i) b.m_Saetze.append(Satzdatei::Entschluesseln<T>(pfad, b.m_Roh[i], i));
+      for (qsizetype i = 0; i < b.m_Roh.size(); ++i)
+        b.m_Saetze.append(Satzdatei::Entschluesseln<T>(pfad, b.m_Roh[i], i));
     } catch (const DateiFehler& e) {
       b.m_Satzfehler = e;
     }

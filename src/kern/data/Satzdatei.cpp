@@ -29,12 +29,12 @@ void Oeffne(QFile& f, QIODevice::OpenMode modus) {
 qint64 AnzahlOffen(const QFile& f, int groesse) {
   const qint64 bytes = f.size();
   if (bytes % groesse != 0)
-    throw DateiFehler(f.fileName(), Op::Beschaedigt,
-                      DateiFehler::Grundtext::Aus(
-                          "Ihre Größe von %1 Bytes ist kein Vielfaches der Satzlänge %2.",
-                          "Its size of %1 bytes is not a whole number of %2-byte records.",
-                          "Sa taille de %1 octets n'est pas un multiple de la longueur d'enregistrement %2.", bytes,
-                          groesse));
+    throw DateiFehler(
+        f.fileName(), Op::Beschaedigt,
+        DateiFehler::Grundtext::Aus("Ihre Größe von %1 Bytes ist kein Vielfaches der Satzlänge %2.",
+                                    "Its size of %1 bytes is not a whole number of %2-byte records.",
+                                    "Sa taille de %1 octets n'est pas un multiple de la longueur d'enregistrement %2.",
+                                    bytes, groesse));
   return bytes / groesse;
 }
 
@@ -42,14 +42,15 @@ void Positioniere(QFile& f, Op op, int groesse, qint64 position, qint64 grenze) 
   if (position < 0 || position > grenze) {
     const qint64 anzahl = AnzahlOffen(f, groesse);
     if (anzahl == 0)
-      throw DateiFehler(f.fileName(), op,
-                        DateiFehler::Grundtext::Aus("Die Datei ist leer.", "The file is empty.", "Le fichier est vide."));
-    throw DateiFehler(f.fileName(), op,
-                      DateiFehler::Grundtext::Aus(
-                          "Satz %1 liegt hinter dem Ende der Datei (%2 Sätze).",
-                          "Record %1 lies beyond the end of the file (%2 records).",
-                          "L'enregistrement %1 se trouve au-delà de la fin du fichier (%2 enregistrements).",
-                          position, anzahl));
+      throw DateiFehler(
+          f.fileName(), op,
+          DateiFehler::Grundtext::Aus("Die Datei ist leer.", "The file is empty.", "Le fichier est vide."));
+    throw DateiFehler(
+        f.fileName(), op,
+        DateiFehler::Grundtext::Aus("Satz %1 liegt hinter dem Ende der Datei (%2 Sätze).",
+                                    "Record %1 lies beyond the end of the file (%2 records).",
+                                    "L'enregistrement %1 se trouve au-delà de la fin du fichier (%2 enregistrements).",
+                                    position, anzahl));
   }
   if (!f.seek(position * groesse)) throw DateiFehler(f.fileName(), op, DateiFehler::GrundVon(f, op));
 }
@@ -102,11 +103,10 @@ void PruefeSchreibbar(const QString& pfad, const QString& ziel, bool ersetzen) {
   if (!ersetzen) return;
   const QString ordner = QFileInfo(ziel).absolutePath();
   if (::stat(QFile::encodeName(ordner).constData(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & 0222) == 0)
-    throw DateiFehler(pfad, Op::Schreiben,
-                      DateiFehler::Grundtext::Aus("Ihr Ordner %1 ist schreibgeschützt.",
-                                                  "Its folder %1 is write-protected.",
-                                                  "Son dossier %1 est protégé en écriture.",
-                                                  QDir::toNativeSeparators(ordner)));
+    throw DateiFehler(
+        pfad, Op::Schreiben,
+        DateiFehler::Grundtext::Aus("Ihr Ordner %1 ist schreibgeschützt.", "Its folder %1 is write-protected.",
+                                    "Son dossier %1 est protégé en écriture.", QDir::toNativeSeparators(ordner)));
 }
 
 // Removes the temporary file of a write that failed: a part of the new file is of
@@ -231,7 +231,8 @@ void ErsetzeInhalt(const QString& pfad, const QString& tmpPfad, const QByteArray
     }
     // Unbuffered, in one piece: a full disk fails this write, not a later close.
     errno = 0;
-    if (tmp.write(alles) != alles.size()) throw DateiFehler(pfad, Op::Schreiben, DateiFehler::GrundVon(tmp, Op::Schreiben));
+    if (tmp.write(alles) != alles.size())
+      throw DateiFehler(pfad, Op::Schreiben, DateiFehler::GrundVon(tmp, Op::Schreiben));
     UebernimmRechte(ziel, tmp.handle());
     if (::fsync(tmp.handle()) != 0) throw DateiFehler(pfad, Op::Schreiben, Systemgrund(errno, Op::Schreiben));
   }

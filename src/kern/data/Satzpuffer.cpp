@@ -19,15 +19,11 @@ QString SatzLeser::Kurzstring(int offset, int kapazitaet) const {
   return Cp1252::ZuUnicode(m_Bytes.mid(offset + 1, laenge));
 }
 
-unsigned char SatzLeser::Byte(int offset) const {
-  return static_cast<unsigned char>(m_Bytes.at(offset));
-}
+unsigned char SatzLeser::Byte(int offset) const { return static_cast<unsigned char>(m_Bytes.at(offset)); }
 
 qint16 SatzLeser::Int16(int offset) const { return static_cast<qint16>(UInt16(offset)); }
 
-quint16 SatzLeser::UInt16(int offset) const {
-  return static_cast<quint16>(Byte(offset) | (Byte(offset + 1) << 8));
-}
+quint16 SatzLeser::UInt16(int offset) const { return static_cast<quint16>(Byte(offset) | (Byte(offset + 1) << 8)); }
 
 double SatzLeser::Real(int offset) const {
   return Real48::Lesen(reinterpret_cast<const unsigned char*>(m_Bytes.constData()) + offset);

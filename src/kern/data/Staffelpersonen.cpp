@@ -13,15 +13,16 @@ constexpr QChar Tab = QLatin1Char('\t');
 
 DateiFehler Beschaedigt(const QString& pfad, qsizetype zeile) {
   return DateiFehler(pfad, DateiFehler::Operation::Beschaedigt,
-                     DateiFehler::Grundtext::Aus("Zeile %1 ist kein Staffelschwimmer.",
-                                                 "Line %1 is no relay swimmer.",
+                     DateiFehler::Grundtext::Aus("Zeile %1 ist kein Staffelschwimmer.", "Line %1 is no relay swimmer.",
                                                  "La ligne %1 n'est pas un nageur de relais.", zeile));
 }
 
 // A field never holds a tab or line break: names come from the dialog's fields.
 QString Sauber(const QString& s) {
   QString t = s;
-  t.replace(Tab, QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+  t.replace(Tab, QLatin1Char(' '))
+      .replace(QLatin1Char('\n'), QLatin1Char(' '))
+      .replace(QLatin1Char('\r'), QLatin1Char(' '));
   return t;
 }
 
@@ -72,9 +73,14 @@ QList<Staffelperson> Lese(const QString& pfad) {
 void Schreibe(const QString& pfad, const QList<Staffelperson>& beine) {
   QString text = Kopfzeile() + QLatin1Char('\n');
   for (const Staffelperson& b : beine)
-    text += QStringList{QString::number(b.Team.StaffelNummer), Sauber(b.Team.Altersklasse),
-                        QString(QLatin1Char(b.Team.Geschlecht)), Sauber(b.WkNr), QString::number(b.Position),
-                        Sauber(b.Schwimmer.Familienname), Sauber(b.Schwimmer.Vorname), Sauber(b.Schwimmer.Jahrgang)}
+    text += QStringList{QString::number(b.Team.StaffelNummer),
+                        Sauber(b.Team.Altersklasse),
+                        QString(QLatin1Char(b.Team.Geschlecht)),
+                        Sauber(b.WkNr),
+                        QString::number(b.Position),
+                        Sauber(b.Schwimmer.Familienname),
+                        Sauber(b.Schwimmer.Vorname),
+                        Sauber(b.Schwimmer.Jahrgang)}
                 .join(Tab) +
             QLatin1Char('\n');
   Satzdatei::ErsetzeInhalt(pfad, pfad + QStringLiteral(".neu"), text.toUtf8());
@@ -98,7 +104,8 @@ bool ErsetzeMannschaft(QList<Staffelperson>& alle, const Mannschaft& alt, const 
   const QList<Staffelperson> vorher = alle;
   EntferneMannschaft(alle, alt);
   for (const Staffelperson& b : neue) {
-    alle.removeIf([&](const Staffelperson& a) { return a.Team == b.Team && a.WkNr == b.WkNr && a.Position == b.Position; });
+    alle.removeIf(
+        [&](const Staffelperson& a) { return a.Team == b.Team && a.WkNr == b.WkNr && a.Position == b.Position; });
     alle.append(b);
   }
   return alle != vorher;

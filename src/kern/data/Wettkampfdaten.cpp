@@ -17,7 +17,9 @@ QString Datumsbereich(const QList<TWettkampf>& wettkaempfe) {
     frueheste = std::min(frueheste, schluessel);
     spaeteste = std::max(spaeteste, schluessel);
   }
-  const auto text = [](const QString& s) { return s.mid(6, 2) + QLatin1Char('.') + s.mid(4, 2) + QLatin1Char('.') + s.left(4); };
+  const auto text = [](const QString& s) {
+    return s.mid(6, 2) + QLatin1Char('.') + s.mid(4, 2) + QLatin1Char('.') + s.left(4);
+  };
   return text(frueheste) + QStringLiteral("  -  ") + text(spaeteste);
 }
 

@@ -46,8 +46,8 @@ QChar GesuchteTechnik(const QString& titel) {
 }  // namespace
 
 QString Wettkampftitel(const Strecke& s, char sprache) {
-  QString titel = s.Starter > 1 ? QStringLiteral("%1x%2 m ").arg(s.Starter).arg(s.Meter)
-                                : QStringLiteral("%1 m ").arg(s.Meter);
+  QString titel =
+      s.Starter > 1 ? QStringLiteral("%1x%2 m ").arg(s.Starter).arg(s.Meter) : QStringLiteral("%1 m ").arg(s.Meter);
   const Wort* technik = &Techniken[5];
   for (const Wort& w : Techniken)
     if (s.Technik == QLatin1Char(w.Kennung[0])) technik = &w;

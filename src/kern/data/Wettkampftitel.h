@@ -6,10 +6,10 @@
 // individual events and relays. The titles the program writes ("100 m Freistil",
 // "4x50 m Lagen", "25 m Schmetterling Beine") read back to the same values.
 struct Strecke {
-  int Starter = 1;   // swimmers per relay team; 1 individual
-  int Meter = 0;     // per swimmer; 0 other
-  QChar Technik = QLatin1Char('X');             // F R B S L X, the federation's letters
-  QString Ausuebung = QStringLiteral("GL");     // GL BE AR ST WE GB X KB KR
+  int Starter = 1;                           // swimmers per relay team; 1 individual
+  int Meter = 0;                             // per swimmer; 0 other
+  QChar Technik = QLatin1Char('X');          // F R B S L X, the federation's letters
+  QString Ausuebung = QStringLiteral("GL");  // GL BE AR ST WE GB X KB KR
   bool operator==(const Strecke&) const = default;
 };
 

@@ -56,7 +56,7 @@ class Abbildung {
   const Wettkampfdefinition& m_D;
   DsvListe& m_Liste;
   QHash<QPair<int, QChar>, QList<const Wettkampfdefinition::Wertung*>> m_Wertungen;  // by event and round
-  QSet<int> m_Vorlaeufe;  // numbers that have a heat
+  QSet<int> m_Vorlaeufe;                                                             // numbers that have a heat
 };
 
 QString Abbildung::Feld(const QString& text, int kapazitaet, int zeile, const QString& feld) {
@@ -68,16 +68,18 @@ QString Abbildung::Feld(const QString& text, int kapazitaet, int zeile, const QS
       ersetzt = true;
     }
   if (ersetzt)
-    Warne(zeile, Grund::Aus("%1: Zeichen, die die Wettkampfdateien nicht halten können, werden zu \"?\": \"%2\"",
-                            "%1: characters the competition files cannot hold become \"?\": \"%2\"",
-                            "%1 : les caractères que les fichiers de compétition ne peuvent contenir deviennent « ? » : « %2 »",
-                            feld, text));
+    Warne(
+        zeile,
+        Grund::Aus("%1: Zeichen, die die Wettkampfdateien nicht halten können, werden zu \"?\": \"%2\"",
+                   "%1: characters the competition files cannot hold become \"?\": \"%2\"",
+                   "%1 : les caractères que les fichiers de compétition ne peuvent contenir deviennent « ? » : « %2 »",
+                   feld, text));
   if (ergebnis.size() > kapazitaet) {
     ergebnis.truncate(kapazitaet);
     Warne(zeile, Grund::Aus("%1 ist länger als %2 Zeichen und wird gekürzt zu \"%3\".",
                             "%1 is longer than %2 characters and is cut to \"%3\".",
-                            "%1 dépasse %2 caractères et est raccourci en « %3 ».",
-                            feld, QString::number(kapazitaet), ergebnis));
+                            "%1 dépasse %2 caractères et est raccourci en « %3 ».", feld, QString::number(kapazitaet),
+                            ergebnis));
   }
   return ergebnis;
 }
@@ -104,18 +106,25 @@ void Abbildung::Jahrgaenge(const Wettkampf& w, TWettkampf& satz) {
     // a relay's sum of ages names the class and sets no years; other text is worth a word
     const bool summe = k.Von.endsWith(QLatin1Char('+')) || maxText.endsWith(QLatin1Char('+'));
     if (!jahre && k.Altersklasse && !summe)
-      Warne(wertung.Zeile, Grund::Aus("WERTUNG \"%1\": die Altersklasse %2 setzt keine Jahrgangsgrenze.",
-                                      "WERTUNG \"%1\": the age class %2 sets no year limit.",
-                                      "WERTUNG « %1 » : la catégorie d'âge %2 ne fixe aucune limite d'année.",
-                                      wertung.Name, k.Von));
+      Warne(wertung.Zeile,
+            Grund::Aus("WERTUNG \"%1\": die Altersklasse %2 setzt keine Jahrgangsgrenze.",
+                       "WERTUNG \"%1\": the age class %2 sets no year limit.",
+                       "WERTUNG « %1 » : la catégorie d'âge %2 ne fixe aucune limite d'année.", wertung.Name, k.Von));
     const QString jahrVon = jahre && jahre->Von ? Jahrtext(*jahre->Von) : QString();  // empty: open
     const QString jahrBis = jahre && jahre->Bis ? Jahrtext(*jahre->Bis) : QString();
     gesehen = true;
-    if (jahrVon.isEmpty()) offenVon = true; else von = qMin(von, jahrVon.toInt());
-    if (jahrBis.isEmpty()) offenBis = true; else bis = qMax(bis, jahrBis.toInt());
+    if (jahrVon.isEmpty())
+      offenVon = true;
+    else
+      von = qMin(von, jahrVon.toInt());
+    if (jahrBis.isEmpty())
+      offenBis = true;
+    else
+      bis = qMax(bis, jahrBis.toInt());
   }
-  const Jahrgangsbereich bereich = Jahrgangsbereich::AusJahren(!gesehen || offenVon ? std::nullopt : std::optional(von),
-                                                               !gesehen || offenBis ? std::nullopt : std::optional(bis));
+  const Jahrgangsbereich bereich =
+      Jahrgangsbereich::AusJahren(!gesehen || offenVon ? std::nullopt : std::optional(von),
+                                  !gesehen || offenBis ? std::nullopt : std::optional(bis));
   satz.JahrgangVon = bereich.VonText();
   satz.JahrgangBis = bereich.BisText();
 }
@@ -138,22 +147,25 @@ TWettkampf Abbildung::Ereignis(const Wettkampf& w) {
   const bool hatVorlauf = w.Art != QLatin1Char('V') && m_Vorlaeufe.contains(w.Nummer);
   satz.NichtMeldbar = !w.IstMeldeRunde() || w.QualiNummer > 0 || hatVorlauf;
   if (!w.IstMeldeRunde() && w.QualiNummer == 0 && !hatVorlauf)
-    Warne(w.Zeile, Grund::Aus("%1 %2 nennt keinen Qualifikationswettkampf; Finale, Halbfinale und Stechen nehmen keine "
-                              "Meldungen an.",
-                              "%1 %2 names no qualifying event; finals, semi-finals and swim-offs take no entries.",
-                              "%1 %2 ne désigne aucune épreuve qualificative ; finales, demi-finales et barrages ne prennent "
-                              "pas d'inscriptions.",
-                              name, QString(w.Art)));
+    Warne(w.Zeile,
+          Grund::Aus("%1 %2 nennt keinen Qualifikationswettkampf; Finale, Halbfinale und Stechen nehmen keine "
+                     "Meldungen an.",
+                     "%1 %2 names no qualifying event; finals, semi-finals and swim-offs take no entries.",
+                     "%1 %2 ne désigne aucune épreuve qualificative ; finales, demi-finales et barrages ne prennent "
+                     "pas d'inscriptions.",
+                     name, QString(w.Art)));
   if (w.IstStaffel()) {
     int k = 0;
     for (const auto* eine : m_Wertungen.value({w.Nummer, w.Art})) {
       const auto& wertung = *eine;
-      const QString klasse = Feld(wertung.Name, AltersklassenLaenge, wertung.Zeile, QStringLiteral("WERTUNG \"%1\"").arg(wertung.Name));
+      const QString klasse =
+          Feld(wertung.Name, AltersklassenLaenge, wertung.Zeile, QStringLiteral("WERTUNG \"%1\"").arg(wertung.Name));
       if (std::find(satz.Altersklassen.begin(), satz.Altersklassen.end(), klasse) != satz.Altersklassen.end()) continue;
       if (k == static_cast<int>(satz.Altersklassen.size())) {
-        Warne(wertung.Zeile, Grund::Aus("%1 hat mehr als 20 Wertungen; \"%2\" und die weiteren werden nicht übernommen.",
-                                        "%1 has more than 20 WERTUNG classes; \"%2\" and the further ones are not taken.",
-                                        "%1 a plus de 20 WERTUNG ; « %2 » et les suivantes ne sont pas reprises.", name, klasse));
+        Warne(wertung.Zeile,
+              Grund::Aus("%1 hat mehr als 20 Wertungen; \"%2\" und die weiteren werden nicht übernommen.",
+                         "%1 has more than 20 WERTUNG classes; \"%2\" and the further ones are not taken.",
+                         "%1 a plus de 20 WERTUNG ; « %2 » et les suivantes ne sont pas reprises.", name, klasse));
         break;
       }
       satz.Altersklassen[k++] = klasse;
@@ -162,11 +174,16 @@ TWettkampf Abbildung::Ereignis(const Wettkampf& w) {
   return satz;
 }
 
-QString Betragstext(qint64 cent) { return QString::number(cent / 100.0, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')); }
+QString Betragstext(qint64 cent) {
+  return QString::number(cent / 100.0, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
 
-bool GleicherTyp(const QString& typ, const char* name) { return typ.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
+bool GleicherTyp(const QString& typ, const char* name) {
+  return typ.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
 
-QList<double> Abbildung::Gelder(const QList<TWettkampf>& saetze, const QList<const Wettkampf*>& quelle, double& pauschale) {
+QList<double> Abbildung::Gelder(const QList<TWettkampf>& saetze, const QList<const Wettkampf*>& quelle,
+                                double& pauschale) {
   qint64 einzel = 0, staffel = 0;
   pauschale = 0;
   QHash<int, qint64> proWettkampf;
@@ -183,16 +200,18 @@ QList<double> Abbildung::Gelder(const QList<TWettkampf>& saetze, const QList<con
       if (proWettkampf.contains(m.Wettkampf) && proWettkampf.value(m.Wettkampf) != m.Cent)
         Warne(m.Zeile, Grund::Aus("Für den Wettkampf %1 steht ein zweites Meldegeld; das erste gilt.",
                                   "Event %1 has a second fee; the first one holds.",
-                                  "L'épreuve %1 a un deuxième droit d'engagement ; le premier vaut.", QString::number(m.Wettkampf)));
+                                  "L'épreuve %1 a un deuxième droit d'engagement ; le premier vaut.",
+                                  QString::number(m.Wettkampf)));
       if (!proWettkampf.contains(m.Wettkampf)) proWettkampf.insert(m.Wettkampf, m.Cent);
     } else {
-      Warne(m.Zeile, Grund::Aus("Das Meldegeld \"%1\" (%2 €) kann die Meldegeldtabelle nicht halten; es wird nicht berechnet. "
-                                "Zahlen Sie es, wie die Ausschreibung sagt.",
-                                "The fee \"%1\" (%2 €) cannot be held by the fee table; it is not charged. "
-                                "Pay it as the invitation says.",
-                                "Le droit « %1 » (%2 €) ne peut pas figurer dans la table des droits ; il n'est pas compté. "
-                                "Payez-le comme l'invitation l'indique.",
-                                m.Typ, Betragstext(m.Cent)));
+      Warne(m.Zeile,
+            Grund::Aus("Das Meldegeld \"%1\" (%2 €) kann die Meldegeldtabelle nicht halten; es wird nicht berechnet. "
+                       "Zahlen Sie es, wie die Ausschreibung sagt.",
+                       "The fee \"%1\" (%2 €) cannot be held by the fee table; it is not charged. "
+                       "Pay it as the invitation says.",
+                       "Le droit « %1 » (%2 €) ne peut pas figurer dans la table des droits ; il n'est pas compté. "
+                       "Payez-le comme l'invitation l'indique.",
+                       m.Typ, Betragstext(m.Cent)));
     }
   }
   QList<double> gelder;
@@ -214,13 +233,16 @@ Organisatordateien Abbildung::Bilde() {
   // Events in the order of their sections, as the program's readers expect them.
   QList<const Wettkampf*> reihe;
   for (const Wettkampf& w : m_D.Wettkaempfe) reihe.append(&w);
-  std::stable_sort(reihe.begin(), reihe.end(), [](const Wettkampf* a, const Wettkampf* b) { return a->Abschnitt < b->Abschnitt; });
+  std::stable_sort(reihe.begin(), reihe.end(),
+                   [](const Wettkampf* a, const Wettkampf* b) { return a->Abschnitt < b->Abschnitt; });
   for (const Wettkampf* w : reihe) {
     if (w->Nummer > 9999 || w->Abschnitt > 255) {
-      m_Liste.Melde(w->Zeile, Art::Fehler,
-                    Grund::Aus("Die Wettkampf- oder Abschnittsnummer passt nicht in die Wettkampfdatei (höchstens 9999 und 255).",
-                               "The event or section number does not fit the event file (at most 9999 and 255).",
-                               "Le numéro d'épreuve ou de partie ne tient pas dans le fichier des épreuves (au plus 9999 et 255)."));
+      m_Liste.Melde(
+          w->Zeile, Art::Fehler,
+          Grund::Aus(
+              "Die Wettkampf- oder Abschnittsnummer passt nicht in die Wettkampfdatei (höchstens 9999 und 255).",
+              "The event or section number does not fit the event file (at most 9999 and 255).",
+              "Le numéro d'épreuve ou de partie ne tient pas dans le fichier des épreuves (au plus 9999 et 255)."));
       continue;
     }
     o.Wettkaempfe.append(Ereignis(*w));
@@ -253,10 +275,11 @@ Organisatordateien Abbildung::Bilde() {
 
 QStringList Wettkampfdateien() {
   QStringList namen;
-  for (const char* name : {Wettkampfordner::Datei::Veranstaltung, Wettkampfordner::Datei::Wettkampf, Wettkampfordner::Datei::Meldegeld, Wettkampfordner::Datei::Verein,
-                           Wettkampfordner::Datei::EMeldung, Wettkampfordner::Datei::SMeldung, Wettkampfordner::Datei::Kari, Wettkampfordner::Datei::Bemerk,
-                           Wettkampfordner::Datei::AusschreibungDsv7, Wettkampfordner::Datei::AusschreibungDsv8,
-                           Wettkampfordner::Datei::AusschreibungLenex})
+  for (const char* name :
+       {Wettkampfordner::Datei::Veranstaltung, Wettkampfordner::Datei::Wettkampf, Wettkampfordner::Datei::Meldegeld,
+        Wettkampfordner::Datei::Verein, Wettkampfordner::Datei::EMeldung, Wettkampfordner::Datei::SMeldung,
+        Wettkampfordner::Datei::Kari, Wettkampfordner::Datei::Bemerk, Wettkampfordner::Datei::AusschreibungDsv7,
+        Wettkampfordner::Datei::AusschreibungDsv8, Wettkampfordner::Datei::AusschreibungLenex})
     namen.append(QString::fromLatin1(name));
   return namen;
 }
@@ -355,8 +378,8 @@ bool Ausschreibungsimport::Schreibe(const QString& pfad) const {
   const QFileInfo info(pfad);
   const QString ordner = info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
   if (HatWettkampfdateien(ordner)) return false;
-  const bool leer =
-      !QFileInfo::exists(ordner) || QDir(ordner).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  const bool leer = !QFileInfo::exists(ordner) ||
+                    QDir(ordner).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   if (!leer) {
     // A folder with files of its own cannot be swapped for a new one: the files go
     // into it under its lock, and go again when one fails.

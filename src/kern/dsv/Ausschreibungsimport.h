@@ -11,9 +11,9 @@
 // section start times, qualifying times, the entry deadline, direct debit) stays
 // readable from the copy of the definition kept in the folder.
 struct Ausschreibungsimport {
-  DsvListe Liste;                  // with every finding of reading, checking and mapping
+  DsvListe Liste;  // with every finding of reading, checking and mapping
   Wettkampfdefinition Definition;
-  Organisatordateien Dateien;      // meaningful while the list has no error
+  Organisatordateien Dateien;  // meaningful while the list has no error
 
   // Reads, checks and maps the file. Throws DateiFehler when it cannot be read.
   static Ausschreibungsimport Lies(const QString& pfad);

@@ -140,7 +140,8 @@ Bestzeitenspeicher Bestzeitenspeicher::Lade(const QString& pfad) {
   QFile datei(pfad);
   if (!datei.exists()) return s;
   if (!datei.open(QIODevice::ReadOnly))
-    throw DateiFehler(pfad, DateiFehler::Operation::Oeffnen, DateiFehler::GrundVon(datei, DateiFehler::Operation::Oeffnen));
+    throw DateiFehler(pfad, DateiFehler::Operation::Oeffnen,
+                      DateiFehler::GrundVon(datei, DateiFehler::Operation::Oeffnen));
   const QByteArray bytes = datei.readAll();
   if (datei.error() != QFileDevice::NoError)
     throw DateiFehler(pfad, DateiFehler::Operation::Lesen, DateiFehler::GrundVon(datei, DateiFehler::Operation::Lesen));
@@ -229,7 +230,8 @@ int Bestzeitenspeicher::NimmAuf(const QList<Einzelergebnis>& ergebnisse, const T
 }
 
 size_t qHash(const Bestzeitenspeicher::Schluessel& s, size_t saat) {
-  return qHashMulti(saat, s.DsvId, s.Familienname, s.Vorname, s.Jahrgang, s.Lauf.Meter, s.Lauf.Technik, s.Lauf.Ausuebung);
+  return qHashMulti(saat, s.DsvId, s.Familienname, s.Vorname, s.Jahrgang, s.Lauf.Meter, s.Lauf.Technik,
+                    s.Lauf.Ausuebung);
 }
 
 void Bestzeitenspeicher::Verzeichne(qsizetype stelle) {

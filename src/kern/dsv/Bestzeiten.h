@@ -9,7 +9,7 @@
 
 // A swimmer as the entry file knows him, for finding his results.
 struct Schwimmerkennung {
-  quint32 DsvId = 0;  // from the ID field; 0 when it holds no number
+  quint32 DsvId = 0;              // from the ID field; 0 when it holds no number
   QString Familienname, Vorname;  // the first name without the name suffix
   int Jahrgang = 0;
   static Schwimmerkennung Von(const TEinzelmeldung& s);

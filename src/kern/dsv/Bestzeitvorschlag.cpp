@@ -28,7 +28,8 @@ QString BahnlaengeDesOrdners(const QString& ordner) {
 std::optional<Bestzeitvorschlag> SchlageVor(const Bestzeitenspeicher& speicher, const Schwimmerkennung& schwimmer,
                                             const TWettkampf& w, const QString& bahn) {
   const Strecke lauf = StreckeAusTitel(w.BezeichnungD);
-  if (lauf.Starter != 1 || lauf.Meter <= 0 || lauf.Technik == QLatin1Char('X') || QChar(QLatin1Char(w.Geschlecht)).isLower())
+  if (lauf.Starter != 1 || lauf.Meter <= 0 || lauf.Technik == QLatin1Char('X') ||
+      QChar(QLatin1Char(w.Geschlecht)).isLower())
     return std::nullopt;
   return speicher.Bestes(schwimmer, lauf, bahn);
 }
@@ -40,9 +41,9 @@ std::optional<QString> Vorschlagszeit(const Bestzeitvorschlag& v, bool mitStunde
 namespace {
 
 QString Bahntext(const Einzelergebnis& e, char sprache) {
-  return e.Bahn == QLatin1String("FW")                           ? NachSprache(sprache, "Freiwasser", "open water", "eau libre")
+  return e.Bahn == QLatin1String("FW") ? NachSprache(sprache, "Freiwasser", "open water", "eau libre")
          : e.Bahn.isEmpty() || e.Bahn == QLatin1String("X") ? QStringLiteral("?")
-                                                                 : e.Bahn + QStringLiteral(" m");
+                                                            : e.Bahn + QStringLiteral(" m");
 }
 
 QString NameMarke(char sprache) { return NachSprache(sprache, "nach Name", "by name", "par le nom"); }
@@ -52,8 +53,8 @@ QString NameMarke(char sprache) { return NachSprache(sprache, "nach Name", "by n
 QString Vorschlagstext(const Bestzeitvorschlag& v, bool mitStunden, char sprache) {
   const Einzelergebnis& e = v.Zeit;
   QString text = Vorschlagszeit(v, mitStunden).value_or(Schwimmzeit(e.Hundertstel).Dsv()).trimmed() +
-                 QStringLiteral(" (%1) %2 %3").arg(Bahntext(e, sprache), e.Datum.toString(QStringLiteral("dd.MM.yyyy")),
-                                                   e.Veranstaltung);
+                 QStringLiteral(" (%1) %2 %3")
+                     .arg(Bahntext(e, sprache), e.Datum.toString(QStringLiteral("dd.MM.yyyy")), e.Veranstaltung);
   if (v.AndereBahn) text += NachSprache(sprache, " · andere Bahn", " · other pool", " · autre bassin");
   if (v.NurName) text += QStringLiteral(" · ") + NameMarke(sprache);
   return text;

@@ -32,7 +32,7 @@ QStringList Vorschlagsmarken(const Bestzeitvorschlag& v, char sprache);
 // proposal, a typed time only with `ueberschreiben`. One line per used slot.
 struct Slotfuellung {
   enum class Art { Gefuellt, Ersetzt, Behalten, Ohne };  // Ohne: empty, and the store has nothing
-  int Slot = 0;  // 0..19
+  int Slot = 0;                                          // 0..19
   Art Ausgang = Art::Ohne;
   QString Alt, Neu;  // Zeittext
   std::optional<Bestzeitvorschlag> Vorschlag;

@@ -42,11 +42,11 @@ QString DsvElement::Attribut(int position) const {
 
 DsvListe DsvListe::LeseDatei(const QString& pfad) {
   // The largest real lists are a few megabytes; read no more than the limit, packed or not.
-  return AusBytes(LeseEingabedatei(pfad, MaxEntpackt,
-                                   Grund::Aus("Sie ist größer als %1 MB und damit keine Liste des DSV.",
-                                              "It is larger than %1 MB, so it is no list of the federation.",
-                                              "Il dépasse %1 Mo et n'est donc pas une liste de la fédération.",
-                                              MaxEntpackt / (1024 * 1024))));
+  return AusBytes(LeseEingabedatei(
+      pfad, MaxEntpackt,
+      Grund::Aus("Sie ist größer als %1 MB und damit keine Liste des DSV.",
+                 "It is larger than %1 MB, so it is no list of the federation.",
+                 "Il dépasse %1 Mo et n'est donc pas une liste de la fédération.", MaxEntpackt / (1024 * 1024))));
 }
 
 DsvListe DsvListe::AusBytes(const QByteArray& bytes) {
@@ -62,9 +62,7 @@ DsvListe DsvListe::AusBytes(const QByteArray& bytes) {
 void DsvListe::Entpacke(const QByteArray& zip) {
   const Zipinhalt gepackt = Zipinhalt::EinzigeDatei(zip, MaxEntpackt);
   switch (gepackt.Ergebnis) {
-    case Zipinhalt::Stand::Gelesen:
-      m_Inhalt = gepackt.Bytes;
-      return;
+    case Zipinhalt::Stand::Gelesen: m_Inhalt = gepackt.Bytes; return;
     case Zipinhalt::Stand::KeinArchiv:
       Melde(0, Art::Fehler,
             Grund::Aus("Die gepackte Datei (.DSV8z) ist kein lesbares ZIP-Archiv.",
@@ -111,13 +109,14 @@ void DsvListe::Zerlege() {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(zeile);
     if (utf8.hasError()) {
-      Melde(nummer, Art::Fehler,
-            Grund::Aus("Die Datei ist nicht in UTF-8 geschrieben (vielleicht Windows-1252); die Listen des Verbands "
-                       "müssen UTF-8 sein. Bitte den Ausrichter um eine UTF-8-Datei oder speichern Sie sie als UTF-8.",
-                       "The file is not written in UTF-8 (perhaps Windows-1252); the federation's lists must be UTF-8. "
-                       "Ask the organiser for a UTF-8 file or save it as UTF-8.",
-                       "Le fichier n'est pas écrit en UTF-8 (peut-être Windows-1252) ; les listes de la fédération "
-                       "doivent être en UTF-8. Demandez un fichier UTF-8 à l'organisateur ou enregistrez-le en UTF-8."));
+      Melde(
+          nummer, Art::Fehler,
+          Grund::Aus("Die Datei ist nicht in UTF-8 geschrieben (vielleicht Windows-1252); die Listen des Verbands "
+                     "müssen UTF-8 sein. Bitte den Ausrichter um eine UTF-8-Datei oder speichern Sie sie als UTF-8.",
+                     "The file is not written in UTF-8 (perhaps Windows-1252); the federation's lists must be UTF-8. "
+                     "Ask the organiser for a UTF-8 file or save it as UTF-8.",
+                     "Le fichier n'est pas écrit en UTF-8 (peut-être Windows-1252) ; les listes de la fédération "
+                     "doivent être en UTF-8. Demandez un fichier UTF-8 à l'organisateur ou enregistrez-le en UTF-8."));
       m_Elemente.clear();
       m_Format = 0;
       m_Listart.clear();
@@ -159,10 +158,12 @@ void DsvListe::NimmZeile(int nummer, QStringView zeile) {
     ohne += zeile.mid(i, auf - i);
     const qsizetype zu = zeile.indexOf(u"*)", auf + 2);
     if (zu < 0) {
-      Melde(nummer, Art::Warnung,
-            Grund::Aus("Ein Kommentar \"(*\" wird in dieser Zeile nicht mit \"*)\" geschlossen; der Rest der Zeile gilt als Kommentar.",
-                       "A comment \"(*\" is not closed with \"*)\" on this line; the rest of the line is taken as a comment.",
-                       "Un commentaire \"(*\" n'est pas fermé par \"*)\" sur cette ligne ; le reste de la ligne est un commentaire."));
+      Melde(
+          nummer, Art::Warnung,
+          Grund::Aus(
+              "Ein Kommentar \"(*\" wird in dieser Zeile nicht mit \"*)\" geschlossen; der Rest der Zeile gilt als Kommentar.",
+              "A comment \"(*\" is not closed with \"*)\" on this line; the rest of the line is taken as a comment.",
+              "Un commentaire \"(*\" n'est pas fermé par \"*)\" sur cette ligne ; le reste de la ligne est un commentaire."));
       break;
     }
     i = zu + 2;
@@ -228,7 +229,8 @@ void DsvListe::NimmZeile(int nummer, QStringView zeile) {
     }
     if (!m_Elemente.isEmpty())
       Melde(nummer, Art::Warnung,
-            Grund::Aus("FORMAT sollte das erste Element der Datei sein.", "FORMAT should be the first element of the file.",
+            Grund::Aus("FORMAT sollte das erste Element der Datei sein.",
+                       "FORMAT should be the first element of the file.",
                        "FORMAT devrait être le premier élément du fichier."));
     return;
   }

@@ -40,17 +40,19 @@ void PruefeAttribut(DsvListe& liste, const DsvElement& e, int position, const At
   const Art art = (a.Merkmale & Streng) ? Art::Fehler : Art::Warnung;
   if (wert.isEmpty()) {
     if (a.Merkmale & Pflicht)
-      liste.Melde(e.Zeile, art,
-                  Grund::Aus("%1: Wert %2 (%3) fehlt, er ist vorgeschrieben.", "%1: value %2 (%3) is missing; it is required.",
-                             "%1 : la valeur %2 (%3) manque ; elle est obligatoire.", e.Name, QString::number(position),
-                             QString::fromUtf8(a.Name)));
+      liste.Melde(
+          e.Zeile, art,
+          Grund::Aus("%1: Wert %2 (%3) fehlt, er ist vorgeschrieben.", "%1: value %2 (%3) is missing; it is required.",
+                     "%1 : la valeur %2 (%3) manque ; elle est obligatoire.", e.Name, QString::number(position),
+                     QString::fromUtf8(a.Name)));
     return;
   }
   if (!PasstZuTyp(wert, a.Art)) {
     liste.Melde(e.Zeile, art,
-                Grund::Aus("%1: Wert %2 (%3) \"%4\" passt nicht zum Typ %5.", "%1: value %2 (%3) \"%4\" does not fit the type %5.",
-                           "%1 : la valeur %2 (%3) « %4 » ne correspond pas au type %5.", e.Name, QString::number(position),
-                           QString::fromUtf8(a.Name), wert, Typname(a.Art)));
+                Grund::Aus("%1: Wert %2 (%3) \"%4\" passt nicht zum Typ %5.",
+                           "%1: value %2 (%3) \"%4\" does not fit the type %5.",
+                           "%1 : la valeur %2 (%3) « %4 » ne correspond pas au type %5.", e.Name,
+                           QString::number(position), QString::fromUtf8(a.Name), wert, Typname(a.Art)));
     return;
   }
   if (!a.Werte) return;
@@ -63,11 +65,13 @@ void PruefeAttribut(DsvListe& liste, const DsvElement& e, int position, const At
                            QString::number(position), QString::fromUtf8(a.Name), wert,
                            QString::fromLatin1(a.Werte).remove(QStringLiteral(":8"))));
   else if (ab > liste.Format())
-    liste.Melde(e.Zeile, Art::Warnung,
-                Grund::Aus("%1: der Wert \"%2\" gehört zum Format 8, die Datei sagt Format 7; er wird trotzdem gelesen.",
-                           "%1: the value \"%2\" belongs to format 8, the file says format 7; it is read all the same.",
-                           "%1 : la valeur « %2 » appartient au format 8, le fichier indique le format 7 ; elle est lue quand même.",
-                           e.Name, wert));
+    liste.Melde(
+        e.Zeile, Art::Warnung,
+        Grund::Aus(
+            "%1: der Wert \"%2\" gehört zum Format 8, die Datei sagt Format 7; er wird trotzdem gelesen.",
+            "%1: the value \"%2\" belongs to format 8, the file says format 7; it is read all the same.",
+            "%1 : la valeur « %2 » appartient au format 8, le fichier indique le format 7 ; elle est lue quand même.",
+            e.Name, wert));
 }
 
 }  // namespace
@@ -115,14 +119,15 @@ void Pruefe(DsvListe& liste, const QList<Element>& schema) {
     }
     if (++anzahl[e.Name] == art->Max + 1)
       liste.Melde(e.Zeile, Art::Fehler,
-                  Grund::Aus("%1 darf nur einmal vorkommen.", "%1 may occur only once.", "%1 ne peut figurer qu'une fois.",
-                             e.Name));
+                  Grund::Aus("%1 darf nur einmal vorkommen.", "%1 may occur only once.",
+                             "%1 ne peut figurer qu'une fois.", e.Name));
     if (art->AbFormat > liste.Format())
-      liste.Melde(e.Zeile, Art::Warnung,
-                  Grund::Aus("Das Element %1 gehört zum Format 8, die Datei sagt Format 7; es wird trotzdem gelesen.",
-                             "The element %1 belongs to format 8, the file says format 7; it is read all the same.",
-                             "L'élément %1 appartient au format 8, le fichier indique le format 7 ; il est lu quand même.",
-                             e.Name));
+      liste.Melde(
+          e.Zeile, Art::Warnung,
+          Grund::Aus("Das Element %1 gehört zum Format 8, die Datei sagt Format 7; es wird trotzdem gelesen.",
+                     "The element %1 belongs to format 8, the file says format 7; it is read all the same.",
+                     "L'élément %1 appartient au format 8, le fichier indique le format 7 ; il est lu quand même.",
+                     e.Name));
     int bekannt = 0;
     for (const Attribut& a : art->Attribute)
       if (!(a.Merkmale & Ab8) || liste.Format() >= 8) ++bekannt;
@@ -137,9 +142,10 @@ void Pruefe(DsvListe& liste, const QList<Element>& schema) {
   for (const Element& art : schema) {
     const QString name = QString::fromLatin1(art.Name);
     if (anzahl.value(name) < art.Min && art.AbFormat <= liste.Format())
-      liste.Melde(0, Art::Fehler,
-                  Grund::Aus("Das Element %1 fehlt; die Liste braucht es.", "The element %1 is missing; the list needs it.",
-                             "L'élément %1 manque ; la liste en a besoin.", name));
+      liste.Melde(
+          0, Art::Fehler,
+          Grund::Aus("Das Element %1 fehlt; die Liste braucht es.", "The element %1 is missing; the list needs it.",
+                     "L'élément %1 manque ; la liste en a besoin.", name));
   }
 }
 

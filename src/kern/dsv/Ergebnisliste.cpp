@@ -13,8 +13,17 @@ using Grund = DsvBefund::Grundtext;
 
 // PNERGEBNIS, counted from 1 after the colon.
 enum Feld {
-  WkNr = 1, WkArt = 2, Nichtwertung = 5, Name = 6, DsvIdFeld = 7, VeranstaltungsId = 8, GeschlechtFeld = 9,
-  JahrgangFeld = 10, VereinFeld = 12, Vereinskennzahl = 13, Endzeit = 14
+  WkNr = 1,
+  WkArt = 2,
+  Nichtwertung = 5,
+  Name = 6,
+  DsvIdFeld = 7,
+  VeranstaltungsId = 8,
+  GeschlechtFeld = 9,
+  JahrgangFeld = 10,
+  VereinFeld = 12,
+  Vereinskennzahl = 13,
+  Endzeit = 14
 };
 
 struct Lauf {
@@ -31,11 +40,11 @@ QString Laufschluessel(const QString& nummer, const QString& art) {
 bool EinZeichen(const QString& feld) { return feld.isEmpty() || !feld.at(0).isSurrogate(); }
 
 void MeldeZeichen(DsvListe& liste, const DsvElement& e, const QString& feld) {
-  liste.Melde(e.Zeile, DsvBefund::Art::Warnung,
-              Grund::Aus("Das Feld aus einem Zeichen hält \"%1\", das es nicht fassen kann; die Zeile wird übergangen.",
-                         "The one-character field holds \"%1\", which it cannot take; the line is skipped.",
-                         "Le champ d'un caractère contient « %1 », qu'il ne peut pas prendre ; la ligne est ignorée.",
-                         feld));
+  liste.Melde(
+      e.Zeile, DsvBefund::Art::Warnung,
+      Grund::Aus("Das Feld aus einem Zeichen hält \"%1\", das es nicht fassen kann; die Zeile wird übergangen.",
+                 "The one-character field holds \"%1\", which it cannot take; the line is skipped.",
+                 "Le champ d'un caractère contient « %1 », qu'il ne peut pas prendre ; la ligne est ignorée.", feld));
 }
 
 }  // namespace
@@ -60,12 +69,14 @@ QList<Einzelergebnis> LeseErgebnisse(DsvListe& liste) {
   QHash<int, QDate> abschnitte;
   for (const DsvElement& e : liste.Elemente(u"ABSCHNITT")) {
     if (!DsvSchema::PasstZuTyp(e.Attribut(2), DsvSchema::Typ::Datum))
-      liste.Melde(e.Zeile, DsvBefund::Art::Warnung,
-                  Grund::Aus("ABSCHNITT %1: das Datum \"%2\" hat nicht die Form TT.MM.JJJJ; seine Ergebnisse werden ohne "
-                             "Datum übernommen.",
-                             "ABSCHNITT %1: the date \"%2\" is not in the form TT.MM.JJJJ; its results are taken without a date.",
-                             "ABSCHNITT %1 : la date « %2 » n'a pas la forme TT.MM.JJJJ ; ses résultats sont repris sans date.",
-                             e.Attribut(1), e.Attribut(2)));
+      liste.Melde(
+          e.Zeile, DsvBefund::Art::Warnung,
+          Grund::Aus(
+              "ABSCHNITT %1: das Datum \"%2\" hat nicht die Form TT.MM.JJJJ; seine Ergebnisse werden ohne "
+              "Datum übernommen.",
+              "ABSCHNITT %1: the date \"%2\" is not in the form TT.MM.JJJJ; its results are taken without a date.",
+              "ABSCHNITT %1 : la date « %2 » n'a pas la forme TT.MM.JJJJ ; ses résultats sont repris sans date.",
+              e.Attribut(1), e.Attribut(2)));
     abschnitte.insert(e.Attribut(1).toInt(), QDate::fromString(e.Attribut(2), QStringLiteral("dd.MM.yyyy")));
   }
   QHash<QString, Lauf> laeufe;  // "nummer art"
@@ -95,10 +106,11 @@ QList<Einzelergebnis> LeseErgebnisse(DsvListe& liste) {
     const qsizetype komma = name.indexOf(QLatin1Char(','));
     if (zeit < 0 || lauf == laeufe.constEnd() || komma < 0) {
       if (zeit != 0)
-        liste.Melde(e.Zeile, DsvBefund::Art::Warnung,
-                    Grund::Aus("Dieses Ergebnis lässt sich nicht lesen (Name, Wettkampf oder Zeit) und wird übergangen.",
-                               "This result cannot be read (name, event or time) and is skipped.",
-                               "Ce résultat ne peut pas être lu (nom, épreuve ou temps) et est ignoré."));
+        liste.Melde(
+            e.Zeile, DsvBefund::Art::Warnung,
+            Grund::Aus("Dieses Ergebnis lässt sich nicht lesen (Name, Wettkampf oder Zeit) und wird übergangen.",
+                       "This result cannot be read (name, event or time) and is skipped.",
+                       "Ce résultat ne peut pas être lu (nom, épreuve ou temps) et est ignoré."));
       continue;
     }
     if (zeit == 0 || lauf->Art.Starter > 1) continue;
@@ -114,8 +126,8 @@ QList<Einzelergebnis> LeseErgebnisse(DsvListe& liste) {
         liste.Melde(e.Zeile, DsvBefund::Art::Warnung,
                     Grund::Aus("PNERGEBNIS \"%1\": %2 \"%3\" ist keine Zahl; das Ergebnis wird ohne sie übernommen.",
                                "PNERGEBNIS \"%1\": %2 \"%3\" is not a number; the result is taken without it.",
-                               "PNERGEBNIS « %1 » : %2 « %3 » n'est pas un nombre ; le résultat est repris sans lui.", name,
-                               QString::fromLatin1(wort), e.Attribut(feld)));
+                               "PNERGEBNIS « %1 » : %2 « %3 » n'est pas un nombre ; le résultat est repris sans lui.",
+                               name, QString::fromLatin1(wort), e.Attribut(feld)));
     Einzelergebnis r;
     r.Familienname = name.left(komma).trimmed();
     r.Vorname = name.mid(komma + 1).trimmed();

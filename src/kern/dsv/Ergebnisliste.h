@@ -22,7 +22,7 @@ struct Einzelergebnis {
   QDate Datum;            // the date of the event's section
   QString Veranstaltung, Ort;
   int Wettkampf = 0;
-  QChar Art;              // the round: V Z F E …
+  QChar Art;  // the round: V Z F E …
   qint64 Hundertstel = 0;
 };
 

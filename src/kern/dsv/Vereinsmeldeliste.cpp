@@ -19,17 +19,26 @@ const char* const Runden = "V Z F E N A";  // A and N occur in real lists
 const QList<Element>& Schema() {
   static const QList<Element> schema{
       {"ERZEUGER", 1, 1, 7, {{"Software", Typ::ZK, PS}, {"Version", Typ::ZK, PS}, {"Kontakt", Typ::ZK, PS}}},
-      {"VERANSTALTUNG", 1, 1, 7,
+      {"VERANSTALTUNG",
+       1,
+       1,
+       7,
        {{"Veranstaltungsbezeichnung", Typ::ZK, PS},
         {"Veranstaltungsort", Typ::ZK, PS},
         {"Bahnlänge", Typ::ZK, PS, "16 20 25 33 50 FW X"},
         {"Zeitmessung", Typ::ZK, PS, "HANDZEIT AUTOMATISCH HALBAUTOMATISCH"}}},
-      {"ABSCHNITT", 1, -1, 7,
+      {"ABSCHNITT",
+       1,
+       -1,
+       7,
        {{"Abschnittsnr", Typ::Zahl, PS},
         {"Abschnittsdatum", Typ::Datum, PS},
         {"Anfangszeit", Typ::Uhrzeit, PS},
         {"Relative Angabe", Typ::Zeichen, S, "J N"}}},
-      {"WETTKAMPF", 1, -1, 7,
+      {"WETTKAMPF",
+       1,
+       -1,
+       7,
        {{"Wettkampfnr", Typ::Zahl, PS},
         {"Wettkampfart", Typ::Zeichen, PS, Runden},
         {"Abschnittsnr", Typ::Zahl, PS},
@@ -40,13 +49,19 @@ const QList<Element>& Schema() {
         {"Geschlecht", Typ::Zeichen, PS, "M W X D:8"},
         {"Qualifikationswettkampfnr", Typ::Zahl, S},
         {"Qualifikationswettkampfart", Typ::Zeichen, S, Runden}}},
-      {"VEREIN", 1, 1, 7,
+      {"VEREIN",
+       1,
+       1,
+       7,
        {{"Vereinsbezeichnung", Typ::ZK, PS},
         {"Vereinskennzahl", Typ::Zahl, PS},
         {"Landesschwimmverband", Typ::Zahl, PS},
         {"Nationenkürzel", Typ::ZK, PS},
         {"Lastschrift", Typ::Zeichen, S | Ab8, "J N"}}},
-      {"ANSPRECHPARTNER", 1, 1, 7,
+      {"ANSPRECHPARTNER",
+       1,
+       1,
+       7,
        {{"Name", Typ::ZK, PS},
         {"Straße", Typ::ZK},
         {"PLZ", Typ::ZK},
@@ -55,19 +70,30 @@ const QList<Element>& Schema() {
         {"Telefon", Typ::ZK},
         {"Fax", Typ::ZK},
         {"E-Mail", Typ::ZK, PS}}},
-      {"KARIMELDUNG", 0, -1, 7,
+      {"KARIMELDUNG",
+       0,
+       -1,
+       7,
        {{"Nummer Kampfrichter", Typ::Zahl, PS},
         {"Name", Typ::ZK, PS},
         {"Kampfrichtergruppe", Typ::ZK, PS, "WKR AUS SCH SPR"},
         {"Geschlecht", Typ::Zeichen, S | Ab8, "M W D"}}},
-      {"KARIABSCHNITT", 0, -1, 7,
+      {"KARIABSCHNITT",
+       0,
+       -1,
+       7,
        {{"Nummer Kampfrichter", Typ::Zahl, PS},
         {"Abschnittsnummer", Typ::Zahl, PS},
-        {"Einsatzwunsch", Typ::ZK, S,
-         "SCH STA ZRO ZR ZNO ZN RZN SR WRO WR AUS SP PKF STO ASCH SIB SAUF VER"}}},
-      {"TRAINER", 0, -1, 7,
+        {"Einsatzwunsch", Typ::ZK, S, "SCH STA ZRO ZR ZNO ZN RZN SR WRO WR AUS SP PKF STO ASCH SIB SAUF VER"}}},
+      {"TRAINER",
+       0,
+       -1,
+       7,
        {{"Nummer Trainer", Typ::Zahl, PS}, {"Name", Typ::ZK, PS}, {"Geschlecht", Typ::Zeichen, S | Ab8, "M W D"}}},
-      {"PNMELDUNG", 0, -1, 7,
+      {"PNMELDUNG",
+       0,
+       -1,
+       7,
        {{"Name", Typ::ZK, PS},
         {"DSV-ID Schwimmer", Typ::Zahl, PS},
         {"Veranstaltungs-ID", Typ::Zahl, PS},
@@ -78,7 +104,10 @@ const QList<Element>& Schema() {
         {"Nationalität 1", Typ::ZK},
         {"Nationalität 2", Typ::ZK},
         {"Nationalität 3", Typ::ZK}}},
-      {"HANDICAP", 0, -1, 7,
+      {"HANDICAP",
+       0,
+       -1,
+       7,
        {{"Veranstaltungs-ID", Typ::Zahl, PS},
         {"DBS-ID", Typ::ZK},
         {"IPC-ID", Typ::ZK},
@@ -86,18 +115,30 @@ const QList<Element>& Schema() {
         {"Startklasse Brust", Typ::ZK, PS},
         {"Startklasse Lagen", Typ::ZK, PS},
         {"Exceptions", Typ::ZK}}},
-      {"STARTPN", 0, -1, 7,
+      {"STARTPN",
+       0,
+       -1,
+       7,
        {{"Veranstaltungs-ID", Typ::Zahl, PS}, {"Wettkampfnr", Typ::Zahl, PS}, {"Meldezeit", Typ::Zeit, S}}},
-      {"STMELDUNG", 0, -1, 7,
+      {"STMELDUNG",
+       0,
+       -1,
+       7,
        {{"Nummer der Mannschaft", Typ::Zahl, PS},
         {"Veranstaltungs-ID Staffel", Typ::Zahl, PS},
         {"Wertungsklasse Typ", Typ::ZK, PS, "JG AK"},
         {"Mindest-JG/AK", Typ::JGAK, PS},
         {"Maximale JG/AK", Typ::JGAK, S},
         {"Name der Staffel", Typ::ZK}}},
-      {"STARTST", 0, -1, 7,
+      {"STARTST",
+       0,
+       -1,
+       7,
        {{"Veranstaltungs-ID Staffel", Typ::Zahl, PS}, {"Wettkampfnr", Typ::Zahl, PS}, {"Meldezeit", Typ::Zeit, S}}},
-      {"STAFFELPERSON", 0, -1, 7,
+      {"STAFFELPERSON",
+       0,
+       -1,
+       7,
        {{"Veranstaltungs-ID Staffel", Typ::Zahl, PS},
         {"Wettkampfnr", Typ::Zahl, PS},
         {"Veranstaltungs-ID Schwimmer", Typ::Zahl, PS},
@@ -150,7 +191,8 @@ void PruefeVereinsmeldeliste(DsvListe& liste) {
       if (!ids.value(QLatin1String(v.Ziel)).contains(e.Attribut(v.Position)))
         liste.Melde(e.Zeile, Art::Fehler,
                     Grund::Aus("%1: %2 %3 ist davor nicht genannt.", "%1: %2 %3 is not given before it.",
-                               "%1 : %2 %3 n'est pas donné avant.", e.Name, QString::fromLatin1(v.Ziel), e.Attribut(v.Position)));
+                               "%1 : %2 %3 n'est pas donné avant.", e.Name, QString::fromLatin1(v.Ziel),
+                               e.Attribut(v.Position)));
     }
     const int position = Idposition(e.Name);
     if (position == 0) continue;
@@ -173,14 +215,22 @@ class Strenge {
 
   void Pruefe() {
     for (const DsvElement& e : m_Liste.Elemente()) {
-      if (e.Name == QLatin1String("WETTKAMPF")) Wettkampf(e);
-      else if (e.Name == QLatin1String("VEREIN")) Nation(e, 4);
-      else if (e.Name == QLatin1String("ANSPRECHPARTNER")) Nation(e, 5);
-      else if (e.Name == QLatin1String("PNMELDUNG")) Schwimmer(e);
-      else if (e.Name == QLatin1String("STMELDUNG")) Klasse(e);
-      else if (e.Name == QLatin1String("STARTPN")) Start(e, false);
-      else if (e.Name == QLatin1String("STARTST")) Start(e, true);
-      else if (e.Name == QLatin1String("STAFFELPERSON")) Einmal(e, {1, 2, 3}, m_Personen);
+      if (e.Name == QLatin1String("WETTKAMPF"))
+        Wettkampf(e);
+      else if (e.Name == QLatin1String("VEREIN"))
+        Nation(e, 4);
+      else if (e.Name == QLatin1String("ANSPRECHPARTNER"))
+        Nation(e, 5);
+      else if (e.Name == QLatin1String("PNMELDUNG"))
+        Schwimmer(e);
+      else if (e.Name == QLatin1String("STMELDUNG"))
+        Klasse(e);
+      else if (e.Name == QLatin1String("STARTPN"))
+        Start(e, false);
+      else if (e.Name == QLatin1String("STARTST"))
+        Start(e, true);
+      else if (e.Name == QLatin1String("STAFFELPERSON"))
+        Einmal(e, {1, 2, 3}, m_Personen);
     }
   }
 
@@ -212,7 +262,8 @@ class Strenge {
     Wert(e, 8, acht ? "M W X D" : "M W X", "Geschlecht");
     const QString form = e.Attribut(7);
     if ((form == QLatin1String("KB") || form == QLatin1String("KR")) && e.Attribut(6) != QLatin1String("S"))
-      Fehler(e, Grund::Aus("%1: die Ausübung %2 gibt es nur bei Schmetterling (S).", "%1: the form %2 exists with butterfly (S) only.",
+      Fehler(e, Grund::Aus("%1: die Ausübung %2 gibt es nur bei Schmetterling (S).",
+                           "%1: the form %2 exists with butterfly (S) only.",
                            "%1 : la forme %2 n'existe qu'en papillon (S).", e.Name, form));
     const QString starter = e.Attribut(4);
     m_Staffel.insert(e.Attribut(1), !starter.isEmpty() && starter.toInt() > 1);
@@ -232,10 +283,12 @@ class Strenge {
     if (!form.match(von).hasMatch() || !form.match(bis).hasMatch())
       return Fehler(e, Grund::Aus("%1: die Grenzen %2 und %3 passen nicht zur Wertungsklasse %4.",
                                   "%1: the bounds %2 and %3 do not fit the class type %4.",
-                                  "%1 : les limites %2 et %3 ne conviennent pas au type de catégorie %4.", e.Name, von, bis, typ));
+                                  "%1 : les limites %2 et %3 ne conviennent pas au type de catégorie %4.", e.Name, von,
+                                  bis, typ));
     const bool zahlen = von.front().isDigit() && bis.front().isDigit() && !von.endsWith(QLatin1Char('+'));
     if (zahlen && von != QLatin1String("0") && bis != QLatin1String("0") && von.toInt() > bis.toInt())
-      Fehler(e, Grund::Aus("%1: die untere Grenze %2 liegt über der oberen %3.", "%1: the lower bound %2 lies above the upper %3.",
+      Fehler(e, Grund::Aus("%1: die untere Grenze %2 liegt über der oberen %3.",
+                           "%1: the lower bound %2 lies above the upper %3.",
                            "%1 : la limite inférieure %2 dépasse la supérieure %3.", e.Name, von, bis));
   }
 
@@ -249,11 +302,12 @@ class Strenge {
     Einmal(e, {1, 2}, staffel ? m_Staffelstarts : m_Starts);
     static const QRegularExpression tag(QStringLiteral("^([01][0-9]|2[0-3]):"));
     if (!e.Attribut(3).isEmpty() && !tag.match(e.Attribut(3)).hasMatch())
-      Fehler(e, Grund::Aus("%1: die Meldezeit %2 hat mehr als 23 Stunden.", "%1: the entry time %2 has more than 23 hours.",
+      Fehler(e, Grund::Aus("%1: die Meldezeit %2 hat mehr als 23 Stunden.",
+                           "%1: the entry time %2 has more than 23 hours.",
                            "%1 : le temps d'engagement %2 dépasse 23 heures.", e.Name, e.Attribut(3)));
     if (staffel) return;
     const QString person = m_Schwimmer.value(e.Attribut(1)), ereignis = m_Geschlecht.value(nummer);
-    const bool passt = ereignis == QLatin1String("D") ? person == QLatin1String("D")
+    const bool passt = ereignis == QLatin1String("D")   ? person == QLatin1String("D")
                        : ereignis == QLatin1String("M") ? person != QLatin1String("W")
                        : ereignis == QLatin1String("W") ? person != QLatin1String("M")
                                                         : true;
@@ -275,9 +329,9 @@ class Strenge {
   }
 
   DsvListe& m_Liste;
-  QHash<QString, bool> m_Staffel;         // event number -> relay
-  QHash<QString, QString> m_Geschlecht;   // event number -> its sex
-  QHash<QString, QString> m_Schwimmer;    // swimmer id -> sex
+  QHash<QString, bool> m_Staffel;        // event number -> relay
+  QHash<QString, QString> m_Geschlecht;  // event number -> its sex
+  QHash<QString, QString> m_Schwimmer;   // swimmer id -> sex
   QSet<QString> m_Starts, m_Staffelstarts, m_Personen;
 };
 

@@ -20,12 +20,18 @@ const char* const Geschlechter = "M W X D:8";
 const QList<Element>& Schema() {
   static const QList<Element> schema{
       {"ERZEUGER", 1, 1, 7, {{"Software", Typ::ZK, P}, {"Version", Typ::ZK, P}, {"Kontakt", Typ::ZK, P}}},
-      {"VERANSTALTUNG", 1, 1, 7,
+      {"VERANSTALTUNG",
+       1,
+       1,
+       7,
        {{"Veranstaltungsbezeichnung", Typ::ZK, PS},
         {"Veranstaltungsort", Typ::ZK, PS},
         {"Bahnlänge", Typ::ZK, PS, "16 20 25 33 50 FW X"},
         {"Zeitmessung", Typ::ZK, P, "HANDZEIT AUTOMATISCH HALBAUTOMATISCH"}}},
-      {"VERANSTALTUNGSORT", 1, 1, 7,
+      {"VERANSTALTUNGSORT",
+       1,
+       1,
+       7,
        {{"Name Schwimmhalle", Typ::ZK, P},
         {"Straße", Typ::ZK},
         {"PLZ", Typ::ZK},
@@ -36,7 +42,10 @@ const QList<Element>& Schema() {
         {"E-Mail", Typ::ZK}}},
       {"AUSSCHREIBUNGIMNETZ", 1, 1, 7, {{"Internetadresse", Typ::ZK}}},
       {"VERANSTALTER", 1, 1, 7, {{"Name des Veranstalters", Typ::ZK, P}}},
-      {"AUSRICHTER", 1, 1, 7,
+      {"AUSRICHTER",
+       1,
+       1,
+       7,
        {{"Name des Ausrichters", Typ::ZK, P},
         {"Name", Typ::ZK, P},
         {"Straße", Typ::ZK},
@@ -46,7 +55,10 @@ const QList<Element>& Schema() {
         {"Telefon", Typ::ZK},
         {"Fax", Typ::ZK},
         {"E-Mail", Typ::ZK, P}}},
-      {"MELDEADRESSE", 1, 1, 7,
+      {"MELDEADRESSE",
+       1,
+       1,
+       7,
        {{"Name", Typ::ZK, PS},
         {"Straße", Typ::ZK},
         {"PLZ", Typ::ZK},
@@ -56,20 +68,32 @@ const QList<Element>& Schema() {
         {"Fax", Typ::ZK},
         {"E-Mail", Typ::ZK, PS}}},
       {"MELDESCHLUSS", 1, 1, 7, {{"Datum", Typ::Datum, PS}, {"Uhrzeit", Typ::Uhrzeit, PS}}},
-      {"BANKVERBINDUNG", 0, 1, 7,
+      {"BANKVERBINDUNG",
+       0,
+       1,
+       7,
        {{"Name der Bank", Typ::ZK}, {"IBAN", Typ::ZK, P}, {"BIC", Typ::ZK}, {"Kontoinhaber", Typ::ZK, P | Ab8}}},
       {"LASTSCHRIFT", 0, 1, 8, {{"Hinweis", Typ::Zeichen, 0, "J N"}}},
       {"BESONDERES", 0, 1, 7, {{"Anmerkungen", Typ::ZK, P}}},
-      {"NACHWEIS", 0, 1, 7,
+      {"NACHWEIS",
+       0,
+       1,
+       7,
        {{"Nachweis von", Typ::Datum, P}, {"Nachweis bis", Typ::Datum}, {"Bahnlänge", Typ::ZK, P, "25 50 FW AL"}}},
-      {"ABSCHNITT", 1, -1, 7,
+      {"ABSCHNITT",
+       1,
+       -1,
+       7,
        {{"Abschnittsnr", Typ::Zahl, PS},
         {"Abschnittsdatum", Typ::Datum, PS},
         {"Einlass", Typ::Uhrzeit},
         {"Kampfrichtersitzung", Typ::Uhrzeit},
         {"Anfangszeit", Typ::Uhrzeit, P},
         {"Relative Angabe", Typ::Zeichen, 0, "J N"}}},
-      {"WETTKAMPF", 1, -1, 7,
+      {"WETTKAMPF",
+       1,
+       -1,
+       7,
        {{"Wettkampfnr", Typ::Zahl, PS},
         {"Wettkampfart", Typ::Zeichen, PS, Runden},
         {"Abschnittsnr", Typ::Zahl, PS},
@@ -81,7 +105,10 @@ const QList<Element>& Schema() {
         {"Zuordnung Bestenliste", Typ::ZK, P, "SW EW PA MS KG XX"},
         {"Qualifikationswettkampfnr", Typ::Zahl, S},
         {"Qualifikationswettkampfart", Typ::Zeichen, S, Runden}}},
-      {"WERTUNG", 1, -1, 7,
+      {"WERTUNG",
+       1,
+       -1,
+       7,
        {{"Wettkampfnr", Typ::Zahl, PS},
         {"Wettkampfart", Typ::Zeichen, PS, Runden},
         {"WertungsID", Typ::Zahl, P},
@@ -90,7 +117,10 @@ const QList<Element>& Schema() {
         {"Maximale JG/AK", Typ::JGAK, S},
         {"Geschlecht", Typ::Zeichen, 0, Geschlechter},
         {"Wertungsname", Typ::ZK, PS}}},
-      {"PFLICHTZEIT", 0, -1, 7,
+      {"PFLICHTZEIT",
+       0,
+       -1,
+       7,
        {{"Wettkampfnr", Typ::Zahl, PS},
         {"Wettkampfart", Typ::Zeichen, PS, Runden},
         {"Wertungsklasse Typ", Typ::ZK, PS, "JG AK"},
@@ -98,7 +128,10 @@ const QList<Element>& Schema() {
         {"Maximale JG/AK", Typ::JGAK, S},
         {"Pflichtzeit", Typ::Zeit, PS},
         {"Geschlecht", Typ::Zeichen, 0, Geschlechter}}},
-      {"MELDEGELD", 1, -1, 7,
+      {"MELDEGELD",
+       1,
+       -1,
+       7,
        {{"Meldegeld Typ", Typ::ZK, PS,
          "Meldegeldpauschale Einzelmeldegeld Staffelmeldegeld Wkmeldegeld Mannschaftmeldegeld "
          "Teilnehmermeldegeld:8 Abschnittspauschale:8"},
@@ -108,7 +141,9 @@ const QList<Element>& Schema() {
   return schema;
 }
 
-int Zahl(const DsvElement& e, int position) { return static_cast<int>(qMin(e.Attribut(position).toULongLong(), 999999ULL)); }
+int Zahl(const DsvElement& e, int position) {
+  return static_cast<int>(qMin(e.Attribut(position).toULongLong(), 999999ULL));
+}
 QChar Zeichen(const DsvElement& e, int position) {
   const QString t = e.Attribut(position).toUpper();
   return t.size() == 1 ? t.at(0) : QChar();
@@ -171,8 +206,8 @@ Wettkampfdefinition Wettkampfdefinition::Aus(DsvListe& liste) {
                 Zeichen(e, 6) == QLatin1Char('J'), e.Zeile};
     if (abschnitte.contains(a.Nummer))
       liste.Melde(e.Zeile, Art::Fehler,
-                  Grund::Aus("Den Abschnitt %1 gibt es zweimal.", "Section %1 occurs twice.", "La partie %1 figure deux fois.",
-                             QString::number(a.Nummer)));
+                  Grund::Aus("Den Abschnitt %1 gibt es zweimal.", "Section %1 occurs twice.",
+                             "La partie %1 figure deux fois.", QString::number(a.Nummer)));
     abschnitte.insert(a.Nummer);
     d.Abschnitte.append(a);
   }
@@ -196,7 +231,8 @@ Wettkampfdefinition Wettkampfdefinition::Aus(DsvListe& liste) {
     w.Zeile = e.Zeile;
     if (gibt(w.Nummer, w.Art))
       liste.Melde(e.Zeile, Art::Fehler,
-                  Grund::Aus("%1 gibt es zweimal.", "%1 occurs twice.", "%1 figure deux fois.", WettkampfText(w.Nummer, w.Art)));
+                  Grund::Aus("%1 gibt es zweimal.", "%1 occurs twice.", "%1 figure deux fois.",
+                             WettkampfText(w.Nummer, w.Art)));
     if (!abschnitte.contains(w.Abschnitt))
       Verweisfehler(liste, e.Zeile, QStringLiteral("WETTKAMPF %1: ABSCHNITT %2").arg(w.Nummer).arg(w.Abschnitt));
     runden.insert({w.Nummer, w.Art}, d.Wettkaempfe.size());
@@ -207,12 +243,14 @@ Wettkampfdefinition Wettkampfdefinition::Aus(DsvListe& liste) {
   for (Wettkampf& w : d.Wettkaempfe)
     if (w.QualiNummer > 0 && !gibt(w.QualiNummer, w.QualiArt)) {
       w.QualiFehlt = true;
-      liste.Melde(w.Zeile, Art::Warnung,
-                  Grund::Aus("WETTKAMPF %1 %2 nennt als Qualifikation %3, die die Datei nicht hat; er nimmt keine Meldungen an.",
-                             "WETTKAMPF %1 %2 names %3 as its qualifying event, which the file lacks; it takes no entries.",
-                             "WETTKAMPF %1 %2 désigne %3 comme épreuve qualificative, absente du fichier ; elle ne prend pas "
-                             "d'inscriptions.",
-                             QString::number(w.Nummer), QString(w.Art), WettkampfText(w.QualiNummer, w.QualiArt)));
+      liste.Melde(
+          w.Zeile, Art::Warnung,
+          Grund::Aus(
+              "WETTKAMPF %1 %2 nennt als Qualifikation %3, die die Datei nicht hat; er nimmt keine Meldungen an.",
+              "WETTKAMPF %1 %2 names %3 as its qualifying event, which the file lacks; it takes no entries.",
+              "WETTKAMPF %1 %2 désigne %3 comme épreuve qualificative, absente du fichier ; elle ne prend pas "
+              "d'inscriptions.",
+              QString::number(w.Nummer), QString(w.Art), WettkampfText(w.QualiNummer, w.QualiArt)));
     }
 
   auto klasse = [](const DsvElement& e, int position) {
@@ -221,9 +259,11 @@ Wettkampfdefinition Wettkampfdefinition::Aus(DsvListe& liste) {
   };
   QSet<quint32> ids;
   for (const DsvElement& e : liste.Elemente(u"WERTUNG")) {
-    Wertung w{Zahl(e, 1), Zeichen(e, 2), static_cast<quint32>(e.Attribut(3).toULongLong()), klasse(e, 4),
-              Zeichen(e, 7), e.Attribut(8), e.Zeile};
-    if (!gibt(w.Wettkampf, w.Art)) Verweisfehler(liste, e.Zeile, QStringLiteral("WERTUNG: ") + WettkampfText(w.Wettkampf, w.Art));
+    Wertung w{Zahl(e, 1),   Zeichen(e, 2), static_cast<quint32>(e.Attribut(3).toULongLong()),
+              klasse(e, 4), Zeichen(e, 7), e.Attribut(8),
+              e.Zeile};
+    if (!gibt(w.Wettkampf, w.Art))
+      Verweisfehler(liste, e.Zeile, QStringLiteral("WERTUNG: ") + WettkampfText(w.Wettkampf, w.Art));
     if (!e.Attribut(3).isEmpty() && ids.contains(w.Id))
       liste.Melde(e.Zeile, Art::Warnung,
                   Grund::Aus("Die WertungsID %1 gibt es mehrmals; sie sollte nur einmal vergeben sein.",
@@ -269,7 +309,8 @@ const Wettkampfdefinition::Abschnitt* Wettkampfdefinition::SucheAbschnitt(int nu
 std::optional<Wettkampfdefinition::Klasse::Jahre> Wettkampfdefinition::Klasse::Jahrgaenge(int jahr) const {
   const QString bis = Bis.isEmpty() ? Von : Bis;
   auto zahl = [](const QString& t) {
-    return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    return !t.isEmpty() &&
+           std::all_of(t.begin(), t.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
   };
   if (!zahl(Von) || !zahl(bis)) return std::nullopt;
   const int a = Von.toInt(), b = bis.toInt();

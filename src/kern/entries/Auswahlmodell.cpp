@@ -23,11 +23,11 @@ std::optional<Auswahlzeile> ZeileAn(const QString& pfad, const QByteArray& alles
       pfad, QByteArray::fromRawData(alles.constData() + p * T::Groesse, T::Groesse), p, &T::ohneMeldungenAusBytes);
   if (satz.Satznummer < 1) return std::nullopt;
   if (satz.Satznummer != p)
-    throw DateiFehler(pfad, DateiFehler::Operation::Beschaedigt,
-                      DateiFehler::Grundtext::Aus("Der Satz an Position %1 trägt die Nummer %2.",
-                                                  "The record at position %1 carries the number %2.",
-                                                  "L'enregistrement à la position %1 porte le numéro %2.", p,
-                                                  satz.Satznummer));
+    throw DateiFehler(
+        pfad, DateiFehler::Operation::Beschaedigt,
+        DateiFehler::Grundtext::Aus("Der Satz an Position %1 trägt die Nummer %2.",
+                                    "The record at position %1 carries the number %2.",
+                                    "L'enregistrement à la position %1 porte le numéro %2.", p, satz.Satznummer));
   return Auswahlzeile{zeile(satz, p), p};
 }
 

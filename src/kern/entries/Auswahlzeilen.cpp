@@ -33,7 +33,8 @@ QString ZeileEinzel(const TEinzelmeldung& s, qint64 position) {
 
 QString ZeileStaffel(const TStaffelmeldung& s, qint64 position) {
   const QString text = NachSprache(" Mannschaft ", " Team ", " Équipe ") + QString::number(s.StaffelNummer) +
-                       QStringLiteral(", ") + s.Altersklasse + QStringLiteral(", ") + Geschlechtsangabe(s.Geschlecht).Wort(Sprachkennung());
+                       QStringLiteral(", ") + s.Altersklasse + QStringLiteral(", ") +
+                       Geschlechtsangabe(s.Geschlecht).Wort(Sprachkennung());
   return MitNummer(text, 80, position);
 }
 

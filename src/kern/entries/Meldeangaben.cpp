@@ -14,7 +14,9 @@ QString Meldegeldtext(double betrag, char s) {
 }
 
 namespace {
-const QString& Titel(const TWettkampf& w, char s) { return s == 'D' ? w.BezeichnungD : s == 'F' ? w.BezeichnungF : w.BezeichnungE; }
+const QString& Titel(const TWettkampf& w, char s) {
+  return s == 'D' ? w.BezeichnungD : s == 'F' ? w.BezeichnungF : w.BezeichnungE;
+}
 }  // namespace
 
 QString Wettkampfzeile(const TWettkampf& w, char s) {
@@ -25,12 +27,15 @@ QString Wettkampfzeile(const TWettkampf& w, char s) {
 
 QString UnpassendeMeldungenText(const QStringList& wettkaempfe, char s) {
   // what it means stands above the list, which may be long; lines short enough for the message dialog
-  const char* d = "Diese Meldungen passen nicht mehr zu den Angaben.\nSie werden erst beim Speichern entfernt;\n"
-                  "wird die Änderung zurückgenommen, bleiben sie.\n\n%1";
-  const char* e = "These entries no longer fit the data.\nThey are removed only when the record is saved;\n"
-                  "if the change is undone, they stay.\n\n%1";
-  const char* f = "Ces inscriptions ne correspondent plus aux données.\nElles ne sont supprimées qu'à "
-                  "l'enregistrement ;\nsi le changement est annulé, elles restent.\n\n%1";
+  const char* d =
+      "Diese Meldungen passen nicht mehr zu den Angaben.\nSie werden erst beim Speichern entfernt;\n"
+      "wird die Änderung zurückgenommen, bleiben sie.\n\n%1";
+  const char* e =
+      "These entries no longer fit the data.\nThey are removed only when the record is saved;\n"
+      "if the change is undone, they stay.\n\n%1";
+  const char* f =
+      "Ces inscriptions ne correspondent plus aux données.\nElles ne sont supprimées qu'à "
+      "l'enregistrement ;\nsi le changement est annulé, elles restent.\n\n%1";
   return NachSprache(s, d, e, f).arg(wettkaempfe.join(QLatin1Char('\n')));
 }
 

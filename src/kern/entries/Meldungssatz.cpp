@@ -104,8 +104,8 @@ int VornameKapazitaet(const QString& namenzusatz) {
 }
 
 int NamenzusatzKapazitaet(const QString& vorname) {
-  return static_cast<int>(std::clamp<qsizetype>(NamenKapazitaet - 1 - EntferneLeerzeichen(vorname).size(), 0,
-                                                 ZusatzKapazitaet));
+  return static_cast<int>(
+      std::clamp<qsizetype>(NamenKapazitaet - 1 - EntferneLeerzeichen(vorname).size(), 0, ZusatzKapazitaet));
 }
 
 Zeitpruefung PruefeZeitziffern(const QString& ziffern, bool mitStunden) {

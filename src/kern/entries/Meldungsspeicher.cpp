@@ -13,10 +13,10 @@ template <class T>
 void PruefePosition(const Meldedatei<T>& datei, qint64 position, qint64 anzahl) {
   if (position < 0 || position >= anzahl)
     throw DateiFehler(datei.Pfad(), DateiFehler::Operation::Beschaedigt,
-                      DateiFehler::Grundtext::Aus("Ein Satz trägt die Nummer %1, die es in der Datei nicht gibt.",
-                                                  "A record carries the number %1, which the file does not have.",
-                                                  "Un enregistrement porte le numéro %1, qui n'existe pas dans le fichier.",
-                                                  position));
+                      DateiFehler::Grundtext::Aus(
+                          "Ein Satz trägt die Nummer %1, die es in der Datei nicht gibt.",
+                          "A record carries the number %1, which the file does not have.",
+                          "Un enregistrement porte le numéro %1, qui n'existe pas dans le fichier.", position));
 }
 
 // The short string that tells most records apart: Familienname of a swimmer,

@@ -26,4 +26,5 @@ Hinweis Lueckenhinweis(const QString& ziffern, int stelle, char sprache);
 
 // The digits `getippt` typed into a slot list name no event offered to `m`: which
 // event that is and why it is not open (or that there is none), one OK button.
-Hinweis NichtOffenHinweis(const QString& getippt, const QList<TWettkampf>& wettkaempfe, const Meldender& m, char sprache);
+Hinweis NichtOffenHinweis(const QString& getippt, const QList<TWettkampf>& wettkaempfe, const Meldender& m,
+                          char sprache);

@@ -33,7 +33,8 @@ struct Text {
 Text Dekodiere(QByteArray bytes) {
   Text t;
   if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-    t.Inhalt = QStringDecoder(bytes.startsWith("\xFF") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE)(bytes.mid(2));
+    t.Inhalt =
+        QStringDecoder(bytes.startsWith("\xFF") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE)(bytes.mid(2));
     return t;
   }
   const bool bom = bytes.startsWith("\xEF\xBB\xBF");
@@ -161,8 +162,7 @@ Tabelle Zerlege(const QByteArray& bytes) {
 
 Spalten ErkenneKopfzeile(const QStringList& zeile) {
   static const QStringList namen[FeldAnzahl] = {
-      {"familienname", "nachname", "name", "surname", "family name", "last name", "lastname", "nom",
-       "nom de famille"},
+      {"familienname", "nachname", "name", "surname", "family name", "last name", "lastname", "nom", "nom de famille"},
       {"vorname", "first name", "firstname", "given name", "forename", "prénom", "prenom"},
       {"jahrgang", "geburtsjahr", "geburtsdatum", "year", "year of birth", "birth year", "date of birth", "birth date",
        "année", "annee", "année de naissance", "annee de naissance", "date de naissance"},
@@ -179,51 +179,54 @@ Spalten ErkenneKopfzeile(const QStringList& zeile) {
 QString Grundtext(Grund g, char s) {
   switch (g) {
     case Grund::ZuWenigSpalten:
-      return NachSprache(s, "Der Zeile fehlen Spalten.", "The row lacks columns.", "Il manque des colonnes à la ligne.");
+      return NachSprache(s, "Der Zeile fehlen Spalten.", "The row lacks columns.",
+                         "Il manque des colonnes à la ligne.");
     case Grund::FamiliennameFehlt:
       return NachSprache(s, "Der Familienname fehlt.", "The surname is missing.", "Le nom de famille manque.");
     case Grund::VornameFehlt:
       return NachSprache(s, "Der Vorname fehlt.", "The first name is missing.", "Le prénom manque.");
     case Grund::JahrgangUngueltig:
       return NachSprache(s, "Der Jahrgang ist keine vierstellige Jahreszahl von 1900 bis heute.",
-                  "The year of birth is not a four-digit year from 1900 to this year.",
-                  "L'année de naissance n'est pas une année à quatre chiffres de 1900 à aujourd'hui.");
+                         "The year of birth is not a four-digit year from 1900 to this year.",
+                         "L'année de naissance n'est pas une année à quatre chiffres de 1900 à aujourd'hui.");
     case Grund::GeschlechtUnbekannt:
       return NachSprache(s, "Das Geschlecht ist unbekannt (M, W, F, männlich, weiblich, male, female, homme, femme).",
-                  "The sex is unknown (M, W, F, male, female, männlich, weiblich, homme, femme).",
-                  "Le sexe est inconnu (M, W, F, homme, femme, male, female, männlich, weiblich).");
+                         "The sex is unknown (M, W, F, male, female, männlich, weiblich, homme, femme).",
+                         "Le sexe est inconnu (M, W, F, homme, femme, male, female, männlich, weiblich).");
     case Grund::FamiliennameZuLang:
       return NachSprache(s, "Der Familienname ist länger als 25 Zeichen.", "The surname is longer than 25 characters.",
-                  "Le nom de famille dépasse 25 caractères.");
+                         "Le nom de famille dépasse 25 caractères.");
     case Grund::VornameZuLang:
       return NachSprache(s, "Vorname und Namenszusatz sind zusammen länger als 25 Zeichen.",
-                  "First name and name suffix together are longer than 25 characters.",
-                  "Le prénom et la particule dépassent ensemble 25 caractères.");
+                         "First name and name suffix together are longer than 25 characters.",
+                         "Le prénom et la particule dépassent ensemble 25 caractères.");
     case Grund::Raute:
       return NachSprache(s, "Vorname oder Namenszusatz enthält ein \"#\".", "First name or name suffix holds a \"#\".",
-                  "Le prénom ou la particule contient un « # ».");
+                         "Le prénom ou la particule contient un « # ».");
     case Grund::NichtDarstellbar:
       return NachSprache(s, "Die Zeile enthält Zeichen, die die Meldedatei nicht speichern kann.",
-                  "The row holds characters that the entry file cannot store.",
-                  "La ligne contient des caractères que le fichier d'inscription ne peut pas enregistrer.");
+                         "The row holds characters that the entry file cannot store.",
+                         "La ligne contient des caractères que le fichier d'inscription ne peut pas enregistrer.");
     case Grund::Steuerzeichen:
       return NachSprache(s, "Die Zeile enthält ein Steuerzeichen.", "The row holds a control character.",
-                  "La ligne contient un caractère de contrôle.");
+                         "La ligne contient un caractère de contrôle.");
     case Grund::Semikolon:
       return NachSprache(s, "Ein Name enthält ein \";\", das die Felder der Meldedatei trennt.",
-                  "A name holds a \";\", which separates the fields of the entry file.",
-                  "Un nom contient un « ; », qui sépare les champs du fichier d'inscription.");
+                         "A name holds a \";\", which separates the fields of the entry file.",
+                         "Un nom contient un « ; », qui sépare les champs du fichier d'inscription.");
     case Grund::Randabstand:
       return NachSprache(s, "Ein Feld beginnt oder endet mit einem unsichtbaren Leerzeichen (etwa einem geschützten).",
-                  "A field begins or ends with an invisible space (such as a no-break space).",
-                  "Un champ commence ou finit par une espace invisible (une espace insécable par exemple).");
+                         "A field begins or ends with an invisible space (such as a no-break space).",
+                         "Un champ commence ou finit par une espace invisible (une espace insécable par exemple).");
     case Grund::KeinUtf8:
-      return NachSprache(s, "Die Zeile ist nicht in UTF-8 geschrieben wie der Rest der Datei (vielleicht aus einer "
-                            "anderen Liste eingefügt). Bitte die Zeile berichtigen.",
-                  "The row is not written in UTF-8 as the rest of the file is (perhaps pasted from another list). "
-                  "Please correct the row.",
-                  "La ligne n'est pas écrite en UTF-8 comme le reste du fichier (peut-être collée d'une autre liste). "
-                  "Veuillez corriger la ligne.");
+      return NachSprache(
+          s,
+          "Die Zeile ist nicht in UTF-8 geschrieben wie der Rest der Datei (vielleicht aus einer "
+          "anderen Liste eingefügt). Bitte die Zeile berichtigen.",
+          "The row is not written in UTF-8 as the rest of the file is (perhaps pasted from another list). "
+          "Please correct the row.",
+          "La ligne n'est pas écrite en UTF-8 comme le reste du fichier (peut-être collée d'une autre liste). "
+          "Veuillez corriger la ligne.");
   }
   return {};
 }

@@ -65,8 +65,7 @@ QList<Schwimmerangaben> LeseSchwimmer(const QString& emeldungPfad) {
   return liste;
 }
 
-QList<bool> PlatziereSchwimmer(QList<TEinzelmeldung>& alle, const QList<Schwimmerangaben>& neue,
-                               const QString& pfad) {
+QList<bool> PlatziereSchwimmer(QList<TEinzelmeldung>& alle, const QList<Schwimmerangaben>& neue, const QString& pfad) {
   if (alle.isEmpty())
     throw DateiFehler(pfad, DateiFehler::Operation::Beschaedigt,
                       DateiFehler::Grundtext::Aus("Die Datei enthält keine Vorlage (Satz 0).",

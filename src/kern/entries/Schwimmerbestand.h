@@ -35,8 +35,7 @@ QList<Schwimmerangaben> LeseSchwimmer(const QString& emeldungPfad);
 // template with the person fields), placed as the dialog places a new record: the
 // first free position from 1 up, else appended. Returns, for each of `neue`,
 // whether it was added; a full file raises DateiFehler naming `pfad`.
-QList<bool> PlatziereSchwimmer(QList<TEinzelmeldung>& alle, const QList<Schwimmerangaben>& neue,
-                               const QString& pfad);
+QList<bool> PlatziereSchwimmer(QList<TEinzelmeldung>& alle, const QList<Schwimmerangaben>& neue, const QString& pfad);
 // The same on the entry file at `emeldungPfad`, which is then sorted. All or
 // nothing: the new file is written whole through `tmpPfad`, so a file error leaves
 // the file as it was. `schreiben` false only tells what would be added.

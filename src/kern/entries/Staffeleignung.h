@@ -35,11 +35,11 @@ struct Staffelrahmen {
 // for a leg without one, each found among `schwimmer` (the live records) or not.
 enum class Beinfehler {
   Keiner,
-  Geloescht,        // a leg's swimmer is no longer among the swimmers
-  Unpassend,        // sex or years do not fit
+  Geloescht,                // a leg's swimmer is no longer among the swimmers
+  Unpassend,                // sex or years do not fit
   ZuVieleEinesGeschlechts,  // a mixed team beyond the rule
-  Doppelt,          // the same swimmer on two legs
-  Alterssumme,      // the sum of ages outside a masters class (all legs filled)
+  Doppelt,                  // the same swimmer on two legs
+  Alterssumme,              // the sum of ages outside a masters class (all legs filled)
 };
 struct Beinbefund {
   Beinfehler Fehler = Beinfehler::Keiner;

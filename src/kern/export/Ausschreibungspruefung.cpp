@@ -28,22 +28,26 @@ bool Umfasst(const Definition::Klasse& k, int jahrgang, int jahr) {
 }
 
 bool GeschlechtPasst(QChar vorgabe, char geschlecht) {
-  return vorgabe.isNull() || vorgabe == QLatin1Char('X') || vorgabe == QLatin1Char('D') || vorgabe == QLatin1Char(geschlecht);
+  return vorgabe.isNull() || vorgabe == QLatin1Char('X') || vorgabe == QLatin1Char('D') ||
+         vorgabe == QLatin1Char(geschlecht);
 }
 
 class Pruefer {
  public:
-  Pruefer(const Wettkampfmodell& modell, char sprache) : m_Modell(modell), m_Pfade(modell.Pfade()), m_Sprache(sprache) {}
+  Pruefer(const Wettkampfmodell& modell, char sprache)
+      : m_Modell(modell), m_Pfade(modell.Pfade()), m_Sprache(sprache) {}
 
   // `maxMeldungen`: the individual entries an athlete may have, 0 for no limit.
   QList<Befund> Ergebnis(const Wettkampfmodell::Ausschreibung& a, const QDateTime& jetzt, int maxMeldungen = 0) {
     const QString& kopie = a.Pfad;
     const Definition& d = a.Definition;
     if (!a.Fehlerfrei) {
-      Warnung(kopie, -1, T("Die Ausschreibung %1 lässt sich nicht mehr lesen; Pflichtzeiten, Wertungen und Meldeschluss werden nicht geprüft.",
-                           "The meet definition %1 can no longer be read; qualifying times, classes and the entry deadline are not checked.",
-                           "La définition %1 ne peut plus être lue ; temps limites, classements et date limite ne sont pas contrôlés.")
-                             .arg(QFileInfo(kopie).fileName()));
+      Warnung(
+          kopie, -1,
+          T("Die Ausschreibung %1 lässt sich nicht mehr lesen; Pflichtzeiten, Wertungen und Meldeschluss werden nicht geprüft.",
+            "The meet definition %1 can no longer be read; qualifying times, classes and the entry deadline are not checked.",
+            "La définition %1 ne peut plus être lue ; temps limites, classements et date limite ne sont pas contrôlés.")
+              .arg(QFileInfo(kopie).fileName()));
       return m_Befunde;
     }
     PruefeMeldeschluss(kopie, d, jetzt);
@@ -60,12 +64,14 @@ class Pruefer {
 
   void PruefeMeldeschluss(const QString& kopie, const Definition& d, const QDateTime& jetzt) {
     const QTime uhrzeit = QTime::fromString(d.MeldeschlussUhrzeit, QStringLiteral("HH:mm"));
-    if (!d.MeldeschlussDatum.isValid() || !uhrzeit.isValid() || jetzt <= QDateTime(d.MeldeschlussDatum, uhrzeit)) return;
-    Warnung(kopie, -1,
-            T("Der Meldeschluss war am %1 um %2 Uhr. Bitte fragen Sie den Ausrichter, ob er die Meldung noch annimmt.",
-              "The entry deadline was %1 at %2. Please ask the organiser whether the entries are still taken.",
-              "La date limite d'inscription était le %1 à %2. Veuillez demander à l'organisateur s'il accepte encore les inscriptions.")
-                .arg(d.MeldeschlussDatum.toString(QStringLiteral("dd.MM.yyyy")), d.MeldeschlussUhrzeit));
+    if (!d.MeldeschlussDatum.isValid() || !uhrzeit.isValid() || jetzt <= QDateTime(d.MeldeschlussDatum, uhrzeit))
+      return;
+    Warnung(
+        kopie, -1,
+        T("Der Meldeschluss war am %1 um %2 Uhr. Bitte fragen Sie den Ausrichter, ob er die Meldung noch annimmt.",
+          "The entry deadline was %1 at %2. Please ask the organiser whether the entries are still taken.",
+          "La date limite d'inscription était le %1 à %2. Veuillez demander à l'organisateur s'il accepte encore les inscriptions.")
+            .arg(d.MeldeschlussDatum.toString(QStringLiteral("dd.MM.yyyy")), d.MeldeschlussUhrzeit));
   }
 
   // The definition's event of a record: same number and section, the heat where there are several rounds.
@@ -105,13 +111,15 @@ class Pruefer {
         const int jahr = d.SucheAbschnitt(e->Abschnitt) ? d.SucheAbschnitt(e->Abschnitt)->Datum.year() : 0;
         const QString ort = SchwimmerName(s);
         const QString wettkampf = T("Wettkampf %1 (%2)", "Event %1 (%2)", "Épreuve %1 (%2)")
-                                      .arg(EntferneLeerzeichen(w.WkNr),
-                                           m_Sprache == 'D' ? w.BezeichnungD : m_Sprache == 'F' ? w.BezeichnungF : w.BezeichnungE);
+                                      .arg(EntferneLeerzeichen(w.WkNr), m_Sprache == 'D'   ? w.BezeichnungD
+                                                                        : m_Sprache == 'F' ? w.BezeichnungF
+                                                                                           : w.BezeichnungE);
         bool wertungen = false, drin = false;
         for (const auto& wertung : d.Wertungen) {
           if (wertung.Wettkampf != e->Nummer || wertung.Art != e->Art) continue;
           wertungen = true;
-          drin = drin || (GeschlechtPasst(wertung.Geschlecht, s.Geschlecht) && Umfasst(wertung.Bereich, jahrgang, jahr));
+          drin =
+              drin || (GeschlechtPasst(wertung.Geschlecht, s.Geschlecht) && Umfasst(wertung.Bereich, jahrgang, jahr));
         }
         if (wertungen && !drin)
           Warnung(m_Pfade.EMeldung, i,

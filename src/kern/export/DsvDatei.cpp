@@ -34,7 +34,8 @@ QChar Zeichenfeld(char zeichen) { return Feld(QString(QLatin1Char(zeichen))).at(
 
 void SchreibeKopf(Textausgabe& aus) {
   aus.Zeile(Rahmen);
-  aus.Zeile(QStringLiteral("(*  QEL-SCHWIMM                       Version ") + QLatin1String(QelVersionstext) + QStringLiteral("  *)"));
+  aus.Zeile(QStringLiteral("(*  QEL-SCHWIMM                       Version ") + QLatin1String(QelVersionstext) +
+            QStringLiteral("  *)"));
   const int platz = Rahmen.size() - 7;  // between "(*  " and " *)"
   aus.Zeile(QStringLiteral("(*  ") + Feld(Einstellungen::Webadresse()).left(platz).leftJustified(platz, Blank) +
             QStringLiteral(" *)"));
@@ -88,8 +89,9 @@ void SchreibeKampfrichter(Textausgabe& aus, const Exportdaten& daten) {
   const QList<TKampfrichter>& kampfrichter = daten.Wettkampf().Kampfrichter();
   for (qsizetype k = 1; k < kampfrichter.size(); ++k) {
     const TKampfrichter& kr = kampfrichter[k];
-    QString zeile = QStringLiteral("KARIMELDUNG: ") + Getrimmt(kr.Name).leftJustified(TKampfrichter::NamensLaenge, Blank, true) +
-                    QStringLiteral("; ") + QString::number(kr.Gruppe) + QStringLiteral("; ABSCHNITTE:");
+    QString zeile = QStringLiteral("KARIMELDUNG: ") +
+                    Getrimmt(kr.Name).leftJustified(TKampfrichter::NamensLaenge, Blank, true) + QStringLiteral("; ") +
+                    QString::number(kr.Gruppe) + QStringLiteral("; ABSCHNITTE:");
     for (int i = 1; i <= TKampfrichter::MaxAbschnitte; ++i)
       if (kr.Einsaetze[i]) zeile += QStringLiteral(" %1;").arg(i);
     aus.Zeile(zeile);
@@ -126,7 +128,8 @@ void SchreibeSchwimmer(Textausgabe& aus, const Exportdaten& daten, const QList<T
   for (qsizetype i = 1; i < schwimmer.size(); ++i) {
     const TEinzelmeldung& s = schwimmer[i];
     if (IstVorlagekopie(s)) continue;
-    const QString name = (Getrimmt(s.Familienname) + QStringLiteral(", ") + Getrimmt(s.Vorname)).leftJustified(40, Blank);
+    const QString name =
+        (Getrimmt(s.Familienname) + QStringLiteral(", ") + Getrimmt(s.Vorname)).leftJustified(40, Blank);
     const QChar geschlecht = Zeichenfeld(Geschlechtsangabe(s.Geschlecht).Buchstabe(5).toLatin1());
     aus.Zeile(QStringLiteral("PNMELDUNG: ") + name + QLatin1Char(';') + Registriernummer(s, vereinsID) +
               QStringLiteral("; ") + geschlecht + QStringLiteral("; ") + Feld(s.Jahrgang) + QStringLiteral("; ;"));
@@ -134,13 +137,15 @@ void SchreibeSchwimmer(Textausgabe& aus, const Exportdaten& daten, const QList<T
   }
 }
 
-void SchreibeStaffeln(Textausgabe& aus, const Exportdaten& daten, const QList<TWettkampf>& wettkaempfe, bool mitStunden) {
+void SchreibeStaffeln(Textausgabe& aus, const Exportdaten& daten, const QList<TWettkampf>& wettkaempfe,
+                      bool mitStunden) {
   const QList<TStaffelmeldung>& staffeln = daten.Wettkampf().Staffeln();
   for (qsizetype i = 1; i < staffeln.size(); ++i) {
     const TStaffelmeldung& st = staffeln[i];
     if (IstVorlagekopie(st)) continue;
     const QChar ziffer = QString::number(st.StaffelNummer).at(0);
-    aus.Zeile(QStringLiteral("STMELDUNG: ") + (ziffer >= QLatin1Char('1') && ziffer <= QLatin1Char('9') ? ziffer : QLatin1Char('1')) +
+    aus.Zeile(QStringLiteral("STMELDUNG: ") +
+              (ziffer >= QLatin1Char('1') && ziffer <= QLatin1Char('9') ? ziffer : QLatin1Char('1')) +
               QStringLiteral("; ") + Getrimmt(st.Altersklasse) + QLatin1Char(';'));
     aus.Zeile(Startszeile(st.Meldungen, wettkaempfe, mitStunden, daten.Wettkampf().Pfade().SMeldung, i));
   }

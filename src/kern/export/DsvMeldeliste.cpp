@@ -53,7 +53,9 @@ QString Zeit(const QString& satzzeit, bool mitStunden) {
 class Schreiber {
  public:
   Schreiber(const Exportdaten& daten, const Listengrundlage& grundlage, int format)
-      : m_Daten(daten), m_Grundlage(grundlage), m_Definition(grundlage.Definition ? &*grundlage.Definition : nullptr),
+      : m_Daten(daten),
+        m_Grundlage(grundlage),
+        m_Definition(grundlage.Definition ? &*grundlage.Definition : nullptr),
         m_Format(format) {}
 
   QByteArray Bilde() {
@@ -65,7 +67,8 @@ class Schreiber {
     PruefeAngaben();
     Element(u"FORMAT", {QStringLiteral("Vereinsmeldeliste"), QString::number(m_Format)});
     const TVerein verein = w.Verein();
-    Element(u"ERZEUGER", {QStringLiteral("QEL-Transfer"), QLatin1String(QelVersionstext), Wert(Einstellungen::ErzeugerKontakt())});
+    Element(u"ERZEUGER",
+            {QStringLiteral("QEL-Transfer"), QLatin1String(QelVersionstext), Wert(Einstellungen::ErzeugerKontakt())});
     const Listenangaben& a = m_Grundlage.Angaben;
     const QString bezeichnung = m_Definition ? m_Definition->Bezeichnung : m_Kopf.Bezeichnung;
     const QString ort = m_Definition ? m_Definition->Ort : m_Kopf.Veranstaltungsort;
@@ -96,8 +99,7 @@ class Schreiber {
     if (f.Bahnlaenge) was << QStringLiteral("Bahnlänge");
     if (f.Zeitmessung) was << QStringLiteral("Zeitmessung");
     for (int n : f.Abschnitte) was << QStringLiteral("Abschnitt %1").arg(n);
-    throw DateiFehler(m_Daten.Wettkampf().Angabendatei(),
-                      Op::Lesen,
+    throw DateiFehler(m_Daten.Wettkampf().Angabendatei(), Op::Lesen,
                       Grund::Aus("Für die Meldeliste im DSV-Format fehlen Angaben: %1.",
                                  "The entry list in the federation's format lacks facts: %1.",
                                  "Il manque des indications à la liste d'inscriptions au format DSV : %1.",
@@ -113,8 +115,8 @@ class Schreiber {
       return;
     }
     for (const Listenabschnitt& s : AbschnitteAus(m_Wettkaempfe))
-      Element(u"ABSCHNITT", {QString::number(s.Nummer), Wert(s.Datum), m_Grundlage.Angaben.Anfangszeiten.value(s.Nummer),
-                             QStringLiteral("N")});
+      Element(u"ABSCHNITT", {QString::number(s.Nummer), Wert(s.Datum),
+                             m_Grundlage.Angaben.Anfangszeiten.value(s.Nummer), QStringLiteral("N")});
   }
 
   // Format 7 knows no kicks KB and KR.
@@ -132,10 +134,11 @@ class Schreiber {
         if (w.IstStechen()) continue;
         const auto* quali = w.QualiNummer > 0 ? m_Definition->Suche(w.QualiNummer, w.QualiArt) : nullptr;
         const bool mitQuali = quali && !quali->IstStechen();
-        Element(u"WETTKAMPF",
-                {QString::number(w.Nummer), QString(w.Art), QString::number(w.Abschnitt), QString::number(w.Starter),
-                 QString::number(w.Meter), QString(w.Technik), Ausuebung(w.Ausuebung), Geschlecht(w.Geschlecht.toLatin1()),
-                 mitQuali ? QString::number(w.QualiNummer) : QString(), mitQuali ? QString(w.QualiArt) : QString()});
+        Element(
+            u"WETTKAMPF",
+            {QString::number(w.Nummer), QString(w.Art), QString::number(w.Abschnitt), QString::number(w.Starter),
+             QString::number(w.Meter), QString(w.Technik), Ausuebung(w.Ausuebung), Geschlecht(w.Geschlecht.toLatin1()),
+             mitQuali ? QString::number(w.QualiNummer) : QString(), mitQuali ? QString(w.QualiArt) : QString()});
       }
       return;
     }
@@ -144,19 +147,20 @@ class Schreiber {
       if (w.NichtMeldbar) continue;
       const Strecke s = StreckeAusTitel(w.BezeichnungD);
       if (Geschlechtsangabe(w.Geschlecht).Staffelereignis() && s.Starter == 1) MannschaftsgroesseFehlt(w);
-      Element(u"WETTKAMPF", {Wert(w.WkNr), QStringLiteral("E"), QString::number(w.Abschnitt), QString::number(s.Starter),
-                             QString::number(s.Meter), QString(s.Technik), Ausuebung(s.Ausuebung),
-                             Geschlecht(w.Geschlecht), QString(), QString()});
+      Element(u"WETTKAMPF", {Wert(w.WkNr), QStringLiteral("E"), QString::number(w.Abschnitt),
+                             QString::number(s.Starter), QString::number(s.Meter), QString(s.Technik),
+                             Ausuebung(s.Ausuebung), Geschlecht(w.Geschlecht), QString(), QString()});
     }
   }
 
   // A relay event whose title names no team size would go out as an individual one.
   [[noreturn]] void MannschaftsgroesseFehlt(const TWettkampf& w) const {
-    throw DateiFehler(m_Daten.Wettkampf().Wettkampfdatei.Pfad(), Op::Lesen,
-                      Grund::Aus("Der Titel „%1“ von Wettkampf %2 nennt nicht, wie viele eine Staffel schwimmen (z. B. „4x50 m“).",
-                                 "The title \"%1\" of event %2 does not say how many swim in a relay (e.g. \"4x50 m\").",
-                                 "Le titre « %1 » de l'épreuve %2 ne dit pas combien nagent dans un relais (p. ex. « 4x50 m »).",
-                                 EntferneLeerzeichen(w.BezeichnungD), EntferneLeerzeichen(w.WkNr)));
+    throw DateiFehler(
+        m_Daten.Wettkampf().Wettkampfdatei.Pfad(), Op::Lesen,
+        Grund::Aus("Der Titel „%1“ von Wettkampf %2 nennt nicht, wie viele eine Staffel schwimmen (z. B. „4x50 m“).",
+                   "The title \"%1\" of event %2 does not say how many swim in a relay (e.g. \"4x50 m\").",
+                   "Le titre « %1 » de l'épreuve %2 ne dit pas combien nagent dans un relais (p. ex. « 4x50 m »).",
+                   EntferneLeerzeichen(w.BezeichnungD), EntferneLeerzeichen(w.WkNr)));
   }
 
   void SchreibeVerein(const TVerein& v) {
@@ -164,7 +168,8 @@ class Schreiber {
     const Verbandscode verband(v.Verband);
     // The contact's country is the club's nation code too: the list takes three letters, not a word.
     const QString nation = Wert(verband.Nation());
-    QStringList werte{Wert(v.Vereinsname), IstZahl(id) ? id : QStringLiteral("0"), QString::number(verband.Lsv()), nation};
+    QStringList werte{Wert(v.Vereinsname), IstZahl(id) ? id : QStringLiteral("0"), QString::number(verband.Lsv()),
+                      nation};
     if (m_Format >= 8) werte << (m_Grundlage.Angaben.Lastschrift ? QStringLiteral("J") : QStringLiteral("N"));
     Element(u"VEREIN", werte);
     Element(u"ANSPRECHPARTNER", {Wert(v.Ansprechpartner), Wert(v.Strasse), Wert(v.PLZ), Wert(v.Ort), nation,
@@ -228,7 +233,8 @@ class Schreiber {
           nummern << nummer.toInt();
           starts << nummer << Zeit(slot.Meldezeit, m_Kopf.ZeitMitStunden);
         }
-      const Staffelklasse k = KlasseDerStaffel(st.Altersklasse, m_Grundlage.Definition, nummern, m_Grundlage.Angaben.Klassen);
+      const Staffelklasse k =
+          KlasseDerStaffel(st.Altersklasse, m_Grundlage.Definition, nummern, m_Grundlage.Angaben.Klassen);
       Element(u"STMELDUNG", {QString::number(st.StaffelNummer), id, k.Typ, k.Von, k.Bis,
                              Wert(k.Name.isEmpty() ? st.Altersklasse : k.Name)});
       for (qsizetype s = 0; s + 1 < starts.size(); s += 2) Element(u"STARTST", {id, starts[s], starts[s + 1]});
@@ -237,7 +243,6 @@ class Schreiber {
       SchreibeBeine(st, id, gemeldet);
     }
   }
-
 
   // Each leg of the team in the events it is entered in, as far as its swimmer is in the list.
   void SchreibeBeine(const TStaffelmeldung& st, const QString& id, const QStringList& nummern) {
@@ -262,7 +267,7 @@ class Schreiber {
   QList<TWettkampf> m_Wettkaempfe;
   QStringList m_Nummern;  // the events' numbers as the list writes them, by index
   QString m_Zeile;        // the element line being made, its room kept
-  int m_Id = 0;  // the meet ids of swimmers and teams, one sequence so that none is given twice
+  int m_Id = 0;           // the meet ids of swimmers and teams, one sequence so that none is given twice
   QHash<QString, QString> m_Schwimmerids;  // a swimmer's names and year -> the meet id
   QByteArray m_Liste;
 };

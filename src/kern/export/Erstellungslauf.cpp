@@ -148,7 +148,8 @@ QString Lauffehlertext(const std::exception& fehler, char sprache) {
   if (const auto* belegt = dynamic_cast<const OrdnerBelegt*>(&fehler)) return belegt->Meldung(sprache);
   const auto* datei = dynamic_cast<const DateiFehler*>(&fehler);
   if (!datei)
-    return nach("Die Meldedatei konnte nicht erstellt werden.\n\nGrund: ", "The entry file could not be created.\n\nReason: ",
+    return nach("Die Meldedatei konnte nicht erstellt werden.\n\nGrund: ",
+                "The entry file could not be created.\n\nReason: ",
                 "Le fichier des inscriptions n'a pas pu être créé.\n\nRaison : ") +
            QString::fromUtf8(fehler.what());
   QString text = datei->Meldung(sprache);

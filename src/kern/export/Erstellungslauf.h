@@ -30,8 +30,8 @@ struct Laufparameter {
   QStringList Bemerkungen;     // the remarks memo's lines
   QStringList Versicherungen;  // Versicherung0 .. Versicherung6 as shown
   char Sprache = 'D';
-  int Kopien = 1;  // 1..MaxKopien
-  int Listen = 0;  // the federation's lists to make (Listen bits); 0: those the folder has chosen
+  int Kopien = 1;                    // 1..MaxKopien
+  int Listen = 0;                    // the federation's lists to make (Listen bits); 0: those the folder has chosen
   bool BemerkungenSpeichern = true;  // write Bemerkungen to Bemerk.Dat after the archive
   // Printing hooks: empty ones are skipped.
   Druckfunktion DruckeMeldebogen;
@@ -44,10 +44,10 @@ struct Laufparameter {
 };
 
 struct Laufergebnis {
-  QString Archiv;      // path of the new archive
-  QString Empfaenger;  // the organiser's e-mail address (record 0 of the club file), trimmed
-  Exportdaten Daten;   // names, counters and amounts as the writers left them
-  QString Druckfehler; // why the printouts stopped, in the run's language; empty when all were made
+  QString Archiv;       // path of the new archive
+  QString Empfaenger;   // the organiser's e-mail address (record 0 of the club file), trimmed
+  Exportdaten Daten;    // names, counters and amounts as the writers left them
+  QString Druckfehler;  // why the printouts stopped, in the run's language; empty when all were made
 };
 
 Laufergebnis FuehreErstellungslaufAus(Wettkampfmodell& modell, const Laufparameter& parameter);

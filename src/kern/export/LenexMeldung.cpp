@@ -44,12 +44,10 @@ bool IstZahl(const QString& t) {
 
 // The pool lengths of the stored facts as Lenex courses; none for another pool.
 QString Bahn(const QString& bahnlaenge) {
-  static const QMap<QString, QString> bahnen{{QStringLiteral("25"), QStringLiteral("SCM")},
-                                             {QStringLiteral("50"), QStringLiteral("LCM")},
-                                             {QStringLiteral("16"), QStringLiteral("SCM16")},
-                                             {QStringLiteral("20"), QStringLiteral("SCM20")},
-                                             {QStringLiteral("33"), QStringLiteral("SCM33")},
-                                             {QStringLiteral("FW"), QStringLiteral("OPEN")}};
+  static const QMap<QString, QString> bahnen{
+      {QStringLiteral("25"), QStringLiteral("SCM")},   {QStringLiteral("50"), QStringLiteral("LCM")},
+      {QStringLiteral("16"), QStringLiteral("SCM16")}, {QStringLiteral("20"), QStringLiteral("SCM20")},
+      {QStringLiteral("33"), QStringLiteral("SCM33")}, {QStringLiteral("FW"), QStringLiteral("OPEN")}};
   return bahnen.value(bahnlaenge);
 }
 
@@ -66,8 +64,8 @@ QString Lage(QChar technik) {
 
 QString Technik(const QString& ausuebung) {
   static const QMap<QString, QString> techniken{
-      {QStringLiteral("BE"), QStringLiteral("KICK")}, {QStringLiteral("KB"), QStringLiteral("KICK")},
-      {QStringLiteral("KR"), QStringLiteral("KICK")}, {QStringLiteral("AR"), QStringLiteral("PULL")},
+      {QStringLiteral("BE"), QStringLiteral("KICK")},  {QStringLiteral("KB"), QStringLiteral("KICK")},
+      {QStringLiteral("KR"), QStringLiteral("KICK")},  {QStringLiteral("AR"), QStringLiteral("PULL")},
       {QStringLiteral("ST"), QStringLiteral("START")}, {QStringLiteral("WE"), QStringLiteral("TURN")},
       {QStringLiteral("GB"), QStringLiteral("GLIDE")}};
   return techniken.value(ausuebung);
@@ -76,8 +74,10 @@ QString Technik(const QString& ausuebung) {
 // An event's sex: individual M W, X for both (Lenex A); relays m w x.
 QString Wettkampfgeschlecht(char byte) {
   switch (byte) {
-    case 'M': case 'm': return QStringLiteral("M");
-    case 'W': case 'w': return QStringLiteral("F");
+    case 'M':
+    case 'm': return QStringLiteral("M");
+    case 'W':
+    case 'w': return QStringLiteral("F");
     case 'x': return QStringLiteral("X");
     default: return QStringLiteral("A");
   }
@@ -195,9 +195,10 @@ class Schreiber {
     const Listengrundlage& g = m_Daten.Grundlage;
     const QString bahn = Bahn(g.Angaben.Bahnlaenge);
     if (bahn.isEmpty())
-      Fehler(m_W.Angabendatei(), Grund("Für die Lenex-Meldung fehlt die Bahnlänge (25, 50, 16, 20, 33 oder FW).",
-                                       "The Lenex entries lack the pool length (25, 50, 16, 20, 33 or FW).",
-                                       "Il manque la longueur du bassin à l'inscription Lenex (25, 50, 16, 20, 33 ou FW)."));
+      Fehler(m_W.Angabendatei(),
+             Grund("Für die Lenex-Meldung fehlt die Bahnlänge (25, 50, 16, 20, 33 oder FW).",
+                   "The Lenex entries lack the pool length (25, 50, 16, 20, 33 or FW).",
+                   "Il manque la longueur du bassin à l'inscription Lenex (25, 50, 16, 20, 33 ou FW)."));
     const QList<Listenabschnitt> abschnitte = AbschnitteAus(m_Wettkaempfe);
     for (const Listenabschnitt& a : abschnitte) {
       const int jahr = QDate::fromString(a.Datum, QStringLiteral("dd.MM.yyyy")).year();
@@ -260,10 +261,11 @@ class Schreiber {
   int EventId(qsizetype index) const {
     const QString nummer = Wert(m_Wettkaempfe.at(index).WkNr);
     if (!IstZahl(nummer))
-      Fehler(m_W.Pfade().Wettkampf, Grund::Aus("Die Wettkampfnummer „%1“ ist keine Zahl; Lenex nennt Wettkämpfe mit Zahlen.",
-                                               "The event number \"%1\" is not a number; Lenex names events by numbers.",
-                                               "Le numéro d'épreuve « %1 » n'est pas un nombre ; Lenex désigne les épreuves par des nombres.",
-                                               nummer));
+      Fehler(m_W.Pfade().Wettkampf,
+             Grund::Aus("Die Wettkampfnummer „%1“ ist keine Zahl; Lenex nennt Wettkämpfe mit Zahlen.",
+                        "The event number \"%1\" is not a number; Lenex names events by numbers.",
+                        "Le numéro d'épreuve « %1 » n'est pas un nombre ; Lenex désigne les épreuves par des nombres.",
+                        nummer));
     if (!m_Ausschreibung) return nummer.toInt();
     const LenexWettkampf* w = m_Ereignisse.value(nummer.toInt());
     if (!w)
@@ -360,13 +362,15 @@ class Schreiber {
       m_Xml.writeAttribute(QStringLiteral("lastname"), namen.Familienname);
       m_Xml.writeAttribute(QStringLiteral("firstname"), namen.Vorname);
       Attribut("nameprefix", namen.Zusatz);
-      m_Xml.writeAttribute(QStringLiteral("gender"), geschlecht == QLatin1Char('M') ? QStringLiteral("M") : QStringLiteral("F"));
+      m_Xml.writeAttribute(QStringLiteral("gender"),
+                           geschlecht == QLatin1Char('M') ? QStringLiteral("M") : QStringLiteral("F"));
       m_Xml.writeAttribute(QStringLiteral("birthdate"), jahrgang + QStringLiteral("-01-01"));
       const QString pass = Wert(s.WkPass);
       if (IstZahl(pass) && pass.toLongLong() != 0) Attribut("license", pass);
       Attribut("nation", m_Nation);
       // one who swims relays only stands here without ENTRIES
-      const bool gemeldet = std::any_of(s.Meldungen.begin(), s.Meldungen.end(), [](const TMeldung& m) { return m.WkIndex > 0; });
+      const bool gemeldet =
+          std::any_of(s.Meldungen.begin(), s.Meldungen.end(), [](const TMeldung& m) { return m.WkIndex > 0; });
       if (gemeldet) {
         m_Xml.writeStartElement(QStringLiteral("ENTRIES"));
         for (const TMeldung& slot : s.Meldungen)
@@ -387,9 +391,10 @@ class Schreiber {
       if (IstVorlagekopie(st)) continue;
       QList<int> nummern;
       for (const TMeldung& slot : st.Meldungen)
-        if (slot.WkIndex > 0 && slot.WkIndex < m_Wettkaempfe.size()) nummern << Wert(m_Wettkaempfe[slot.WkIndex].WkNr).toInt();
-      const Staffelklasse k = KlasseDerStaffel(st.Altersklasse, m_Daten.Grundlage.Definition, nummern,
-                                               m_Daten.Grundlage.Angaben.Klassen);
+        if (slot.WkIndex > 0 && slot.WkIndex < m_Wettkaempfe.size())
+          nummern << Wert(m_Wettkaempfe[slot.WkIndex].WkNr).toInt();
+      const Staffelklasse k =
+          KlasseDerStaffel(st.Altersklasse, m_Daten.Grundlage.Definition, nummern, m_Daten.Grundlage.Angaben.Klassen);
       // years of birth become ages in the meet's year; a masters class bounds the sum of ages
       int alterMin = -1, alterMax = -1, summeMin = -1, summeMax = -1;
       if (k.Typ == QLatin1String("AK")) {
@@ -401,12 +406,14 @@ class Schreiber {
       }
       m_Xml.writeStartElement(QStringLiteral("RELAY"));
       Attribut("number", st.StaffelNummer);
-      m_Xml.writeAttribute(QStringLiteral("gender"), Wettkampfgeschlecht(char(QChar::fromLatin1(st.Geschlecht).toLower().toLatin1())));
+      m_Xml.writeAttribute(QStringLiteral("gender"),
+                           Wettkampfgeschlecht(char(QChar::fromLatin1(st.Geschlecht).toLower().toLatin1())));
       Attribut("agemin", alterMin);
       Attribut("agemax", alterMax);
       Attribut("agetotalmin", summeMin);
       Attribut("agetotalmax", summeMax);
-      m_Xml.writeAttribute(QStringLiteral("name"), Wert(v.Vereinsname) + QLatin1Char(' ') + QString::number(st.StaffelNummer));
+      m_Xml.writeAttribute(QStringLiteral("name"),
+                           Wert(v.Vereinsname) + QLatin1Char(' ') + QString::number(st.StaffelNummer));
       const QList<Staffelperson> beine = Staffelpersonen::Von(m_W.Beine(), Mannschaft::Von(st));
       QStringList mitBeinen;
       m_Xml.writeStartElement(QStringLiteral("ENTRIES"));
@@ -428,7 +435,6 @@ class Schreiber {
     }
     m_Xml.writeEndElement();
   }
-
 
   // The legs in event `nummer` whose swimmer is one of the athletes: an emptied leg has none.
   Positionen PositionenIn(const QList<Staffelperson>& beine, const QString& nummer) const {
@@ -498,7 +504,8 @@ void PruefeGeschrieben(const QString& pfad, const QByteArray& lxf, const Zaehler
         }
     }
   if (!(zahl == geschrieben))
-    fehler(QStringLiteral("nicht alle Meldungen wurden wieder gelesen."), QStringLiteral("not every entry was read back."),
+    fehler(QStringLiteral("nicht alle Meldungen wurden wieder gelesen."),
+           QStringLiteral("not every entry was read back."),
            QStringLiteral("toutes les inscriptions n'ont pas été relues."));
 }
 

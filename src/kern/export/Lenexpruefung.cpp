@@ -19,13 +19,14 @@ QList<Befund> PruefeLenex(const Wettkampfmodell& modell, char s, int listen) {
   QList<Befund> befunde;
   const auto text = [s](const char* d, const char* e, const char* f) { return NachSprache(s, d, e, f); };
   if (!modell.LenexKopie())
-    befunde.append({Befund::Art::Warnung, QFileInfo(modell.Pfade().Wettkampf).fileName(), -1, QStringLiteral("Lenex"),
-                    text("Der Ordner stammt aus keiner Lenex-Ausschreibung: Die Lenex-Meldung nennt die Wettkämpfe mit "
-                         "ihren Nummern als Kennung (eventid). Bitte beim Ausrichter nachfragen, ob er sie so annimmt.",
-                         "The folder was not made from a Lenex invitation: the Lenex entries name the events by their "
-                         "numbers as ids (eventid). Please ask the organiser whether they take them so.",
-                         "Le dossier n'est pas créé d'une invitation Lenex : l'inscription Lenex désigne les épreuves par "
-                         "leur numéro comme identifiant (eventid). Veuillez demander à l'organisateur s'il l'accepte.")});
+    befunde.append(
+        {Befund::Art::Warnung, QFileInfo(modell.Pfade().Wettkampf).fileName(), -1, QStringLiteral("Lenex"),
+         text("Der Ordner stammt aus keiner Lenex-Ausschreibung: Die Lenex-Meldung nennt die Wettkämpfe mit "
+              "ihren Nummern als Kennung (eventid). Bitte beim Ausrichter nachfragen, ob er sie so annimmt.",
+              "The folder was not made from a Lenex invitation: the Lenex entries name the events by their "
+              "numbers as ids (eventid). Please ask the organiser whether they take them so.",
+              "Le dossier n'est pas créé d'une invitation Lenex : l'inscription Lenex désigne les épreuves par "
+              "leur numéro comme identifiant (eventid). Veuillez demander à l'organisateur s'il l'accepte.")});
   try {
     static const QRegularExpression jahr(QStringLiteral("^[0-9]{4}$"));
     const QList<TEinzelmeldung>& schwimmer = modell.Schwimmer();

@@ -25,8 +25,10 @@ class Pruefer {
 
   QList<Befund> Ergebnis() {
     try {
-      if (!m_Grundlage.Definition) PruefeWettkaempfe();
-      else PruefeDefinitionsangaben();
+      if (!m_Grundlage.Definition)
+        PruefeWettkaempfe();
+      else
+        PruefeDefinitionsangaben();
       PruefeNamen();
       PruefeStaffeln();
     } catch (const DateiFehler&) {
@@ -51,42 +53,46 @@ class Pruefer {
       const QString nummer = EntferneLeerzeichen(w.WkNr);
       const QString ort = T("Wettkampf ", "event ", "épreuve ") + nummer;
       if (!zahl.match(nummer).hasMatch())
-        Melde(Befund::Art::Fehler, pfad, i, ort,
-              T("Die Wettkampfnummer „%1“ ist keine einfache Zahl; die Meldeliste im DSV-Format nennt Wettkämpfe nur mit "
-                "Nummern bis 999. Bitte beim Ausrichter nachfragen oder nur DSV 5 senden.",
-                "The event number \"%1\" is not a plain number; the entry list in the federation's format names events by "
-                "numbers up to 999 only. Please ask the organiser, or send DSV 5 only.",
-                "Le numéro d'épreuve « %1 » n'est pas un simple nombre ; la liste au format DSV ne désigne les épreuves que "
-                "par des numéros jusqu'à 999. Veuillez demander à l'organisateur, ou n'envoyer que DSV 5.")
-                  .arg(nummer));
+        Melde(
+            Befund::Art::Fehler, pfad, i, ort,
+            T("Die Wettkampfnummer „%1“ ist keine einfache Zahl; die Meldeliste im DSV-Format nennt Wettkämpfe nur mit "
+              "Nummern bis 999. Bitte beim Ausrichter nachfragen oder nur DSV 5 senden.",
+              "The event number \"%1\" is not a plain number; the entry list in the federation's format names events by "
+              "numbers up to 999 only. Please ask the organiser, or send DSV 5 only.",
+              "Le numéro d'épreuve « %1 » n'est pas un simple nombre ; la liste au format DSV ne désigne les épreuves que "
+              "par des numéros jusqu'à 999. Veuillez demander à l'organisateur, ou n'envoyer que DSV 5.")
+                .arg(nummer));
       const Strecke s = StreckeAusTitel(w.BezeichnungD);
       if (s.Meter == 0 || s.Technik == QLatin1Char('X'))
-        Melde(Befund::Art::Fehler, pfad, i, ort,
-              T("Aus dem Titel „%1“ lassen sich Strecke und Lage nicht lesen, die die Meldeliste im DSV-Format braucht. "
-                "Bitte beim Ausrichter nachfragen oder nur DSV 5 senden.",
-                "Distance and stroke, which the entry list in the federation's format needs, cannot be read from the "
-                "title \"%1\". Please ask the organiser, or send DSV 5 only.",
-                "La distance et la nage, dont la liste au format DSV a besoin, ne se lisent pas dans le titre « %1 ». "
-                "Veuillez demander à l'organisateur, ou n'envoyer que DSV 5.")
-                  .arg(EntferneLeerzeichen(w.BezeichnungD)));
+        Melde(
+            Befund::Art::Fehler, pfad, i, ort,
+            T("Aus dem Titel „%1“ lassen sich Strecke und Lage nicht lesen, die die Meldeliste im DSV-Format braucht. "
+              "Bitte beim Ausrichter nachfragen oder nur DSV 5 senden.",
+              "Distance and stroke, which the entry list in the federation's format needs, cannot be read from the "
+              "title \"%1\". Please ask the organiser, or send DSV 5 only.",
+              "La distance et la nage, dont la liste au format DSV a besoin, ne se lisent pas dans le titre « %1 ». "
+              "Veuillez demander à l'organisateur, ou n'envoyer que DSV 5.")
+                .arg(EntferneLeerzeichen(w.BezeichnungD)));
       else if (Geschlechtsangabe(w.Geschlecht).Staffelereignis() && s.Starter == 1)
-        Melde(Befund::Art::Fehler, pfad, i, ort,
-              T("Der Titel „%1“ nennt nicht, wie viele eine Staffel schwimmen (z. B. „4x50 m“); die Meldeliste im DSV-Format "
-                "braucht es. Bitte beim Ausrichter nachfragen oder nur DSV 5 senden.",
-                "The title \"%1\" does not say how many swim in a relay (e.g. \"4x50 m\"), which the entry list in the "
-                "federation's format needs. Please ask the organiser, or send DSV 5 only.",
-                "Le titre « %1 » ne dit pas combien nagent dans un relais (p. ex. « 4x50 m ») ; la liste au format DSV en a "
-                "besoin. Veuillez demander à l'organisateur, ou n'envoyer que DSV 5.")
-                  .arg(EntferneLeerzeichen(w.BezeichnungD)));
+        Melde(
+            Befund::Art::Fehler, pfad, i, ort,
+            T("Der Titel „%1“ nennt nicht, wie viele eine Staffel schwimmen (z. B. „4x50 m“); die Meldeliste im DSV-Format "
+              "braucht es. Bitte beim Ausrichter nachfragen oder nur DSV 5 senden.",
+              "The title \"%1\" does not say how many swim in a relay (e.g. \"4x50 m\"), which the entry list in the "
+              "federation's format needs. Please ask the organiser, or send DSV 5 only.",
+              "Le titre « %1 » ne dit pas combien nagent dans un relais (p. ex. « 4x50 m ») ; la liste au format DSV en a "
+              "besoin. Veuillez demander à l'organisateur, ou n'envoyer que DSV 5.")
+                .arg(EntferneLeerzeichen(w.BezeichnungD)));
       if (const QString worte = UngeleseneWorte(w.BezeichnungD); !worte.isEmpty())
-        Melde(Befund::Art::Warnung, pfad, i, ort,
-              T("Im Titel „%1“ sagen die Worte „%2“ nichts über die Ausübung; die Meldeliste im DSV-Format meldet die ganze "
-                "Lage (GL).",
-                "In the title \"%1\" the words \"%2\" say nothing of the form; the entry list in the federation's format "
-                "enters the whole stroke (GL).",
-                "Dans le titre « %1 », les mots « %2 » ne disent rien de la forme ; la liste au format DSV inscrit la nage "
-                "complète (GL).")
-                  .arg(EntferneLeerzeichen(w.BezeichnungD), worte));
+        Melde(
+            Befund::Art::Warnung, pfad, i, ort,
+            T("Im Titel „%1“ sagen die Worte „%2“ nichts über die Ausübung; die Meldeliste im DSV-Format meldet die ganze "
+              "Lage (GL).",
+              "In the title \"%1\" the words \"%2\" say nothing of the form; the entry list in the federation's format "
+              "enters the whole stroke (GL).",
+              "Dans le titre « %1 », les mots « %2 » ne disent rien de la forme ; la liste au format DSV inscrit la nage "
+              "complète (GL).")
+                .arg(EntferneLeerzeichen(w.BezeichnungD), worte));
     }
   }
 
@@ -94,12 +100,13 @@ class Pruefer {
   void Kommentarzeichen(const QString& pfad, qint64 satz, const QString& ort, const QString& text, const QString& wo) {
     const QString t = EntferneLeerzeichen(text);
     if (!t.contains(QStringLiteral("(*")) && !t.contains(QStringLiteral("*)"))) return;
-    Melde(Befund::Art::Warnung, pfad, satz, ort,
-          T("„%1“ enthält „(*“ oder „*)“, das die Meldeliste im DSV-Format als „(“ und „)“ schreibt. Bitte %2 ändern.",
-            "\"%1\" holds \"(*\" or \"*)\", which the entry list in the federation's format writes as \"(\" and \")\". "
-            "Please change it %2.",
-            "« %1 » contient « (* » ou « *) », que la liste au format DSV écrit « ( » et « ) ». Veuillez le modifier %2.")
-              .arg(t, wo));
+    Melde(
+        Befund::Art::Warnung, pfad, satz, ort,
+        T("„%1“ enthält „(*“ oder „*)“, das die Meldeliste im DSV-Format als „(“ und „)“ schreibt. Bitte %2 ändern.",
+          "\"%1\" holds \"(*\" or \"*)\", which the entry list in the federation's format writes as \"(\" and \")\". "
+          "Please change it %2.",
+          "« %1 » contient « (* » ou « *) », que la liste au format DSV écrit « ( » et « ) ». Veuillez le modifier %2.")
+            .arg(t, wo));
   }
 
   // A definition that gives a fact not in the standard's form leaves it to be asked before the list is made.
@@ -110,17 +117,20 @@ class Pruefer {
     if (f.Bahnlaenge) was << T("die Bahnlänge", "the pool length", "la longueur du bassin");
     if (f.Zeitmessung) was << T("die Zeitmessung", "the timing", "le chronométrage");
     for (int n : f.Abschnitte)
-      was << T("die Anfangszeit von Abschnitt %1", "the start time of section %1", "l'heure de début de la partie %1").arg(n);
-    const QString kopie = QString::fromLatin1(m_Modell.EigeneListen() == Listen::Dsv8 ? Wettkampfordner::Datei::AusschreibungDsv8
-                                                                                           : Wettkampfordner::Datei::AusschreibungDsv7);
-    Melde(Befund::Art::Warnung, kopie, -1, kopie,
-          T("Die Ausschreibung gibt nicht in der Form des Standards an: %1. Die Meldeliste im DSV-Format fragt vor dem "
-            "Erstellen nach dem Fehlenden.",
-            "The meet definition does not give in the standard's form: %1. The entry list in the federation's format asks "
-            "for what is missing before it is made.",
-            "La définition ne donne pas dans la forme du standard : %1. La liste au format DSV demande ce qui manque avant "
-            "d'être créée.")
-              .arg(was.join(QStringLiteral(", "))));
+      was << T("die Anfangszeit von Abschnitt %1", "the start time of section %1", "l'heure de début de la partie %1")
+                 .arg(n);
+    const QString kopie =
+        QString::fromLatin1(m_Modell.EigeneListen() == Listen::Dsv8 ? Wettkampfordner::Datei::AusschreibungDsv8
+                                                                    : Wettkampfordner::Datei::AusschreibungDsv7);
+    Melde(
+        Befund::Art::Warnung, kopie, -1, kopie,
+        T("Die Ausschreibung gibt nicht in der Form des Standards an: %1. Die Meldeliste im DSV-Format fragt vor dem "
+          "Erstellen nach dem Fehlenden.",
+          "The meet definition does not give in the standard's form: %1. The entry list in the federation's format asks "
+          "for what is missing before it is made.",
+          "La définition ne donne pas dans la forme du standard : %1. La liste au format DSV demande ce qui manque avant "
+          "d'être créée.")
+            .arg(was.join(QStringLiteral(", "))));
   }
 
   void OhneKomma(const QString& pfad, qint64 satz, const QString& name, const QString& wo) {
@@ -141,7 +151,8 @@ class Pruefer {
       const TVerein& v = vereine[1];
       const QString wo = T("im Vereinsdialog", "in the club dialog", "dans le dialogue du club");
       OhneKomma(m_Pfade.Verein, 1, v.Ansprechpartner, wo);
-      for (const QString& text : {v.Vereinsname, v.Ansprechpartner, v.Strasse, v.PLZ, v.Ort, v.Land, v.Telefon, v.Fax, v.eMail})
+      for (const QString& text :
+           {v.Vereinsname, v.Ansprechpartner, v.Strasse, v.PLZ, v.Ort, v.Land, v.Telefon, v.Fax, v.eMail})
         Kommentarzeichen(m_Pfade.Verein, 1, EntferneLeerzeichen(v.Vereinsname), text, wo);
       // The list cannot be written without them: meet software needs someone to answer.
       for (const QString& feld : {v.Ansprechpartner, v.eMail}) {
@@ -178,18 +189,21 @@ class Pruefer {
       const TStaffelmeldung& st = staffeln[i];
       if (IstVorlagekopie(st)) continue;
       Kommentarzeichen(m_Pfade.SMeldung, i, MannschaftName(st, m_Sprache), st.Altersklasse,
-                       T("im Dialog Staffelmeldungen", "in the relay-entries dialog", "dans le dialogue des inscriptions de relais"));
-      if (KlasseDerStaffel(st.Altersklasse, m_Grundlage.Definition, Wettkampfnummern(st, wettkaempfe), m_Grundlage.Angaben.Klassen)
+                       T("im Dialog Staffelmeldungen", "in the relay-entries dialog",
+                         "dans le dialogue des inscriptions de relais"));
+      if (KlasseDerStaffel(st.Altersklasse, m_Grundlage.Definition, Wettkampfnummern(st, wettkaempfe),
+                           m_Grundlage.Angaben.Klassen)
               .Erkannt)
         continue;
-      Melde(Befund::Art::Warnung, m_Pfade.SMeldung, i, MannschaftName(st, m_Sprache),
-            T("Aus der Altersklasse „%1“ lassen sich keine Jahrgänge lesen; die Meldeliste im DSV-Format meldet die "
-              "Mannschaft ohne Grenzen (offen).",
-              "No years of birth can be read from the class \"%1\"; the entry list in the federation's format enters the "
-              "team without bounds (open).",
-              "Aucune année de naissance ne se lit dans la catégorie « %1 » ; la liste au format DSV inscrit l'équipe sans "
-              "limites (ouverte).")
-                .arg(EntferneLeerzeichen(st.Altersklasse)));
+      Melde(
+          Befund::Art::Warnung, m_Pfade.SMeldung, i, MannschaftName(st, m_Sprache),
+          T("Aus der Altersklasse „%1“ lassen sich keine Jahrgänge lesen; die Meldeliste im DSV-Format meldet die "
+            "Mannschaft ohne Grenzen (offen).",
+            "No years of birth can be read from the class \"%1\"; the entry list in the federation's format enters the "
+            "team without bounds (open).",
+            "Aucune année de naissance ne se lit dans la catégorie « %1 » ; la liste au format DSV inscrit l'équipe sans "
+            "limites (ouverte).")
+              .arg(EntferneLeerzeichen(st.Altersklasse)));
     }
   }
 

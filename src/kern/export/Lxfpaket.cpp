@@ -39,7 +39,8 @@ quint32 DosZeit() {
 QByteArray PackeLxf(const QString& name, const QByteArray& inhalt) {
   const QByteArray n = name.toUtf8();
   const QByteArray gepackt = Deflate(inhalt);
-  const quint32 crc = quint32(crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(inhalt.constData()), uInt(inhalt.size())));
+  const quint32 crc =
+      quint32(crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(inhalt.constData()), uInt(inhalt.size())));
   const quint32 zeit = DosZeit();
   // the fields the local header and the directory entry share, from "version needed" on
   const auto gemeinsam = [&](QByteArray& b) {

@@ -22,5 +22,6 @@ QString SchwimmerName(const TEinzelmeldung& s) {
 
 QString MannschaftName(const TStaffelmeldung& s, char sprache) {
   return NachSprache(sprache, "Mannschaft ", "team ", "équipe ") + QString::number(s.StaffelNummer) +
-         QStringLiteral(", ") + EntferneLeerzeichen(s.Altersklasse) + QStringLiteral(", ") + Geschlechtsangabe(s.Geschlecht).Wort(sprache);
+         QStringLiteral(", ") + EntferneLeerzeichen(s.Altersklasse) + QStringLiteral(", ") +
+         Geschlechtsangabe(s.Geschlecht).Wort(sprache);
 }

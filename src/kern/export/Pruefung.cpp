@@ -73,20 +73,22 @@ class Pruefer {
   std::optional<QList<QByteArray>> Saetze(const Satzbestand<Satz>& datei, bool fehltErlaubt) {
     const QString& pfad = datei.Pfad();
     if (datei.IstOrdner()) {
-      Fehler(pfad, -1, Name(pfad),
-             T("%1 ist ein Ordner, keine Datei. Bitte den Ordner umbenennen oder aus dem Wettkampfordner entfernen.",
-               "%1 is a folder, not a file. Please rename the folder or remove it from the competition folder.",
-               "%1 est un dossier, pas un fichier. Veuillez renommer ce dossier ou le retirer du dossier de la compétition.")
-                 .arg(Name(pfad)));
+      Fehler(
+          pfad, -1, Name(pfad),
+          T("%1 ist ein Ordner, keine Datei. Bitte den Ordner umbenennen oder aus dem Wettkampfordner entfernen.",
+            "%1 is a folder, not a file. Please rename the folder or remove it from the competition folder.",
+            "%1 est un dossier, pas un fichier. Veuillez renommer ce dossier ou le retirer du dossier de la compétition.")
+              .arg(Name(pfad)));
       return std::nullopt;
     }
     if (!datei.Da()) {
       if (fehltErlaubt) return QList<QByteArray>{};
-      Fehler(pfad, -1, Name(pfad),
-             T("Die Datei %1 fehlt im Wettkampfordner. Bitte die Dateien des Ausrichters vollständig in den Ordner kopieren.",
-               "The file %1 is missing from the competition folder. Please copy all of the organiser's files into the folder.",
-               "Le fichier %1 manque dans le dossier de la compétition. Veuillez y copier tous les fichiers de l'organisateur.")
-                 .arg(Name(pfad)));
+      Fehler(
+          pfad, -1, Name(pfad),
+          T("Die Datei %1 fehlt im Wettkampfordner. Bitte die Dateien des Ausrichters vollständig in den Ordner kopieren.",
+            "The file %1 is missing from the competition folder. Please copy all of the organiser's files into the folder.",
+            "Le fichier %1 manque dans le dossier de la compétition. Veuillez y copier tous les fichiers de l'organisateur.")
+              .arg(Name(pfad)));
       return std::nullopt;
     }
     if (const std::optional<DateiFehler>& e = datei.Lesefehler()) {
@@ -98,10 +100,11 @@ class Pruefer {
                    .arg(QDir::toNativeSeparators(pfad), e->Grund(m_Sprache)));
         return std::nullopt;
       }
-      Fehler(pfad, -1, Name(pfad),
-             T("Die Datei %1 ist beschädigt (%2). ", "The file %1 is damaged (%2). ", "Le fichier %1 est endommagé (%2). ")
-                     .arg(Name(pfad), e->Grund(m_Sprache)) +
-                 Abhilfe(pfad));
+      Fehler(
+          pfad, -1, Name(pfad),
+          T("Die Datei %1 ist beschädigt (%2). ", "The file %1 is damaged (%2). ", "Le fichier %1 est endommagé (%2). ")
+                  .arg(Name(pfad), e->Grund(m_Sprache)) +
+              Abhilfe(pfad));
       return std::nullopt;
     }
     return datei.Roh();
@@ -145,7 +148,8 @@ class Pruefer {
 
   void Leer(const QString& pfad) {
     Fehler(pfad, -1, Name(pfad),
-           T("Die Datei %1 ist leer. ", "The file %1 is empty. ", "Le fichier %1 est vide. ").arg(Name(pfad)) + Abhilfe(pfad));
+           T("Die Datei %1 ist leer. ", "The file %1 is empty. ", "Le fichier %1 est vide. ").arg(Name(pfad)) +
+               Abhilfe(pfad));
   }
 
   void PruefeWettkaempfe() {
@@ -209,8 +213,8 @@ class Pruefer {
       const auto v = Entschluessele(m_Modell.Vereinsdatei, i);
       if (v && i == 0) PruefeVeranstalteradresse(pfad, EntferneLeerzeichen(v->eMail));
       if (v && i == 1)
-        for (const QString& text : {v->Vereinsname, v->Ansprechpartner, v->Strasse, v->PLZ, v->Ort, v->Land,
-                                    v->Telefon, v->Fax, v->eMail, v->VereinsID})
+        for (const QString& text : {v->Vereinsname, v->Ansprechpartner, v->Strasse, v->PLZ, v->Ort, v->Land, v->Telefon,
+                                    v->Fax, v->eMail, v->VereinsID})
           PruefeZeichen(pfad, i, EntferneLeerzeichen(v->Vereinsname), text,
                         T("im Vereinsdialog", "in the club dialog", "dans le dialogue du club"));
     }
@@ -260,17 +264,16 @@ class Pruefer {
                "« %1 » commence ou finit par une espace invisible (%2). Veuillez le modifier %3.")
                  .arg(text, zeichen, wo));
     else
-      Fehler(pfad, satz, ort,
-             T("„%1“ enthält das Zeichen %2, das die Meldedatei nicht aufnehmen kann. Bitte %3 ändern.",
-               "\"%1\" contains the character %2, which the entry file cannot hold. Please change it %3.",
-               "« %1 » contient le caractère %2, que le fichier d'inscription ne peut pas contenir. Veuillez le modifier %3.")
-                 .arg(text, zeichen, wo));
+      Fehler(
+          pfad, satz, ort,
+          T("„%1“ enthält das Zeichen %2, das die Meldedatei nicht aufnehmen kann. Bitte %3 ändern.",
+            "\"%1\" contains the character %2, which the entry file cannot hold. Please change it %3.",
+            "« %1 » contient le caractère %2, que le fichier d'inscription ne peut pas contenir. Veuillez le modifier %3.")
+              .arg(text, zeichen, wo));
   }
 
   // The event a slot names, when the events could be read whole.
-  const TWettkampf* Wettkampf(qint16 index) const {
-    return m_Wettkaempfe.isEmpty() ? nullptr : &m_Wettkaempfe[index];
-  }
+  const TWettkampf* Wettkampf(qint16 index) const { return m_Wettkaempfe.isEmpty() ? nullptr : &m_Wettkaempfe[index]; }
 
   bool IstNullzeit(const QString& satzzeit) const {
     return satzzeit == NullSatzzeit(false) || satzzeit == NullSatzzeit(true);
@@ -283,7 +286,8 @@ class Pruefer {
   }
   QString ListeNimmtNichtText() const {
     if (!(m_Listen & (Listen::Dsv7 | Listen::Dsv8))) return {};
-    return T(" Die Meldeliste im DSV-Format kann sie nicht aufnehmen.", " The entry list in the federation's format cannot hold it.",
+    return T(" Die Meldeliste im DSV-Format kann sie nicht aufnehmen.",
+             " The entry list in the federation's format cannot hold it.",
              " La liste au format DSV ne peut pas la contenir.");
   }
 
@@ -291,22 +295,23 @@ class Pruefer {
   // Returns the number of used slots.
   template <class Passt>
   int PruefeMeldungen(const QString& pfad, qint64 i, const QString& ort, const TMeldungen& meldungen, Passt passt,
-                       const QString& dialog, bool schwimmtStaffel = false) {
+                      const QString& dialog, bool schwimmtStaffel = false) {
     QSet<qint16> gesehen;
     int belegt = 0;
     for (const TMeldung& m : meldungen) {
       if (m.WkIndex == 0) continue;
       ++belegt;
       if (m_Wettkampfzahl > 0 && (m.WkIndex < 0 || m.WkIndex >= m_Wettkampfzahl)) {
-        Fehler(pfad, i, ort,
-               T("Eine Meldung verweist auf einen Wettkampf (Satz %1), den es in WkTitel.Dat nicht gibt. Bitte %2 öffnen: "
-                 "die Meldung wird dort entfernt.",
-                 "An entry refers to an event (record %1) that WkTitel.Dat does not hold. Please open %2: the entry is "
-                 "removed there.",
-                 "Une inscription renvoie à une épreuve (enregistrement %1) absente de WkTitel.Dat. Veuillez ouvrir %2 : "
-                 "l'inscription y sera supprimée.")
-                   .arg(m.WkIndex)
-                   .arg(dialog));
+        Fehler(
+            pfad, i, ort,
+            T("Eine Meldung verweist auf einen Wettkampf (Satz %1), den es in WkTitel.Dat nicht gibt. Bitte %2 öffnen: "
+              "die Meldung wird dort entfernt.",
+              "An entry refers to an event (record %1) that WkTitel.Dat does not hold. Please open %2: the entry is "
+              "removed there.",
+              "Une inscription renvoie à une épreuve (enregistrement %1) absente de WkTitel.Dat. Veuillez ouvrir %2 : "
+              "l'inscription y sera supprimée.")
+                .arg(m.WkIndex)
+                .arg(dialog));
         continue;
       }
       const TWettkampf* w = Wettkampf(m.WkIndex);
@@ -321,10 +326,10 @@ class Pruefer {
                   ListeNimmtNichtText());
       else if (!passt(*w))
         Fehler(pfad, i, ort,
-                T("Wettkampf %1 passt nicht mehr zu Geschlecht und Jahrgang oder Altersklasse. Bitte %2 prüfen.",
-                  "Event %1 no longer fits the sex and year or age class. Please check it %2.",
-                  "L'épreuve %1 ne correspond plus au sexe et à l'année ou à la catégorie d'âge. Veuillez vérifier %2.")
-                    .arg(nr, dialog));
+               T("Wettkampf %1 passt nicht mehr zu Geschlecht und Jahrgang oder Altersklasse. Bitte %2 prüfen.",
+                 "Event %1 no longer fits the sex and year or age class. Please check it %2.",
+                 "L'épreuve %1 ne correspond plus au sexe et à l'année ou à la catégorie d'âge. Veuillez vérifier %2.")
+                   .arg(nr, dialog));
       if (IstNullzeit(m.Meldezeit))
         Warnung(pfad, i, ort,
                 T("Die Meldung für Wettkampf %1 hat keine Meldezeit. Bitte %2 eintragen.",
@@ -384,9 +389,9 @@ class Pruefer {
         PruefeZeichen(m_Pfade.EMeldung, i, ort, text, dialog);
       const bool person = PruefeSchwimmer(s, i, ort, dialog);
       // A swimmer the dialog refuses has no events to fit: his own finding says it once.
-      const int belegt = PruefeMeldungen(m_Pfade.EMeldung, i, ort, s.Meldungen, [&](const TWettkampf& w) {
-        return !person || IstMeldbar(w, AlsMeldender(s));
-      }, dialog, SchwimmtStaffel(s));
+      const int belegt = PruefeMeldungen(
+          m_Pfade.EMeldung, i, ort, s.Meldungen,
+          [&](const TWettkampf& w) { return !person || IstMeldbar(w, AlsMeldender(s)); }, dialog, SchwimmtStaffel(s));
       const int erlaubt = m_Kopf ? m_Kopf->MaxEinzelmeldungen : 0;
       if (erlaubt > 0 && belegt > erlaubt)
         Warnung(m_Pfade.EMeldung, i, ort,
@@ -402,11 +407,12 @@ class Pruefer {
   // The entry file has no letter for diverse.
   void KeinDivers(const QString& pfad, qint64 i, const QString& ort, char geschlecht) {
     if (geschlecht != 'D' || !(m_Listen & Listen::Dsv5)) return;
-    Fehler(pfad, i, ort,
-           T("Die Meldedatei (Format 5) kennt das Geschlecht divers (D) nicht. Bitte nur die Meldeliste im DSV-Format senden.",
-             "The entry file (format 5) knows no sex diverse (D). Please send the entry list in the federation's format only.",
-             "Le fichier d'inscription (format 5) ne connaît pas le sexe divers (D). Veuillez n'envoyer que la liste au format "
-             "DSV."));
+    Fehler(
+        pfad, i, ort,
+        T("Die Meldedatei (Format 5) kennt das Geschlecht divers (D) nicht. Bitte nur die Meldeliste im DSV-Format senden.",
+          "The entry file (format 5) knows no sex diverse (D). Please send the entry list in the federation's format only.",
+          "Le fichier d'inscription (format 5) ne connaît pas le sexe divers (D). Veuillez n'envoyer que la liste au format "
+          "DSV."));
   }
 
   // On a relay team's leg: not without entries (the legs' own check names a file it cannot read).
@@ -456,8 +462,8 @@ class Pruefer {
   }
 
   void PruefeStaffelmeldungen() {
-    const QString dialog = T("im Dialog Staffelmeldungen", "in the relay-entries dialog",
-                             "dans le dialogue des inscriptions de relais");
+    const QString dialog =
+        T("im Dialog Staffelmeldungen", "in the relay-entries dialog", "dans le dialogue des inscriptions de relais");
     QHash<QString, qint64> mannschaften;
     PruefeMeldedatei(m_Modell.Staffeldatei, [&](const TStaffelmeldung& s, qint64 i) {
       const QString ort = MannschaftName(s, m_Sprache);
@@ -483,18 +489,21 @@ class Pruefer {
                  "Le sexe « %1 » n'est ni masculin (M), ni féminin (W), ni mixte (X). Veuillez le choisir %2.")
                    .arg(QChar::fromLatin1(s.Geschlecht))
                    .arg(dialog));
-      PruefeMeldungen(m_Pfade.SMeldung, i, ort, s.Meldungen,
-                      [&](const TWettkampf& w) { return !geschlecht || IstMeldbar(w, Mannschaft(s)); }, dialog);
+      PruefeMeldungen(
+          m_Pfade.SMeldung, i, ort, s.Meldungen,
+          [&](const TWettkampf& w) { return !geschlecht || IstMeldbar(w, Mannschaft(s)); }, dialog);
       const QString schluessel = QString::number(s.StaffelNummer) + QLatin1Char('\n') +
-                                 EntferneLeerzeichen(s.Altersklasse) + QLatin1Char('\n') + QChar::fromLatin1(s.Geschlecht);
+                                 EntferneLeerzeichen(s.Altersklasse) + QLatin1Char('\n') +
+                                 QChar::fromLatin1(s.Geschlecht);
       if (mannschaften.contains(schluessel))
-        Warnung(m_Pfade.SMeldung, i, ort,
-                T("Diese Mannschaft gibt es zweimal (auch Satz %1). Bitte einer der beiden %2 eine andere Nummer geben.",
-                  "This team is there twice (also record %1). Please give one of them another number %2.",
-                  "Cette équipe existe deux fois (aussi l'enregistrement %1). Veuillez donner un autre numéro à l'une "
-                  "d'elles %2.")
-                    .arg(mannschaften.value(schluessel))
-                    .arg(dialog));
+        Warnung(
+            m_Pfade.SMeldung, i, ort,
+            T("Diese Mannschaft gibt es zweimal (auch Satz %1). Bitte einer der beiden %2 eine andere Nummer geben.",
+              "This team is there twice (also record %1). Please give one of them another number %2.",
+              "Cette équipe existe deux fois (aussi l'enregistrement %1). Veuillez donner un autre numéro à l'une "
+              "d'elles %2.")
+                .arg(mannschaften.value(schluessel))
+                .arg(dialog));
       else
         mannschaften.insert(schluessel, i);
     });
@@ -534,7 +543,8 @@ class Pruefer {
                   "L'officiel n'a pas de groupe. Veuillez choisir un groupe %1.")
                     .arg(dialog));
       bool einsatz = false;
-      for (qsizetype a = 1; a <= abschnitte && a < qsizetype(k->Einsaetze.size()); ++a) einsatz = einsatz || k->Einsaetze[a];
+      for (qsizetype a = 1; a <= abschnitte && a < qsizetype(k->Einsaetze.size()); ++a)
+        einsatz = einsatz || k->Einsaetze[a];
       if (abschnitte >= 0 && !einsatz)
         Warnung(pfad, i, ort,
                 T("Der Kampfrichter hat keinen Abschnitt. Bitte %1 die Abschnitte wählen.",
@@ -560,8 +570,8 @@ class Pruefer {
 QList<Befund> PruefeWettkampf(const Wettkampfmodell& modell, char sprache, int listen) {
   if (listen == 0) listen = modell.GewaehlteListen();
   return Pruefer(modell, sprache, listen).Ergebnis() + PruefeAusschreibung(modell, sprache) +
-         PruefeListen(modell, sprache, listen) + PruefeLenex(modell, sprache, listen) + PruefeBestzeiten(modell, sprache) +
-         PruefeStaffelpersonen(modell, sprache);
+         PruefeListen(modell, sprache, listen) + PruefeLenex(modell, sprache, listen) +
+         PruefeBestzeiten(modell, sprache) + PruefeStaffelpersonen(modell, sprache);
 }
 
 qsizetype AnzahlFehler(const QList<Befund>& befunde) {
@@ -594,10 +604,10 @@ QString BefundeAlsHtml(const QList<Befund>& befunde, const QString& titel, char 
                      .arg(titel.toHtmlEscaped(), Pruefzusammenfassung(befunde, sprache).toHtmlEscaped());
   for (const Befund& b : befunde) {
     const bool fehler = b.art == Befund::Art::Fehler;
-    html += QStringLiteral("<tr><td valign=\"top\"><b><font color=\"%1\">%2</font></b></td><td valign=\"top\">%3</td>"
-                           "<td valign=\"top\">%4</td></tr>")
-                .arg(fehler ? QStringLiteral("#c00000") : QStringLiteral("#806000"),
-                     Artwort(b.art, sprache),
+    html += QStringLiteral(
+                "<tr><td valign=\"top\"><b><font color=\"%1\">%2</font></b></td><td valign=\"top\">%3</td>"
+                "<td valign=\"top\">%4</td></tr>")
+                .arg(fehler ? QStringLiteral("#c00000") : QStringLiteral("#806000"), Artwort(b.art, sprache),
                      b.Ort.toHtmlEscaped(), b.Text.toHtmlEscaped());
   }
   return html + QStringLiteral("</table></body></html>");

@@ -64,9 +64,12 @@ class Beinpruefer {
  private:
   QString T(const char* d, const char* e, const char* f) const { return NachSprache(m_Sprache, d, e, f); }
   QString Name() const { return QString::fromLatin1(Wettkampfordner::Datei::Staffelpersonen); }
-  void Melde(Befund::Art art, const QString& ort, const QString& text) { m_Befunde.append({art, Name(), -1, ort, text}); }
+  void Melde(Befund::Art art, const QString& ort, const QString& text) {
+    m_Befunde.append({art, Name(), -1, ort, text});
+  }
   QString Dialog() const {
-    return T("im Dialog Staffelmeldungen", "in the relay-entries dialog", "dans le dialogue des inscriptions de relais");
+    return T("im Dialog Staffelmeldungen", "in the relay-entries dialog",
+             "dans le dialogue des inscriptions de relais");
   }
 
   void PruefeWettkampf(const Staffelrahmen& r, const QString& ort, const QList<Staffelperson>& eigene,

@@ -40,11 +40,13 @@ Uebersicht ErstelleUebersicht(const Wettkampfmodell& modell, char sprache) {
   const bool mitStunden = modell.Kopf().ZeitMitStunden;
   const QList<TWettkampf>& wettkaempfe = modell.Wettkaempfe();
   QList<Sortierte> je(wettkaempfe.size());
-  Sammle(modell.Schwimmer(), je, mitStunden, [](const TEinzelmeldung& s) { return SchwimmerName(s); },
-         [](const TEinzelmeldung&, int) { return QStringList(); });
+  Sammle(
+      modell.Schwimmer(), je, mitStunden, [](const TEinzelmeldung& s) { return SchwimmerName(s); },
+      [](const TEinzelmeldung&, int) { return QStringList(); });
   const QList<Staffelperson>& beine = modell.Beine();
-  Sammle(modell.Staffeln(), je, mitStunden, [sprache](const TStaffelmeldung& s) { return MannschaftName(s, sprache); },
-         [&](const TStaffelmeldung& s, int index) { return Beinzeilen(beine, s, wettkaempfe[index].WkNr); });
+  Sammle(
+      modell.Staffeln(), je, mitStunden, [sprache](const TStaffelmeldung& s) { return MannschaftName(s, sprache); },
+      [&](const TStaffelmeldung& s, int index) { return Beinzeilen(beine, s, wettkaempfe[index].WkNr); });
 
   Uebersicht u;
   for (qsizetype i = 1; i < wettkaempfe.size(); ++i) {
@@ -91,7 +93,8 @@ QString UebersichtAlsHtml(const Uebersicht& u, const QString& titel, char sprach
                   .arg(m.OhneZeit ? QString() : QString::number(++platz) + QLatin1Char('.'), esc(m.Name),
                        m.OhneZeit ? t("ohne Meldezeit", "no entry time", "sans temps") : esc(m.Zeittext));
       if (!m.Beine.isEmpty())
-        html += QStringLiteral("<tr><td></td><td colspan=\"2\"><small>%1</small></td></tr>").arg(esc(m.Beine.join(QStringLiteral(", "))));
+        html += QStringLiteral("<tr><td></td><td colspan=\"2\"><small>%1</small></td></tr>")
+                    .arg(esc(m.Beine.join(QStringLiteral(", "))));
     }
     html += QStringLiteral("</table>");
   }

@@ -26,7 +26,7 @@ bool Gepackt(const QString& name) {
 
 constexpr int Gespeichert = 0, Deflate = Z_DEFLATED;
 constexpr unsigned long Utf8Name = 1 << 11;
-constexpr unsigned long UnixVersion20 = (3 << 8) | 20;  // made on Unix, version 2.0: deflate
+constexpr unsigned long UnixVersion20 = (3 << 8) | 20;   // made on Unix, version 2.0: deflate
 constexpr unsigned long Klartextdatei = 0100644u << 16;  // a plain file, rw-r--r--
 constexpr qsizetype Puffergroesse = 1 << 20;
 // Documents not yet written wait with at most this many bytes, packed or not.
@@ -41,10 +41,10 @@ Grund Mit(const char* d, const char* e, const char* f, const DateiFehler& innen)
 // The zip format counts sizes and places in 32 bits, entries in 16; the archive stays
 // within them (minizip would go on in zip64 records).
 DateiFehler ZuGross(const QString& archiv) {
-  return DateiFehler(archiv, DateiFehler::Operation::Schreiben,
-                     Grund::Aus("Es würde größer, als ein Zip-Archiv sein kann.",
-                                "It would grow larger than a zip archive can be.",
-                                "Elle deviendrait plus grande qu'une archive zip ne peut l'être."));
+  return DateiFehler(
+      archiv, DateiFehler::Operation::Schreiben,
+      Grund::Aus("Es würde größer, als ein Zip-Archiv sein kann.", "It would grow larger than a zip archive can be.",
+                 "Elle deviendrait plus grande qu'une archive zip ne peut l'être."));
 }
 
 // A document that zlib could not pack, by zlib's code.
@@ -54,11 +54,11 @@ DateiFehler Packfehler(const QString& dokument, int code) {
                        Grund::Aus("Der Speicher reichte nicht, um die Dokumente zu packen.",
                                   "There was not enough memory to pack the documents.",
                                   "La mémoire n'a pas suffi pour compresser les documents."));
-  return DateiFehler(dokument, DateiFehler::Operation::Schreiben,
-                     Grund::Aus("Das Dokument „%1“ ließ sich nicht packen (zlib: %2).",
-                                "The document \"%1\" could not be packed (zlib: %2).",
-                                "Le document « %1 » n'a pas pu être compressé (zlib : %2).", dokument,
-                                QString::number(code)));
+  return DateiFehler(
+      dokument, DateiFehler::Operation::Schreiben,
+      Grund::Aus("Das Dokument „%1“ ließ sich nicht packen (zlib: %2).",
+                 "The document \"%1\" could not be packed (zlib: %2).",
+                 "Le document « %1 » n'a pas pu être compressé (zlib : %2).", dokument, QString::number(code)));
 }
 
 // minizip could not start the archive: it only fails for want of memory there.
@@ -183,7 +183,7 @@ class Ziparchiv::Strom {
   }
   long Gehe(ZPOS64_T stelle, int woher) {
     const quint64 ende = m_AufPlatte + quint64(m_Puffer.size());
-    const quint64 ziel = woher == ZLIB_FILEFUNC_SEEK_SET ? stelle
+    const quint64 ziel = woher == ZLIB_FILEFUNC_SEEK_SET   ? stelle
                          : woher == ZLIB_FILEFUNC_SEEK_CUR ? m_Stelle + stelle
                                                            : ende + stelle;
     if (ziel > ende) return -1;
@@ -193,9 +193,9 @@ class Ziparchiv::Strom {
 
   Ersatzdatei& m_Datei;
   zlib_filefunc64_def m_Funktionen{};
-  QByteArray m_Puffer;         // the bytes after m_AufPlatte
-  quint64 m_AufPlatte = 0;     // bytes already in the file
-  quint64 m_Stelle = 0;        // where minizip writes next
+  QByteArray m_Puffer;      // the bytes after m_AufPlatte
+  quint64 m_AufPlatte = 0;  // bytes already in the file
+  quint64 m_Stelle = 0;     // where minizip writes next
   bool m_Verworfen = false;
 };
 
@@ -257,7 +257,8 @@ void Ziparchiv::Pruefe(int ergebnis) {
 
 void Ziparchiv::Lege(const QString& name, QByteArray inhalt) {
   const qint64 groesse = inhalt.size();
-  Reihe(name, [roh = std::move(inhalt)] { return roh; }, {}, groesse);
+  Reihe(
+      name, [roh = std::move(inhalt)] { return roh; }, {}, groesse);
 }
 
 void Ziparchiv::Kuendige(const QString& name, Macher mache, Pruefer pruefe) {
@@ -283,8 +284,8 @@ void Ziparchiv::Reihe(const QString& name, Macher mache, Pruefer pruefe, qint64 
         try {
           p->name = name.toUtf8();
           p->roh = quint64(roh.size());
-          p->crc = quint32(crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(roh.constData()),
-                                   size_t(roh.size())));
+          p->crc = quint32(
+              crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(roh.constData()), size_t(roh.size())));
           p->methode = speichern ? Gespeichert : Deflate;
           p->bytes = speichern ? roh : deflater.Packe(name, roh);
         } catch (const std::bad_alloc&) {
@@ -337,8 +338,8 @@ void Ziparchiv::Schreibe(const Packstueck& p) {
   info.external_fa = Klartextdatei;
   zipFile zip = static_cast<zipFile>(m_Zip);
   Pruefe(zipOpenNewFileInZip4(zip, p.name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, p.methode,
-                              p.methode == Deflate ? 6 : 0, 1, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
-                              nullptr, 0, UnixVersion20, ascii ? 0 : Utf8Name));
+                              p.methode == Deflate ? 6 : 0, 1, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr,
+                              0, UnixVersion20, ascii ? 0 : Utf8Name));
   Pruefe(zipWriteInFileInZip(zip, p.bytes.constData(), unsigned(p.bytes.size())));
   Pruefe(zipCloseFileInZipRaw(zip, uLong(p.roh), p.crc));
   ++m_Eintraege;

@@ -193,8 +193,7 @@ void LenexLeser::Kinder(std::initializer_list<const char*> still, Nimm&& nimm) {
   bool textGemeldet = false;
   while (!m_Xml.atEnd()) {
     switch (m_Xml.readNext()) {
-      case QXmlStreamReader::EndElement:
-        return;
+      case QXmlStreamReader::EndElement: return;
       case QXmlStreamReader::Characters:
         if (!m_Xml.isWhitespace() && !textGemeldet) {
           Melde(Zeile(), Art::Warnung,
@@ -216,8 +215,7 @@ void LenexLeser::Kinder(std::initializer_list<const char*> still, Nimm&& nimm) {
         m_Xml.skipCurrentElement();
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
 }

@@ -24,9 +24,8 @@ QString DsvBahn(const QString& kurs) {
 }
 
 std::optional<QChar> DsvRunde(const QString& runde) {
-  static const QHash<QString, QChar> runden{{"TIM", 'E'}, {"PRE", 'V'}, {"SEM", 'Z'}, {"QUA", 'Z'},
-                                            {"FIN", 'F'}, {"SOP", 'A'}, {"SOS", 'A'}, {"SOQ", 'A'},
-                                            {"GER.RES", 'N'}};
+  static const QHash<QString, QChar> runden{{"TIM", 'E'}, {"PRE", 'V'}, {"SEM", 'Z'}, {"QUA", 'Z'},    {"FIN", 'F'},
+                                            {"SOP", 'A'}, {"SOS", 'A'}, {"SOQ", 'A'}, {"GER.RES", 'N'}};
   const auto i = runden.constFind(runde);
   return i == runden.cend() ? std::nullopt : std::optional(*i);
 }

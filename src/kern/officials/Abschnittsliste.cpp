@@ -40,8 +40,7 @@ QString AbschnittsZeile(const Abschnitt& a) {
 
 QString ZahlEinsaetzeText(int ausgewaehlt, int zeilen) {
   return QString::number(ausgewaehlt) + NachSprache(" von ", " of ", " sur ") + QString::number(zeilen) +
-         QLatin1Char('\n') +
-         NachSprache("Abschnitt(en) ausgewählt", "section(s) selected", "section(s) choisi(s)");
+         QLatin1Char('\n') + NachSprache("Abschnitt(en) ausgewählt", "section(s) selected", "section(s) choisi(s)");
 }
 
 int AbschnittsTabstopp(int zaehler, int nenner) {

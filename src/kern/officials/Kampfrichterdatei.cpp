@@ -49,7 +49,8 @@ std::array<bool, 256> EinsaetzeAusZeilen(const QList<bool>& zeilen) {
 QString NeuerName() { return NachSprache(kNeuerName[0], kNeuerName[1], kNeuerName[2]); }
 
 bool IstNeuerName(const QString& name) {
-  return std::any_of(std::begin(kNeuerName), std::end(kNeuerName), [&](const char* n) { return name == QLatin1String(n); });
+  return std::any_of(std::begin(kNeuerName), std::end(kNeuerName),
+                     [&](const char* n) { return name == QLatin1String(n); });
 }
 
 Speicherfehler PruefeKampfrichter(const TKampfrichter& satz) {

@@ -82,8 +82,8 @@ void Ersatzdatei::SchreibeAn(quint64 stelle, const char* daten, qsizetype laenge
 void Ersatzdatei::SchreibeAb(off_t stelle, const char* daten, qsizetype laenge) {
   while (laenge > 0) {
     errno = 0;
-    const ssize_t geschrieben = stelle < 0 ? ::write(m_Fd, daten, size_t(laenge))
-                                           : ::pwrite(m_Fd, daten, size_t(laenge), stelle);
+    const ssize_t geschrieben =
+        stelle < 0 ? ::write(m_Fd, daten, size_t(laenge)) : ::pwrite(m_Fd, daten, size_t(laenge), stelle);
     if (geschrieben < 0 && errno == EINTR) continue;
     if (geschrieben <= 0) {
       const int fehlernummer = geschrieben == 0 ? ENOSPC : errno;

@@ -63,16 +63,16 @@ QString Namensteil(const QString& roh, int laenge) {
 
 bool Erlaubt(QChar c) {
   const char16_t u = c.unicode();
-  return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' || u == '.' ||
-         u == '_';
+  return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' || u == '.' || u == '_';
 }
 
 }  // namespace
 
 Exportbasis BildeExportname(const QString& datum, const QString& ort, const QString& vereinsname) {
   const QString praefix = datum.mid(8, 2) + datum.mid(3, 2) + datum.mid(0, 2);
-  const QString roh =
-      QString::fromLatin1(BasisForm).arg(praefix, EntferneLeerzeichen(ort), EntferneLeerzeichen(vereinsname)).left(MaxLaenge);
+  const QString roh = QString::fromLatin1(BasisForm)
+                          .arg(praefix, EntferneLeerzeichen(ort), EntferneLeerzeichen(vereinsname))
+                          .left(MaxLaenge);
   QString name = Umschreiben(roh);
   for (QChar& c : name)
     if (!Erlaubt(c)) c = QLatin1Char('_');
@@ -104,10 +104,11 @@ QString BildeListenname(const QString& datum, const QString& ort, const QString&
 
 bool IstDokumentname(const QString& name) {
   static const QString muster =
-      QStringList{Muster(DsvForm, {Basismuster()}), Muster(MeldebogenForm, {QStringLiteral(".*")}),
-                  Muster(ListenForm, {QStringLiteral(".*"), QStringLiteral("\\d{3,}")}),
-                  Muster(ListennameForm, {QStringLiteral("\\d{4}"), QStringLiteral("\\d\\d"), QStringLiteral("\\d\\d"),
-                                          QStringLiteral(".*"), QStringLiteral(".*"), QStringLiteral("(?:DSV[78]|lxf)")})}
+      QStringList{
+          Muster(DsvForm, {Basismuster()}), Muster(MeldebogenForm, {QStringLiteral(".*")}),
+          Muster(ListenForm, {QStringLiteral(".*"), QStringLiteral("\\d{3,}")}),
+          Muster(ListennameForm, {QStringLiteral("\\d{4}"), QStringLiteral("\\d\\d"), QStringLiteral("\\d\\d"),
+                                  QStringLiteral(".*"), QStringLiteral(".*"), QStringLiteral("(?:DSV[78]|lxf)")})}
           .join(QLatin1Char('|'));
   return Passt(muster, name);
 }

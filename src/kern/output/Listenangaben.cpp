@@ -46,7 +46,9 @@ bool IstUhrzeit(const QString& wert) {
 }
 
 // A plain "key=value" file in UTF-8, so that a user can read what was told.
-QString Listenangaben::Datei(const QString& ordner) { return FindeDatei(ordner, QString::fromLatin1(ListenangabenDatei)); }
+QString Listenangaben::Datei(const QString& ordner) {
+  return FindeDatei(ordner, QString::fromLatin1(ListenangabenDatei));
+}
 
 Listenangaben Listenangaben::Lies(const QString& ordner) { return LiesDatei(Datei(ordner)); }
 
@@ -68,7 +70,9 @@ Listenangaben Listenangaben::LiesDatei(const QString& pfad) {
     if (schluessel == QLatin1String("Klasse")) {
       // "name;JG;2008;2010": the name is all before the last three values
       const QStringList teile = wert.split(QLatin1Char(';'));
-      if (teile.size() >= 4) a.Klassen.insert(teile.mid(0, teile.size() - 3).join(QLatin1Char(';')), teile.mid(teile.size() - 3).join(QLatin1Char(';')));
+      if (teile.size() >= 4)
+        a.Klassen.insert(teile.mid(0, teile.size() - 3).join(QLatin1Char(';')),
+                         teile.mid(teile.size() - 3).join(QLatin1Char(';')));
     }
     if (schluessel.startsWith(QLatin1String("Abschnitt")) && IstUhrzeit(wert)) {
       bool zahl = false;
@@ -83,7 +87,9 @@ void Listenangaben::Schreibe(const QString& ordner) const {
   QString text = QStringLiteral("Listen=") + ListenAlsText(Gewaehlt) + QStringLiteral("\nBahnlaenge=") + Bahnlaenge +
                  QStringLiteral("\nZeitmessung=") + Zeitmessung + QLatin1Char('\n');
   // Only an answer is kept: a question not yet answered is asked.
-  if (LastschriftGesagt) text += QStringLiteral("Lastschrift=") + (Lastschrift ? QStringLiteral("J") : QStringLiteral("N")) + QLatin1Char('\n');
+  if (LastschriftGesagt)
+    text +=
+        QStringLiteral("Lastschrift=") + (Lastschrift ? QStringLiteral("J") : QStringLiteral("N")) + QLatin1Char('\n');
   for (auto it = Anfangszeiten.cbegin(); it != Anfangszeiten.cend(); ++it)
     text += QStringLiteral("Abschnitt%1=%2\n").arg(it.key()).arg(it.value());
   for (auto it = Klassen.cbegin(); it != Klassen.cend(); ++it)
@@ -110,7 +116,8 @@ Listenangaben MitVorschlaegen(Listenangaben a, const QList<Listenabschnitt>& abs
   QMap<QString, int> amTag;  // sections seen per date
   for (const Listenabschnitt& s : abschnitte) {
     const int n = amTag[s.Datum]++;
-    if (!IstUhrzeit(a.Anfangszeiten.value(s.Nummer))) a.Anfangszeiten.insert(s.Nummer, QLatin1String(zeiten[qMin(n, 2)]));
+    if (!IstUhrzeit(a.Anfangszeiten.value(s.Nummer)))
+      a.Anfangszeiten.insert(s.Nummer, QLatin1String(zeiten[qMin(n, 2)]));
   }
   return a;
 }
@@ -132,7 +139,9 @@ Listengrundlage Listengrundlage::Aus(const Listenangaben& angaben, std::optional
 }
 
 bool Listengrundlage::GibtBahnlaenge() const { return Definition && IstBahnlaenge(Definition->Bahnlaenge); }
-bool Listengrundlage::GibtZeitmessung() const { return Definition && IstZeitmessung(Definition->Zeitmessung.toUpper()); }
+bool Listengrundlage::GibtZeitmessung() const {
+  return Definition && IstZeitmessung(Definition->Zeitmessung.toUpper());
+}
 bool Listengrundlage::GibtAnfangszeit(int abschnitt) const {
   const Wettkampfdefinition::Abschnitt* a = Definition ? Definition->SucheAbschnitt(abschnitt) : nullptr;
   return a && IstUhrzeit(a->Anfangszeit);

@@ -9,9 +9,9 @@
 
 // Which of the federation's lists a run makes, as bits.
 namespace Listen {
-inline constexpr int Dsv5 = 1;  // the entry file this package's organisers read
-inline constexpr int Dsv7 = 2;  // the club entry list of format 7
-inline constexpr int Dsv8 = 4;  // the club entry list of format 8
+inline constexpr int Dsv5 = 1;   // the entry file this package's organisers read
+inline constexpr int Dsv7 = 2;   // the club entry list of format 7
+inline constexpr int Dsv8 = 4;   // the club entry list of format 8
 inline constexpr int Lenex = 8;  // the club's entries as a Lenex 3 file (.lxf)
 // Those that need facts the organiser's files lack (pool length, timing, start times).
 inline constexpr int MitAngaben = Dsv7 | Dsv8 | Lenex;
@@ -33,7 +33,7 @@ struct Listenangaben {
   bool LastschriftGesagt = false;    // the club answered that question (default no)
   // A team class whose name tells no bounds -> "JG;2008;2010" or "AK;100+;100+", as the user told.
   QMap<QString, QString> Klassen;
-  int Gewaehlt = 0;                  // Listen bits the user chose; 0: none chosen
+  int Gewaehlt = 0;  // Listen bits the user chose; 0: none chosen
 
   // The file's path in `ordner`, in whatever spelling it has there.
   static QString Datei(const QString& ordner);

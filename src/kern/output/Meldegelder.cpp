@@ -64,13 +64,14 @@ QString BetragstextZusammenfassung(double betrag, char sprache) {
 
 QStringList Zusammenfassung(const Meldegelder& g, char sprache) {
   const auto text = [sprache](const char* d, const char* e, const char* f) { return NachSprache(sprache, d, e, f); };
-  return {text("Die Meldedatei wird erstellt für", "The Entering-File will be created for",
-               "le fichier des inscriptions est aménaget pour"),
-          QString(),
-          QString::number(g.AnzahlEinzelstarts) +
-              text(" Einzelmeldungen", " individual entries", " inscriptions particulaires"),
-          QString::number(g.AnzahlStaffelstarts) + text(" Staffelmeldungen", " relay-entries", " inscriptions des relais"),
-          QString(),
-          text("Meldegeld:   ", "Entering-Fee:   ", "Droits d'annonces:   ") +
-              BetragstextZusammenfassung(g.MeldegeldGesamt, sprache) + QStringLiteral(" Euro")};
+  return {
+      text("Die Meldedatei wird erstellt für", "The Entering-File will be created for",
+           "le fichier des inscriptions est aménaget pour"),
+      QString(),
+      QString::number(g.AnzahlEinzelstarts) +
+          text(" Einzelmeldungen", " individual entries", " inscriptions particulaires"),
+      QString::number(g.AnzahlStaffelstarts) + text(" Staffelmeldungen", " relay-entries", " inscriptions des relais"),
+      QString(),
+      text("Meldegeld:   ", "Entering-Fee:   ", "Droits d'annonces:   ") +
+          BetragstextZusammenfassung(g.MeldegeldGesamt, sprache) + QStringLiteral(" Euro")};
 }

@@ -22,7 +22,9 @@ constexpr int Zeile = Listenmass::ProZeile;
 
 class Umbruch {
  public:
-  Umbruch(const Exportdaten& d, const Listenmass& m) : m_Daten(d), m_Mass(m), m_Y(m.Kopf) { m_Seiten.append(Listenseite()); }
+  Umbruch(const Exportdaten& d, const Listenmass& m) : m_Daten(d), m_Mass(m), m_Y(m.Kopf) {
+    m_Seiten.append(Listenseite());
+  }
 
   QList<Listenseite> Seiten() {
     const Wettkampfmodell& w = m_Daten.Wettkampf();

@@ -22,6 +22,6 @@ inline void PruefeWettkampfIndex(qint64 wkIndex, qint64 anzahl, const QString& m
                     DateiFehler::Grundtext::Aus(
                         "Satz %1 nennt den Wettkampf an Stelle %2, es gibt aber nur %3 Wettkämpfe.",
                         "Record %1 names the event at position %2, but there are only %3 events.",
-                        "L'enregistrement %1 désigne l'épreuve à la position %2, mais il n'y a que %3 épreuves.",
-                        satz, wkIndex, qMax<qint64>(anzahl - 1, 0)));
+                        "L'enregistrement %1 désigne l'épreuve à la position %2, mais il n'y a que %3 épreuves.", satz,
+                        wkIndex, qMax<qint64>(anzahl - 1, 0)));
 }

@@ -9,10 +9,12 @@
 
 namespace {
 
-std::optional<Staffelklasse> AusDefinition(const QString& name, const Wettkampfdefinition& d, const QList<int>& wettkaempfe) {
+std::optional<Staffelklasse> AusDefinition(const QString& name, const Wettkampfdefinition& d,
+                                           const QList<int>& wettkaempfe) {
   for (const Wettkampfdefinition::Wertung& w : d.Wertungen) {
     // The import cut the WERTUNG names to the 20 characters a team's class holds.
-    if (!wettkaempfe.contains(w.Wettkampf) || w.Name.left(20).trimmed().compare(name, Qt::CaseInsensitive) != 0) continue;
+    if (!wettkaempfe.contains(w.Wettkampf) || w.Name.left(20).trimmed().compare(name, Qt::CaseInsensitive) != 0)
+      continue;
     Staffelklasse k;
     k.Typ = w.Bereich.Altersklasse ? QStringLiteral("AK") : QStringLiteral("JG");
     k.Von = w.Bereich.Von.isEmpty() ? QStringLiteral("0") : w.Bereich.Von;
@@ -27,7 +29,8 @@ std::optional<Staffelklasse> AusDefinition(const QString& name, const Wettkampfd
 Staffelklasse AusText(const QString& name) {
   Staffelklasse k;
   k.Erkannt = true;
-  static const QRegularExpression offen(QStringLiteral("^(offene?( klasse)?|open( class)?|ouverte?|alle|all|tous)?$"), QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression offen(QStringLiteral("^(offene?( klasse)?|open( class)?|ouverte?|alle|all|tous)?$"),
+                                        QRegularExpression::CaseInsensitiveOption);
   if (offen.match(name).hasMatch()) return k;
   static const QRegularExpression summe(QStringLiteral("\\b([0-9]{2,3}\\+)"));
   if (const auto m = summe.match(name); m.hasMatch()) {
@@ -35,7 +38,8 @@ Staffelklasse AusText(const QString& name) {
     k.Von = k.Bis = m.captured(1);
     return k;
   }
-  static const QRegularExpression masters(QStringLiteral("\\b(AK|Masters)\\b"), QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression masters(QStringLiteral("\\b(AK|Masters)\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
   const bool ak = masters.match(name).hasMatch();
   if (const auto g = LeseKlassengrenzen(name, ak ? 2 : 4); g && (ak || g->Unten >= 1900)) {
     // Younger is a later year but a lower age.
@@ -47,7 +51,8 @@ Staffelklasse AusText(const QString& name) {
     k.Bis = spaeterOffen ? QStringLiteral("0") : QString::number(g->Oben);
     return k;
   }
-  static const QRegularExpression jugend(QStringLiteral("^(?:Jugend|Youth|Jeunesse|AK)?\\s*([A-EJ])$"), QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression jugend(QStringLiteral("^(?:Jugend|Youth|Jeunesse|AK)?\\s*([A-EJ])$"),
+                                         QRegularExpression::CaseInsensitiveOption);
   if (const auto m = jugend.match(name); m.hasMatch()) {
     k.Typ = QStringLiteral("AK");
     k.Von = k.Bis = m.captured(1).toUpper();
@@ -82,7 +87,8 @@ Staffelklasse KlasseDerStaffel(const QString& altersklasse, const std::optional<
 QList<int> Wettkampfnummern(const TStaffelmeldung& staffel, const QList<TWettkampf>& wettkaempfe) {
   QList<int> nummern;
   for (const TMeldung& slot : staffel.Meldungen)
-    if (slot.WkIndex > 0 && slot.WkIndex < wettkaempfe.size()) nummern << EntferneLeerzeichen(wettkaempfe[slot.WkIndex].WkNr).toInt();
+    if (slot.WkIndex > 0 && slot.WkIndex < wettkaempfe.size())
+      nummern << EntferneLeerzeichen(wettkaempfe[slot.WkIndex].WkNr).toInt();
   return nummern;
 }
 

@@ -125,7 +125,7 @@ int Wettkampfmodell::EigeneListen() const {
   // a folder made from a Lenex invitation answers in Lenex
   if (!m_Kopie) return m_LenexKopie ? Listen::Lenex : Listen::Dsv5;
   return QFileInfo(m_Kopie->Pfad).suffix().compare(QLatin1String("dsv7"), Qt::CaseInsensitive) == 0 ? Listen::Dsv7
-                                                                                                     : Listen::Dsv8;
+                                                                                                    : Listen::Dsv8;
 }
 
 int Wettkampfmodell::GewaehlteListen() const { return m_Angaben.Gewaehlt != 0 ? m_Angaben.Gewaehlt : EigeneListen(); }

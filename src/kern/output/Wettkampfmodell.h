@@ -25,7 +25,7 @@ class Wettkampfmodell {
   // The meet definition the folder was made from, kept as Ausschreibung.dsv8 or .dsv7.
   struct Ausschreibung {
     QString Pfad;
-    bool Lesbar = false;    // the file could be read
+    bool Lesbar = false;      // the file could be read
     bool Fehlerfrei = false;  // ... and holds no error
     Wettkampfdefinition Definition;
   };
@@ -110,8 +110,8 @@ class Wettkampfmodell {
   std::optional<DateiFehler> m_Beinfehler;
   Listenangaben m_Angaben;
   QString m_Angabendatei;
-  std::optional<Ausschreibung> m_Kopie;   // the first of .dsv8 and .dsv7 that is a file
-  std::optional<Ausschreibung> m_Gueltig; // the first of them readable and without error
+  std::optional<Ausschreibung> m_Kopie;            // the first of .dsv8 and .dsv7 that is a file
+  std::optional<Ausschreibung> m_Gueltig;          // the first of them readable and without error
   std::optional<LenexAusschreibung> m_LenexKopie;  // Ausschreibung.lef, when it is a file
   Listengrundlage m_Grundlage;
 };

@@ -24,7 +24,11 @@ void Titel(RtfAusgabe& aus) {
 void Anschriften(RtfAusgabe& aus, const TVerein& an, const TVerein& von) {
   auto anschrift = [](const QString& bezeichnung, const TVerein& v) {
     QList<Absatz> a{{16, bezeichnung, QStringLiteral("{\\plain \\fs18 \\f1\\fs18 \\par"), QString()},
-                    Leer(), Datenabsatz(v.Vereinsname), Datenabsatz(v.Ansprechpartner), Datenabsatz(v.Strasse), Leer()};
+                    Leer(),
+                    Datenabsatz(v.Vereinsname),
+                    Datenabsatz(v.Ansprechpartner),
+                    Datenabsatz(v.Strasse),
+                    Leer()};
     return a + OrtUndLand(v);
   };
   QList<Absatz> links = anschrift(QStringLiteral("{\\plain \\fs16 \\f1\\fs16 an / to / {\\u224\\'e0}}"), an);
@@ -39,12 +43,12 @@ void Anschriften(RtfAusgabe& aus, const TVerein& an, const TVerein& von) {
 
 // Label cell and wide merged text cell, as the competition and file rows have them.
 void BreiteZeile(RtfAusgabe& aus, const QList<Absatz>& bezeichnung, const QList<Absatz>& inhalt) {
-  aus.Tabellenzeile(100, {{.rechts = 2622, .raender = Oben | Links, .sa = 50, .absaetze = bezeichnung},
-                          {.rechts = 4640, .raender = Oben | Rechts, .verbund = Verbund::ErsteWaagrecht, .sa = 50,
-                           .absaetze = inhalt},
-                          {.rechts = 7865, .schattiert = false, .verbund = Verbund::WeiterWaagrecht, .sa = 50},
-                          {.rechts = 10488, .raender = Rechts, .schattiert = false, .verbund = Verbund::WeiterWaagrecht,
-                           .sa = 50}});
+  aus.Tabellenzeile(
+      100,
+      {{.rechts = 2622, .raender = Oben | Links, .sa = 50, .absaetze = bezeichnung},
+       {.rechts = 4640, .raender = Oben | Rechts, .verbund = Verbund::ErsteWaagrecht, .sa = 50, .absaetze = inhalt},
+       {.rechts = 7865, .schattiert = false, .verbund = Verbund::WeiterWaagrecht, .sa = 50},
+       {.rechts = 10488, .raender = Rechts, .schattiert = false, .verbund = Verbund::WeiterWaagrecht, .sa = 50}});
 }
 
 void Dateien(RtfAusgabe& aus, const Exportdaten& d) {
@@ -60,7 +64,8 @@ void Dateien(RtfAusgabe& aus, const Exportdaten& d) {
     inhalt << Fett(RtfText(liste)) << Einrueckung(QStringLiteral("( Meldungen / Entries / Annonces )"));
   inhalt << Datenabsatz(QStringLiteral("Meldebogen - ") + d.Vereinsteil + QStringLiteral(".rtf"))
          << Einrueckung(QStringLiteral("( Meldebogen / Entering-Form / Formulaire des inscriptions )"));
-  BreiteZeile(aus, {Fett(QStringLiteral("Datei")), Klein(QStringLiteral("File")), Klein(QStringLiteral("Fichier"))}, inhalt);
+  BreiteZeile(aus, {Fett(QStringLiteral("Datei")), Klein(QStringLiteral("File")), Klein(QStringLiteral("Fichier"))},
+              inhalt);
 }
 
 Absatz Betrag(double betrag) { return Normal(Betragstext(betrag) + QStringLiteral(" Euro")); }
@@ -81,29 +86,46 @@ void Gebuehren(RtfAusgabe& aus, const Meldegelder& g) {
     const bool erste = i == 0;
     const unsigned oben = erste ? unsigned(Oben) : 0u;
     aus.Tabellenzeile(
-        100, {{.rechts = 2622, .raender = Oben | Links,
-               .verbund = erste ? Verbund::ErsteSenkrecht : Verbund::WeiterSenkrecht, .sa = 50,
+        100, {{.rechts = 2622,
+               .raender = Oben | Links,
+               .verbund = erste ? Verbund::ErsteSenkrecht : Verbund::WeiterSenkrecht,
+               .sa = 50,
                .absaetze = erste ? QList<Absatz>{Fett(QStringLiteral("Meldungen")), Klein(QStringLiteral("Entries")),
                                                  Klein(QStringLiteral("Inscriptions"))}
                                  : QList<Absatz>{}},
-              {.rechts = 4640, .raender = oben, .ausrichtung = Ausrichtung::Rechts, .sa = 50,
+              {.rechts = 4640,
+               .raender = oben,
+               .ausrichtung = Ausrichtung::Rechts,
+               .sa = 50,
                .absaetze = {Normal(posten[i].anzahl)}},
-              {.rechts = 7865, .raender = oben, .sa = 50,
+              {.rechts = 7865,
+               .raender = oben,
+               .sa = 50,
                .absaetze = {Normal(posten[i].name), Klein(posten[i].uebersetzung)}},
-              {.rechts = 10488, .raender = oben | Rechts, .ausrichtung = Ausrichtung::Rechts, .sa = 50,
+              {.rechts = 10488,
+               .raender = oben | Rechts,
+               .ausrichtung = Ausrichtung::Rechts,
+               .sa = 50,
                .absaetze = {Betrag(posten[i].betrag)}}});
   }
-  aus.Tabellenzeile(100, {{.rechts = 2622, .raender = Oben | Links | Unten, .sa = 50,
+  aus.Tabellenzeile(100, {{.rechts = 2622,
+                           .raender = Oben | Links | Unten,
+                           .sa = 50,
                            .absaetze = {Fett(QStringLiteral("Meldegeld")), Klein(QStringLiteral("Entering-Fee")),
                                         Klein(QStringLiteral("Droits d{\\u8217\\'92}inscription"))}},
                           {.rechts = 4640, .raender = Oben | Unten, .ausrichtung = Ausrichtung::Rechts, .sa = 50},
                           {.rechts = 7865, .raender = Oben | Unten, .sa = 50},
-                          {.rechts = 10488, .raender = Oben | Unten | Rechts, .ausrichtung = Ausrichtung::Rechts,
-                           .sa = 50, .absaetze = {Leer(), Betrag(g.MeldegeldGesamt)}}});
+                          {.rechts = 10488,
+                           .raender = Oben | Unten | Rechts,
+                           .ausrichtung = Ausrichtung::Rechts,
+                           .sa = 50,
+                           .absaetze = {Leer(), Betrag(g.MeldegeldGesamt)}}});
 }
 
 void Bemerkungen(RtfAusgabe& aus, const Exportdaten& d) {
-  aus.Tabellenzeile(81, {{.rechts = 10489, .raender = Oben | Links | Rechts, .sa = 38,
+  aus.Tabellenzeile(81, {{.rechts = 10489,
+                          .raender = Oben | Links | Rechts,
+                          .sa = 38,
                           .absaetze = {Fett(QStringLiteral("Bemerkungen")), Klein(QStringLiteral("Comments")),
                                        Klein(QStringLiteral("Remarques"))}}});
   QList<Absatz> absaetze;
@@ -120,10 +142,16 @@ void Bemerkungen(RtfAusgabe& aus, const Exportdaten& d) {
 
 void Unterschrift(RtfAusgabe& aus) {
   auto feld = [](const QString& text) { return QList<Absatz>{Leer(), Leer(), Leer(), Normal(text)}; };
-  aus.Tabellenzeile(81, {{.rechts = 5244, .raender = Oben | Links | Unten, .ausrichtung = Ausrichtung::Mitte,
-                          .sa = 19, .absaetze = feld(QStringLiteral("Datum / Date / Date"))},
-                         {.rechts = 10488, .raender = Oben | Unten | Rechts, .ausrichtung = Ausrichtung::Mitte,
-                          .sa = 19, .absaetze = feld(QStringLiteral("Unterschrift / Signature / Signature"))}});
+  aus.Tabellenzeile(81, {{.rechts = 5244,
+                          .raender = Oben | Links | Unten,
+                          .ausrichtung = Ausrichtung::Mitte,
+                          .sa = 19,
+                          .absaetze = feld(QStringLiteral("Datum / Date / Date"))},
+                         {.rechts = 10488,
+                          .raender = Oben | Unten | Rechts,
+                          .ausrichtung = Ausrichtung::Mitte,
+                          .sa = 19,
+                          .absaetze = feld(QStringLiteral("Unterschrift / Signature / Signature"))}});
 }
 
 }  // namespace
@@ -138,8 +166,9 @@ void SchreibeMeldebogenRtf(const Exportdaten& daten, Dokumentablage& ablage) {
   const TVerein von = w.Verein();
   Anschriften(aus, an, von);
   aus.Zwischenraum();
-  BreiteZeile(aus, {Fett(QStringLiteral("Veranstaltung")), Klein(QStringLiteral("Competition")),
-                    Klein(QStringLiteral("Organisation"))},
+  BreiteZeile(aus,
+              {Fett(QStringLiteral("Veranstaltung")), Klein(QStringLiteral("Competition")),
+               Klein(QStringLiteral("Organisation"))},
               Veranstaltung(w.Kopf(), w.Wettkaempfe()));
   Dateien(aus, daten);
   Gebuehren(aus, daten.Gelder);

@@ -21,7 +21,8 @@ const QString Kampfrichterabsatz = QStringLiteral("\\pard \\fs18\\qj\\tx285\\tx3
 const QString Laufanfang = QStringLiteral("{\\plain \\fs18 \\f1\\fs18 ");
 
 QString Unterstrichen(const QString& text) {
-  return QStringLiteral("{\\plain \\fs18 \\b\\ul\\f1\\fs18 ") + text + QStringLiteral("}{\\plain \\fs18 \\f1\\fs18 \\par");
+  return QStringLiteral("{\\plain \\fs18 \\b\\ul\\f1\\fs18 ") + text +
+         QStringLiteral("}{\\plain \\fs18 \\f1\\fs18 \\par");
 }
 
 class Meldeliste {
@@ -78,16 +79,23 @@ class Meldeliste {
     };
     const Verbund erste = Verbund::ErsteWaagrecht, weiter = Verbund::WeiterWaagrecht;
 
-    QList<Zelle> verein{zelle(0, Oben | Links, erste),     zelle(1, 0, weiter, false), zelle(2, 0, weiter, false),
-                        zelle(3, 0, weiter, false),        zelle(4, Oben | Links | Rechts, erste),
-                        zelle(5, 0, weiter, false),        zelle(6, Rechts, weiter, false)};
+    QList<Zelle> verein{zelle(0, Oben | Links, erste),
+                        zelle(1, 0, weiter, false),
+                        zelle(2, 0, weiter, false),
+                        zelle(3, 0, weiter, false),
+                        zelle(4, Oben | Links | Rechts, erste),
+                        zelle(5, 0, weiter, false),
+                        zelle(6, Rechts, weiter, false)};
     verein[0].absaetze = m_Anschrift;
     verein[4].absaetze = m_Kontakt;
     aus.Tabellenzeile(99, verein);
 
-    QList<Zelle> veranstaltung{zelle(0, Oben | Links, erste),  zelle(1, 0, weiter, false),
-                               zelle(2, 0, weiter, false),     zelle(3, Oben | Rechts, erste),
-                               zelle(4, Oben | Links | Rechts, weiter), zelle(5, 0, weiter, false),
+    QList<Zelle> veranstaltung{zelle(0, Oben | Links, erste),
+                               zelle(1, 0, weiter, false),
+                               zelle(2, 0, weiter, false),
+                               zelle(3, Oben | Rechts, erste),
+                               zelle(4, Oben | Links | Rechts, weiter),
+                               zelle(5, 0, weiter, false),
                                zelle(6, Rechts, weiter, false)};
     veranstaltung[0].absaetze = {Normal(QStringLiteral("Veranstaltung")), Klein(QStringLiteral("Competition")),
                                  Klein(QStringLiteral("Organisation"))};
@@ -96,13 +104,15 @@ class Meldeliste {
 
     QList<Zelle> seite;
     for (int i = 0; i < 7; ++i)
-      seite.append(zelle(i, Oben | Unten | (i == 0 ? unsigned(Links) : 0u) | (i == 6 ? unsigned(Rechts) : 0u),
-                         Verbund::Keiner));
+      seite.append(
+          zelle(i, Oben | Unten | (i == 0 ? unsigned(Links) : 0u) | (i == 6 ? unsigned(Rechts) : 0u), Verbund::Keiner));
     auto dreisprachig = [](const char* d, const char* e, const char* f) {
       return QList<Absatz>{Normal(QLatin1String(d)), Klein(QLatin1String(e)), Klein(QLatin1String(f))};
     };
     // The page numbers in 18 pt.
-    auto gross = [](const QString& zahl) { return QList<Absatz>{{18, QStringLiteral("{\\plain \\fs36 \\f1\\fs36 ") + zahl}}; };
+    auto gross = [](const QString& zahl) {
+      return QList<Absatz>{{18, QStringLiteral("{\\plain \\fs36 \\f1\\fs36 ") + zahl}};
+    };
     seite[0].absaetze = dreisprachig("Seite", "Page", "Page");
     seite[1].absaetze = gross(nummer);
     seite[2].absaetze = dreisprachig("von", "from", "sur");
@@ -115,7 +125,8 @@ class Meldeliste {
 
     aus.Zeile(QStringLiteral("\\pard \\pard \\fs18\\qj "));
     aus.Zeile(QStringLiteral("\\par"));
-    aus.Zeile(QStringLiteral("\\sect \\sectd \\sbknone\\marglsxn1131\\margrsxn566\\headery1440\\footery1440\\endnhere\\endnhere "));
+    aus.Zeile(QStringLiteral(
+        "\\sect \\sectd \\sbknone\\marglsxn1131\\margrsxn566\\headery1440\\footery1440\\endnhere\\endnhere "));
     aus.Listenebenen();
   }
 
@@ -169,11 +180,12 @@ class Meldeliste {
     QString abschnitte = QStringLiteral("  ");
     for (int i = 1; i <= TKampfrichter::MaxAbschnitte; ++i)
       if (kr.Einsaetze[i])
-        abschnitte = abschnitte == QStringLiteral("  ") ? QString::number(i) : abschnitte + QStringLiteral(", %1").arg(i);
+        abschnitte =
+            abschnitte == QStringLiteral("  ") ? QString::number(i) : abschnitte + QStringLiteral(", %1").arg(i);
     aus.Oeffner(QStringLiteral("\\pard \\fs18\\qj\\fi-4537\\li4537\\tx285\\tx3120\\tx4537 "));
     aus.Lauf(Laufanfang + QStringLiteral("\\tab ") + RtfText(EntferneLeerzeichen(kr.Name)) +
-                QStringLiteral("\\ul0 \\tab ( Gruppe %1 )\\ul0 \\tab Abschnitte: ").arg(kr.Gruppe) + abschnitte +
-                QStringLiteral("\\par"));
+             QStringLiteral("\\ul0 \\tab ( Gruppe %1 )\\ul0 \\tab Abschnitte: ").arg(kr.Gruppe) + abschnitte +
+             QStringLiteral("\\par"));
   }
 
   // The line of one entry: the first of a swimmer or team, and the first on a new
@@ -198,7 +210,7 @@ class Meldeliste {
     const TMeldung& slot = meldungen[z.Slot];
     const TWettkampf& wk = m_Wettkaempfe.at(slot.WkIndex);
     aus.Lauf(zeile % QStringLiteral("\\tab ") % RtfText(wk.WkNr) % QStringLiteral("\\tab ") %
-                RtfText(ZeitAusSatz(slot.Meldezeit, m_MitStunden)) % QStringLiteral("\\par"));
+             RtfText(ZeitAusSatz(slot.Meldezeit, m_MitStunden)) % QStringLiteral("\\par"));
   }
 
   const Exportdaten& m_Daten;

@@ -82,8 +82,9 @@ Absatz Klein(const QString& rtf) { return {16, QStringLiteral("{\\plain \\fs16 \
 Absatz Leer() { return Normal(QString()); }
 
 Absatz KleinGeschlossen(const QString& rtf, bool fett) {
-  return {16, (fett ? QStringLiteral("{\\plain \\fs16 \\b\\f1\\fs16 ") : QStringLiteral("{\\plain \\fs16 \\f1\\fs16 ")) + rtf +
-                  QLatin1Char('}'),
+  return {16,
+          (fett ? QStringLiteral("{\\plain \\fs16 \\b\\f1\\fs16 ") : QStringLiteral("{\\plain \\fs16 \\f1\\fs16 ")) +
+              rtf + QLatin1Char('}'),
           QStringLiteral("{\\plain \\fs16 \\f1\\fs16 \\par"), QString()};
 }
 
@@ -93,39 +94,43 @@ Absatz Einrueckung(const QString& rtf) {
 
 void RtfAusgabe::Kopf(bool liste) {
   Zeile(QStringLiteral("{\\rtf1\\ansi \\deflang1031\\deff0{\\fonttbl"));
-  Zeile(QStringLiteral("{\\f0\\froman \\fcharset0 \\fprq2 Times New Roman Standard;}{\\f1\\fswiss \\fcharset0 \\fprq2 "
-                       "Arial;}{\\f2\\fswiss \\fcharset238 \\fprq2 Arial CE;}"));
+  Zeile(
+      QStringLiteral("{\\f0\\froman \\fcharset0 \\fprq2 Times New Roman Standard;}{\\f1\\fswiss \\fcharset0 \\fprq2 "
+                     "Arial;}{\\f2\\fswiss \\fcharset238 \\fprq2 Arial CE;}"));
   if (liste)
-    Zeile(QStringLiteral("{\\f3\\fnil \\fcharset0 \\fprq2 WP TypographicSymbols;}}{\\colortbl;\\red0\\green0\\blue0;"
-                         "\\red128\\green128\\blue128;"));
+    Zeile(
+        QStringLiteral("{\\f3\\fnil \\fcharset0 \\fprq2 WP TypographicSymbols;}}{\\colortbl;\\red0\\green0\\blue0;"
+                       "\\red128\\green128\\blue128;"));
   else
-    Zeile(QStringLiteral("{\\f3\\fswiss \\fcharset2 \\fprq2 WP MultinationalA Helve;}{\\f4\\fnil \\fcharset0 \\fprq2 WP "
-                         "TypographicSymbols;}}{\\colortbl;\\red0\\green0\\blue0;\\red128\\green128\\blue128;"));
+    Zeile(
+        QStringLiteral("{\\f3\\fswiss \\fcharset2 \\fprq2 WP MultinationalA Helve;}{\\f4\\fnil \\fcharset0 \\fprq2 WP "
+                       "TypographicSymbols;}}{\\colortbl;\\red0\\green0\\blue0;\\red128\\green128\\blue128;"));
   Zeile(QStringLiteral("\\red255\\green255\\blue255;\\red0\\green0\\blue0;}"));
   Zeile(QStringLiteral("{\\stylesheet{\\fs20 \\snext0 Normal;}"));
-  Zeile(QStringLiteral("}\\notabind\\paperw11905\\paperh16837\\margl1440\\margr1440\\margt735\\margb566\\hyphhotz803"
-                       "\\ftnbj\\fet2\\ftnrstpg\\aftnnar\\viewkind1\\lytprtmet\\subfontbysize \\sectd \\marglsxn849"
-                       "\\margrsxn566\\headery1440\\footery1440\\endnhere\\endnhere"));
+  Zeile(
+      QStringLiteral("}\\notabind\\paperw11905\\paperh16837\\margl1440\\margr1440\\margt735\\margb566\\hyphhotz803"
+                     "\\ftnbj\\fet2\\ftnrstpg\\aftnnar\\viewkind1\\lytprtmet\\subfontbysize \\sectd \\marglsxn849"
+                     "\\margrsxn566\\headery1440\\footery1440\\endnhere\\endnhere"));
   Listenebenen();
   // LibreOffice shows the chapter field, hidden elsewhere, as "1": on the list the logo
   // covers it, on the form it would stand before the title.
   if (liste)
-    Zeile(QStringLiteral("{\\field{\\*\\fldinst {\\lang4105  SEQ CHAPTER \\\\h \\\\r 1}}{\\fldrslt }}\\pard \\fs18\\qj"));
+    Zeile(
+        QStringLiteral("{\\field{\\*\\fldinst {\\lang4105  SEQ CHAPTER \\\\h \\\\r 1}}{\\fldrslt }}\\pard \\fs18\\qj"));
   else
     Zeile(QStringLiteral("\\pard \\fs18\\qj"));
 }
 
 void RtfAusgabe::Listenebenen() {
-  static const char* const ebenen[] = {
-      "{\\*\\pnseclvl1\\pndec\\pnstart1{\\pntxta .}}",
-      "{\\*\\pnseclvl2\\pnlcltr\\pnstart1{\\pntxta .}}",
-      "{\\*\\pnseclvl3\\pnlcrm\\pnstart1{\\pntxta .}}",
-      "{\\*\\pnseclvl4\\pndec\\pnstart1{\\pntxtb (}{\\pntxta )}}",
-      "{\\*\\pnseclvl5\\pnlcltr\\pnstart1{\\pntxtb (}{\\pntxta )}}",
-      "{\\*\\pnseclvl6\\pnlcrm\\pnstart1{\\pntxtb (}{\\pntxta )}}",
-      "{\\*\\pnseclvl7\\pndec\\pnstart1{\\pntxta .}}",
-      "{\\*\\pnseclvl8\\pnlcltr\\pnstart1{\\pntxta .}}",
-      "{\\*\\pnseclvl9\\pnlcrm\\pnstart1}"};
+  static const char* const ebenen[] = {"{\\*\\pnseclvl1\\pndec\\pnstart1{\\pntxta .}}",
+                                       "{\\*\\pnseclvl2\\pnlcltr\\pnstart1{\\pntxta .}}",
+                                       "{\\*\\pnseclvl3\\pnlcrm\\pnstart1{\\pntxta .}}",
+                                       "{\\*\\pnseclvl4\\pndec\\pnstart1{\\pntxtb (}{\\pntxta )}}",
+                                       "{\\*\\pnseclvl5\\pnlcltr\\pnstart1{\\pntxtb (}{\\pntxta )}}",
+                                       "{\\*\\pnseclvl6\\pnlcrm\\pnstart1{\\pntxtb (}{\\pntxta )}}",
+                                       "{\\*\\pnseclvl7\\pndec\\pnstart1{\\pntxta .}}",
+                                       "{\\*\\pnseclvl8\\pnlcltr\\pnstart1{\\pntxta .}}",
+                                       "{\\*\\pnseclvl9\\pnlcrm\\pnstart1}"};
   for (const char* e : ebenen) Zeile(QString::fromLatin1(e));
   Zeile(QString());
 }
@@ -134,11 +139,22 @@ void RtfAusgabe::Logo(bool liste) {
   Zeile(QStringLiteral("{\\shp{"));
   QString anweisungen =
       QStringLiteral("\\*\\shpinst\\shpleft0\\shptop0\\shpright2154\\shpbottom921\\shpbypara\\shpbxmargin\\shpwr3");
-  static const std::pair<const char*, int> eigenschaften[] = {
-      {"fLine", 0}, {"fBehindDocument", 1}, {"dxTextLeft", 0}, {"dxTextRight", 0}, {"dyTextTop", 0},
-      {"dyTextBottom", 0}, {"dxWrapDistLeft", 57150}, {"dyWrapDistTop", 57150}, {"dxWrapDistRight", 57150},
-      {"dyWrapDistBottom", 57150}, {"fFilled", 0}, {"cropFromLeft", 0}, {"cropFromRight", 0},
-      {"cropFromBottom", 0}, {"cropFromTop", 0}, {"shapeType", 75}};
+  static const std::pair<const char*, int> eigenschaften[] = {{"fLine", 0},
+                                                              {"fBehindDocument", 1},
+                                                              {"dxTextLeft", 0},
+                                                              {"dxTextRight", 0},
+                                                              {"dyTextTop", 0},
+                                                              {"dyTextBottom", 0},
+                                                              {"dxWrapDistLeft", 57150},
+                                                              {"dyWrapDistTop", 57150},
+                                                              {"dxWrapDistRight", 57150},
+                                                              {"dyWrapDistBottom", 57150},
+                                                              {"fFilled", 0},
+                                                              {"cropFromLeft", 0},
+                                                              {"cropFromRight", 0},
+                                                              {"cropFromBottom", 0},
+                                                              {"cropFromTop", 0},
+                                                              {"shapeType", 75}};
   for (const auto& [name, wert] : eigenschaften)
     anweisungen += QStringLiteral("{\\sp{\\sn %1}{\\sv %2}}").arg(QLatin1String(name)).arg(wert);
   Zeile(anweisungen + QStringLiteral("{\\sp{\\sn pib}{\\sv\\pard \\fs24\\qj"));

@@ -12,7 +12,6 @@
 // name or remark holding them cannot break the document.
 QString RtfText(const QString& text);
 
-
 // One paragraph of a cell: its font size (in half points) for the opener, and the
 // run written as `anfang` + `weiter` when another paragraph of the cell follows
 // (ending with "\par", which leaves a run open), or + `zuletzt` at the end of the cell.
@@ -45,7 +44,7 @@ struct Zelle {
   Verbund verbund = Verbund::Keiner;
   bool senkrechtMittig = false;
   Ausrichtung ausrichtung = Ausrichtung::Links;
-  int sa = 0;  // space after the cell's last paragraph
+  int sa = 0;                // space after the cell's last paragraph
   QList<Absatz> absaetze{};  // none: one empty paragraph
 };
 

@@ -1,6 +1,5 @@
 #include <QtTest>
 
-
 #include "kern/common/Sprache.h"
 #include "fenster/app/TAnwendung.h"
 #include "fenster/common/Hinweis.h"
@@ -12,8 +11,9 @@ class Stoerer : public QObject {
  public:
   int behandelt = 0;
   bool event(QEvent* e) override {
-    if (e->type() == QEvent::User) throw DateiFehler(QStringLiteral("/daten/EMeldung.Dat"), DateiFehler::Operation::Lesen,
-                                                     QStringLiteral("Eingabe-/Ausgabefehler"));
+    if (e->type() == QEvent::User)
+      throw DateiFehler(QStringLiteral("/daten/EMeldung.Dat"), DateiFehler::Operation::Lesen,
+                        QStringLiteral("Eingabe-/Ausgabefehler"));
     if (e->type() == QEvent::User + 1) throw std::runtime_error("kaputt");
     ++behandelt;
     return QObject::event(e);

@@ -311,13 +311,15 @@ class TestEndeZuEnde : public Oberflaechentest {
       if (QTest::currentTestFailed()) return;
       // counted and added up by hand: events 1, 5, 4, 11, 12 at 5.50 and 19 at 7.00;
       // the relays 8, 9 and 35 at 9.00; the flat fee 15.00
-      QCOMPARE(angaben, (QStringList{"Die Meldedatei wird erstellt für", "", "6 Einzelmeldungen", "3 Staffelmeldungen", "",
-                                     "Meldegeld:        76,50 Euro"}));
+      QCOMPARE(angaben, (QStringList{"Die Meldedatei wird erstellt für", "", "6 Einzelmeldungen", "3 Staffelmeldungen",
+                                     "", "Meldegeld:        76,50 Euro"}));
       QCOMPARE(gefragt, QStringList{"poseidon@127.0.0.1:" + QString::number(post.Port())});
       QStringList fragen;
       for (const HinweisNaht::Meldung& m : m_Hinweise.Verlauf()) fragen << m.text;
-      QCOMPARE(fragen, QStringList(7, QStringLiteral("Datensatz wurde geändert.\n\nDatensatz speichern ?")) +
-                           QStringList{"Die eMail wird jetzt verschickt.\n\nEine Kopie dieser eMail geht an:\neva@poseidon.de"});
+      QCOMPARE(
+          fragen,
+          QStringList(7, QStringLiteral("Datensatz wurde geändert.\n\nDatensatz speichern ?")) +
+              QStringList{"Die eMail wird jetzt verschickt.\n\nEine Kopie dieser eMail geht an:\neva@poseidon.de"});
     }
     QVERIFY(QFile::exists(ordner + "/MAILER.LOG"));
     QVERIFY(!LeseBytes(ordner + "/MAILER.LOG").contains(Passwort.toUtf8()));
@@ -357,7 +359,8 @@ class TestEndeZuEnde : public Oberflaechentest {
       const QJsonArray anlagen = n.value("attachments").toArray();
       QCOMPARE(anlagen.size(), 1);
       QCOMPARE(anlagen[0].toObject().value("filename").toString(), zipname + ".Zip");
-      QCOMPARE(LeseBytes(anlagen[0].toObject().value("file").toString()), LeseBytes(ordner + "/Export/" + zipname + ".Zip"));
+      QCOMPARE(LeseBytes(anlagen[0].toObject().value("file").toString()),
+               LeseBytes(ordner + "/Export/" + zipname + ".Zip"));
     }
 
     // what the organiser unpacks
@@ -366,39 +369,38 @@ class TestEndeZuEnde : public Oberflaechentest {
     QCOMPARE(ArchivEintraege(zip), (QStringList{"Defl:N " + zipname + ".DSV", "Defl:N Meldebogen_-_SVPoseidon.rtf",
                                                 "Defl:N Liste_der_Meldungen_-_SVPoseidon(001).rtf"}));
     const QStringList dsv = Zeilen(Entpackt(zip, zipname + ".DSV"));
-    EnthaeltFolge(dsv, {"VEREINSMELDELISTE:", "FORMAT: 5;", "VERANSTALTUNG: 35. Internationales Frühjahrsschwimmfest; Köln;",
-                        "ABSCHNITT:  1; 17.04.2027; 00:00;", "ABSCHNITT:  2; 17.04.2027; 00:00;",
-                        "ABSCHNITT:  3; 18.04.2027; 00:00;", "ABSCHNITT:  4; 18.04.2027; 00:00;",
-                        "WETTKAMPF:    1; 1;     200 L W; (* 200 m Lagen, weiblich *)"});
+    EnthaeltFolge(
+        dsv,
+        {"VEREINSMELDELISTE:", "FORMAT: 5;", "VERANSTALTUNG: 35. Internationales Frühjahrsschwimmfest; Köln;",
+         "ABSCHNITT:  1; 17.04.2027; 00:00;", "ABSCHNITT:  2; 17.04.2027; 00:00;", "ABSCHNITT:  3; 18.04.2027; 00:00;",
+         "ABSCHNITT:  4; 18.04.2027; 00:00;", "WETTKAMPF:    1; 1;     200 L W; (* 200 m Lagen, weiblich *)"});
     // every event but the invitation-only 17, in their order
     EnthaeltFolge(dsv, {"WETTKAMPF:   16; 2;     100 L X; (* 100 m Lagen, mixed *)",
                         "WETTKAMPF:   18; 2;  4 x 50 L X; (* 4 x 50 m Lagen, mixed *)"});
     QCOMPARE(dsv.filter(QRegularExpression(QStringLiteral("^WETTKAMPF: "))).size(), 34);
-    EnthaeltFolge(dsv, {"WETTKAMPF:   35; 4; 4 x 100 L M; (* 4 x 100 m Lagen, männlich *)",
-                        "VEREIN: SV Poseidon; VNKENNZAHL: 4711; LSV: 17; NATION: GER;",
-                        "ANSPRECHPARTNER: Eva Meier; Hafenweg 3; 50667; Köln; Germany; +49 221 1234567;???; eva@poseidon.de;",
-                        "KARIMELDUNG: Krüger, Eva                   ; 2; ABSCHNITTE: 1; 3;",
-                        "KARIMELDUNG: Adler, Jan                    ; 1; ABSCHNITTE: 2;",
-                        "PNMELDUNG: Berg, van#Lena                          ;         000000; W; 2009; ;",
-                        "STARTS:  12;  0:32,01;  19;  5:20,00;",
-                        "PNMELDUNG: Meier, Anna                             ;         000000; W; 2010; ;",
-                        "STARTS:   1;  2:34,56;   5;  0:35,12;",
-                        "PNMELDUNG: Schulz, Tim                             ;         000000; M; 2012; ;",
-                        "STARTS:   4;  1:08,50;  11;  1:23,45;",
-                        "STMELDUNG: 1; Jugend 2011 - 2014;",
-                        "STARTS:   9;  2:10,50;  35;  4:50,00;",
-                        "STMELDUNG: 1; Offene Klasse;",
-                        "STARTS:   8;  2:00,00;",
-                        "DATEIENDE", ""});
+    EnthaeltFolge(
+        dsv, {"WETTKAMPF:   35; 4; 4 x 100 L M; (* 4 x 100 m Lagen, männlich *)",
+              "VEREIN: SV Poseidon; VNKENNZAHL: 4711; LSV: 17; NATION: GER;",
+              "ANSPRECHPARTNER: Eva Meier; Hafenweg 3; 50667; Köln; Germany; +49 221 1234567;???; eva@poseidon.de;",
+              "KARIMELDUNG: Krüger, Eva                   ; 2; ABSCHNITTE: 1; 3;",
+              "KARIMELDUNG: Adler, Jan                    ; 1; ABSCHNITTE: 2;",
+              "PNMELDUNG: Berg, van#Lena                          ;         000000; W; 2009; ;",
+              "STARTS:  12;  0:32,01;  19;  5:20,00;",
+              "PNMELDUNG: Meier, Anna                             ;         000000; W; 2010; ;",
+              "STARTS:   1;  2:34,56;   5;  0:35,12;",
+              "PNMELDUNG: Schulz, Tim                             ;         000000; M; 2012; ;",
+              "STARTS:   4;  1:08,50;  11;  1:23,45;", "STMELDUNG: 1; Jugend 2011 - 2014;",
+              "STARTS:   9;  2:10,50;  35;  4:50,00;", "STMELDUNG: 1; Offene Klasse;", "STARTS:   8;  2:00,00;",
+              "DATEIENDE", ""});
 
     // the two documents open in LibreOffice
     const QString entpackt = m_Dir.filePath(QStringLiteral("entpackt"));
     QCOMPARE(Starte(QStringLiteral("unzip"), {QStringLiteral("-q"), zip, QStringLiteral("-d"), entpackt}), 0);
-    const QStringList texte = AlsText({entpackt + "/Meldebogen_-_SVPoseidon.rtf",
-                                       entpackt + "/Liste_der_Meldungen_-_SVPoseidon(001).rtf"});
+    const QStringList texte =
+        AlsText({entpackt + "/Meldebogen_-_SVPoseidon.rtf", entpackt + "/Liste_der_Meldungen_-_SVPoseidon(001).rtf"});
     QCOMPARE(texte.size(), 2);
-    for (const char* text : {"Meldebogen", "SV Rheinperle Köln 1921 e.V.", "SV Poseidon", "270418-Koeln-Me-SVPoseidon.DSV",
-                             "76.50 Euro"})
+    for (const char* text :
+         {"Meldebogen", "SV Rheinperle Köln 1921 e.V.", "SV Poseidon", "270418-Koeln-Me-SVPoseidon.DSV", "76.50 Euro"})
       QVERIFY2(texte[0].contains(QString::fromUtf8(text)), text);
     for (const char* text : {"Meldeliste", "Krüger, Eva", "Berg, Lena, van", "0:32,01", "Offene Klasse", "2:00,00"})
       QVERIFY2(texte[1].contains(QString::fromUtf8(text)), text);
@@ -412,7 +414,8 @@ class TestEndeZuEnde : public Oberflaechentest {
       Anfang(p);
       if (QTest::currentTestFailed()) return;
       Melde(Kind<TBildknopf>(p.Haupt, "PanelMeldungen"), [this](TMeldeDialog& d) {
-        NeuerSchwimmer(d, m_Hinweise, {"Yilmaz", "", "Deniz", "2008", " männlich", {{"34", "1020345"}, {"29", "0021234"}}});
+        NeuerSchwimmer(d, m_Hinweise,
+                       {"Yilmaz", "", "Deniz", "2008", " männlich", {{"34", "1020345"}, {"29", "0021234"}}});
       });
       if (QTest::currentTestFailed()) return;
       QStringList angaben;

@@ -43,7 +43,6 @@ class Adressfaenger : public QObject {
 class TestHauptbildschirm : public Oberflaechentest {
   Q_OBJECT
 
-
   struct Programm1 {
     THauptbildschirm haupt;
     THinweisTrans hinweis;
@@ -87,7 +86,7 @@ class TestHauptbildschirm : public Oberflaechentest {
     QCOMPARE(Kind<QLabel>(p.haupt, "ImageVerein")->geometry(), QRect(7, 8, 76, 43));         // 6, 7, 61, 35
     QCOMPARE(Kind<QTextEdit>(p.haupt, "AnzeigeVeranstaltung")->font().pixelSize(), 15);      // 12
     QCOMPARE(Kind<QLabel>(p.haupt, "LabelEnglisch")->font().pixelSize(), 15);
-    QCOMPARE(p.about.size(), QSize(401, 423));  // 321 x 339
+    QCOMPARE(p.about.size(), QSize(401, 423));    // 321 x 339
     QCOMPARE(p.hinweis.size(), QSize(505, 250));  // 404 x 200
     QVERIFY(!p.titel.isVisible());
     QVERIFY(p.haupt.FormActivate());  // a second activation changes nothing
@@ -118,7 +117,7 @@ class TestHauptbildschirm : public Oberflaechentest {
     QSignalSpy bild(&p.haupt, &THauptbildschirm::ErstesBild);
     p.haupt.repaint();
     QCOMPARE(bild.size(), 0);  // not shown yet
-    p.haupt.show();  // the start-up runs from the first showing
+    p.haupt.show();            // the start-up runs from the first showing
     QVERIFY(QTest::qWaitForWindowExposed(&p.haupt));
     QVERIFY(p.haupt.FormActivate());
     p.haupt.repaint();
@@ -191,10 +190,14 @@ class TestHauptbildschirm : public Oberflaechentest {
   void StartAbbruch_data() {
     QTest::addColumn<QString>("schaden");
     QTest::addColumn<QString>("genannt");
-    QTest::newRow("leerer Ordner") << "leer" << "(  m_Verein.dat  MeldGeld.Dat  Veranst.Tit  WkTitel.Dat   )";
-    QTest::newRow("Veranst.Tit zu kurz") << "kurz" << "Veranst.Tit";
-    QTest::newRow("Längenbyte zu groß") << "laenge" << "Veranst.Tit";
-    QTest::newRow("WkTitel.Dat kein ganzer Satz") << "wk" << "WkTitel.Dat";
+    QTest::newRow("leerer Ordner") << "leer"
+                                   << "(  m_Verein.dat  MeldGeld.Dat  Veranst.Tit  WkTitel.Dat   )";
+    QTest::newRow("Veranst.Tit zu kurz") << "kurz"
+                                         << "Veranst.Tit";
+    QTest::newRow("Längenbyte zu groß") << "laenge"
+                                        << "Veranst.Tit";
+    QTest::newRow("WkTitel.Dat kein ganzer Satz") << "wk"
+                                                  << "WkTitel.Dat";
   }
   void StartAbbruch() {
     QFETCH(QString, schaden);
@@ -204,7 +207,8 @@ class TestHauptbildschirm : public Oberflaechentest {
     const auto aendere = [&](const char* name, qint64 pos, const QByteArray& bytes, bool kuerzen) {
       QFile f(ordner.filePath(QLatin1String(name)));
       QVERIFY(f.open(QIODevice::ReadWrite));
-      if (kuerzen) f.resize(pos);
+      if (kuerzen)
+        f.resize(pos);
       else {
         f.seek(pos);
         f.write(bytes);
@@ -238,7 +242,7 @@ class TestHauptbildschirm : public Oberflaechentest {
   // Every folder the system takes is taken, however long; one it refuses (a part longer
   // than a file name may be) gets the start-up's "too long" message.
   void OrdnerpfadWieDasSystemIhnNimmt_data() {
-    QTest::addColumn<int>("teil");   // characters of each part below the temporary folder
+    QTest::addColumn<int>("teil");  // characters of each part below the temporary folder
     QTest::addColumn<int>("teile");
     QTest::newRow("69 and more") << 69 << 1;
     QTest::newRow("600 in parts") << 200 << 3;
@@ -261,7 +265,8 @@ class TestHauptbildschirm : public Oberflaechentest {
     if (!genommen) {
       QCOMPARE(m_Hinweise.Verlauf().size(), 1);
       QCOMPARE(m_Hinweise.Verlauf().first().text,
-               QStringLiteral("Path of QEL-TRANSFER\nis too long !\n\n( %1 )\nPlease choose a shorter Pathname.").arg(ordner));
+               QStringLiteral("Path of QEL-TRANSFER\nis too long !\n\n( %1 )\nPlease choose a shorter Pathname.")
+                   .arg(ordner));
     }
   }
 
@@ -328,7 +333,8 @@ class TestHauptbildschirm : public Oberflaechentest {
     QTest::mouseClick(p.haupt.findChild<QWidget*>("Deutsch"), Qt::LeftButton);
     auto* staffel = p.haupt.findChild<QWidget*>("ImageStaffel");
     QVERIFY(staffel && !staffel->isHidden());
-    const QString text = QStringLiteral("Dieser Wettkampf hat keine Staffelwettkämpfe:\nStaffelmeldungen sind nicht möglich.");
+    const QString text =
+        QStringLiteral("Dieser Wettkampf hat keine Staffelwettkämpfe:\nStaffelmeldungen sind nicht möglich.");
     QCOMPARE(staffel->toolTip(), text);
     Dialogwaechter<TMeldeDialog> melden([](TMeldeDialog& d) { d.reject(); });
     m_Hinweise.Antworten({ErgebnisOK});
@@ -337,7 +343,8 @@ class TestHauptbildschirm : public Oberflaechentest {
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     QCOMPARE(m_Hinweise.Verlauf()[0].text, text);
     // the individual entries are offered as before
-    QCOMPARE(p.haupt.findChild<QWidget*>("ImageMeldungen")->toolTip(), QStringLiteral(" Eingabe von Einzel-Meldungen "));
+    QCOMPARE(p.haupt.findChild<QWidget*>("ImageMeldungen")->toolTip(),
+             QStringLiteral(" Eingabe von Einzel-Meldungen "));
   }
 
   void FahneZeigtSchalterNachRegeln_data() {
@@ -388,9 +395,21 @@ class TestHauptbildschirm : public Oberflaechentest {
     QTest::addColumn<QString>("dank");
     QTest::addColumn<QString>("hilfe");
     QTest::addColumn<QString>("telefon");
-    QTest::newRow("D") << "PanelDeutsch" << "QEL-Transfer für Linux" << "Dank" << "Hilfe" << "Telefon:";
-    QTest::newRow("E") << "PanelEnglisch" << "QEL-Transfer for Linux" << "Thanks" << "Help" << "Telephone:";
-    QTest::newRow("F") << "PanelFranzoesisch" << "QEL-Transfer pour Linux" << "merci" << "Aide" << "Téléfone:";
+    QTest::newRow("D") << "PanelDeutsch"
+                       << "QEL-Transfer für Linux"
+                       << "Dank"
+                       << "Hilfe"
+                       << "Telefon:";
+    QTest::newRow("E") << "PanelEnglisch"
+                       << "QEL-Transfer for Linux"
+                       << "Thanks"
+                       << "Help"
+                       << "Telephone:";
+    QTest::newRow("F") << "PanelFranzoesisch"
+                       << "QEL-Transfer pour Linux"
+                       << "merci"
+                       << "Aide"
+                       << "Téléfone:";
   }
   void SprachwechselBeschriftetNeu() {
     QFETCH(QString, flagge);

@@ -33,7 +33,9 @@ class TestOrdnerwahl : public Oberflaechentest {
     THauptbildschirm haupt;
     THinweisTrans hinweis{&haupt};
     TTitelbildschirm titel;
-    explicit Programm1(const QString& ordner) : haupt(ordner) { haupt.SetzeFenster({.Hinweis = &hinweis, .Titel = &titel}); }
+    explicit Programm1(const QString& ordner) : haupt(ordner) {
+      haupt.SetzeFenster({.Hinweis = &hinweis, .Titel = &titel});
+    }
   };
 
   static QString Wettkampf(const QTemporaryDir& basis, const QString& name) {
@@ -95,11 +97,17 @@ class TestOrdnerwahl : public Oberflaechentest {
     QTest::addColumn<QString>("titel");
     QTest::addColumn<QString>("suchen");
     QTest::addColumn<QString>("abbruch");
-    QTest::newRow("D") << QLocale::German << "Wettkampfordner wählen" << "Anderen Ordner suchen …" << "Abbruch";
-    QTest::newRow("E") << QLocale::English << "Choose the competition folder" << "Look for another folder …" << "Cancel";
-    QTest::newRow("F") << QLocale::French << "Choisir le dossier de la compétition" << "Chercher un autre dossier …"
+    QTest::newRow("D") << QLocale::German << "Wettkampfordner wählen"
+                       << "Anderen Ordner suchen …"
+                       << "Abbruch";
+    QTest::newRow("E") << QLocale::English << "Choose the competition folder"
+                       << "Look for another folder …"
+                       << "Cancel";
+    QTest::newRow("F") << QLocale::French << "Choisir le dossier de la compétition"
+                       << "Chercher un autre dossier …"
                        << "Annuler";
-    QTest::newRow("andere") << QLocale::Italian << "Choose the competition folder" << "Look for another folder …"
+    QTest::newRow("andere") << QLocale::Italian << "Choose the competition folder"
+                            << "Look for another folder …"
                             << "Cancel";
   }
   void WahlSprichtDieSpracheDesDesktops() {
@@ -239,12 +247,15 @@ class TestOrdnerwahl : public Oberflaechentest {
     QTemporaryDir basis;
     const QString neben = basis.path();
     const QString datei = neben + QStringLiteral("/x.dsv8");
-    QCOMPARE(Ordnerwahl::Vorschlag(datei, QStringLiteral("\"Letzte Chance\"")), neben + QStringLiteral("/Letzte Chance"));
-    QCOMPARE(Ordnerwahl::Vorschlag(datei, QStringLiteral("Pokal 1/2: Sprint*?")), neben + QStringLiteral("/Pokal 12 Sprint"));
+    QCOMPARE(Ordnerwahl::Vorschlag(datei, QStringLiteral("\"Letzte Chance\"")),
+             neben + QStringLiteral("/Letzte Chance"));
+    QCOMPARE(Ordnerwahl::Vorschlag(datei, QStringLiteral("Pokal 1/2: Sprint*?")),
+             neben + QStringLiteral("/Pokal 12 Sprint"));
     QCOMPARE(Ordnerwahl::Vorschlag(datei, QStringLiteral("..")), neben + QStringLiteral("/Wettkampf"));
     QVERIFY(QDir().mkpath(neben + QStringLiteral("/Pokal")));
     QCOMPARE(Ordnerwahl::Vorschlag(datei, QStringLiteral("Pokal")), neben + QStringLiteral("/Pokal 2"));
-    const QString lang = Ordnerwahl::Vorschlag(datei, QStringLiteral("Internationales Herbstschwimmfest der Schwimmvereine"));
+    const QString lang =
+        Ordnerwahl::Vorschlag(datei, QStringLiteral("Internationales Herbstschwimmfest der Schwimmvereine"));
     QCOMPARE(lang, neben + QStringLiteral("/Internationales Herbstschwimmfest der Schwimmvereine"));
   }
 
@@ -275,10 +286,13 @@ class TestOrdnerwahl : public Oberflaechentest {
     QTest::addColumn<QList<int>>("antworten");
     QTest::addColumn<QString>("kopie");
     QTest::addColumn<int>("saetze");
-    QTest::newRow("DSV") << false << "wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7" << "2026-07-01-Dresden-Wk.dsv7"
+    QTest::newRow("DSV") << false << "wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7"
+                         << "2026-07-01-Dresden-Wk.dsv7"
                          << "Letzte Chance" << QList<int>{ErgebnisOK} << "Ausschreibung.dsv7" << 41;
-    QTest::newRow("Lenex") << true << "synth-invitation.lxf" << "einladung.lxf" << "Frühjahrsmeeting der Jugend 2027"
-                           << QList<int>{ErgebnisOK, ErgebnisOK} << "Ausschreibung.lef" << 11;
+    QTest::newRow("Lenex") << true << "synth-invitation.lxf"
+                           << "einladung.lxf"
+                           << "Frühjahrsmeeting der Jugend 2027" << QList<int>{ErgebnisOK, ErgebnisOK}
+                           << "Ausschreibung.lef" << 11;
   }
   void StartMitAusschreibung() {
     QFETCH(bool, lenex);
@@ -322,10 +336,12 @@ class TestOrdnerwahl : public Oberflaechentest {
     QTest::addColumn<QString>("probe");
     QTest::addColumn<QList<int>>("antworten");
     QTest::addColumn<QString>("anfang");
-    QTest::newRow("faulty") << "wkdl/nk-broken.dsv7" << QList<int>{ErgebnisOK}
-                            << "Aus der Ausschreibung\nnk-broken.dsv7\nlässt sich kein Wettkampf anlegen:\n- Das Element ERZEUGER fehlt";
-    QTest::newRow("warnings, no folder chosen") << "wkdl/sh-real-dsvportal-1582026-Wk.dsv7" << QList<int>{ErgebnisOK}
-                                                << "Der Wettkampf\n„25. Int. Dachauer Masters-Cup“\nlässt sich anlegen.\n\nBitte beachten Sie:\n- ";
+    QTest::newRow("faulty")
+        << "wkdl/nk-broken.dsv7" << QList<int>{ErgebnisOK}
+        << "Aus der Ausschreibung\nnk-broken.dsv7\nlässt sich kein Wettkampf anlegen:\n- Das Element ERZEUGER fehlt";
+    QTest::newRow("warnings, no folder chosen")
+        << "wkdl/sh-real-dsvportal-1582026-Wk.dsv7" << QList<int>{ErgebnisOK}
+        << "Der Wettkampf\n„25. Int. Dachauer Masters-Cup“\nlässt sich anlegen.\n\nBitte beachten Sie:\n- ";
     QTest::newRow("cancelled") << "" << QList<int>{} << "";
   }
   void AusschreibungOhneNeuenOrdner() {
@@ -343,7 +359,8 @@ class TestOrdnerwahl : public Oberflaechentest {
     QCOMPARE(naht.Starts().first(), basis.path());
     QCOMPARE(d.result(), int(QDialog::Rejected));
     QCOMPARE(m_Hinweise.Verlauf().size(), antworten.size());
-    if (!anfang.isEmpty()) QVERIFY2(m_Hinweise.Verlauf().first().text.startsWith(anfang), qPrintable(m_Hinweise.Verlauf().first().text));
+    if (!anfang.isEmpty())
+      QVERIFY2(m_Hinweise.Verlauf().first().text.startsWith(anfang), qPrintable(m_Hinweise.Verlauf().first().text));
     QCOMPARE(Inhalt(basis.path()), probe.isEmpty() ? QStringList() : QStringList{name});
   }
 
@@ -369,7 +386,8 @@ class TestOrdnerwahl : public Oberflaechentest {
   // whole one is its tooltip and what is taken.
   void LangerPfadInDerMitteGekuerzt() {
     QTemporaryDir basis;
-    const QString lang = Wettkampf(basis, QString(90, QLatin1Char('x')) + QStringLiteral("/Bezirksmeisterschaften 2027"));
+    const QString lang =
+        Wettkampf(basis, QString(90, QLatin1Char('x')) + QStringLiteral("/Bezirksmeisterschaften 2027"));
     Ordnerwahl::Merke(lang);
     TOrdnerwahl d(basis.path(), 'D');
     auto* liste = d.findChild<QListWidget*>("ListeZuletzt");
@@ -387,7 +405,8 @@ class TestOrdnerwahl : public Oberflaechentest {
   // folder and remembers it first.
   void GesunderStartMerktSeinenOrdner() {
     QTemporaryDir basis;
-    const QString frueher = Wettkampf(basis, QStringLiteral("frueher")), jetzt = Wettkampf(basis, QStringLiteral("jetzt"));
+    const QString frueher = Wettkampf(basis, QStringLiteral("frueher")),
+                  jetzt = Wettkampf(basis, QStringLiteral("jetzt"));
     Ordnerwahl::Merke(frueher);
     Programm1 p(QDir(jetzt).filePath(QStringLiteral("WkTitel.Dat")));
     QVERIFY(p.haupt.FormActivate());

@@ -33,8 +33,10 @@ class TestSmtpeinstellungen : public Oberflaechentest {
     QFETCH(int, index);
     QFETCH(int, port);
     Einstellungen::SetzeSmtpServer(server);
-    if (sicherheit < 0) Speicher().setValue("Versand/OhneTls", true);
-    else Einstellungen::SetzeSmtpSicherheit(sicherheit);
+    if (sicherheit < 0)
+      Speicher().setValue("Versand/OhneTls", true);
+    else
+      Einstellungen::SetzeSmtpSicherheit(sicherheit);
     TEinstellungsdialog d;
     QCOMPARE(Kind<QLineEdit>(d, "EditSmtpServer")->text(), host);
     QCOMPARE(Kind<QComboBox>(d, "ComboSicherheit")->currentIndex(), index);

@@ -36,7 +36,8 @@ class TestVerdrahtung : public Oberflaechentest {
   Q_OBJECT
 
   static QString Demo(const QTemporaryDir& ordner, const char* beschreibung) {
-    ErstelleWettkampf(LeseBeschreibung(QStringLiteral(QEL_QUELLE_DEMO "/") + QLatin1String(beschreibung)), ordner.path());
+    ErstelleWettkampf(LeseBeschreibung(QStringLiteral(QEL_QUELLE_DEMO "/") + QLatin1String(beschreibung)),
+                      ordner.path());
     return ordner.path();
   }
 
@@ -144,8 +145,9 @@ class TestVerdrahtung : public Oberflaechentest {
     QVERIFY(versand.gesehen);
     QCOMPARE(eltern, &p.Haupt);
     QCOMPARE(empfaenger, LeseSatz<TVerein>(p.Haupt.Wettkampf().Pfade().Verein, 0).eMail);
-    QVERIFY2(QFileInfo(archiv).isFile() && archiv.startsWith(p.Haupt.Wettkampf().Pfade().Export) && archiv.endsWith(".Zip"),
-             qPrintable(archiv));
+    QVERIFY2(
+        QFileInfo(archiv).isFile() && archiv.startsWith(p.Haupt.Wettkampf().Pfade().Export) && archiv.endsWith(".Zip"),
+        qPrintable(archiv));
     QVERIFY(!transferOffen);
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     QVERIFY(m_Hinweise.Verlauf().first().text.contains(archiv));
@@ -222,10 +224,8 @@ class TestVerdrahtung : public Oberflaechentest {
     QCOMPARE(versatz.keys(), (QStringList{"AboutBoxTrans", "Einstellungsdialog", "KampfrichterDlg", "MeldeDialog",
                                           "TTransferDialog", "TmeldenderVerein"}));
     for (auto i = versatz.cbegin(); i != versatz.cend(); ++i)
-      QVERIFY2(i.value().manhattanLength() <= 2, qPrintable(QStringLiteral("%1 off by %2, %3")
-                                                                .arg(i.key())
-                                                                .arg(i.value().x())
-                                                                .arg(i.value().y())));
+      QVERIFY2(i.value().manhattanLength() <= 2,
+               qPrintable(QStringLiteral("%1 off by %2, %3").arg(i.key()).arg(i.value().x()).arg(i.value().y())));
   }
 };
 

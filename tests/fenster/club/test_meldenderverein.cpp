@@ -28,9 +28,9 @@ void Kurzstring(QByteArray& satz, int offset, const QByteArray& text) {
 
 struct Satz1 {
   quint16 reserviert = 0;
-  QByteArray name = "SV Poseidon", verband = "#16", partner = "Eva Meier", strasse = "Hafenweg 3",
-             plz = "50667", ort = "K\xf6ln", land = "Germany", telefon = "+49 221 1234567", fax = "???",
-             mail = "eva@poseidon.de", id = "4711";
+  QByteArray name = "SV Poseidon", verband = "#16", partner = "Eva Meier", strasse = "Hafenweg 3", plz = "50667",
+             ort = "K\xf6ln", land = "Germany", telefon = "+49 221 1234567", fax = "???", mail = "eva@poseidon.de",
+             id = "4711";
 
   QByteArray Bytes() const {
     QByteArray b(380, '\0');
@@ -108,9 +108,7 @@ class TestMeldenderVerein : public Oberflaechentest {
   }
 
  private slots:
-  void initTestCase() {
-    m_Datei = m_Ordner.filePath(QStringLiteral("m_Verein.dat"));
-  }
+  void initTestCase() { m_Datei = m_Ordner.filePath(QStringLiteral("m_Verein.dat")); }
   void init() {
     LegeDateiAn(Satz0());
     m_Wettkampf.Oeffne(m_Ordner.path());
@@ -125,9 +123,15 @@ class TestMeldenderVerein : public Oberflaechentest {
     QTest::addColumn<QString>("titel");
     QTest::addColumn<QString>("abbruch");
     QTest::addColumn<QString>("nation20");
-    QTest::newRow("D") << 'D' << "meldender Verein" << "Abbruch" << "Albanien   ( ALB )";
-    QTest::newRow("E") << 'E' << "Entering Club" << "Cancel" << "Albania   ( ALB )";
-    QTest::newRow("F") << 'F' << "association inscriptant" << "Annuler" << "Albanie   ( ALB )";
+    QTest::newRow("D") << 'D' << "meldender Verein"
+                       << "Abbruch"
+                       << "Albanien   ( ALB )";
+    QTest::newRow("E") << 'E' << "Entering Club"
+                       << "Cancel"
+                       << "Albania   ( ALB )";
+    QTest::newRow("F") << 'F' << "association inscriptant"
+                       << "Annuler"
+                       << "Albanie   ( ALB )";
   }
   void ersterStart() {
     QFETCH(char, sprache);
@@ -159,26 +163,46 @@ class TestMeldenderVerein : public Oberflaechentest {
     QTest::addColumn<QString>("wert");
     QTest::addColumn<int>("verband");
     QTest::addColumn<bool>("ok");
-    QTest::newRow("all given") << "" << "" << 9 << true;
-    QTest::newRow("name empty") << "Vereinsname" << "" << 9 << false;
-    QTest::newRow("name blanks only") << "Vereinsname" << "   " << 9 << false;
-    QTest::newRow("name with ?") << "Vereinsname" << "SV ?" << 9 << false;
-    QTest::newRow("contact ???") << "Partner" << "???" << 9 << false;
-    QTest::newRow("street empty") << "Strasse" << "" << 9 << false;
-    QTest::newRow("postcode empty") << "PLZ" << "" << 9 << false;
-    QTest::newRow("town with ?") << "Ort" << "K?ln" << 9 << false;
-    QTest::newRow("country empty") << "Land" << "" << 9 << false;
-    QTest::newRow("country free text") << "Land" << "Atlantis" << 9 << true;
-    QTest::newRow("telephone empty") << "Telefon" << "" << 9 << false;
-    QTest::newRow("e-mail ???") << "eMail" << "???" << 9 << false;
-    QTest::newRow("fax takes no part") << "Fax" << "" << 9 << true;
-    QTest::newRow("club number partly typed") << "EditID" << "47" << 9 << false;
-    QTest::newRow("club number 0000") << "EditID" << "0000" << 9 << false;
-    QTest::newRow("club number 9999") << "EditID" << "9999" << 9 << false;
-    QTest::newRow("selection team fixes 9999") << "" << "" << 18 << true;
-    QTest::newRow("nation fixes 0000") << "" << "" << 51 << true;
-    QTest::newRow("separator") << "" << "" << 19 << false;
-    QTest::newRow("nothing selected") << "" << "" << -1 << false;
+    QTest::newRow("all given") << ""
+                               << "" << 9 << true;
+    QTest::newRow("name empty") << "Vereinsname"
+                                << "" << 9 << false;
+    QTest::newRow("name blanks only") << "Vereinsname"
+                                      << "   " << 9 << false;
+    QTest::newRow("name with ?") << "Vereinsname"
+                                 << "SV ?" << 9 << false;
+    QTest::newRow("contact ???") << "Partner"
+                                 << "???" << 9 << false;
+    QTest::newRow("street empty") << "Strasse"
+                                  << "" << 9 << false;
+    QTest::newRow("postcode empty") << "PLZ"
+                                    << "" << 9 << false;
+    QTest::newRow("town with ?") << "Ort"
+                                 << "K?ln" << 9 << false;
+    QTest::newRow("country empty") << "Land"
+                                   << "" << 9 << false;
+    QTest::newRow("country free text") << "Land"
+                                       << "Atlantis" << 9 << true;
+    QTest::newRow("telephone empty") << "Telefon"
+                                     << "" << 9 << false;
+    QTest::newRow("e-mail ???") << "eMail"
+                                << "???" << 9 << false;
+    QTest::newRow("fax takes no part") << "Fax"
+                                       << "" << 9 << true;
+    QTest::newRow("club number partly typed") << "EditID"
+                                              << "47" << 9 << false;
+    QTest::newRow("club number 0000") << "EditID"
+                                      << "0000" << 9 << false;
+    QTest::newRow("club number 9999") << "EditID"
+                                      << "9999" << 9 << false;
+    QTest::newRow("selection team fixes 9999") << ""
+                                               << "" << 18 << true;
+    QTest::newRow("nation fixes 0000") << ""
+                                       << "" << 51 << true;
+    QTest::newRow("separator") << ""
+                               << "" << 19 << false;
+    QTest::newRow("nothing selected") << ""
+                                      << "" << -1 << false;
   }
   void okRegel() {
     QFETCH(QString, feld);
@@ -191,7 +215,8 @@ class TestMeldenderVerein : public Oberflaechentest {
     Waehle(d, verband);
     if (feld == QLatin1String("Land"))
       Kind<QComboBox>(d, "Land")->setEditText(wert);
-    else if (!feld.isEmpty()) d.findChild<QLineEdit*>(feld)->setText(wert);
+    else if (!feld.isEmpty())
+      d.findChild<QLineEdit*>(feld)->setText(wert);
     QCOMPARE(Kind<QPushButton>(d, "SchalterOK")->isEnabled(), ok);
     QCOMPARE(Kind<QPushButton>(d, "SchalterOK")->isDefault(), ok);
     QCOMPARE(Kind<QPushButton>(d, "SchalterAbbruch")->isDefault(), !ok);
@@ -202,13 +227,20 @@ class TestMeldenderVerein : public Oberflaechentest {
     QTest::addColumn<QString>("wert");
     QTest::addColumn<bool>("angenommen");
     QTest::addColumn<QString>("danach");
-    QTest::newRow("telephone with blanks before +") << "Telefon" << "   +49 221 1" << true << "   +49 221 1";
-    QTest::newRow("telephone national") << "Telefon" << "0221 1234567" << false << "0221 1234567";
-    QTest::newRow("telephone empty") << "Telefon" << "" << false << "";
-    QTest::newRow("fax empty becomes ???") << "Fax" << "  " << true << "???";
-    QTest::newRow("fax ??? is not tested") << "Fax" << "???" << true << "???";
-    QTest::newRow("fax national") << "Fax" << "0221 99" << false << "0221 99";
-    QTest::newRow("fax international") << "Fax" << "+49 221 99" << true << "+49 221 99";
+    QTest::newRow("telephone with blanks before +") << "Telefon"
+                                                    << "   +49 221 1" << true << "   +49 221 1";
+    QTest::newRow("telephone national") << "Telefon"
+                                        << "0221 1234567" << false << "0221 1234567";
+    QTest::newRow("telephone empty") << "Telefon"
+                                     << "" << false << "";
+    QTest::newRow("fax empty becomes ???") << "Fax"
+                                           << "  " << true << "???";
+    QTest::newRow("fax ??? is not tested") << "Fax"
+                                           << "???" << true << "???";
+    QTest::newRow("fax national") << "Fax"
+                                  << "0221 99" << false << "0221 99";
+    QTest::newRow("fax international") << "Fax"
+                                       << "+49 221 99" << true << "+49 221 99";
   }
   void telefonUndFax() {
     QFETCH(QString, feld);
@@ -239,15 +271,22 @@ class TestMeldenderVerein : public Oberflaechentest {
     QTest::addColumn<bool>("gueltig");
     QTest::addColumn<QString>("danach");
     QTest::addColumn<QString>("grund");  // the message's last part; none for a valid address
-    QTest::newRow("shortest") << "a@b.c" << true << "a@b.c" << "";
-    QTest::newRow("trimmed") << "  eva@x.de " << true << "eva@x.de" << "";
-    QTest::newRow("empty becomes ???") << "  " << true << "???" << "";
-    QTest::newRow("no dot after @") << "a.b@c" << false << "a.b@c" << "A dot is missing after the @ (a name such as club.org).";
+    QTest::newRow("shortest") << "a@b.c" << true << "a@b.c"
+                              << "";
+    QTest::newRow("trimmed") << "  eva@x.de " << true << "eva@x.de"
+                             << "";
+    QTest::newRow("empty becomes ???") << "  " << true << "???"
+                                       << "";
+    QTest::newRow("no dot after @") << "a.b@c" << false << "a.b@c"
+                                    << "A dot is missing after the @ (a name such as club.org).";
     QTest::newRow("local host") << "verein@localhost" << false << "verein@localhost"
                                 << "A dot is missing after the @ (a name such as club.org).";
-    QTest::newRow("second @") << "a@b@c.d" << false << "a@b@c.d" << "It holds the sign @ more than once.";
-    QTest::newRow("blank inside") << "a b@c.d" << false << "a b@c.d" << "It holds a blank.\nAllowed are A-Z, a-z, 0-9 and - . _ @";
-    QTest::newRow("no @") << "ab.cd" << false << "ab.cd" << "The sign @ is missing.";
+    QTest::newRow("second @") << "a@b@c.d" << false << "a@b@c.d"
+                              << "It holds the sign @ more than once.";
+    QTest::newRow("blank inside") << "a b@c.d" << false << "a b@c.d"
+                                  << "It holds a blank.\nAllowed are A-Z, a-z, 0-9 and - . _ @";
+    QTest::newRow("no @") << "ab.cd" << false << "ab.cd"
+                          << "The sign @ is missing.";
     QTest::newRow("umlaut") << "jörg@x.de" << false << "jörg@x.de"
                             << "It holds the character \"ö\".\nAllowed are A-Z, a-z, 0-9 and - . _ @";
   }

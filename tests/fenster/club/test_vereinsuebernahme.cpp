@@ -110,7 +110,8 @@ class TestVereinsuebernahme : public Oberflaechentest {
     m_Hinweise.Antworten({ErgebnisOK});
     Kind<QPushButton>(d, "SchalterUebernehmen")->click();
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
-    QVERIFY2(m_Hinweise.Verlauf()[0].text.contains(meldung, Qt::CaseInsensitive), qPrintable(m_Hinweise.Verlauf()[0].text));
+    QVERIFY2(m_Hinweise.Verlauf()[0].text.contains(meldung, Qt::CaseInsensitive),
+             qPrintable(m_Hinweise.Verlauf()[0].text));
     QCOMPARE(Kind<QLineEdit>(d, "Vereinsname")->text(), platzhalter);
   }
 };

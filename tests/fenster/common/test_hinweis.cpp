@@ -212,9 +212,10 @@ class TestHinweis : public QObject {
       for (int taste : tasten) QTest::keyClick(m_Dialog->windowHandle(), Qt::Key(taste));
       if (m_Dialog->isVisible()) m_Dialog->done(-1);
     });
-    QTEST(m_Dialog->Zeige({QStringLiteral("Datensatz speichern ?"), {KnopfJa, KnopfNein, KnopfAbbruch}, KnopfJa,
-                           Hinweisart::Frage}),
-          "ergebnis");
+    QTEST(
+        m_Dialog->Zeige(
+            {QStringLiteral("Datensatz speichern ?"), {KnopfJa, KnopfNein, KnopfAbbruch}, KnopfJa, Hinweisart::Frage}),
+        "ergebnis");
     QVERIFY(offen);
   }
 

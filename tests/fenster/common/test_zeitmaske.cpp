@@ -16,14 +16,22 @@ class TestZeitmaske : public Oberflaechentest {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("vollstaendig");
     QTest::addColumn<QString>("zeittext");
-    QTest::newRow("kurz 5") << false << "12345" << "12345" << true << " 1:23,45";
-    QTest::newRow("kurz 6") << false << "123456" << "123456" << true << "12:34,56";
-    QTest::newRow("kurz Buchstaben") << false << "1a2:3,4-5" << "12345" << true << " 1:23,45";
-    QTest::newRow("kurz zu viele") << false << "1234567" << "123456" << true << "12:34,56";
-    QTest::newRow("kurz 4") << false << "1234" << "1234" << false << "";
-    QTest::newRow("lang 7") << true << "1234567" << "1234567" << true << " 1:23:45,67";
-    QTest::newRow("lang 8") << true << "11234567" << "11234567" << true << "11:23:45,67";
-    QTest::newRow("lang 6") << true << "123456" << "123456" << false << "";
+    QTest::newRow("kurz 5") << false << "12345"
+                            << "12345" << true << " 1:23,45";
+    QTest::newRow("kurz 6") << false << "123456"
+                            << "123456" << true << "12:34,56";
+    QTest::newRow("kurz Buchstaben") << false << "1a2:3,4-5"
+                                     << "12345" << true << " 1:23,45";
+    QTest::newRow("kurz zu viele") << false << "1234567"
+                                   << "123456" << true << "12:34,56";
+    QTest::newRow("kurz 4") << false << "1234"
+                            << "1234" << false << "";
+    QTest::newRow("lang 7") << true << "1234567"
+                            << "1234567" << true << " 1:23:45,67";
+    QTest::newRow("lang 8") << true << "11234567"
+                            << "11234567" << true << "11:23:45,67";
+    QTest::newRow("lang 6") << true << "123456"
+                            << "123456" << false << "";
   }
 
   void eingabe() {

@@ -111,7 +111,8 @@ class TestBestzeitdialog : public Oberflaechentest {
     QCOMPARE(m_Hinweise.Verlauf()[0].text, QString("12 new results of the club taken."));
     QVERIFY(Vorschlag(*d, 1)->isVisible());
     QCOMPARE(Vorschlag(*d, 1)->text(), QString("0:38,62 · 50 m"));
-    QCOMPARE(Vorschlag(*d, 1)->toolTip(), QString("Best time: 0:38,62 (50 m) 01.07.2026 \"Letzte Chance\" · other pool"));
+    QCOMPARE(Vorschlag(*d, 1)->toolTip(),
+             QString("Best time: 0:38,62 (50 m) 01.07.2026 \"Letzte Chance\" · other pool"));
     QCOMPARE(Vorschlag(*d, 2)->text(), QString("3:16,84 · 50 m"));
     QVERIFY(!Vorschlag(*d, 3)->isVisible());  // Lina swam no 50 m freestyle there
 
@@ -138,9 +139,10 @@ class TestBestzeitdialog : public Oberflaechentest {
     Ordner o("Jung", "Mats", "", 'M', {}, true);
     QFile::copy(Probe("wkdl/sh-real-dsc-2026-07-01-dresden-wk.dsv7"), o.Pfad("Ausschreibung.dsv7"));
     QDir().mkpath(QFileInfo(Speicher()).path());
-    SchreibeBytes(Speicher(), "QEL-Transfer Bestzeiten 1\n"
-                              "704242\tJung\tMats\t2016\tM\t50\tF\tGL\t50\t01.07.2026\t00:00:38,86\tLetzte Chance\t"
-                              "Dresden\t12\tE\tDresdner SC 1898\t3332\n");
+    SchreibeBytes(Speicher(),
+                  "QEL-Transfer Bestzeiten 1\n"
+                  "704242\tJung\tMats\t2016\tM\t50\tF\tGL\t50\t01.07.2026\t00:00:38,86\tLetzte Chance\t"
+                  "Dresden\t12\tE\tDresdner SC 1898\t3332\n");
     auto d = Oeffne(o.wettkampf);
     QCOMPARE(Vorschlag(*d, 3)->text(), QString("0:00:38,86 · by name"));
     QCOMPARE(Vorschlag(*d, 3)->toolTip(), QString("Best time: 0:00:38,86 (50 m) 01.07.2026 Letzte Chance · by name"));

@@ -110,8 +110,10 @@ class TestMeldeDialog : public Oberflaechentest {
     QTest::addColumn<bool>("einzel");
     QTest::addColumn<QString>("titel");
     QTest::addColumn<QString>("hilfe");
-    QTest::newRow("individual") << true << "Eingabe von Einzel-Meldungen" << "Einzelmeldungen";
-    QTest::newRow("relay") << false << "Eingabe von Staffel-Meldungen" << "Staffelmeldungen";
+    QTest::newRow("individual") << true << "Eingabe von Einzel-Meldungen"
+                                << "Einzelmeldungen";
+    QTest::newRow("relay") << false << "Eingabe von Staffel-Meldungen"
+                           << "Staffelmeldungen";
   }
   // The chooser of a file holding only the template; the help topic of the mode.
   void nurVorlage() {
@@ -166,9 +168,18 @@ class TestMeldeDialog : public Oberflaechentest {
     QTest::addColumn<QString>("zeile");
     QTest::addColumn<QString>("zusatz");
     QTest::addColumn<QString>("vorname");
-    QTest::newRow("von#Hans") << "von#Hans" << " Meier, Hans, von" << "von" << "Hans";
-    QTest::newRow("a#b#Hans") << "a#b#Hans" << " Meier, Hans, ab" << "ab" << "Hans";
-    QTest::newRow("Hans") << "Hans" << " Meier, Hans" << "" << "Hans";
+    QTest::newRow("von#Hans") << "von#Hans"
+                              << " Meier, Hans, von"
+                              << "von"
+                              << "Hans";
+    QTest::newRow("a#b#Hans") << "a#b#Hans"
+                              << " Meier, Hans, ab"
+                              << "ab"
+                              << "Hans";
+    QTest::newRow("Hans") << "Hans"
+                          << " Meier, Hans"
+                          << ""
+                          << "Hans";
   }
   void namenzusatz() {
     QFETCH(QString, gespeichert);
@@ -222,7 +233,8 @@ class TestMeldeDialog : public Oberflaechentest {
   // Switching asks the save step first; Cancel keeps the record on screen and its
   // line in the chooser, and a record renamed by the save is found by its number.
   void wechsel() {
-    Meldeordner o(Grundprogramm(), {Schwimmer(1, "Abel", "Eva", "1992", 'W'), Schwimmer(2, "Meier", "Anna", "1992", 'W')});
+    Meldeordner o(Grundprogramm(),
+                  {Schwimmer(1, "Abel", "Eva", "1992", 'W'), Schwimmer(2, "Meier", "Anna", "1992", 'W')});
     Speicherprobe d(o.wettkampf);
     d.Scalieren();
     d.show();
@@ -385,7 +397,8 @@ class TestMeldeDialog : public Oberflaechentest {
     QTest::keyClicks(Kind<QLineEdit>(*d, "Vorname"), "Alex");
     TippeJahrgang(*d, "1992");
     WaehleGeschlecht(*d, 2);
-    QCOMPARE(Eintraege(Kind<QComboBox>(*d, "ComboWk", 1, 2)), QStringList({"   0", "   3", "   6"}));  // 3 is open to all
+    QCOMPARE(Eintraege(Kind<QComboBox>(*d, "ComboWk", 1, 2)),
+             QStringList({"   0", "   3", "   6"}));  // 3 is open to all
     WaehleGeschlecht(*d, 0);
     QCOMPARE(Eintraege(Kind<QComboBox>(*d, "ComboWk", 1, 2)), QStringList({"   0", "   1", "   3"}));
     // without such an event, two items as before
@@ -515,8 +528,10 @@ class TestMeldeDialog : public Oberflaechentest {
     const TMeldungen geladen = d->Einzelsatz.Meldungen;
     QCOMPARE(Slots(*d, 4), QStringList({"   2", "   3", "   4", "   0"}));
     const auto aendere = [&](bool zurueck) {
-      if (aenderung == QLatin1String("Geschlecht")) WaehleGeschlecht(*d, zurueck ? 1 : 0);
-      else TippeJahrgang(*d, zurueck ? QStringLiteral("1992") : QStringLiteral("1985"));
+      if (aenderung == QLatin1String("Geschlecht"))
+        WaehleGeschlecht(*d, zurueck ? 1 : 0);
+      else
+        TippeJahrgang(*d, zurueck ? QStringLiteral("1992") : QStringLiteral("1985"));
     };
     m_Hinweise.Antworten({ErgebnisOK});
     aendere(false);
@@ -582,7 +597,8 @@ class TestMeldeDialog : public Oberflaechentest {
   }
   void unpassendeMeldungenLesbar() {
     QFETCH(char, sprache);
-    const QString text = UnpassendeMeldungenText({QStringLiteral("26 – 100 m Rücken"), QStringLiteral("2 – 200 m Lagen")}, sprache);
+    const QString text =
+        UnpassendeMeldungenText({QStringLiteral("26 – 100 m Rücken"), QStringLiteral("2 – 200 m Lagen")}, sprache);
     THinweisTrans hinweis;
     hinweis.Scalieren();
     hinweis.Vorbereiten({text, {KnopfOK}, KnopfOK, Hinweisart::Warnung});
@@ -622,7 +638,8 @@ class TestMeldeDialog : public Oberflaechentest {
     QFETCH(bool, einzel);
     QFETCH(bool, laengenbyte);
     const int falsch = laengenbyte ? 2 : 7;
-    Meldeordner o(Grundprogramm(), {Schwimmer(1, "Abel", "Jan", "2009", 'M'), Schwimmer(falsch, "Meier", "Anna", "2008", 'W')},
+    Meldeordner o(Grundprogramm(),
+                  {Schwimmer(1, "Abel", "Jan", "2009", 'M'), Schwimmer(falsch, "Meier", "Anna", "2008", 'W')},
                   {Staffel(1, 1, "Jugend", 'M'), Staffel(falsch, 1, "Offene Klasse", 'M')});
     const char* datei = einzel ? "EMeldung.Dat" : "SMeldung.Dat";
     QFile f(o.Pfad(datei));
@@ -649,7 +666,8 @@ class TestMeldeDialog : public Oberflaechentest {
   }
 
   void doppelteMeldung() {
-    Meldeordner o(Grundprogramm(), {Schwimmer(1, "Abel", "Eva", "1992", 'W', {2, 2}), Schwimmer(2, "Meier", "Anna", "1992", 'W', {2, 4})});
+    Meldeordner o(Grundprogramm(), {Schwimmer(1, "Abel", "Eva", "1992", 'W', {2, 2}),
+                                    Schwimmer(2, "Meier", "Anna", "1992", 'W', {2, 4})});
     auto d = Oeffne(o.wettkampf);
     Waehle(*d, 1);
     QVERIFY(Sichtbar(Kind<QFrame>(*d, "Hinweis")));
@@ -706,10 +724,10 @@ class TestMeldeDialog : public Oberflaechentest {
     QTest::addColumn<bool>("einzel");
     QTest::addColumn<QStringList>("reihe");
     QTest::newRow("individual") << true
-                                << QStringList{"Familienname", "Vorname", "Namenzusatz", "Jahrgang", "Geschlecht",
-                                               "WkPass", "ComboWk01", "MaskEdit01", "ComboWk02", "ComboWk03"};
-    QTest::newRow("relay") << false << QStringList{"StaffelNummer", "Altersklasse", "Geschlecht", "ComboWk01", "MaskEdit01",
-                                                   "ComboWk02"};
+                                << QStringList{"Familienname", "Vorname",   "Namenzusatz", "Jahrgang",  "Geschlecht",
+                                               "WkPass",       "ComboWk01", "MaskEdit01",  "ComboWk02", "ComboWk03"};
+    QTest::newRow("relay") << false << QStringList{"StaffelNummer", "Altersklasse", "Geschlecht",
+                                                   "ComboWk01",     "MaskEdit01",   "ComboWk02"};
   }
   void tabReihenfolge() {
     QFETCH(bool, einzel);
@@ -800,7 +818,8 @@ class TestMeldeDialog : public Oberflaechentest {
   // The slots of a new swimmer, and of a swimmer chosen next, open at slot 1 however
   // far the last one's were scrolled.
   void slotsBeginnenBeiEins() {
-    Meldeordner o(Grundprogramm(), {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2}), Schwimmer(2, "Abel", "Eva", "1992", 'W')});
+    Meldeordner o(Grundprogramm(),
+                  {Schwimmer(1, "Meier", "Anna", "1992", 'W', {2}), Schwimmer(2, "Abel", "Eva", "1992", 'W')});
     auto d = Oeffne(o.wettkampf);
     QScrollBar* balken = Kind<QScrollArea>(*d, "ScrollBox1")->verticalScrollBar();
     Waehle(*d, 2);
@@ -829,11 +848,19 @@ class TestMeldeDialog : public Oberflaechentest {
     QTest::addColumn<char>("sprache");
     QTest::addColumn<QStringList>("texte");
     QTest::newRow("E") << 'E'
-                       << QStringList{"Entering for relay-events", " ### new name ###", " Team 2, Offene Klasse, mixed",
-                                      " female", "Relay No", "The year must be between 1900 and %1."};
+                       << QStringList{"Entering for relay-events",
+                                      " ### new name ###",
+                                      " Team 2, Offene Klasse, mixed",
+                                      " female",
+                                      "Relay No",
+                                      "The year must be between 1900 and %1."};
     QTest::newRow("F") << 'F'
-                       << QStringList{"Annonces des relais", " ### nom nouveau ###", " Équipe 2, Offene Klasse, mixed",
-                                      " féminin", "Équipe-No", "La génération annuelle doit être entre 1900 et %1."};
+                       << QStringList{"Annonces des relais",
+                                      " ### nom nouveau ###",
+                                      " Équipe 2, Offene Klasse, mixed",
+                                      " féminin",
+                                      "Équipe-No",
+                                      "La génération annuelle doit être entre 1900 et %1."};
   }
   void sprachen() {
     QFETCH(char, sprache);

@@ -197,8 +197,10 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
   void ungueltigeZeitBleibt_data() {
     QTest::addColumn<QString>("ziffern");
     QTest::addColumn<QString>("meldung");
-    QTest::newRow("Zehner Sekunden") << "17245" << "Syntax-Error !";
-    QTest::newRow("halb gefuellt") << "12" << "Die Meldezeit ist unvollständig.";
+    QTest::newRow("Zehner Sekunden") << "17245"
+                                     << "Syntax-Error !";
+    QTest::newRow("halb gefuellt") << "12"
+                                   << "Die Meldezeit ist unvollständig.";
   }
 
   void ungueltigeZeitBleibt() {
@@ -269,17 +271,26 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QTest::addColumn<QString>("meldung");
     const QString behaelt = T("\n\nDie Zeile behält ihren Wettkampf.");
     QTest::newRow("a woman, a men's event, Return")
-        << true << "3" << "Return" << T("Wettkampf 3 (150 m Freistil) ist für diese Meldung nicht offen.\n\n"
-                                        "Er ist für „männlich“ ausgeschrieben.") + behaelt;
+        << true << "3"
+        << "Return"
+        << T("Wettkampf 3 (150 m Freistil) ist für diese Meldung nicht offen.\n\n"
+             "Er ist für „männlich“ ausgeschrieben.") +
+               behaelt;
     // "2" points to event 2 while typing, "21" to nothing
-    QTest::newRow("a woman, no such event, Tab") << true << "21" << "Tab" << T("Einen Wettkampf 21 gibt es nicht.");
-    QTest::newRow("a woman, a relay, click")
-        << true << "11" << "Klick" << T("Wettkampf 11 (550 m Freistil) ist für diese Meldung nicht offen.\n\n"
-                                        "Er ist ein Staffelwettkampf.") + behaelt;
+    QTest::newRow("a woman, no such event, Tab") << true << "21"
+                                                 << "Tab" << T("Einen Wettkampf 21 gibt es nicht.");
+    QTest::newRow("a woman, a relay, click") << true << "11"
+                                             << "Klick"
+                                             << T("Wettkampf 11 (550 m Freistil) ist für diese Meldung nicht offen.\n\n"
+                                                  "Er ist ein Staffelwettkampf.") +
+                                                    behaelt;
     // "1" begins the relay number 11, which the list points to, but is an individual event
     QTest::newRow("a team, an individual event, Return")
-        << false << "1" << "Return" << T("Wettkampf 1 (50 m Freistil) ist für diese Meldung nicht offen.\n\n"
-                                         "Er ist ein Einzelwettkampf.") + behaelt;
+        << false << "1"
+        << "Return"
+        << T("Wettkampf 1 (50 m Freistil) ist für diese Meldung nicht offen.\n\n"
+             "Er ist ein Einzelwettkampf.") +
+               behaelt;
   }
   void wettkampfnummerNichtOffen() {
     QFETCH(bool, einzeln);
@@ -308,9 +319,13 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     m_Hinweise.Antworten({ErgebnisOK});
     QTest::keyClicks(liste, ziffern);
     QVERIFY(m_Hinweise.Verlauf().isEmpty());  // nothing is said while typing
-    if (wie == "Return") QTest::keyClick(liste, Qt::Key_Return);
-    else if (wie == "Tab") QTest::keyClick(liste, Qt::Key_Tab);
-    else QTest::mouseClick(d.windowHandle(), Qt::LeftButton, {}, d.findChild<QComboBox*>("ComboWk02")->mapTo(&d, QPoint(5, 5)));
+    if (wie == "Return")
+      QTest::keyClick(liste, Qt::Key_Return);
+    else if (wie == "Tab")
+      QTest::keyClick(liste, Qt::Key_Tab);
+    else
+      QTest::mouseClick(d.windowHandle(), Qt::LeftButton, {},
+                        d.findChild<QComboBox*>("ComboWk02")->mapTo(&d, QPoint(5, 5)));
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
     QCOMPARE(m_Hinweise.Verlauf()[0].text, meldung);
     QCOMPARE(m_Hinweise.Verlauf()[0].art, Hinweisart::Fehler);
@@ -433,10 +448,14 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
     QTest::addColumn<QString>("meldung");
     const QString jahr = T("Der Jahrgang muss zwischen 1900 und %1 liegen.").arg(QDate::currentDate().year());
     const QString verwerfen = T("Die Angaben wurden geändert, sind aber unvollständig");
-    QTest::newRow("Jahr 19, Schliessfeld") << "Jahrgang" << "19" << true << jahr;
-    QTest::newRow("Jahr 2099, Escape") << "Jahrgang" << "2099" << false << jahr;
-    QTest::newRow("Familienname leer") << "Familienname" << "" << true << verwerfen;
-    QTest::newRow("Vorname ??") << "Vorname" << "??" << false << verwerfen;
+    QTest::newRow("Jahr 19, Schliessfeld") << "Jahrgang"
+                                           << "19" << true << jahr;
+    QTest::newRow("Jahr 2099, Escape") << "Jahrgang"
+                                       << "2099" << false << jahr;
+    QTest::newRow("Familienname leer") << "Familienname"
+                                       << "" << true << verwerfen;
+    QTest::newRow("Vorname ??") << "Vorname"
+                                << "??" << false << verwerfen;
   }
   void schliessenPrueftFokusfeld() {
     QFETCH(QString, feld);
@@ -506,7 +525,8 @@ class TestMeldedialogSpeichern : public Oberflaechentest {
       Waehle(Kind<Namenswahl>(d, "ComboAktiver"), T(" Kurz"));
     }
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
-    QVERIFY2(m_Hinweise.Verlauf().first().text.contains(T("unvollständig")), qPrintable(m_Hinweise.Verlauf().first().text));
+    QVERIFY2(m_Hinweise.Verlauf().first().text.contains(T("unvollständig")),
+             qPrintable(m_Hinweise.Verlauf().first().text));
     const bool bleibt = weg == T("Namensliste");
     QCOMPARE(d.isVisible(), bleibt);
     if (bleibt) QCOMPARE(Kind<QLineEdit>(d, "Familienname")->text(), T("Kurz"));

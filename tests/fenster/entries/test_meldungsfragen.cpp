@@ -32,13 +32,15 @@ class TestMeldungsfragen : public Oberflaechentest {
     QTest::newRow("ohne Speichern F") << 'F' << int(Meldungsfrage::OhneSpeichern) << "Continuer sans enregistrer ?"
                                       << jaNein << 2 << 'W';
     // Discarding typed data is what a reflex Enter must not do.
-    QTest::newRow("verwerfen E") << 'E' << int(Meldungsfrage::Verwerfen)
-                                 << "The data have been changed but are incomplete and cannot be saved.\n\nDiscard the changes ?"
-                                 << jaNein << 2 << 'W';
-    QTest::newRow("Zeit unvollstaendig D") << 'D' << int(Meldungsfrage::ZeitUnvollstaendig)
-                                           << "Die Meldezeit ist unvollständig.\n\nBitte geben Sie Minuten, Sekunden und "
-                                              "Hundertstel ein, mindestens fünf Ziffern."
-                                           << QList<int>{KnopfOK, 0, 0} << 1 << 'E';
+    QTest::newRow("verwerfen E")
+        << 'E' << int(Meldungsfrage::Verwerfen)
+        << "The data have been changed but are incomplete and cannot be saved.\n\nDiscard the changes ?" << jaNein << 2
+        << 'W';
+    QTest::newRow("Zeit unvollstaendig D")
+        << 'D' << int(Meldungsfrage::ZeitUnvollstaendig)
+        << "Die Meldezeit ist unvollständig.\n\nBitte geben Sie Minuten, Sekunden und "
+           "Hundertstel ein, mindestens fünf Ziffern."
+        << QList<int>{KnopfOK, 0, 0} << 1 << 'E';
   }
 
   void fragen() {

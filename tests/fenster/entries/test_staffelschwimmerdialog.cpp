@@ -90,8 +90,7 @@ class TestStaffelschwimmerDialog : public Oberflaechentest {
   // him, a deleted one's is emptied.
   void beineUeberTastatur() {
     // team 2 stands first: closing sorts team 1 before it
-    Meldeordner o(Programm4x50(), Verein(),
-                  {Staffel(1, 2, "Offen", 'M', {1}), Staffel(2, 1, "Offen", 'M', {1})});
+    Meldeordner o(Programm4x50(), Verein(), {Staffel(1, 2, "Offen", 'M', {1}), Staffel(2, 1, "Offen", 'M', {1})});
     const QString datei = o.wettkampf.Pfade().Staffelpersonen;
     {
       auto d = Oeffne(o.wettkampf, false);
@@ -106,7 +105,8 @@ class TestStaffelschwimmerDialog : public Oberflaechentest {
         QCOMPARE(Eintraege(Kind<QComboBox>(b, "Bein_1_1")),
                  (QStringList{"", "Adam, Max (1990)", "Bach, Ben (1991)", "Cramer, Carl (1992)", "Dorn, Dirk (1993)"}));
         QCOMPARE(QApplication::focusWidget(), Kind<QComboBox>(b, "Bein_1_1"));
-        for (const char* taste : {"c", "\t", "a", "\t", "d"}) QTest::keyClicks(QApplication::focusWidget(), QLatin1String(taste));
+        for (const char* taste : {"c", "\t", "a", "\t", "d"})
+          QTest::keyClicks(QApplication::focusWidget(), QLatin1String(taste));
         // a swimmer already on a leg is not offered again
         QVERIFY(!Eintraege(Kind<QComboBox>(b, "Bein_1_4")).contains(QStringLiteral("Cramer, Carl (1992)")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -118,9 +118,10 @@ class TestStaffelschwimmerDialog : public Oberflaechentest {
       QTest::keyClick(d.get(), Qt::Key_Escape);
       QVERIFY(d->isHidden());
     }
-    const QByteArray drei = Kopf + "1\tOffen\tM\t1\t1\tCramer\tCarl\t1992\n"
-                                   "1\tOffen\tM\t1\t2\tAdam\tMax\t1990\n"
-                                   "1\tOffen\tM\t1\t3\tDorn\tDirk\t1993\n";
+    const QByteArray drei = Kopf +
+                            "1\tOffen\tM\t1\t1\tCramer\tCarl\t1992\n"
+                            "1\tOffen\tM\t1\t2\tAdam\tMax\t1990\n"
+                            "1\tOffen\tM\t1\t3\tDorn\tDirk\t1993\n";
     QCOMPARE(Inhalt(datei), drei);
     QCOMPARE(Staffelmeldedatei(o.wettkampf.Pfade().SMeldung).Lese(1).StaffelNummer, quint8(1));
 
@@ -136,9 +137,10 @@ class TestStaffelschwimmerDialog : public Oberflaechentest {
       Kind<QPushButton>(*d, "SchalterLoeschen")->click();
       QTest::keyClick(d.get(), Qt::Key_Escape);
     }
-    QCOMPARE(Inhalt(datei), Kopf + "1\tOffen\tM\t1\t1\t\t\t\n"
-                                   "1\tOffen\tM\t1\t2\tAlbers\tMax\t1990\n"
-                                   "1\tOffen\tM\t1\t3\tDorn\tDirk\t1993\n");
+    QCOMPARE(Inhalt(datei), Kopf +
+                                "1\tOffen\tM\t1\t1\t\t\t\n"
+                                "1\tOffen\tM\t1\t2\tAlbers\tMax\t1990\n"
+                                "1\tOffen\tM\t1\t3\tDorn\tDirk\t1993\n");
 
     // the team's legs show again where the sort put the team
     auto d = Oeffne(o.wettkampf, false);

@@ -118,7 +118,8 @@ class TestListenwahl : public Oberflaechentest {
   // OK with Lenex asks the pool length and the other facts as for DSV 8, then packs the .lxf.
   void LenexBeimOK() {
     Waehle(3);
-    BeantworteAngaben([](TListenangaben* f) { QTest::mouseClick(Kind<QPushButton>(*f, "SchalterOK"), Qt::LeftButton); });
+    BeantworteAngaben(
+        [](TListenangaben* f) { QTest::mouseClick(Kind<QPushButton>(*f, "SchalterOK"), Qt::LeftButton); });
     Senden();
     QCOMPARE(m_Dlg->result(), 1);
     const QStringList eintraege = ArchivEintraege(Ordner() + "/Export/" + Archivname);
@@ -194,7 +195,8 @@ class TestListenwahl : public Oberflaechentest {
     Senden();
     QCOMPARE(m_Dlg->result(), 1);
     QCOMPARE(Listenangaben::Lies(Ordner()).Klassen.value("Kinder"), QStringLiteral("JG;2014;2016"));
-    const QByteArray liste = Entpackt(Ordner() + "/Export/" + Archivname, QStringLiteral("2007-05-12-Koeln-SVBlauWeissMuste-Me.DSV8"));
+    const QByteArray liste =
+        Entpackt(Ordner() + "/Export/" + Archivname, QStringLiteral("2007-05-12-Koeln-SVBlauWeissMuste-Me.DSV8"));
     QVERIFY(liste.contains(";JG;2014;2016;Kinder;\r\n"));
   }
 

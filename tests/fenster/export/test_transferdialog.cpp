@@ -128,8 +128,8 @@ class TestTransferDialog : public Oberflaechentest {
     QTest::newRow("12 lines") << zwoelf.join('\n') << zwoelf.mid(0, 7).join('\n') << true;
     QTest::newRow("7 lines") << zwoelf.mid(0, 7).join('\n') << zwoelf.mid(0, 7).join('\n') << false;
     QTest::newRow("120 characters") << QString(120, 'x') << QString(90, 'x') << false;
-    QTest::newRow("CR LF and a sign 1252 lacks") << QStringLiteral("a\r\nb\u20ACc\u2603") << QStringLiteral("a\nb\u20ACc")
-                                                 << false;
+    QTest::newRow("CR LF and a sign 1252 lacks")
+        << QStringLiteral("a\r\nb\u20ACc\u2603") << QStringLiteral("a\nb\u20ACc") << false;
     QTest::newRow("tab") << QStringLiteral("a\tb") << QStringLiteral("a b") << false;
   }
   void Bemerkungsgrenzen() {
@@ -335,8 +335,9 @@ class TestTransferDialog : public Oberflaechentest {
     const HinweisNaht::Meldung& frage = m_Hinweise.Verlauf()[0];
     QCOMPARE(frage.art, Hinweisart::Warnung);
     // the question above the findings, which may scroll
-    QVERIFY(frage.text.startsWith("Prüfung: 0 Fehler, 1 Hinweis\n\nSollen die Meldungen trotzdem erstellt werden ?\n\n"
-                                  "Hinweis: Kampfrichter 1: Der Kampfrichter hat keine Gruppe."));
+    QVERIFY(
+        frage.text.startsWith("Prüfung: 0 Fehler, 1 Hinweis\n\nSollen die Meldungen trotzdem erstellt werden ?\n\n"
+                              "Hinweis: Kampfrichter 1: Der Kampfrichter hat keine Gruppe."));
     QVERIFY(!QFileInfo::exists(Export()));
     QVERIFY(m_Dlg->isVisible());
     QVERIFY(m_Versand.isEmpty());
@@ -363,9 +364,10 @@ class TestTransferDialog : public Oberflaechentest {
     QTest::mouseClick(m_Dlg->findChild<QLabel*>("ImageSetup"), Qt::LeftButton);
     QVERIFY(!wahl.gesehen);
     QCOMPARE(m_Hinweise.Verlauf().size(), 1);
-    QCOMPARE(m_Hinweise.Verlauf()[0].text, "Es ist kein Drucker eingerichtet.\n\nMeldebogen und Meldeliste werden als "
-                                           "PDF-Dateien in den Ordner Export geschrieben:\n" +
-                                               m_Wettkampf.Pfade().Export);
+    QCOMPARE(m_Hinweise.Verlauf()[0].text,
+             "Es ist kein Drucker eingerichtet.\n\nMeldebogen und Meldeliste werden als "
+             "PDF-Dateien in den Ordner Export geschrieben:\n" +
+                 m_Wettkampf.Pfade().Export);
     QCOMPARE(m_Hinweise.Verlauf()[0].art, Hinweisart::Information);
   }
 
@@ -385,17 +387,21 @@ class TestTransferDialog : public Oberflaechentest {
       auto* l = m_Dlg->findChild<Blinklabel*>(QStringLiteral("Versicherung%1").arg(i));
       QVERIFY(l);
       const qreal breite = QFontMetricsF(l->Anzeigeschrift()).horizontalAdvance(l->text());
-      QVERIFY2(breite <= l->contentsRect().width(), qPrintable(QStringLiteral("%1: %2 > %3").arg(l->text()).arg(breite).arg(l->contentsRect().width())));
+      QVERIFY2(breite <= l->contentsRect().width(),
+               qPrintable(QStringLiteral("%1: %2 > %3").arg(l->text()).arg(breite).arg(l->contentsRect().width())));
       QVERIFY(l->Anzeigeschrift().pointSizeF() >= l->font().pointSizeF() * 0.8);  // still readable beside the others
     }
     auto* letzte = m_Dlg->findChild<Blinklabel*>(QStringLiteral("Versicherung6"));
-    if (sprache == 'F') QVERIFY(QFontMetricsF(letzte->font()).horizontalAdvance(letzte->text()) > letzte->contentsRect().width());
+    if (sprache == 'F')
+      QVERIFY(QFontMetricsF(letzte->font()).horizontalAdvance(letzte->text()) > letzte->contentsRect().width());
   }
 
   // The findings and the overview print or save as PDF; pdftotext reads them back.
   void BerichtAlsPdf() {
     const QString titel = QStringLiteral("Meldungen nach Wettkämpfen");
-    TBerichtDialog bericht(titel, UebersichtAlsHtml(ErstelleUebersicht(Wettkampfmodell::Lies(m_Wettkampf.Ordner()), 'D'), titel, 'D'), 'D', m_Dlg);
+    TBerichtDialog bericht(
+        titel, UebersichtAlsHtml(ErstelleUebersicht(Wettkampfmodell::Lies(m_Wettkampf.Ordner()), 'D'), titel, 'D'), 'D',
+        m_Dlg);
     const QString pdf = m_Dir->filePath("uebersicht.pdf");
     QVERIFY(bericht.SpeichereAlsPdf(pdf));
     QByteArray text;

@@ -269,8 +269,7 @@ class TestKampfrichterDlg : public Oberflaechentest {
     QTest::addColumn<int>("antwort");
     QTest::addColumn<QStringList>("bleiben");
     QTest::newRow("the only one") << QStringList{"A"} << "A" << int(ErgebnisJa) << QStringList{};
-    QTest::newRow("the middle one") << QStringList{"C", "A", "B"} << "A" << int(ErgebnisJa)
-                                    << QStringList{"C", "B"};
+    QTest::newRow("the middle one") << QStringList{"C", "A", "B"} << "A" << int(ErgebnisJa) << QStringList{"C", "B"};
     QTest::newRow("No keeps it") << QStringList{"A"} << "A" << int(ErgebnisNein) << QStringList{"A"};
   }
   void loeschen() {
@@ -465,12 +464,20 @@ class TestKampfrichterDlg : public Oberflaechentest {
     QTest::addColumn<QString>("zeile");
     QTest::addColumn<QString>("zahl");
     QTest::addColumn<QString>("frage");
-    QTest::newRow("D") << 'D' << " Kampfrichter " << kPlatzhalter << "neuer Name" << "Abschnitt 1\tam   01.05.2027"
+    QTest::newRow("D") << 'D' << " Kampfrichter " << kPlatzhalter << "neuer Name"
+                       << "Abschnitt 1\tam   01.05.2027"
                        << "1 von 1\nAbschnitt(en) ausgewählt" << kFrage;
-    QTest::newRow("E") << 'E' << " Officials " << " ### new name ###" << "new name" << "section 1\tat   01.05.2027"
-                       << "1 of 1\nsection(s) selected" << "Data has been changed.\n\nSave data ?";
-    QTest::newRow("F") << 'F' << " Arbitres " << " ### nom nouveau ###" << "nom nouveau"
-                       << "section 1\tle   01.05.2027" << "1 sur 1\nsection(s) choisi(s)"
+    QTest::newRow("E") << 'E' << " Officials "
+                       << " ### new name ###"
+                       << "new name"
+                       << "section 1\tat   01.05.2027"
+                       << "1 of 1\nsection(s) selected"
+                       << "Data has been changed.\n\nSave data ?";
+    QTest::newRow("F") << 'F' << " Arbitres "
+                       << " ### nom nouveau ###"
+                       << "nom nouveau"
+                       << "section 1\tle   01.05.2027"
+                       << "1 sur 1\nsection(s) choisi(s)"
                        << "Les dates ont été changées.\n\nEntreposer les dates ?";
   }
   void sprachen() {
@@ -531,8 +538,8 @@ class TestKampfrichterDlg : public Oberflaechentest {
              (QStringList{kPlatzhalter, "Ursula Weiß", "Zoë Brandt"}));
     QFile kari(wettkampf.Pfade().Kari);
     QVERIFY(kari.open(QIODevice::ReadOnly));
-    QCOMPARE(kari.readAll(), PlatzhalterBytes() + Satzbytes("Ursula Wei\xdf", 2, {1, 3, 4}) +
-                                 Satzbytes("Zo\xeb Brandt", 1, {2}));
+    QCOMPARE(kari.readAll(),
+             PlatzhalterBytes() + Satzbytes("Ursula Wei\xdf", 2, {1, 3, 4}) + Satzbytes("Zo\xeb Brandt", 1, {2}));
   }
 
   void hilfe() {

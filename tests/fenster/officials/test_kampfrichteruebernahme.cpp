@@ -20,9 +20,9 @@ class TestKampfrichteruebernahme : public Oberflaechentest {
   void init() { m_Hinweise.Leeren(); }
 
   void Uebernehmen() {
-    Kampfrichterordner frueher({1, 2}, {Kampfrichter(QStringLiteral("Ursula Weiß"), 3, {1, 2}),
-                                        Kampfrichter(QStringLiteral("Hans Ott "), 1, {2}),
-                                        Kampfrichter(QStringLiteral("Eva Kühn"), 2, {1})});
+    Kampfrichterordner frueher(
+        {1, 2}, {Kampfrichter(QStringLiteral("Ursula Weiß"), 3, {1, 2}),
+                 Kampfrichter(QStringLiteral("Hans Ott "), 1, {2}), Kampfrichter(QStringLiteral("Eva Kühn"), 2, {1})});
     const QByteArray fruehereBytes = frueher.Kari();
     Kampfrichterordner jetzt({1}, {Kampfrichter(QStringLiteral("Hans Ott"), 2, {1})});
     OrdnerwahlNaht wahl({frueher.ordner.path()});

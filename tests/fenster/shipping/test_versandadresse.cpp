@@ -134,13 +134,14 @@ class TestVersandadresse : public Oberflaechentest {
   // F1 opens the shipping topic while the dialog waits (no control shown) and when it offers.
   void HilfeAufF1() {
     QStringList waehrendDesWartens;
-    Wenn([this] { return m_Dlg->findChild<QWidget*>("Warten1")->isVisible(); }, [&] {
-      QApplication::setActiveWindow(m_Dlg);
-      QVERIFY(QTest::qWaitForWindowActive(m_Dlg));
-      m_Hilfe.Leeren();
-      QTest::keyClick(m_Dlg, Qt::Key_F1);
-      waehrendDesWartens = m_Hilfe.Themen();
-    });
+    Wenn([this] { return m_Dlg->findChild<QWidget*>("Warten1")->isVisible(); },
+         [&] {
+           QApplication::setActiveWindow(m_Dlg);
+           QVERIFY(QTest::qWaitForWindowActive(m_Dlg));
+           m_Hilfe.Leeren();
+           QTest::keyClick(m_Dlg, Qt::Key_F1);
+           waehrendDesWartens = m_Hilfe.Themen();
+         });
     m_Dlg->Erstaktivierung = true;
     m_Dlg->show();
     QTRY_VERIFY(m_Dlg->findChild<QPushButton*>("eMailJetzt")->isVisible());
@@ -203,7 +204,8 @@ class TestVersandadresse : public Oberflaechentest {
     QTest::addColumn<int>("gesendet");
     QTest::addColumn<QString>("zeile");
     QTest::addColumn<QString>("satz");
-    QTest::newRow("no organiser address") << "leer" << 1 << "no to-eMail-adress" << "Eine eMail-Adresse fehlt";
+    QTest::newRow("no organiser address") << "leer" << 1 << "no to-eMail-adress"
+                                          << "Eine eMail-Adresse fehlt";
     QTest::newRow("organiser refused") << "abgewiesen" << 1 << "seeSendEmail: receiver refused: 550"
                                        << "Der SMTP-Server hat die eMail abgelehnt";
     QTest::newRow("no server") << "kein-server" << 0 << "no SMTP-Server"
@@ -266,9 +268,12 @@ class TestVersandadresse : public Oberflaechentest {
     QTest::addColumn<char>("sprache");
     QTest::addColumn<QString>("optionen");
     QTest::addColumn<QString>("erneut");
-    QTest::newRow("D") << 'D' << "unter \"Optionen\"" << "Erneut senden";
-    QTest::newRow("E") << 'E' << "under \"Options\"" << "Send again";
-    QTest::newRow("F") << 'F' << "sous \"Options\"" << "Renvoyer";
+    QTest::newRow("D") << 'D' << "unter \"Optionen\""
+                       << "Erneut senden";
+    QTest::newRow("E") << 'E' << "under \"Options\""
+                       << "Send again";
+    QTest::newRow("F") << 'F' << "sous \"Options\""
+                       << "Renvoyer";
   }
   void Ergebnissatz() {
     QFETCH(char, sprache);
@@ -396,15 +401,18 @@ class TestVersandadresse : public Oberflaechentest {
     Kind<QLineEdit>(dialog, "eAttach")->setText(Archiv());
     dialog.show();
     bool dumpbarBeimFragen = true;
-    Wenn([] { return QApplication::activeModalWidget() &&
-                     QApplication::activeModalWidget()->objectName() == "Passwortabfrage"; },
-         [&] {
-           dumpbarBeimFragen = ProzessDumpbar();
-           auto* feld = QApplication::activeModalWidget()->findChild<QLineEdit*>("EditPasswort");
-           QVERIFY(feld && feld->echoMode() == QLineEdit::Password);
-           QTest::keyClicks(feld, Passwort);
-           QTest::keyClick(feld, Qt::Key_Return);
-         });
+    Wenn(
+        [] {
+          return QApplication::activeModalWidget() &&
+                 QApplication::activeModalWidget()->objectName() == "Passwortabfrage";
+        },
+        [&] {
+          dumpbarBeimFragen = ProzessDumpbar();
+          auto* feld = QApplication::activeModalWidget()->findChild<QLineEdit*>("EditPasswort");
+          QVERIFY(feld && feld->echoMode() == QLineEdit::Password);
+          QTest::keyClicks(feld, Passwort);
+          QTest::keyClick(feld, Qt::Key_Return);
+        });
     m_Hinweise.Antworten({ErgebnisJa});
     QTest::mouseClick(Kind<QPushButton>(dialog, "eMailJetzt"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog.SendetGerade(), 30000);

@@ -33,16 +33,21 @@ class TestStart : public QObject {
     QTest::addColumn<QString>("hilfe");
     QTest::addColumn<QString>("text");
     const QString kopf = QStringLiteral("Directory of QEL-TRANSFER\nwas not found correctly !\n\n");
-    QTest::newRow("competition files") << "Veranst.Tit  " << "" << kopf + "( /wk )\n(  Veranst.Tit   )";
-    QTest::newRow("help files") << "" << "Trans-E.html  " << kopf + "( /usr/share/hilfe )\n(  Trans-E.html   )";
-    QTest::newRow("both") << "WkTitel.dat  " << "Trans-D.html  Trans-F.html  "
-                          << kopf + "( /wk )\n(  WkTitel.dat   )\n( /usr/share/hilfe )\n(  Trans-D.html  Trans-F.html   )";
+    QTest::newRow("competition files") << "Veranst.Tit  "
+                                       << "" << kopf + "( /wk )\n(  Veranst.Tit   )";
+    QTest::newRow("help files") << ""
+                                << "Trans-E.html  " << kopf + "( /usr/share/hilfe )\n(  Trans-E.html   )";
+    QTest::newRow("both") << "WkTitel.dat  "
+                          << "Trans-D.html  Trans-F.html  "
+                          << kopf +
+                                 "( /wk )\n(  WkTitel.dat   )\n( /usr/share/hilfe )\n(  Trans-D.html  Trans-F.html   )";
   }
   void OrdnermeldungNenntJedenOrt() {
     QFETCH(QString, ordner);
     QFETCH(QString, hilfe);
     QFETCH(QString, text);
-    QCOMPARE(Start::OrdnerMeldung(QStringLiteral("/wk"), QStringLiteral("/usr/share/hilfe"), {ordner, hilfe}, 'E'), text);
+    QCOMPARE(Start::OrdnerMeldung(QStringLiteral("/wk"), QStringLiteral("/usr/share/hilfe"), {ordner, hilfe}, 'E'),
+             text);
   }
 
   // Before a flag is clicked the start-up speaks the desktop's language, and so do
@@ -54,11 +59,17 @@ class TestStart : public QObject {
     QTest::addColumn<QString>("schrift");
     QTest::addColumn<QString>("qtAbbruch");
     QTest::newRow("D") << 'D' << "Der Ordner von QEL-TRANSFER\nwurde nicht vollständig gefunden !"
-                       << "Der Pfad von QEL-TRANSFER\nist zu lang !" << "Die Windows-Schrift ARIAL" << "Abbrechen";
+                       << "Der Pfad von QEL-TRANSFER\nist zu lang !"
+                       << "Die Windows-Schrift ARIAL"
+                       << "Abbrechen";
     QTest::newRow("E") << 'E' << "Directory of QEL-TRANSFER\nwas not found correctly !"
-                       << "Path of QEL-TRANSFER\nis too long !" << "The Windows-Font ARIAL" << "Cancel";
+                       << "Path of QEL-TRANSFER\nis too long !"
+                       << "The Windows-Font ARIAL"
+                       << "Cancel";
     QTest::newRow("F") << 'F' << "Le dossier de QEL-TRANSFER\nn'a pas été trouvé correctement !"
-                       << "Le chemin de QEL-TRANSFER\nest trop long !" << "La police Windows ARIAL" << "Annuler";
+                       << "Le chemin de QEL-TRANSFER\nest trop long !"
+                       << "La police Windows ARIAL"
+                       << "Annuler";
   }
   void StartmeldungenInJederSprache() {
     QFETCH(char, sprache);
@@ -66,7 +77,8 @@ class TestStart : public QObject {
     QFETCH(QString, pfad);
     QFETCH(QString, schrift);
     QFETCH(QString, qtAbbruch);
-    QVERIFY(Start::OrdnerMeldung(QStringLiteral("/wk"), {}, {QStringLiteral("Veranst.Tit  "), {}}, sprache).startsWith(ordner));
+    QVERIFY(Start::OrdnerMeldung(QStringLiteral("/wk"), {}, {QStringLiteral("Veranst.Tit  "), {}}, sprache)
+                .startsWith(ordner));
     QVERIFY(Start::PfadMeldung(QStringLiteral("/a"), sprache).startsWith(pfad));
     QVERIFY(Start::SchriftMeldung(sprache).startsWith(schrift));
     LadeQtUebersetzung(sprache);

@@ -10,16 +10,26 @@ class TestVerbaende : public QObject {
   void verbandText_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Baden") << "#00" << "DSV - Baden [01]";
-    QTest::newRow("Niedersachsen") << "#08" << "DSV - Niedersachsen [09]";
-    QTest::newRow("Rheinland after NRW in the list") << "#09" << "DSV - Rheinland [10]";
-    QTest::newRow("Thueringen") << "#15" << "DSV - Thüringen [16]";
-    QTest::newRow("NRW") << "#16" << "DSV - Nordrhein-Westfalen [17]";
-    QTest::newRow("Wuerttemberg") << "#17" << "DSV - Württemberg [18]";
-    QTest::newRow("selection team") << "#98" << "Auswahlmannschaft DSV, LGrp. etc. [99]";
-    QTest::newRow("nation") << "AUT" << "FINA-Code:  \"AUT\"";
-    QTest::newRow("unlisted nation") << "USA" << "FINA-Code:  \"USA\"";
-    QTest::newRow("# outside the table") << "#42" << "DSV [42]";
+    QTest::newRow("Baden") << "#00"
+                           << "DSV - Baden [01]";
+    QTest::newRow("Niedersachsen") << "#08"
+                                   << "DSV - Niedersachsen [09]";
+    QTest::newRow("Rheinland after NRW in the list") << "#09"
+                                                     << "DSV - Rheinland [10]";
+    QTest::newRow("Thueringen") << "#15"
+                                << "DSV - Thüringen [16]";
+    QTest::newRow("NRW") << "#16"
+                         << "DSV - Nordrhein-Westfalen [17]";
+    QTest::newRow("Wuerttemberg") << "#17"
+                                  << "DSV - Württemberg [18]";
+    QTest::newRow("selection team") << "#98"
+                                    << "Auswahlmannschaft DSV, LGrp. etc. [99]";
+    QTest::newRow("nation") << "AUT"
+                            << "FINA-Code:  \"AUT\"";
+    QTest::newRow("unlisted nation") << "USA"
+                                     << "FINA-Code:  \"USA\"";
+    QTest::newRow("# outside the table") << "#42"
+                                         << "DSV [42]";
   }
   void verbandText() {
     QFETCH(QString, code);
@@ -46,9 +56,15 @@ class TestVerbaende : public QObject {
     QTest::addColumn<QString>("erste");
     QTest::addColumn<QString>("lettland");
     QTest::addColumn<QString>("letzte");
-    QTest::newRow("D") << 'D' << "Albanien   ( ALB )" << "Lettland  ( LAT )" << "Zypern   ( CYP )";
-    QTest::newRow("E") << 'E' << "Albania   ( ALB )" << "Latvia  ( LAT )" << "Yugoslavia   ( YUG )";
-    QTest::newRow("F") << 'F' << "Albanie   ( ALB )" << "Lettonie  ( LAT )" << "Yougoslavie   ( YUG )";
+    QTest::newRow("D") << 'D' << "Albanien   ( ALB )"
+                       << "Lettland  ( LAT )"
+                       << "Zypern   ( CYP )";
+    QTest::newRow("E") << 'E' << "Albania   ( ALB )"
+                       << "Latvia  ( LAT )"
+                       << "Yugoslavia   ( YUG )";
+    QTest::newRow("F") << 'F' << "Albanie   ( ALB )"
+                       << "Lettonie  ( LAT )"
+                       << "Yougoslavie   ( YUG )";
   }
   void listen() {
     QFETCH(char, sprache);

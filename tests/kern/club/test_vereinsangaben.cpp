@@ -52,14 +52,22 @@ class TestVereinsangaben : public QObject {
     QTest::addColumn<QString>("feld");
     QTest::addColumn<QString>("wert");
     QTest::addColumn<bool>("ok");
-    QTest::newRow("all given") << "" << "" << true;
-    QTest::newRow("name blanks only") << "Vereinsname" << "   " << false;
-    QTest::newRow("town with ?") << "Ort" << "K?ln" << false;
-    QTest::newRow("fax takes no part") << "Fax" << "" << true;
-    QTest::newRow("no federation chosen") << "Verbandseintrag" << "" << false;
-    QTest::newRow("the separator") << "Verbandseintrag" << "------------------------------" << false;
-    QTest::newRow("number partly typed") << "VereinsID" << "47" << false;
-    QTest::newRow("fixed number not typed") << "fest" << "9999" << true;
+    QTest::newRow("all given") << ""
+                               << "" << true;
+    QTest::newRow("name blanks only") << "Vereinsname"
+                                      << "   " << false;
+    QTest::newRow("town with ?") << "Ort"
+                                 << "K?ln" << false;
+    QTest::newRow("fax takes no part") << "Fax"
+                                       << "" << true;
+    QTest::newRow("no federation chosen") << "Verbandseintrag"
+                                          << "" << false;
+    QTest::newRow("the separator") << "Verbandseintrag"
+                                   << "------------------------------" << false;
+    QTest::newRow("number partly typed") << "VereinsID"
+                                         << "47" << false;
+    QTest::newRow("fixed number not typed") << "fest"
+                                            << "9999" << true;
   }
   void okErlaubt() {
     QFETCH(QString, feld);
@@ -103,12 +111,18 @@ class TestVereinsangaben : public QObject {
     QTest::addColumn<QString>("vorher");
     QTest::addColumn<QString>("nachher");
     QTest::addColumn<bool>("eintippbar");
-    QTest::newRow("region keeps a typed number") << 9 << "4711" << "4711" << true;
-    QTest::newRow("region clears the nation's") << 9 << "0000" << "" << true;
-    QTest::newRow("region clears the team's") << 0 << "9999" << "" << true;
-    QTest::newRow("nothing chosen keeps") << -1 << "47??" << "47??" << true;
-    QTest::newRow("selection team fixes 9999") << Verbaende::Auswahlposition << "4711" << "9999" << false;
-    QTest::newRow("nation fixes 0000") << Verbaende::ErsteNation << "4711" << "0000" << false;
+    QTest::newRow("region keeps a typed number") << 9 << "4711"
+                                                 << "4711" << true;
+    QTest::newRow("region clears the nation's") << 9 << "0000"
+                                                << "" << true;
+    QTest::newRow("region clears the team's") << 0 << "9999"
+                                              << "" << true;
+    QTest::newRow("nothing chosen keeps") << -1 << "47??"
+                                          << "47??" << true;
+    QTest::newRow("selection team fixes 9999") << Verbaende::Auswahlposition << "4711"
+                                               << "9999" << false;
+    QTest::newRow("nation fixes 0000") << Verbaende::ErsteNation << "4711"
+                                       << "0000" << false;
   }
   void nummerNachVerband() {
     QFETCH(int, position);

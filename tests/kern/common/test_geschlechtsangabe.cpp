@@ -17,15 +17,24 @@ class TestGeschlechtsangabe : public QObject {
     QTest::addColumn<int>("team");
     QTest::addColumn<int>("einzelGefordert");  // what an event of the byte asks for
     QTest::addColumn<int>("staffelGefordert");
-    QTest::newRow("M") << 'M' << "männlich|male|masculin" << "MMM" << 0 << 0 << 0 << -2;
-    QTest::newRow("W") << 'W' << "weiblich|female|féminin" << "WWW" << 1 << 1 << 1 << -2;
-    QTest::newRow("X") << 'X' << "mixed|mixed|mixed" << "XXX" << -1 << 2 << -1 << -2;
-    QTest::newRow("relay m") << 'm' << "männlich|male|masculin" << "MMM" << -1 << -1 << -2 << 0;
-    QTest::newRow("relay w") << 'w' << "weiblich|female|féminin" << "WWW" << -1 << -1 << -2 << 1;
-    QTest::newRow("relay x") << 'x' << "mixed|mixed|mixed" << "XXX" << -1 << -1 << -2 << 2;
-    QTest::newRow("diverse") << 'D' << "divers|diverse|divers" << "DXD" << 2 << 3 << 2 << -2;
-    QTest::newRow("relay d") << 'd' << "divers|diverse|divers" << "DXD" << -1 << -1 << -2 << 3;
-    QTest::newRow("unknown byte") << 'Q' << "mixed|mixed|mixed" << "QQQ" << -1 << -1 << -1 << -1;
+    QTest::newRow("M") << 'M' << "männlich|male|masculin"
+                       << "MMM" << 0 << 0 << 0 << -2;
+    QTest::newRow("W") << 'W' << "weiblich|female|féminin"
+                       << "WWW" << 1 << 1 << 1 << -2;
+    QTest::newRow("X") << 'X' << "mixed|mixed|mixed"
+                       << "XXX" << -1 << 2 << -1 << -2;
+    QTest::newRow("relay m") << 'm' << "männlich|male|masculin"
+                             << "MMM" << -1 << -1 << -2 << 0;
+    QTest::newRow("relay w") << 'w' << "weiblich|female|féminin"
+                             << "WWW" << -1 << -1 << -2 << 1;
+    QTest::newRow("relay x") << 'x' << "mixed|mixed|mixed"
+                             << "XXX" << -1 << -1 << -2 << 2;
+    QTest::newRow("diverse") << 'D' << "divers|diverse|divers"
+                             << "DXD" << 2 << 3 << 2 << -2;
+    QTest::newRow("relay d") << 'd' << "divers|diverse|divers"
+                             << "DXD" << -1 << -1 << -2 << 3;
+    QTest::newRow("unknown byte") << 'Q' << "mixed|mixed|mixed"
+                                  << "QQQ" << -1 << -1 << -1 << -1;
     QTest::newRow("none") << '\0' << "mixed|mixed|mixed" << QString(3, QChar()) << -1 << -1 << -1 << -1;
   }
   void formen() {
@@ -57,7 +66,8 @@ class TestGeschlechtsangabe : public QObject {
     QTest::newRow("team F") << false << 'F' << false << QStringList{" masculin", " féminin", " mixed"};
     QTest::newRow("diverse swimmer D") << true << 'D' << true << QStringList{" männlich", " weiblich", " divers"};
     QTest::newRow("diverse swimmer E") << true << 'E' << true << QStringList{" male", " female", " diverse"};
-    QTest::newRow("diverse team F") << false << 'F' << true << QStringList{" masculin", " féminin", " mixed", " divers"};
+    QTest::newRow("diverse team F") << false << 'F' << true
+                                    << QStringList{" masculin", " féminin", " mixed", " divers"};
   }
   void auswahl() {
     QFETCH(bool, einzeln);
@@ -69,8 +79,9 @@ class TestGeschlechtsangabe : public QObject {
     // each item is the word of the byte it stores
     for (int i = 0; i < auswahl.size(); ++i)
       QCOMPARE(QLatin1Char(' ') + Geschlechtsangabe::AusIndex(i, einzeln).Wort(sprache), auswahl[i]);
-    QCOMPARE(Geschlechtsangabe::AusIndex(int(Geschlechtsangabe::Auswahl(einzeln, sprache, true).size()), einzeln).Byte(),
-             '\0');
+    QCOMPARE(
+        Geschlechtsangabe::AusIndex(int(Geschlechtsangabe::Auswahl(einzeln, sprache, true).size()), einzeln).Byte(),
+        '\0');
     QCOMPARE(Geschlechtsangabe::AusIndex(-1, einzeln).Byte(), '\0');
   }
 

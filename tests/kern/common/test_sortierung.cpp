@@ -14,10 +14,12 @@ class TestSortierung : public QObject {
   void kollationiert_data() {
     QTest::addColumn<QStringList>("vorher");
     QTest::addColumn<QStringList>("nachher");
-    QTest::newRow("case-blind") << QStringList{"Zander", "adler", "Meier, Eva"} << QStringList{"adler", "Meier, Eva", "Zander"};
-    QTest::newRow("umlaut beside its letter") << QStringList{"Bach", "Ärger", "Apfel"} << QStringList{"Apfel", "Ärger", "Bach"};
-    QTest::newRow("equal keys keep their order") << QStringList{"huber", "Adam", "Huber", "HUBER"}
-                                                  << QStringList{"Adam", "huber", "Huber", "HUBER"};
+    QTest::newRow("case-blind") << QStringList{"Zander", "adler", "Meier, Eva"}
+                                << QStringList{"adler", "Meier, Eva", "Zander"};
+    QTest::newRow("umlaut beside its letter")
+        << QStringList{"Bach", "Ärger", "Apfel"} << QStringList{"Apfel", "Ärger", "Bach"};
+    QTest::newRow("equal keys keep their order")
+        << QStringList{"huber", "Adam", "Huber", "HUBER"} << QStringList{"Adam", "huber", "Huber", "HUBER"};
     QTest::newRow("empty") << QStringList() << QStringList();
   }
   void kollationiert() {

@@ -76,11 +76,16 @@ class TestTexte : public QObject {
   void entferneLeerzeichen_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("ergebnis");
-    QTest::newRow("beide Seiten") << "  7 " << "7";
-    QTest::newRow("innen bleibt") << " von Hans  " << "von Hans";
-    QTest::newRow("nur Blanks") << "    " << "";
-    QTest::newRow("leer") << "" << "";
-    QTest::newRow("Tab bleibt") << "\t7 " << "\t7";
+    QTest::newRow("beide Seiten") << "  7 "
+                                  << "7";
+    QTest::newRow("innen bleibt") << " von Hans  "
+                                  << "von Hans";
+    QTest::newRow("nur Blanks") << "    "
+                                << "";
+    QTest::newRow("leer") << ""
+                          << "";
+    QTest::newRow("Tab bleibt") << "\t7 "
+                                << "\t7";
     QTest::newRow("geschuetztes Blank bleibt") << QStringLiteral("\u00A07") << QStringLiteral("\u00A07");
   }
 
@@ -127,8 +132,10 @@ class TestTexte : public QObject {
     QTest::newRow("empty") << QString() << keiner << -1;
     QTest::newRow("blanks at the ends") << " Anna " << keiner << -1;
     QTest::newRow("no-break space inside") << QString::fromUtf8("Anna\u00A0Maria") << keiner << -1;
-    QTest::newRow("no-break space at the end") << QString::fromUtf8("Anna\u00A0") << int(Zeichenfehler::Randabstand) << 4;
-    QTest::newRow("no-break space at the start") << QString::fromUtf8("\u00A0Anna") << int(Zeichenfehler::Randabstand) << 0;
+    QTest::newRow("no-break space at the end")
+        << QString::fromUtf8("Anna\u00A0") << int(Zeichenfehler::Randabstand) << 4;
+    QTest::newRow("no-break space at the start")
+        << QString::fromUtf8("\u00A0Anna") << int(Zeichenfehler::Randabstand) << 0;
     QTest::newRow("semicolon") << "Meier;Anna" << int(Zeichenfehler::Trenner) << 5;
     QTest::newRow("tab") << "Meier\tAnna" << int(Zeichenfehler::Steuerzeichen) << 5;
     QTest::newRow("undefined 1252 byte read back") << QString(QChar(0x81)) << int(Zeichenfehler::Steuerzeichen) << 0;

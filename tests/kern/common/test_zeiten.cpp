@@ -69,11 +69,16 @@ class TestZeiten : public QObject {
     QTest::addColumn<bool>("mitStunden");
     QTest::addColumn<QString>("zeittext");
     QTest::addColumn<QString>("ziffern");
-    QTest::newRow("kurz einstellig") << false << " 1:23,45" << "12345";
-    QTest::newRow("kurz zweistellig") << false << "12:34,56" << "123456";
-    QTest::newRow("kurz null") << false << " 0:00,00" << "00000";
-    QTest::newRow("lang null") << true << " 0:00:00,00" << "0000000";
-    QTest::newRow("lang zweistellig") << true << "11:23:45,67" << "11234567";
+    QTest::newRow("kurz einstellig") << false << " 1:23,45"
+                                     << "12345";
+    QTest::newRow("kurz zweistellig") << false << "12:34,56"
+                                      << "123456";
+    QTest::newRow("kurz null") << false << " 0:00,00"
+                               << "00000";
+    QTest::newRow("lang null") << true << " 0:00:00,00"
+                               << "0000000";
+    QTest::newRow("lang zweistellig") << true << "11:23:45,67"
+                                      << "11234567";
   }
 
   void zeitZuZiffern() {
@@ -89,13 +94,19 @@ class TestZeiten : public QObject {
     QTest::addColumn<bool>("mitStunden");
     QTest::addColumn<QString>("zeittext");
     QTest::addColumn<QString>("satzzeit");
-    QTest::newRow("lang") << true << " 1:02:03,45" << "A0203,45";
-    QTest::newRow("lang null") << true << " 0:00:00,00" << "@0000,00";
-    QTest::newRow("lang 9") << true << " 9:59:59,99" << "I5959,99";
-    QTest::newRow("lang 10") << true << "10:00:00,00" << "J0000,00";
+    QTest::newRow("lang") << true << " 1:02:03,45"
+                          << "A0203,45";
+    QTest::newRow("lang null") << true << " 0:00:00,00"
+                               << "@0000,00";
+    QTest::newRow("lang 9") << true << " 9:59:59,99"
+                            << "I5959,99";
+    QTest::newRow("lang 10") << true << "10:00:00,00"
+                             << "J0000,00";
     QTest::newRow("lang 99") << true << "99:00:00,00" << QStringLiteral("£0000,00");  // code 163
-    QTest::newRow("kurz") << false << " 1:23,45" << " 1:23,45";
-    QTest::newRow("kurz null") << false << " 0:00,00" << " 0:00,00";
+    QTest::newRow("kurz") << false << " 1:23,45"
+                          << " 1:23,45";
+    QTest::newRow("kurz null") << false << " 0:00,00"
+                               << " 0:00,00";
   }
 
   void satzzeit() {
@@ -120,7 +131,6 @@ class TestZeiten : public QObject {
     QVERIFY_THROWS_EXCEPTION(ZeitFehler, ZeitInSatz(zeittext, true));
     QCOMPARE(ZeitInSatz(zeittext, false), zeittext);  // without hours the text is stored as it is
   }
-
 };
 
 QEL_KERNTEST_MAIN(TestZeiten)

@@ -25,7 +25,8 @@ class TestBemerkungen : public QObject {
   void zulaessig_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("zeilen");
-    QTest::newRow("Windows-1252 letters stay") << QString::fromUtf8("Grüße € „ok“") << QStringList{QString::fromUtf8("Grüße € „ok“")};
+    QTest::newRow("Windows-1252 letters stay")
+        << QString::fromUtf8("Grüße € „ok“") << QStringList{QString::fromUtf8("Grüße € „ok“")};
     QTest::newRow("CR and what 1252 lacks go") << QString::fromUtf8("a\r\nb ✓ Ωc") << QStringList{"a", "b  c"};
     QTest::newRow("eighth line cut") << "1\n2\n3\n4\n5\n6\n7\n8" << QStringList{"1", "2", "3", "4", "5", "6", "7"};
     QTest::newRow("91st character cut") << QString(91, QLatin1Char('x')) << QStringList{QString(90, QLatin1Char('x'))};

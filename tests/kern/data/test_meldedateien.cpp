@@ -75,7 +75,8 @@ class TestMeldedateien : public QObject {
 
   void neuNachLoeschungenBei3Und5() {
     QList<TEinzelmeldung> sechs;
-    for (const char* n : {"A", "B", "C", "D", "E", "F"}) sechs << Schwimmer(QString::fromLatin1(n), QStringLiteral("x"));
+    for (const char* n : {"A", "B", "C", "D", "E", "F"})
+      sechs << Schwimmer(QString::fromLatin1(n), QStringLiteral("x"));
     const Einzelmeldedatei d = Datei(sechs);
     d.MarkiereGeloescht(3);
     d.MarkiereGeloescht(5);
@@ -126,9 +127,12 @@ class TestMeldedateien : public QObject {
     // only in the old position, which compares as text: 10 before 9.
     QList<TEinzelmeldung> s;
     for (int i = 0; i < 8; ++i) s << Schwimmer(QStringLiteral("Weg"), QString::number(i));
-    s << Schwimmer(QStringLiteral("Meier"), QStringLiteral("Anna")) << Schwimmer(QStringLiteral("Meie"), QStringLiteral("rAnna"))
-      << Schwimmer(QStringLiteral("müller"), QStringLiteral("Eva")) << Schwimmer(QStringLiteral("Muster"), QStringLiteral("Max"))
-      << Schwimmer(QStringLiteral("adler"), QStringLiteral("Udo")) << Schwimmer(QStringLiteral("Bauer"), QStringLiteral("Ida"))
+    s << Schwimmer(QStringLiteral("Meier"), QStringLiteral("Anna"))
+      << Schwimmer(QStringLiteral("Meie"), QStringLiteral("rAnna"))
+      << Schwimmer(QStringLiteral("müller"), QStringLiteral("Eva"))
+      << Schwimmer(QStringLiteral("Muster"), QStringLiteral("Max"))
+      << Schwimmer(QStringLiteral("adler"), QStringLiteral("Udo"))
+      << Schwimmer(QStringLiteral("Bauer"), QStringLiteral("Ida"))
       << Schwimmer(QStringLiteral("Meier"), QStringLiteral("Anna"), "2007");
     const Einzelmeldedatei d = Datei(s);
     for (int p = 1; p <= 8; ++p) d.MarkiereGeloescht(p);
@@ -146,7 +150,8 @@ class TestMeldedateien : public QObject {
   }
 
   void staffelnTextuellSortiert() {
-    const QString pfad = m_Dir.filePath(QStringLiteral("SMeldung.Dat")), tmp = m_Dir.filePath(QStringLiteral("SMeldung.tmp"));
+    const QString pfad = m_Dir.filePath(QStringLiteral("SMeldung.Dat")),
+                  tmp = m_Dir.filePath(QStringLiteral("SMeldung.tmp"));
     QList<TStaffelmeldung> saetze{VorlageStaffel(false)};
     for (const auto& s : {Staffel(2, QStringLiteral("Offen")), Staffel(10, QStringLiteral("Offen")),
                           Staffel(1, QStringLiteral("Jugend")), Staffel(1, QStringLiteral("Aktive"))}) {
@@ -163,7 +168,8 @@ class TestMeldedateien : public QObject {
   }
 
   void nurMarkierteSaetze() {
-    const Einzelmeldedatei d = Datei({Schwimmer(QStringLiteral("A"), QStringLiteral("x")), Schwimmer(QStringLiteral("B"), QStringLiteral("x"))});
+    const Einzelmeldedatei d = Datei(
+        {Schwimmer(QStringLiteral("A"), QStringLiteral("x")), Schwimmer(QStringLiteral("B"), QStringLiteral("x"))});
     d.MarkiereGeloescht(1);
     d.MarkiereGeloescht(2);
     SortiereEinzelmeldungen(m_Pfad, m_Tmp);
@@ -172,7 +178,8 @@ class TestMeldedateien : public QObject {
   }
 
   void alteTmpWirdUeberschrieben() {
-    const Einzelmeldedatei d = Datei({Schwimmer(QStringLiteral("B"), QStringLiteral("x")), Schwimmer(QStringLiteral("A"), QStringLiteral("x"))});
+    const Einzelmeldedatei d = Datei(
+        {Schwimmer(QStringLiteral("B"), QStringLiteral("x")), Schwimmer(QStringLiteral("A"), QStringLiteral("x"))});
     SchreibeBytes(m_Tmp, QByteArray(5000, '\x01'));
     SortiereEinzelmeldungen(m_Pfad, m_Tmp);
     QCOMPARE(Familiennamen(d), QStringList({"A/x", "B/x"}));
@@ -186,7 +193,7 @@ class TestMeldedateien : public QObject {
     QTest::addColumn<bool>("staffel");
     QTest::addColumn<QByteArray>("inhalt");
     QTest::addColumn<int>("saetzeDanach");
-    const QByteArray vorlage1 = Goldbytes(306, {{0, "01 00"}});  // Satznummer 1 at position 0
+    const QByteArray vorlage1 = Goldbytes(306, {{0, "01 00"}});                 // Satznummer 1 at position 0
     const QByteArray schwimmer = Goldbytes(306, {{0, "01 00"}, {2, "01 41"}});  // Satznummer 1, family name "A"
     QTest::newRow("empty entry file") << false << QByteArray() << 0;
     QTest::newRow("empty relay file") << true << QByteArray() << 0;

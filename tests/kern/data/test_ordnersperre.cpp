@@ -240,7 +240,8 @@ class TestOrdnersperre : public QObject {
   void Unmoeglich_data() {
     QTest::addColumn<char>("sprache");
     QTest::addColumn<QString>("teil");
-    QTest::newRow("D") << 'D' << "lässt sich nicht sperren: die Sperrdatei @/fehlt/.qel-transfer.lock lässt sich nicht anlegen";
+    QTest::newRow("D")
+        << 'D' << "lässt sich nicht sperren: die Sperrdatei @/fehlt/.qel-transfer.lock lässt sich nicht anlegen";
     QTest::newRow("E") << 'E' << "cannot be locked: the lock file @/fehlt/.qel-transfer.lock cannot be made";
     QTest::newRow("F") << 'F' << "ne peut pas être verrouillé";
   }

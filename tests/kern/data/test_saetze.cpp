@@ -12,7 +12,7 @@ class TestSaetze : public QObject {
 
  private slots:
   void veranstaltung() {
-    const QByteArray soll = Goldbytes(614, {{0, "04 46 65 73 74"},  // "Fest"
+    const QByteArray soll = Goldbytes(614, {{0, "04 46 65 73 74"},   // "Fest"
                                             {71, "04 4B F6 6C 6E"},  // "Köln"
                                             {559, "06"},
                                             {561, "01"}});
@@ -82,12 +82,12 @@ class TestSaetze : public QObject {
   }
 
   void einzelmeldung() {
-    const QByteArray soll = Goldbytes(306, {{0, "FF FF"},                            // -1
-                                            {2, "06 4D FC 6C 6C 65 72"},             // "Müller"
-                                            {28, "08 76 6F 6E 23 48 61 6E 73"},      // "von#Hans"
-                                            {80, "04 32 30 30 38"},                  // "2008"
-                                            {85, "57"},                              // 'W'
-                                            {86, "05 00 08 20 31 3A 32 33 2C 34 35"},    // 5, " 1:23,45"
+    const QByteArray soll = Goldbytes(306, {{0, "FF FF"},                                 // -1
+                                            {2, "06 4D FC 6C 6C 65 72"},                  // "Müller"
+                                            {28, "08 76 6F 6E 23 48 61 6E 73"},           // "von#Hans"
+                                            {80, "04 32 30 30 38"},                       // "2008"
+                                            {85, "57"},                                   // 'W'
+                                            {86, "05 00 08 20 31 3A 32 33 2C 34 35"},     // 5, " 1:23,45"
                                             {295, "2C 01 08 41 30 32 30 33 2C 34 35"}});  // 300, "A0203,45"
     TEinzelmeldung m;
     m.Satznummer = -1;
@@ -139,7 +139,7 @@ class TestSaetze : public QObject {
   }
 
   void verein() {
-    const QByteArray soll = Goldbytes(380, {{0, "34 12"},  // reserved, kept as read
+    const QByteArray soll = Goldbytes(380, {{0, "34 12"},                    // reserved, kept as read
                                             {2, "07 53 56 20 4B F6 6C 6E"},  // "SV Köln"
                                             {43, "03 41 55 54"},             // "AUT"
                                             {47, "01 41"},
@@ -147,9 +147,9 @@ class TestSaetze : public QObject {
                                             {129, "01 43"},
                                             {170, "01 44"},
                                             {211, "01 45"},
-                                            {252, "03 2B 34 33"},     // "+43"
-                                            {293, "03 3F 3F 3F"},     // "???"
-                                            {334, "03 61 40 62"},     // "a@b"
+                                            {252, "03 2B 34 33"},       // "+43"
+                                            {293, "03 3F 3F 3F"},       // "???"
+                                            {334, "03 61 40 62"},       // "a@b"
                                             {375, "04 30 30 30 30"}});  // "0000"
     const TVerein g = TVerein::ausBytes(soll);
     QCOMPARE(g.Reserviert, 0x1234);

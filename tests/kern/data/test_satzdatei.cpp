@@ -49,9 +49,12 @@ class TestSatzdatei : public QObject {
   void LegeOrdnerAn_data() {
     QTest::addColumn<QString>("im_weg");  // a file at this place first, or none
     QTest::addColumn<QString>("fehler");  // the folder the error names, or none
-    QTest::newRow("three new levels") << "" << "";
-    QTest::newRow("already there") << "" << "";
-    QTest::newRow("a file in the way") << "a/b" << "a/b";
+    QTest::newRow("three new levels") << ""
+                                      << "";
+    QTest::newRow("already there") << ""
+                                   << "";
+    QTest::newRow("a file in the way") << "a/b"
+                                       << "a/b";
   }
   void LegeOrdnerAn() {
     QFETCH(QString, im_weg);
@@ -101,7 +104,8 @@ class TestSatzdatei : public QObject {
       LeseAlleSaetze<TWettkampf>(p);
       QFAIL("no DateiFehler");
     } catch (const DateiFehler& e) {  // the reason in the user's language
-      QCOMPARE(e.Meldung('D'), "Die Datei\n" + p + "\nkonnte nicht geöffnet werden.\n\nGrund: Die Datei ist nicht vorhanden.");
+      QCOMPARE(e.Meldung('D'),
+               "Die Datei\n" + p + "\nkonnte nicht geöffnet werden.\n\nGrund: Die Datei ist nicht vorhanden.");
       QCOMPARE(e.Grund('F'), QStringLiteral("Le fichier n'existe pas."));
       QCOMPARE(e.Grund(), QStringLiteral("The file does not exist."));
     }
@@ -131,8 +135,7 @@ class TestSatzdatei : public QObject {
     ErzeugeDatei(p, Kampfrichter(QStringLiteral("Platz")));
     ErwarteFehler([&] { LeseSatz<TKampfrichter>(p, 1); }, p, DateiFehler::Operation::Lesen);
     ErwarteFehler([&] { LeseSatz<TKampfrichter>(p, -1); }, p, DateiFehler::Operation::Lesen);
-    ErwarteFehler([&] { SchreibeSatz(p, 2, Kampfrichter(QStringLiteral("X"))); }, p,
-                  DateiFehler::Operation::Schreiben);
+    ErwarteFehler([&] { SchreibeSatz(p, 2, Kampfrichter(QStringLiteral("X"))); }, p, DateiFehler::Operation::Schreiben);
     QCOMPARE(SatzAnzahl<TKampfrichter>(p), 1);
   }
 
@@ -206,7 +209,8 @@ class TestSatzdatei : public QObject {
       LeseAlleSaetze<TKampfrichter>(p);
       QFAIL("no error");
     } catch (const DateiFehler& e) {
-      QCOMPARE(e.Grund('E'), QStringLiteral("In record 2 a text at byte 0 claims 31 characters, but its field holds only 30."));
+      QCOMPARE(e.Grund('E'),
+               QStringLiteral("In record 2 a text at byte 0 claims 31 characters, but its field holds only 30."));
     }
     QVERIFY(QDir().mkdir(Pfad("Ordner.Dat")));
     try {
@@ -229,7 +233,7 @@ class TestSatzdatei : public QObject {
   }
 
   void schreibschutz_data() {
-    QTest::addColumn<bool>("ordner");  // the folder is protected, else the file
+    QTest::addColumn<bool>("ordner");    // the folder is protected, else the file
     QTest::addColumn<bool>("ersetzen");  // the whole file through its temporary, else one record
     QTest::addColumn<QString>("grund");
     QTest::newRow("file, replaced") << false << true << "Sie ist schreibgeschützt.";
@@ -247,7 +251,8 @@ class TestSatzdatei : public QObject {
     const QByteArray vorher = LeseBytes(p);
     const QString geschuetzt = ordner ? m_Dir.path() : p;
     const auto rechte = QFile::permissions(geschuetzt);
-    QVERIFY(QFile::setPermissions(geschuetzt, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(
+        QFile::setPermissions(geschuetzt, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ReadOther));
     try {
       if (ersetzen)
         ErsetzeDatei(p, tmp, QList<TKampfrichter>{Kampfrichter(QStringLiteral("Neu"))});
@@ -293,7 +298,8 @@ class TestSatzdatei : public QObject {
     const QString p = Pfad("Kari.Dat"), tmp = Pfad("Kari.tmp");
     ErzeugeDatei(p, Kampfrichter(QStringLiteral("Alt")));
     SchreibeBytes(tmp, QByteArray(1000, 'x'));  // left over from an earlier failure
-    ErsetzeDatei(p, tmp, QList<TKampfrichter>{Kampfrichter(QStringLiteral("Neu")), Kampfrichter(QStringLiteral("Zwei"))});
+    ErsetzeDatei(p, tmp,
+                 QList<TKampfrichter>{Kampfrichter(QStringLiteral("Neu")), Kampfrichter(QStringLiteral("Zwei"))});
     QCOMPARE(LeseBytes(p).size(), 2 * 288);
     QCOMPARE(LeseSatz<TKampfrichter>(p, 0).Name, QStringLiteral("Neu"));
     QVERIFY(!QFile::exists(tmp));

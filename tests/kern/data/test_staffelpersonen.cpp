@@ -9,7 +9,9 @@ namespace {
 
 Staffelperson Bein(int nummer, const char* klasse, char geschlecht, const char* wkNr, int position,
                    const char* familienname, const char* vorname, const char* jahrgang) {
-  return {{nummer, QString::fromUtf8(klasse), geschlecht}, QString::fromUtf8(wkNr), position,
+  return {{nummer, QString::fromUtf8(klasse), geschlecht},
+          QString::fromUtf8(wkNr),
+          position,
           {QString::fromUtf8(familienname), QString::fromUtf8(vorname), QString::fromUtf8(jahrgang)}};
 }
 
@@ -45,10 +47,11 @@ class TestStaffelpersonen : public QObject {
                                      Bein(2, "AK 120+", 'X', "12", 4, "Müller", "von#Jörg", "1961"),
                                      Bein(2, "AK 120+", 'X', "12", 3, "", "", "")};
     Staffelpersonen::Schreibe(pfad, beine);
-    QCOMPARE(Inhalt(pfad), QByteArray("StaffelNummer\tAltersklasse\tGeschlecht\tWkNr\tPosition\tFamilienname\tVorname\tJahrgang\n"
-                                      "1\tOffen\tM\t5\t1\tGro\xc3\x9f\tPaul\t1990\n"
-                                      "2\tAK 120+\tX\t12\t4\tM\xc3\xbcller\tvon#J\xc3\xb6rg\t1961\n"
-                                      "2\tAK 120+\tX\t12\t3\t\t\t\n"));
+    QCOMPARE(Inhalt(pfad),
+             QByteArray("StaffelNummer\tAltersklasse\tGeschlecht\tWkNr\tPosition\tFamilienname\tVorname\tJahrgang\n"
+                        "1\tOffen\tM\t5\t1\tGro\xc3\x9f\tPaul\t1990\n"
+                        "2\tAK 120+\tX\t12\t4\tM\xc3\xbcller\tvon#J\xc3\xb6rg\t1961\n"
+                        "2\tAK 120+\tX\t12\t3\t\t\t\n"));
     QCOMPARE(Staffelpersonen::Lese(pfad), beine);
     QVERIFY(!QFile::exists(pfad + QStringLiteral(".neu")));
   }
@@ -62,8 +65,9 @@ class TestStaffelpersonen : public QObject {
   void fremdeZeilenenden() {
     QTemporaryDir dir;
     const QString pfad = dir.filePath(QStringLiteral("Staffelpersonen.txt"));
-    Lege(pfad, "StaffelNummer\tAltersklasse\tGeschlecht\tWkNr\tPosition\tFamilienname\tVorname\tJahrgang\r\n"
-               "1\tOffen\tM\t5\t2\tMeier\tAnna\t1992\r\n\r\n");
+    Lege(pfad,
+         "StaffelNummer\tAltersklasse\tGeschlecht\tWkNr\tPosition\tFamilienname\tVorname\tJahrgang\r\n"
+         "1\tOffen\tM\t5\t2\tMeier\tAnna\t1992\r\n\r\n");
     QCOMPARE(Staffelpersonen::Lese(pfad), QList<Staffelperson>{Bein(1, "Offen", 'M', "5", 2, "Meier", "Anna", "1992")});
   }
 
@@ -140,10 +144,9 @@ class TestStaffelpersonen : public QObject {
 
   // A team's legs by event and position, whatever order the file has them in.
   void beineEinerMannschaft() {
-    const QList<Staffelperson> alle{Bein(1, "Offen", 'M', "7", 2, "Groß", "Paul", "1990"),
-                                    Bein(2, "Offen", 'X', "5", 1, "Meier", "Anna", "1992"),
-                                    Bein(1, "Offen", 'M', "5", 3, "Meier", "Anna", "1992"),
-                                    Bein(1, "Offen", 'M', "5", 1, "Groß", "Paul", "1990")};
+    const QList<Staffelperson> alle{
+        Bein(1, "Offen", 'M', "7", 2, "Groß", "Paul", "1990"), Bein(2, "Offen", 'X', "5", 1, "Meier", "Anna", "1992"),
+        Bein(1, "Offen", 'M', "5", 3, "Meier", "Anna", "1992"), Bein(1, "Offen", 'M', "5", 1, "Groß", "Paul", "1990")};
     QCOMPARE(Staffelpersonen::Von(alle, Team1), (QList{alle[3], alle[2], alle[0]}));
     QCOMPARE(Staffelpersonen::Von(alle, Team2), QList{alle[1]});
   }

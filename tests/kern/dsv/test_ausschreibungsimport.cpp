@@ -31,7 +31,9 @@ QByteArray Definition(const QByteArray& wettkaempfe, const QByteArray& wertungen
   return "FORMAT:Wettkampfdefinitionsliste;" + QByteArray::number(format) +
          ";\r\n"
          "ERZEUGER:Hand;1;hand@example.org;\r\n"
-         "VERANSTALTUNG:Herbstpokal;Köln;" + bahn + ";AUTOMATISCH;\r\n"
+         "VERANSTALTUNG:Herbstpokal;Köln;" +
+         bahn +
+         ";AUTOMATISCH;\r\n"
          "VERANSTALTUNGSORT:Bad;;;Köln;GER;;;;\r\n"
          "AUSSCHREIBUNGIMNETZ:;\r\n"
          "VERANSTALTER:SV Köln;\r\n"
@@ -80,54 +82,59 @@ class TestAusschreibungsimport : public QObject {
     QTest::newRow("real, portal, masters")
         << "wkdl/sh-real-dsvportal-1582026-Wk.dsv7" << 43
         << QStringList{"W line 20: BESONDERES: value 1 (Anmerkungen) is missing; it is required."};
-    QTest::newRow("standard's example") << "wkdl/sh-real-gh-dsvparser-definition.dsv7" << -1
-                                        << QStringList{"E line 25: WERTUNG: WETTKAMPF 5 F points nowhere: the file has no such element."};
+    QTest::newRow("standard's example")
+        << "wkdl/sh-real-gh-dsvparser-definition.dsv7" << -1
+        << QStringList{"E line 25: WERTUNG: WETTKAMPF 5 F points nowhere: the file has no such element."};
     QTest::newRow("standard's example, transcribed")
         << "wkdl/bc-spec-example-Wettkampfdefinitionsliste.dsv7" << -1
         << QStringList{"E line 25: WERTUNG: WETTKAMPF 5 F points nowhere: the file has no such element."};
     QTest::newRow("format 8 additions")
         << "wkdl/sh-synth-delta-wettkampfdefinitionsliste-dsv8.dsv8" << 2
-        << QStringList{"W line 18: The fee \"Teilnehmermeldegeld\" (5,00 €) cannot be held by the fee table; it is not "
-                       "charged. Pay it as the invitation says.",
-                       "W line 19: The fee \"Abschnittspauschale\" (15,00 €) cannot be held by the fee table; it is not "
-                       "charged. Pay it as the invitation says."};
+        << QStringList{
+               "W line 18: The fee \"Teilnehmermeldegeld\" (5,00 €) cannot be held by the fee table; it is not "
+               "charged. Pay it as the invitation says.",
+               "W line 19: The fee \"Abschnittspauschale\" (15,00 €) cannot be held by the fee table; it is not "
+               "charged. Pay it as the invitation says."};
     QTest::newRow("direct debit") << "wkdl/sh-synth-lastschrift-dsv8.dsv8" << 1 << QStringList{};
     QTest::newRow("account holder") << "wkdl/sh-synth-bankverbindung-dsv8.dsv8" << 1 << QStringList{};
     QTest::newRow("new values")
         << "wkdl/sh-synth-dsv8-neue-werte.dsv8" << 2
-        << QStringList{"W line 15: The fee \"Teilnehmermeldegeld\" (5,00 €) cannot be held by the fee table; it is not "
-                       "charged. Pay it as the invitation says.",
-                       "W line 16: The fee \"Abschnittspauschale\" (15,00 €) cannot be held by the fee table; it is not "
-                       "charged. Pay it as the invitation says."};
+        << QStringList{
+               "W line 15: The fee \"Teilnehmermeldegeld\" (5,00 €) cannot be held by the fee table; it is not "
+               "charged. Pay it as the invitation says.",
+               "W line 16: The fee \"Abschnittspauschale\" (15,00 €) cannot be held by the fee table; it is not "
+               "charged. Pay it as the invitation says."};
     QTest::newRow("direct debit declared as format 7")
         << "wkdl/sh-synth-delta-lastschrift-verstoss.dsv7" << 1
-        << QStringList{"W line 11: The element LASTSCHRIFT belongs to format 8, the file says format 7; it is read all the same."};
+        << QStringList{
+               "W line 11: The element LASTSCHRIFT belongs to format 8, the file says format 7; it is read all the same."};
     QTest::newRow("LF, a WERTUNG id twice")
         << "wkdl/nk-definition.dsv7" << 4
         << QStringList{"W line 20: The WertungsID 1 occurs more than once; it should be given only once."};
     QTest::newRow("broken")
         << "wkdl/nk-broken.dsv7" << -1
-        << QStringList{"E The element ERZEUGER is missing; the list needs it.",
-                       "E The element VERANSTALTUNGSORT is missing; the list needs it.",
-                       "E The element AUSSCHREIBUNGIMNETZ is missing; the list needs it.",
-                       "E The element VERANSTALTER is missing; the list needs it.",
-                       "E The element AUSRICHTER is missing; the list needs it.",
-                       "E The element MELDEADRESSE is missing; the list needs it.",
-                       "E The element MELDESCHLUSS is missing; the list needs it.",
-                       "E The element WERTUNG is missing; the list needs it.",
-                       "E The element MELDEGELD is missing; the list needs it.",
-                       "E line 2: VERANSTALTUNG: value 3 (Bahnlänge) \"99\" is none of the allowed values 16 20 25 33 50 FW X.",
-                       "W line 2: VERANSTALTUNG: value 4 (Zeitmessung) \"TELEPATHIE\" is none of the allowed values "
-                       "HANDZEIT AUTOMATISCH HALBAUTOMATISCH.",
-                       "E line 3: ABSCHNITT: value 1 (Abschnittsnr) \"eins\" does not fit the type Zahl.",
-                       "E line 3: ABSCHNITT: value 2 (Abschnittsdatum) \"32.13.2026\" does not fit the type Datum (TT.MM.JJJJ).",
-                       "W line 3: ABSCHNITT: value 3 (Einlass) \"25:99\" does not fit the type Uhrzeit (HH:MM).",
-                       "E line 4: WETTKAMPF: value 2 (Wettkampfart) \"Q\" is none of the allowed values V Z F E N A.",
-                       "E line 4: WETTKAMPF: value 6 (Technik) \"Z\" is none of the allowed values F R B S L X.",
-                       "E line 4: WETTKAMPF 1: ABSCHNITT 1 points nowhere: the file has no such element.",
-                       "W line 5: The element UNBEKANNT does not belong in this list; it is not read.",
-                       "E line 6: The line is no element of the form NAME:value;value; and is not read: \"kein element\"",
-                       "E line 6: The file ends without DATEIENDE: it may be incomplete."};
+        << QStringList{
+               "E The element ERZEUGER is missing; the list needs it.",
+               "E The element VERANSTALTUNGSORT is missing; the list needs it.",
+               "E The element AUSSCHREIBUNGIMNETZ is missing; the list needs it.",
+               "E The element VERANSTALTER is missing; the list needs it.",
+               "E The element AUSRICHTER is missing; the list needs it.",
+               "E The element MELDEADRESSE is missing; the list needs it.",
+               "E The element MELDESCHLUSS is missing; the list needs it.",
+               "E The element WERTUNG is missing; the list needs it.",
+               "E The element MELDEGELD is missing; the list needs it.",
+               "E line 2: VERANSTALTUNG: value 3 (Bahnlänge) \"99\" is none of the allowed values 16 20 25 33 50 FW X.",
+               "W line 2: VERANSTALTUNG: value 4 (Zeitmessung) \"TELEPATHIE\" is none of the allowed values "
+               "HANDZEIT AUTOMATISCH HALBAUTOMATISCH.",
+               "E line 3: ABSCHNITT: value 1 (Abschnittsnr) \"eins\" does not fit the type Zahl.",
+               "E line 3: ABSCHNITT: value 2 (Abschnittsdatum) \"32.13.2026\" does not fit the type Datum (TT.MM.JJJJ).",
+               "W line 3: ABSCHNITT: value 3 (Einlass) \"25:99\" does not fit the type Uhrzeit (HH:MM).",
+               "E line 4: WETTKAMPF: value 2 (Wettkampfart) \"Q\" is none of the allowed values V Z F E N A.",
+               "E line 4: WETTKAMPF: value 6 (Technik) \"Z\" is none of the allowed values F R B S L X.",
+               "E line 4: WETTKAMPF 1: ABSCHNITT 1 points nowhere: the file has no such element.",
+               "W line 5: The element UNBEKANNT does not belong in this list; it is not read.",
+               "E line 6: The line is no element of the form NAME:value;value; and is not read: \"kein element\"",
+               "E line 6: The file ends without DATEIENDE: it may be incomplete."};
   }
   void proben() {
     QEL_BRAUCHT_DSV_PROBEN();
@@ -161,18 +168,18 @@ class TestAusschreibungsimport : public QObject {
     QCOMPARE(kopf.ZeitMitStunden, false);
     QCOMPARE(kopf.MaxEinzelmeldungen, 0);
     // The titles of the events 1, 3, … (women); 2, 4, … are the same for men.
-    const char* titel[] = {"400 m Freistil", "50 m Schmetterling", "50 m Freistil Beine", "100 m Rücken",
-                           "200 m Brust", "50 m Freistil", "50 m Schmetterling Beine", "100 m Schmetterling",
-                           "200 m Rücken", "50 m Brust", "50 m Rücken Beine", "100 m Freistil",
-                           "200 m Schmetterling", "50 m Rücken", "50 m Brust Beine", "100 m Brust",
-                           "200 m Freistil", "200 m Lagen", "400 m Lagen", "800 m Freistil"};
+    const char* titel[] = {
+        "400 m Freistil",    "50 m Schmetterling",       "50 m Freistil Beine", "100 m Rücken", "200 m Brust",
+        "50 m Freistil",     "50 m Schmetterling Beine", "100 m Schmetterling", "200 m Rücken", "50 m Brust",
+        "50 m Rücken Beine", "100 m Freistil",           "200 m Schmetterling", "50 m Rücken",  "50 m Brust Beine",
+        "100 m Brust",       "200 m Freistil",           "200 m Lagen",         "400 m Lagen",  "800 m Freistil"};
     const int bis[] = {2016, 2017, 2017, 2017, 2016, 2017, 2016, 2016, 2017, 2017,
                        2017, 2017, 2015, 2017, 2017, 2017, 2017, 2016, 2015, 2015};
     QList<Ereignis> soll;
     for (int k = 0; k < 20; ++k)
       for (char g : {'W', 'M'})
-        soll.append({QString::number(2 * k + (g == 'W' ? 1 : 2)), QString::fromUtf8(titel[k]), "01.07.2026", g,
-                     "u.ä.", QString::number(bis[k]), 3.0});
+        soll.append({QString::number(2 * k + (g == 'W' ? 1 : 2)), QString::fromUtf8(titel[k]), "01.07.2026", g, "u.ä.",
+                     QString::number(bis[k]), 3.0});
     const QList<TWettkampf> saetze = LeseAlleSaetze<TWettkampf>(wk + "/WkTitel.Dat").mid(1);
     QList<double> gelder;
     for (const TMeldegeld& m : LeseAlleSaetze<TMeldegeld>(wk + "/MeldGeld.Dat").mid(1)) gelder.append(m.Betrag);
@@ -207,7 +214,8 @@ class TestAusschreibungsimport : public QObject {
     const QList<TMeldegeld> g = LeseAlleSaetze<TMeldegeld>(wk + "/MeldGeld.Dat");
     QCOMPARE(s.size(), 44);
     // 1: AK 20 to 95 in 2026: born 1927 (95 to 99 years) to 2006.
-    Vergleiche({s[1], s[3], s[21], s[23], s[24], s[33], s[43]}, {g[1].Betrag, g[3].Betrag, g[21].Betrag, g[23].Betrag, g[24].Betrag, g[33].Betrag, g[43].Betrag},
+    Vergleiche({s[1], s[3], s[21], s[23], s[24], s[33], s[43]},
+               {g[1].Betrag, g[3].Betrag, g[21].Betrag, g[23].Betrag, g[24].Betrag, g[33].Betrag, g[43].Betrag},
                {{"1", "400 m Freistil", "31.01.2026", 'W', "1927", "2006", 8.0},
                 {"3", "100 m Lagen", "31.01.2026", 'W', "1932", "2006", 8.0},
                 {"21", "4x50 m Lagen", "31.01.2026", 'w', "u.ä.", "u.j.", 12.0},
@@ -231,12 +239,12 @@ class TestAusschreibungsimport : public QObject {
 
   // Heats, finals and qualified rounds: only the round a club enters takes entries.
   void meldbarkeit() {
-    const Ausschreibungsimport i = Ausschreibungsimport::AusListe(DsvListe::AusBytes(Definition(
-        "WETTKAMPF:1;V;1;;100;F;GL;W;SW;;;\r\n"
-        "WETTKAMPF:1;F;2;;100;F;GL;W;SW;;;\r\n"    // the final of heat 1: shares its number
-        "WETTKAMPF:2;F;2;;50;F;GL;W;SW;;;\r\n"     // a final without heats
-        "WETTKAMPF:3;E;1;;200;F;GL;W;SW;1;V;\r\n", // qualified through event 1
-        "WERTUNG:1;V;1;JG;0;9999;;Offen;\r\n", "MELDEGELD:Einzelmeldegeld;4,00;;\r\n")));
+    const Ausschreibungsimport i = Ausschreibungsimport::AusListe(
+        DsvListe::AusBytes(Definition("WETTKAMPF:1;V;1;;100;F;GL;W;SW;;;\r\n"
+                                      "WETTKAMPF:1;F;2;;100;F;GL;W;SW;;;\r\n"  // the final of heat 1: shares its number
+                                      "WETTKAMPF:2;F;2;;50;F;GL;W;SW;;;\r\n"   // a final without heats
+                                      "WETTKAMPF:3;E;1;;200;F;GL;W;SW;1;V;\r\n",  // qualified through event 1
+                                      "WERTUNG:1;V;1;JG;0;9999;;Offen;\r\n", "MELDEGELD:Einzelmeldegeld;4,00;;\r\n")));
     QCOMPARE(Befundtexte(i), QStringList{"W line 14: WETTKAMPF 2 F names no qualifying event; finals, semi-finals and "
                                          "swim-offs take no entries."});
     const QList<TWettkampf>& w = i.Dateien.Wettkaempfe;
@@ -263,30 +271,35 @@ class TestAusschreibungsimport : public QObject {
     QTest::newRow("heat") << QByteArray("2;V;1;;50;F;GL;W;SW;;;") << true << QStringList{};
     QTest::newRow("final without heats")
         << QByteArray("2;F;1;;50;F;GL;W;SW;;;") << false
-        << QStringList{"W line 13: WETTKAMPF 2 F names no qualifying event; finals, semi-finals and swim-offs take no entries."};
+        << QStringList{
+               "W line 13: WETTKAMPF 2 F names no qualifying event; finals, semi-finals and swim-offs take no entries."};
     QTest::newRow("semi-final without heats")
         << QByteArray("2;Z;1;;50;F;GL;W;SW;;;") << false
-        << QStringList{"W line 13: WETTKAMPF 2 Z names no qualifying event; finals, semi-finals and swim-offs take no entries."};
+        << QStringList{
+               "W line 13: WETTKAMPF 2 Z names no qualifying event; finals, semi-finals and swim-offs take no entries."};
     QTest::newRow("swim-off of heat 1") << QByteArray("2;N;1;;100;F;GL;W;SW;1;V;") << false << QStringList{};
     QTest::newRow("swim-off without a heat")
         << QByteArray("2;N;1;;100;F;GL;W;SW;;;") << false
-        << QStringList{"W line 13: WETTKAMPF 2 N names no qualifying event; finals, semi-finals and swim-offs take no entries."};
+        << QStringList{
+               "W line 13: WETTKAMPF 2 N names no qualifying event; finals, semi-finals and swim-offs take no entries."};
     QTest::newRow("final of a semi-final the file lacks")
         << QByteArray("2;F;1;;100;F;GL;W;SW;1;Z;") << false
-        << QStringList{"W line 13: WETTKAMPF 2 F names WETTKAMPF 1 Z as its qualifying event, which the file lacks; it takes "
-                       "no entries."};
+        << QStringList{
+               "W line 13: WETTKAMPF 2 F names WETTKAMPF 1 Z as its qualifying event, which the file lacks; it takes "
+               "no entries."};
     QTest::newRow("timed final of a heat the file lacks")
         << QByteArray("2;E;1;;100;F;GL;W;SW;7;V;") << false
-        << QStringList{"W line 13: WETTKAMPF 2 E names WETTKAMPF 7 V as its qualifying event, which the file lacks; it takes "
-                       "no entries."};
+        << QStringList{
+               "W line 13: WETTKAMPF 2 E names WETTKAMPF 7 V as its qualifying event, which the file lacks; it takes "
+               "no entries."};
   }
   void runden() {
     QFETCH(QByteArray, wettkampf);
     QFETCH(bool, meldbar);
     QFETCH(QStringList, befunde);
-    const Ausschreibungsimport i = Ausschreibungsimport::AusListe(DsvListe::AusBytes(
-        Definition("WETTKAMPF:1;V;1;;100;F;GL;W;SW;;;\r\nWETTKAMPF:" + wettkampf + "\r\n", "WERTUNG:1;V;1;JG;0;0;;offen;\r\n",
-                   "MELDEGELD:Einzelmeldegeld;4,00;;\r\n")));
+    const Ausschreibungsimport i = Ausschreibungsimport::AusListe(
+        DsvListe::AusBytes(Definition("WETTKAMPF:1;V;1;;100;F;GL;W;SW;;;\r\nWETTKAMPF:" + wettkampf + "\r\n",
+                                      "WERTUNG:1;V;1;JG;0;0;;offen;\r\n", "MELDEGELD:Einzelmeldegeld;4,00;;\r\n")));
     QCOMPARE(Befundtexte(i), befunde);
     QCOMPARE(i.Dateien.Wettkaempfe.size(), 2);
     QCOMPARE(i.Dateien.Wettkaempfe[0].NichtMeldbar, false);
@@ -304,10 +317,12 @@ class TestAusschreibungsimport : public QObject {
     QByteArray sauber = Definition(wk, wertung, geld);
     sauber.replace("Herbstpokal", "Herbst[31mpokal");
     const Ausschreibungsimport i = Ausschreibungsimport::AusListe(DsvListe::AusBytes(bytes));
-    QCOMPARE(Befundtexte(i),
-             (QStringList{"W line 3: The line holds control characters; they are removed: "
-                          "\"VERANSTALTUNG:Herbst\\x1B[31mpokal;Köln;25;AUTOMATISCH;\"",
-                          "W line 4: The line holds control characters; they are removed: \"VERANSTALTUNGSORT:Bad\\x00;;;Köln;GER;;;;\""}));
+    QCOMPARE(
+        Befundtexte(i),
+        (QStringList{
+            "W line 3: The line holds control characters; they are removed: "
+            "\"VERANSTALTUNG:Herbst\\x1B[31mpokal;Köln;25;AUTOMATISCH;\"",
+            "W line 4: The line holds control characters; they are removed: \"VERANSTALTUNGSORT:Bad\\x00;;;Köln;GER;;;;\""}));
     QCOMPARE(i.Dateien.Kopf.Bezeichnung, "Herbst[31mpokal");
     QTemporaryDir ordner;
     QVERIFY(i.Schreibe(ordner.filePath("wk")));
@@ -325,43 +340,93 @@ class TestAusschreibungsimport : public QObject {
     QTest::addColumn<QString>("von");
     QTest::addColumn<QString>("bis");
     QTest::addColumn<QStringList>("befunde");
-    QTest::newRow("one year") << QByteArray("1;E;1;1;100;F;GL;M;SW;;;") << QByteArray("WERTUNG:1;E;1;JG;2012;;;JG 2012;\r\n")
-                              << "100 m Freistil" << "100 m Freestyle" << "M" << "2012" << "2012" << QStringList{};
+    QTest::newRow("one year") << QByteArray("1;E;1;1;100;F;GL;M;SW;;;")
+                              << QByteArray("WERTUNG:1;E;1;JG;2012;;;JG 2012;\r\n") << "100 m Freistil"
+                              << "100 m Freestyle"
+                              << "M"
+                              << "2012"
+                              << "2012" << QStringList{};
     QTest::newRow("widest of three")
         << QByteArray("1;E;1;;50;R;GL;W;SW;;;")
-        << QByteArray("WERTUNG:1;E;1;JG;2012;2013;;a;\r\nWERTUNG:1;E;2;JG;2008;2009;;b;\r\nWERTUNG:1;E;3;JG;2010;2011;;c;\r\n")
-        << "50 m Rücken" << "50 m Backstroke" << "W" << "2008" << "2013" << QStringList{};
+        << QByteArray(
+               "WERTUNG:1;E;1;JG;2012;2013;;a;\r\nWERTUNG:1;E;2;JG;2008;2009;;b;\r\nWERTUNG:1;E;3;JG;2010;2011;;c;\r\n")
+        << "50 m Rücken"
+        << "50 m Backstroke"
+        << "W"
+        << "2008"
+        << "2013" << QStringList{};
     QTest::newRow("open ends 0 and 9999")
-        << QByteArray("1;E;1;;200;B;GL;X;SW;;;") << QByteArray("WERTUNG:1;E;1;JG;0;2010;;a;\r\nWERTUNG:1;E;2;JG;2014;9999;;b;\r\n")
-        << "200 m Brust" << "200 m Breaststroke" << "X" << "u.ä." << "u.j." << QStringList{};
-    QTest::newRow("no WERTUNG") << QByteArray("1;E;1;;100;L;GL;W;SW;;;") << QByteArray() << "100 m Lagen" << "100 m Medley"
-                                << "W" << "u.ä." << "u.j." << QStringList{};
+        << QByteArray("1;E;1;;200;B;GL;X;SW;;;")
+        << QByteArray("WERTUNG:1;E;1;JG;0;2010;;a;\r\nWERTUNG:1;E;2;JG;2014;9999;;b;\r\n") << "200 m Brust"
+        << "200 m Breaststroke"
+        << "X"
+        << "u.ä."
+        << "u.j." << QStringList{};
+    QTest::newRow("no WERTUNG") << QByteArray("1;E;1;;100;L;GL;W;SW;;;") << QByteArray() << "100 m Lagen"
+                                << "100 m Medley"
+                                << "W"
+                                << "u.ä."
+                                << "u.j." << QStringList{};
     QTest::newRow("masters 25 to 35 in 2026")
-        << QByteArray("1;E;1;;50;S;GL;M;MS;;;") << QByteArray("WERTUNG:1;E;1;AK;25;35;;AK 25-35;\r\n") << "50 m Schmetterling"
-        << "50 m Butterfly" << "M" << "1987" << "2001" << QStringList{};
-    QTest::newRow("masters from 80 up")
-        << QByteArray("1;E;1;;50;S;GL;M;MS;;;") << QByteArray("WERTUNG:1;E;1;AK;80;0;;AK 80+;\r\n") << "50 m Schmetterling"
-        << "50 m Butterfly" << "M" << "u.ä." << "1946" << QStringList{};
-    QTest::newRow("letter class")
-        << QByteArray("1;E;1;;50;F;GL;W;SW;;;") << QByteArray("WERTUNG:1;E;1;AK;C;;;Jugend C;\r\n") << "50 m Freistil"
-        << "50 m Freestyle" << "W" << "u.ä." << "u.j."
-        << QStringList{"W line 15: WERTUNG \"Jugend C\": the age class C sets no year limit."};
-    QTest::newRow("relay") << QByteArray("1;E;1;4;50;F;GL;W;SW;;;") << QByteArray("WERTUNG:1;E;1;JG;2010;2013;;Jugend;\r\n")
-                           << "4x50 m Freistil" << "4x50 m Freestyle" << "w" << "2010" << "2013" << QStringList{};
+        << QByteArray("1;E;1;;50;S;GL;M;MS;;;") << QByteArray("WERTUNG:1;E;1;AK;25;35;;AK 25-35;\r\n")
+        << "50 m Schmetterling"
+        << "50 m Butterfly"
+        << "M"
+        << "1987"
+        << "2001" << QStringList{};
+    QTest::newRow("masters from 80 up") << QByteArray("1;E;1;;50;S;GL;M;MS;;;")
+                                        << QByteArray("WERTUNG:1;E;1;AK;80;0;;AK 80+;\r\n") << "50 m Schmetterling"
+                                        << "50 m Butterfly"
+                                        << "M"
+                                        << "u.ä."
+                                        << "1946" << QStringList{};
+    QTest::newRow("letter class") << QByteArray("1;E;1;;50;F;GL;W;SW;;;")
+                                  << QByteArray("WERTUNG:1;E;1;AK;C;;;Jugend C;\r\n") << "50 m Freistil"
+                                  << "50 m Freestyle"
+                                  << "W"
+                                  << "u.ä."
+                                  << "u.j."
+                                  << QStringList{
+                                         "W line 15: WERTUNG \"Jugend C\": the age class C sets no year limit."};
+    QTest::newRow("relay") << QByteArray("1;E;1;4;50;F;GL;W;SW;;;")
+                           << QByteArray("WERTUNG:1;E;1;JG;2010;2013;;Jugend;\r\n") << "4x50 m Freistil"
+                           << "4x50 m Freestyle"
+                           << "w"
+                           << "2010"
+                           << "2013" << QStringList{};
     QTest::newRow("mixed relay") << QByteArray("1;E;1;4;100;L;GL;X;SW;;;") << QByteArray() << "4x100 m Lagen"
-                                 << "4x100 m Medley" << "x" << "u.ä." << "u.j." << QStringList{};
+                                 << "4x100 m Medley"
+                                 << "x"
+                                 << "u.ä."
+                                 << "u.j." << QStringList{};
     QTest::newRow("legs") << QByteArray("1;E;1;;25;S;BE;W;KG;;;") << QByteArray() << "25 m Schmetterling Beine"
-                          << "25 m Butterfly Kick" << "W" << "u.ä." << "u.j." << QStringList{};
-    QTest::newRow("kick supine")
-        << QByteArray("1;E;1;;50;S;KR;M;SW;;;") << QByteArray() << "50 m Schmetterling Beine Rückenlage"
-        << "50 m Butterfly Kick supine" << "M" << "u.ä." << "u.j." << QStringList{};
+                          << "25 m Butterfly Kick"
+                          << "W"
+                          << "u.ä."
+                          << "u.j." << QStringList{};
+    QTest::newRow("kick supine") << QByteArray("1;E;1;;50;S;KR;M;SW;;;") << QByteArray()
+                                 << "50 m Schmetterling Beine Rückenlage"
+                                 << "50 m Butterfly Kick supine"
+                                 << "M"
+                                 << "u.ä."
+                                 << "u.j." << QStringList{};
     QTest::newRow("years the other way round")
         << QByteArray("1;E;1;;100;F;GL;W;SW;;;") << QByteArray("WERTUNG:1;E;1;JG;2013;2010;;JG 2010-2013;\r\n")
-        << "100 m Freistil" << "100 m Freestyle" << "W" << "2010" << "2013" << QStringList{};
-    QTest::newRow("divers") << QByteArray("1;E;1;;100;F;GL;D;SW;;;") << QByteArray() << "100 m Freistil" << "100 m Freestyle"
-                            << "D" << "u.ä." << "u.j." << QStringList{};
+        << "100 m Freistil"
+        << "100 m Freestyle"
+        << "W"
+        << "2010"
+        << "2013" << QStringList{};
+    QTest::newRow("divers") << QByteArray("1;E;1;;100;F;GL;D;SW;;;") << QByteArray() << "100 m Freistil"
+                            << "100 m Freestyle"
+                            << "D"
+                            << "u.ä."
+                            << "u.j." << QStringList{};
     QTest::newRow("divers relay") << QByteArray("1;E;1;4;50;B;GL;D;SW;;;") << QByteArray() << "4x50 m Brust"
-                                  << "4x50 m Breaststroke" << "d" << "u.ä." << "u.j." << QStringList{};
+                                  << "4x50 m Breaststroke"
+                                  << "d"
+                                  << "u.ä."
+                                  << "u.j." << QStringList{};
   }
   void wettkampf() {
     QFETCH(QByteArray, wettkampf);
@@ -373,9 +438,9 @@ class TestAusschreibungsimport : public QObject {
     QFETCH(QString, bis);
     QFETCH(QStringList, befunde);
     // A WERTUNG line must be there; the last one's is the event's own.
-    const Ausschreibungsimport i = Ausschreibungsimport::AusListe(DsvListe::AusBytes(Definition(
-        "WETTKAMPF:" + wettkampf + "\r\nWETTKAMPF:9;E;2;;100;F;GL;W;SW;;;\r\n",
-        "WERTUNG:9;E;99;JG;0;0;;offen;\r\n" + wertungen, "MELDEGELD:Einzelmeldegeld;4,00;;\r\n")));
+    const Ausschreibungsimport i = Ausschreibungsimport::AusListe(DsvListe::AusBytes(
+        Definition("WETTKAMPF:" + wettkampf + "\r\nWETTKAMPF:9;E;2;;100;F;GL;W;SW;;;\r\n",
+                   "WERTUNG:9;E;99;JG;0;0;;offen;\r\n" + wertungen, "MELDEGELD:Einzelmeldegeld;4,00;;\r\n")));
     QCOMPARE(Befundtexte(i), befunde);
     const TWettkampf& w = i.Dateien.Wettkaempfe.at(0);
     QCOMPARE(w.BezeichnungD, titel);
@@ -407,8 +472,9 @@ class TestAusschreibungsimport : public QObject {
         << QStringList{} << "flat fee (Meldegeldpauschale) 1,00 € per club (once, not per entry)";
     QTest::newRow("masters team competition, format 7")
         << 7
-        << QByteArray("MELDEGELD:Meldegeldpauschale;145,00;;\r\nMELDEGELD:Wkmeldegeld;0,00;1;\r\n"
-                      "MELDEGELD:Wkmeldegeld;0,00;2;\r\nMELDEGELD:Wkmeldegeld;0,00;3;\r\n")
+        << QByteArray(
+               "MELDEGELD:Meldegeldpauschale;145,00;;\r\nMELDEGELD:Wkmeldegeld;0,00;1;\r\n"
+               "MELDEGELD:Wkmeldegeld;0,00;2;\r\nMELDEGELD:Wkmeldegeld;0,00;3;\r\n")
         << 145.0 << QList<double>{0.0, 0.0, 0.0} << QStringList{}
         << "flat fee (Meldegeldpauschale) 145,00 € per club (once, not per entry)";
     QTest::newRow("team fee") << 8 << QByteArray(grund + "MELDEGELD:Mannschaftmeldegeld;20,00;;\r\n") << 0.0
@@ -451,8 +517,9 @@ class TestAusschreibungsimport : public QObject {
     QFETCH(QByteArray, wettkampf);
     QFETCH(QByteArray, bahn);
     QFETCH(bool, stunden);
-    const Ausschreibungsimport i = Ausschreibungsimport::AusListe(DsvListe::AusBytes(Definition(
-        "WETTKAMPF:" + wettkampf + "\r\n", "WERTUNG:1;E;1;JG;0;0;;offen;\r\n", "MELDEGELD:Einzelmeldegeld;4,00;;\r\n", 8, bahn)));
+    const Ausschreibungsimport i = Ausschreibungsimport::AusListe(
+        DsvListe::AusBytes(Definition("WETTKAMPF:" + wettkampf + "\r\n", "WERTUNG:1;E;1;JG;0;0;;offen;\r\n",
+                                      "MELDEGELD:Einzelmeldegeld;4,00;;\r\n", 8, bahn)));
     QCOMPARE(Befundtexte(i), QStringList{});
     QCOMPARE(i.Dateien.Kopf.ZeitMitStunden, stunden);
   }
@@ -465,10 +532,11 @@ class TestAusschreibungsimport : public QObject {
     bytes.replace("Rhein, Lena;Domweg", "Rheinländer-Westfälinger, Magdalena-Theresia;Domweg");
     const Ausschreibungsimport i = Ausschreibungsimport::AusListe(DsvListe::AusBytes(bytes));
     QCOMPARE(Befundtexte(i),
-             (QStringList{"W line 3: VERANSTALTUNG is longer than 70 characters and is cut to \"Internationaler Herbstpokal der "
-                          "Schwimmvereine am Rhein mit Mastersläu\".",
-                          "W line 8: MELDEADRESSE (Name) is longer than 40 characters and is cut to \"Rheinländer-Westfälinger, "
-                          "Magdalena-Ther\"."}));
+             (QStringList{
+                 "W line 3: VERANSTALTUNG is longer than 70 characters and is cut to \"Internationaler Herbstpokal der "
+                 "Schwimmvereine am Rhein mit Mastersläu\".",
+                 "W line 8: MELDEADRESSE (Name) is longer than 40 characters and is cut to \"Rheinländer-Westfälinger, "
+                 "Magdalena-Ther\"."}));
     QCOMPARE(i.Dateien.Kopf.Bezeichnung.size(), 70);
     QCOMPARE(i.Dateien.Ausrichter.Ansprechpartner, "Rheinländer-Westfälinger, Magdalena-Ther");
   }
@@ -534,9 +602,12 @@ class TestAusschreibungsimport : public QObject {
     QTemporaryDir ordner;
     if (!vorhanden.isEmpty()) SchreibeBytes(ordner.filePath(vorhanden), "x");
     const QStringList vorher = Ordnerinhalt(ordner.path());
-    QCOMPARE(Ausschreibungsimport::Lies(Probe("wkdl/sh-synth-lastschrift-dsv8.dsv8")).Schreibe(ordner.path()), geschrieben);
-    if (!geschrieben) QCOMPARE(Ordnerinhalt(ordner.path()), vorher);
-    else QCOMPARE(Ordnerinhalt(ordner.path()).size(), vorher.size() + 9);
+    QCOMPARE(Ausschreibungsimport::Lies(Probe("wkdl/sh-synth-lastschrift-dsv8.dsv8")).Schreibe(ordner.path()),
+             geschrieben);
+    if (!geschrieben)
+      QCOMPARE(Ordnerinhalt(ordner.path()), vorher);
+    else
+      QCOMPARE(Ordnerinhalt(ordner.path()).size(), vorher.size() + 9);
   }
 
   // A new folder is built beside its place and renamed into it: what a killed build
@@ -584,17 +655,28 @@ class TestAusschreibungsimport : public QObject {
     QTest::addColumn<bool>("jahre");  // the range tells years
     QTest::addColumn<int>("jahrVon");
     QTest::addColumn<int>("jahrBis");
-    QTest::newRow("JG years") << false << "2010" << "2012" << true << 2010 << 2012;
-    QTest::newRow("JG one year") << false << "2010" << "" << true << 2010 << 2010;
-    QTest::newRow("JG open") << false << "0" << "0" << true << 0 << 0;
-    QTest::newRow("JG 9999 open") << false << "9999" << "2012" << true << 0 << 2012;
-    QTest::newRow("JG the other way round") << false << "2012" << "2010" << true << 2010 << 2012;
-    QTest::newRow("AK 30 to 40") << true << "30" << "40" << true << 1982 << 1996;
-    QTest::newRow("AK from 30") << true << "30" << "0" << true << 0 << 1996;
-    QTest::newRow("AK to 40") << true << "0" << "40" << true << 1982 << 0;
-    QTest::newRow("AK sum of ages") << true << "100+" << "" << false << 0 << 0;
-    QTest::newRow("AK letter") << true << "B" << "B" << false << 0 << 0;
-    QTest::newRow("JG no number") << false << "20x1" << "2012" << false << 0 << 0;
+    QTest::newRow("JG years") << false << "2010"
+                              << "2012" << true << 2010 << 2012;
+    QTest::newRow("JG one year") << false << "2010"
+                                 << "" << true << 2010 << 2010;
+    QTest::newRow("JG open") << false << "0"
+                             << "0" << true << 0 << 0;
+    QTest::newRow("JG 9999 open") << false << "9999"
+                                  << "2012" << true << 0 << 2012;
+    QTest::newRow("JG the other way round") << false << "2012"
+                                            << "2010" << true << 2010 << 2012;
+    QTest::newRow("AK 30 to 40") << true << "30"
+                                 << "40" << true << 1982 << 1996;
+    QTest::newRow("AK from 30") << true << "30"
+                                << "0" << true << 0 << 1996;
+    QTest::newRow("AK to 40") << true << "0"
+                              << "40" << true << 1982 << 0;
+    QTest::newRow("AK sum of ages") << true << "100+"
+                                    << "" << false << 0 << 0;
+    QTest::newRow("AK letter") << true << "B"
+                               << "B" << false << 0 << 0;
+    QTest::newRow("JG no number") << false << "20x1"
+                                  << "2012" << false << 0 << 0;
   }
   void klassenjahre() {
     QFETCH(bool, ak);

@@ -19,9 +19,9 @@ QString Probe(const char* name) { return DsvProbe(QString::fromUtf8(name)); }
 
 // One individual result of the club Dresdner SC 1898 (3332) in the lists below.
 QByteArray Zeile(int wk, const QByteArray& grund, const QByteArray& name, const QByteArray& id, int jahrgang,
-                    const QByteArray& zeit, const QByteArray& verein = "Dresdner SC 1898;3332") {
-  return "PNERGEBNIS:" + QByteArray::number(wk) + ";E;" + QByteArray::number(wk) + ";1;" + grund + ";" + name + ";" + id +
-         ";77;W;" + QByteArray::number(jahrgang) + ";;" + verein + ";" + zeit + ";;;;;;\r\n";
+                 const QByteArray& zeit, const QByteArray& verein = "Dresdner SC 1898;3332") {
+  return "PNERGEBNIS:" + QByteArray::number(wk) + ";E;" + QByteArray::number(wk) + ";1;" + grund + ";" + name + ";" +
+         id + ";77;W;" + QByteArray::number(jahrgang) + ";;" + verein + ";" + zeit + ";;;;;;\r\n";
 }
 
 // A result list of a meet in pool `bahn` on `datum`: 50 m butterfly (1), 200 m
@@ -30,10 +30,14 @@ QByteArray Ergebnisliste(const QByteArray& meet, const QByteArray& bahn, const Q
                          const QByteArray& ergebnisse) {
   return "FORMAT:Wettkampfergebnisliste;8;\r\n"
          "ERZEUGER:Hand;1;hand@example.org;\r\n"
-         "VERANSTALTUNG:" + meet + ";Leipzig;" + bahn + ";AUTOMATISCH;\r\n"
+         "VERANSTALTUNG:" +
+         meet + ";Leipzig;" + bahn +
+         ";AUTOMATISCH;\r\n"
          "VERANSTALTER:SV Leipzig;\r\n"
          "AUSRICHTER:SV Leipzig;Rhein, Lena;;;;;;;info@example.org;\r\n"
-         "ABSCHNITT:1;" + datum + ";09:00;N;\r\n"
+         "ABSCHNITT:1;" +
+         datum +
+         ";09:00;N;\r\n"
          "WETTKAMPF:1;E;1;1;50;S;GL;W;SW;;;\r\n"
          "WETTKAMPF:2;E;1;1;200;R;GL;W;SW;;;\r\n"
          "WETTKAMPF:3;E;1;4;50;F;GL;W;SW;;;\r\n"
@@ -111,13 +115,15 @@ class BestzeitenTest : public QObject {
     QTest::addColumn<int>("anzahl");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("erstes");  // id, year, sex, club, distance stroke form, pool, date, meet, event, time
-    QTest::newRow("real 7, two withdrawn") << "erg/sh-real-dsc-2026-07-01-Dresden-Pr.dsv7" << 28 << "Thiele, Lina"
-                                           << "436195 2016 W Dresdner SC 1898 3332 50 S GL 50 01.07.2026 \"Letzte Chance\" 3 E 3862";
+    QTest::newRow("real 7, two withdrawn")
+        << "erg/sh-real-dsc-2026-07-01-Dresden-Pr.dsv7" << 28 << "Thiele, Lina"
+        << "436195 2016 W Dresdner SC 1898 3332 50 S GL 50 01.07.2026 \"Letzte Chance\" 3 E 3862";
     QTest::newRow("standard 8, each swim under two classes")
         << "erg/sr-spec8-example-meeting.dsv8" << 3 << "Keller, Simone"
         << "123456 1990 W SV Hansa Adorf 1234 100 F GL 25 09.03.2002 EDV-Testwettkampf des SV NRW 1 V 6082";
-    QTest::newRow("synthetic 8, relay left out") << "erg/sh-synth-ergebnis-dsv8.dsv8" << 1 << "Muster, Alex"
-                                                 << "100030 1999 D SV Musterstadt 1234 100 L GL 16 15.03.2026 Synthetischer Wettkampf 1 E 6400";
+    QTest::newRow("synthetic 8, relay left out")
+        << "erg/sh-synth-ergebnis-dsv8.dsv8" << 1 << "Muster, Alex"
+        << "100030 1999 D SV Musterstadt 1234 100 L GL 16 15.03.2026 Synthetischer Wettkampf 1 E 6400";
   }
   void ergebnisseDerProben() {
     QEL_BRAUCHT_DSV_PROBEN();
@@ -142,10 +148,10 @@ class BestzeitenTest : public QObject {
   // Withdrawn (AB), disqualified (DS), not started (NA) are no times; nor a relay.
   void keineZeiten() {
     const QList<Einzelergebnis> e = Lies(Ergebnisliste("Sommerpokal", "50", "05.09.2026",
-                                                 Zeile(1, "DS", "Jung, Mats", "704242", 2016, "00:00:30,00") +
-                                                     Zeile(2, "NA", "Jung, Mats", "704242", 2016, "00:00:00,00") +
-                                                     Zeile(3, "", "Jung, Mats", "704242", 2016, "00:02:00,00") +
-                                                     Zeile(1, "", "Jung, Mats", "704242", 2016, "00:00:41,00")));
+                                                       Zeile(1, "DS", "Jung, Mats", "704242", 2016, "00:00:30,00") +
+                                                           Zeile(2, "NA", "Jung, Mats", "704242", 2016, "00:00:00,00") +
+                                                           Zeile(3, "", "Jung, Mats", "704242", 2016, "00:02:00,00") +
+                                                           Zeile(1, "", "Jung, Mats", "704242", 2016, "00:00:41,00")));
     QCOMPARE(e.size(), 1);
     QCOMPARE(e[0].Hundertstel, 4100);
     QEL_BRAUCHT_DSV_PROBEN();
@@ -160,15 +166,18 @@ class BestzeitenTest : public QObject {
     QTest::addColumn<QByteArray>("verein");
     QTest::addColumn<QStringList>("befunde");
     QTest::newRow("ISO date") << QByteArray("2026-09-05") << QByteArray("704242") << QByteArray("Dresdner SC 1898;3332")
-                              << QStringList{"line 6: ABSCHNITT 1: the date \"2026-09-05\" is not in the form TT.MM.JJJJ; "
-                                             "its results are taken without a date."};
+                              << QStringList{
+                                     "line 6: ABSCHNITT 1: the date \"2026-09-05\" is not in the form TT.MM.JJJJ; "
+                                     "its results are taken without a date."};
     QTest::newRow("DSV-ID with letters")
         << QByteArray("05.09.2026") << QByteArray("0827AQ") << QByteArray("Dresdner SC 1898;3332")
-        << QStringList{"line 12: PNERGEBNIS \"Jung, Mats\": DSV-ID \"0827AQ\" is not a number; the result is taken without it."};
+        << QStringList{
+               "line 12: PNERGEBNIS \"Jung, Mats\": DSV-ID \"0827AQ\" is not a number; the result is taken without it."};
     QTest::newRow("club number with letters")
         << QByteArray("05.09.2026") << QByteArray("704242") << QByteArray("Dresdner SC 1898;33X2")
-        << QStringList{"line 12: PNERGEBNIS \"Jung, Mats\": Vereinskennzahl \"33X2\" is not a number; the result is taken "
-                       "without it."};
+        << QStringList{
+               "line 12: PNERGEBNIS \"Jung, Mats\": Vereinskennzahl \"33X2\" is not a number; the result is taken "
+               "without it."};
   }
   void ausserDerForm() {
     QFETCH(QByteArray, datum);
@@ -200,11 +209,16 @@ class BestzeitenTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("nummer");
     QTest::addColumn<int>("neu");
-    QTest::newRow("number and name") << "Dresdner SC 1898" << "3332" << 12;
-    QTest::newRow("number, another name") << "DSC" << "3332" << 12;
-    QTest::newRow("name only, other case") << "dresdner sc 1898" << "" << 12;
-    QTest::newRow("the name, another number") << "Dresdner SC 1898" << "3333" << 0;
-    QTest::newRow("another club") << "SV Weixdorf e.V." << "3366" << 6;
+    QTest::newRow("number and name") << "Dresdner SC 1898"
+                                     << "3332" << 12;
+    QTest::newRow("number, another name") << "DSC"
+                                          << "3332" << 12;
+    QTest::newRow("name only, other case") << "dresdner sc 1898"
+                                           << "" << 12;
+    QTest::newRow("the name, another number") << "Dresdner SC 1898"
+                                              << "3333" << 0;
+    QTest::newRow("another club") << "SV Weixdorf e.V."
+                                  << "3366" << 6;
   }
   void verein() {
     QEL_BRAUCHT_DSV_PROBEN();
@@ -221,7 +235,8 @@ class BestzeitenTest : public QObject {
   void zeichenAusserhalbDerEbene_data() {
     QTest::addColumn<QByteArray>("liste");
     const QByteArray gut = Zeile(1, "", "Thiele, Lina", "436195", 2016, "00:00:38,62");
-    QTest::newRow("sex") << Ergebnisliste("M", "50", "01.07.2026", QByteArray(gut).replace(";W;", ";\xf0\x9f\x8f\x8a;"));
+    QTest::newRow("sex") << Ergebnisliste("M", "50", "01.07.2026",
+                                          QByteArray(gut).replace(";W;", ";\xf0\x9f\x8f\x8a;"));
     QTest::newRow("stroke of the event")
         << Ergebnisliste("M", "50", "01.07.2026", gut).replace("50;S;GL", "50;\xf0\x9f\x8f\x8a;GL");
   }
@@ -247,9 +262,10 @@ class BestzeitenTest : public QObject {
     s.Speichere(pfad);
     const QByteArray bytes = LeseBytes(pfad);
     QVERIFY(bytes.startsWith("QEL-Transfer Bestzeiten 1\n"));
-    QVERIFY2(bytes.contains("\n436195\tThiele\tLina\t2016\tW\t50\tS\tGL\t50\t01.07.2026\t00:00:38,62\t\"Letzte Chance\"\t"
-                            "Dresden\t3\tE\tDresdner SC 1898\t3332\n"),
-             bytes.constData());
+    QVERIFY2(
+        bytes.contains("\n436195\tThiele\tLina\t2016\tW\t50\tS\tGL\t50\t01.07.2026\t00:00:38,62\t\"Letzte Chance\"\t"
+                       "Dresden\t3\tE\tDresdner SC 1898\t3332\n"),
+        bytes.constData());
     QCOMPARE(bytes.count('\n'), 13);
     Bestzeitenspeicher geladen = Bestzeitenspeicher::Lade(pfad);
     QCOMPARE(geladen.Ergebnisse().size(), 12);
@@ -317,7 +333,8 @@ class BestzeitenTest : public QObject {
   void kaputteDatei_data() {
     QTest::addColumn<QByteArray>("inhalt");
     QTest::addColumn<QString>("grund");
-    const QByteArray gut = "436195\tThiele\tLina\t2016\tW\t50\tS\tGL\t50\t01.07.2026\t00:00:38,62\tM\tDresden\t3\tE\tDSC\t3332\n";
+    const QByteArray gut =
+        "436195\tThiele\tLina\t2016\tW\t50\tS\tGL\t50\t01.07.2026\t00:00:38,62\tM\tDresden\t3\tE\tDSC\t3332\n";
     QTest::newRow("another file") << QByteArray("Name;Zeit\n") << "no best-time store";
     QTest::newRow("a field missing") << "QEL-Transfer Bestzeiten 1\n" + gut + gut.left(gut.lastIndexOf('\t')) + "\n"
                                      << "Line 3 cannot";
@@ -327,9 +344,11 @@ class BestzeitenTest : public QObject {
     QTest::newRow("not UTF-8") << "QEL-Transfer Bestzeiten 1\n" + QByteArray(gut).replace("Thiele", "M\xfcller")
                                << "not written in UTF-8";
     // one character beyond the basic plane where the file has one-character fields
-    QTest::newRow("sex of two units") << "QEL-Transfer Bestzeiten 1\n" + QByteArray(gut).replace("\tW\t", "\t\xf0\x9f\x8f\x8a\t")
+    QTest::newRow("sex of two units") << "QEL-Transfer Bestzeiten 1\n" +
+                                             QByteArray(gut).replace("\tW\t", "\t\xf0\x9f\x8f\x8a\t")
                                       << "Line 2 cannot";
-    QTest::newRow("stroke of two units") << "QEL-Transfer Bestzeiten 1\n" + QByteArray(gut).replace("\tS\t", "\t\xf0\x9f\x8f\x8a\t")
+    QTest::newRow("stroke of two units") << "QEL-Transfer Bestzeiten 1\n" +
+                                                QByteArray(gut).replace("\tS\t", "\t\xf0\x9f\x8f\x8a\t")
                                          << "Line 2 cannot";
   }
   void kaputteDatei() {
@@ -354,8 +373,10 @@ class BestzeitenTest : public QObject {
     QTest::addColumn<QString>("treffen");
     QTest::addColumn<bool>("andereBahn");
     QTest::newRow("50 m: the faster of two meets") << "50" << 50 << 'S' << qint64(3795) << "Sommerpokal" << false;
-    QTest::newRow("50 m: the slower later meet does not count") << "50" << 200 << 'R' << qint64(19684) << "\"Letzte Chance\"" << false;
-    QTest::newRow("25 m: its own pool before a 50 m time") << "25" << 50 << 'S' << qint64(3650) << "Herbstsprint" << false;
+    QTest::newRow("50 m: the slower later meet does not count")
+        << "50" << 200 << 'R' << qint64(19684) << "\"Letzte Chance\"" << false;
+    QTest::newRow("25 m: its own pool before a 50 m time")
+        << "25" << 50 << 'S' << qint64(3650) << "Herbstsprint" << false;
     QTest::newRow("25 m: only 50 m swum") << "25" << 200 << 'R' << qint64(19684) << "\"Letzte Chance\"" << true;
     QTest::newRow("pool unknown: best of any") << "" << 50 << 'S' << qint64(3650) << "Herbstsprint" << true;
     QTest::newRow("never swum") << "50" << 100 << 'F' << qint64(-1) << "" << false;
@@ -392,11 +413,16 @@ class BestzeitenTest : public QObject {
     QTest::addColumn<uint>("id");
     QTest::addColumn<bool>("gefunden");
     QTest::addColumn<bool>("nurName");
-    QTest::newRow("by id, another name") << "Thiele-Meier" << "Lina" << 2020 << 436195u << true << false;
-    QTest::newRow("no id: by name") << "Thiele" << "Lina" << 2016 << 0u << true << true;
-    QTest::newRow("no id: name in other case and blanks") << "thiele " << " LINA" << 2016 << 0u << true << true;
-    QTest::newRow("no id: another year") << "Thiele" << "Lina" << 2015 << 0u << false << false;
-    QTest::newRow("another id, same name") << "Thiele" << "Lina" << 2016 << 111111u << false << false;
+    QTest::newRow("by id, another name") << "Thiele-Meier"
+                                         << "Lina" << 2020 << 436195u << true << false;
+    QTest::newRow("no id: by name") << "Thiele"
+                                    << "Lina" << 2016 << 0u << true << true;
+    QTest::newRow("no id: name in other case and blanks") << "thiele "
+                                                          << " LINA" << 2016 << 0u << true << true;
+    QTest::newRow("no id: another year") << "Thiele"
+                                         << "Lina" << 2015 << 0u << false << false;
+    QTest::newRow("another id, same name") << "Thiele"
+                                           << "Lina" << 2016 << 111111u << false << false;
   }
   void schwimmerFinden() {
     QEL_BRAUCHT_DSV_PROBEN();  // the club's times of Dresden
@@ -414,8 +440,9 @@ class BestzeitenTest : public QObject {
   // A result list that carries no DSV-ID: found by name even for a swimmer with an ID.
   void ergebnisOhneId() {
     Bestzeitenspeicher s;
-    s.NimmAuf(Lies(Ergebnisliste("Sommerpokal", "50", "05.09.2026", Zeile(1, "", "Thiele, Lina", "0", 2016, "00:00:40,00"))),
-              Dresdner);
+    s.NimmAuf(
+        Lies(Ergebnisliste("Sommerpokal", "50", "05.09.2026", Zeile(1, "", "Thiele, Lina", "0", 2016, "00:00:40,00"))),
+        Dresdner);
     const auto v = s.Bestes(Kennung("Thiele", "Lina", 2016, 436195), Lauf(50, 'S'), "50");
     QVERIFY(v && v->NurName);
   }
@@ -428,12 +455,18 @@ class BestzeitenTest : public QObject {
     QTest::addColumn<QString>("familienname");
     QTest::addColumn<QString>("vorname");
     QTest::addColumn<bool>("gefunden");
-    QTest::newRow("same") << QByteArray("Öztürk, Ayşe") << 2016 << "Öztürk" << "Ayşe" << true;
-    QTest::newRow("capitals and blanks") << QByteArray("ÖZTÜRK ,  AYŞE") << 2016 << " öztürk" << "ayşe" << true;
-    QTest::newRow("inner blanks") << QByteArray("van  der Berg, Lea") << 2016 << "van der Berg" << "Lea" << true;
-    QTest::newRow("sharp s is no ss") << QByteArray("Strauß, Lea") << 2016 << "Strauss" << "Lea" << false;
-    QTest::newRow("another first name") << QByteArray("Strauß, Lea") << 2016 << "Strauß" << "Leah" << false;
-    QTest::newRow("another year") << QByteArray("Strauß, Lea") << 2015 << "Strauß" << "Lea" << false;
+    QTest::newRow("same") << QByteArray("Öztürk, Ayşe") << 2016 << "Öztürk"
+                          << "Ayşe" << true;
+    QTest::newRow("capitals and blanks") << QByteArray("ÖZTÜRK ,  AYŞE") << 2016 << " öztürk"
+                                         << "ayşe" << true;
+    QTest::newRow("inner blanks") << QByteArray("van  der Berg, Lea") << 2016 << "van der Berg"
+                                  << "Lea" << true;
+    QTest::newRow("sharp s is no ss") << QByteArray("Strauß, Lea") << 2016 << "Strauss"
+                                      << "Lea" << false;
+    QTest::newRow("another first name") << QByteArray("Strauß, Lea") << 2016 << "Strauß"
+                                        << "Leah" << false;
+    QTest::newRow("another year") << QByteArray("Strauß, Lea") << 2015 << "Strauß"
+                                  << "Lea" << false;
   }
   void nachName() {
     QFETCH(QByteArray, ergebnisname);
@@ -475,11 +508,14 @@ class BestzeitenTest : public QObject {
     QFETCH(QString, treffen);
     QFETCH(bool, nurName);
     Bestzeitenspeicher s;
-    s.NimmAuf(Lies(Ergebnisliste("Sommerpokal", "50", "05.09.2026", Zeile(1, "", "Thiele, Lina", ersteId, 2016, "00:00:40,00"))),
+    s.NimmAuf(Lies(Ergebnisliste("Sommerpokal", "50", "05.09.2026",
+                                 Zeile(1, "", "Thiele, Lina", ersteId, 2016, "00:00:40,00"))),
               Dresdner);
-    s.NimmAuf(Lies(Ergebnisliste("Herbstsprint", "50", "10.10.2026", Zeile(1, "", "Thiele, Lina", "436195", 2016, zweiteZeit))),
+    s.NimmAuf(Lies(Ergebnisliste("Herbstsprint", "50", "10.10.2026",
+                                 Zeile(1, "", "Thiele, Lina", "436195", 2016, zweiteZeit))),
               Dresdner);
-    s.NimmAuf(Lies(Ergebnisliste("Wintercup", "25", "10.12.2026", Zeile(1, "", "Thiele, Lina", "436195", 2016, "00:00:30,00"))),
+    s.NimmAuf(Lies(Ergebnisliste("Wintercup", "25", "10.12.2026",
+                                 Zeile(1, "", "Thiele, Lina", "436195", 2016, "00:00:30,00"))),
               Dresdner);
     const auto v = s.Bestes(Kennung("Thiele", "Lina", 2016, 436195), Lauf(50, 'S'), "50");
     QVERIFY(v);
@@ -527,9 +563,12 @@ class BestzeitenTest : public QObject {
     QTest::addColumn<bool>("ueberschreiben");
     QTest::addColumn<QStringList>("satzzeiten");
     QTest::addColumn<QString>("arten");
-    QTest::newRow("empty only") << false << false << QStringList{" 0:36,50", " 3:30,00", " 0:00,00", " 0:00,00"} << "G B O O";
-    QTest::newRow("overwrite") << false << true << QStringList{" 0:36,50", " 3:16,84", " 0:00,00", " 0:00,00"} << "G E O O";
-    QTest::newRow("hours in use") << true << false << QStringList{"@0036,50", "@0330,00", "@0000,00", "@0000,00"} << "G B O O";
+    QTest::newRow("empty only") << false << false << QStringList{" 0:36,50", " 3:30,00", " 0:00,00", " 0:00,00"}
+                                << "G B O O";
+    QTest::newRow("overwrite") << false << true << QStringList{" 0:36,50", " 3:16,84", " 0:00,00", " 0:00,00"}
+                               << "G E O O";
+    QTest::newRow("hours in use") << true << false << QStringList{"@0036,50", "@0330,00", "@0000,00", "@0000,00"}
+                                  << "G B O O";
   }
   void meldezeitenFuellen() {
     QEL_BRAUCHT_DSV_PROBEN();  // the club's times of Dresden
@@ -537,8 +576,7 @@ class BestzeitenTest : public QObject {
     QFETCH(bool, ueberschreiben);
     QFETCH(QStringList, satzzeiten);
     QFETCH(QString, arten);
-    const QList<TWettkampf> w{TWettkampf{},
-                              Wettkampf("1", "50 m Schmetterling", 1, "01.12.2026", 'W'),
+    const QList<TWettkampf> w{TWettkampf{}, Wettkampf("1", "50 m Schmetterling", 1, "01.12.2026", 'W'),
                               Wettkampf("2", "200 m Rücken", 1, "01.12.2026", 'W'),
                               Wettkampf("3", "4x50 m Freistil", 1, "01.12.2026", 'w'),
                               Wettkampf("4", "800 m Freistil", 1, "01.12.2026", 'W')};

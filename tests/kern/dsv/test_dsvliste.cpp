@@ -59,25 +59,28 @@ class TestDsvListe : public QObject {
     QTest::newRow("BOM") << QByteArray("\xEF\xBB\xBF" + crlf) << 0
                          << QStringList{"W line 1: The file begins with a byte order mark (BOM); it is skipped."};
     QTest::newRow("blanks after the colon and around values")
-        << QByteArray("FORMAT: Wettkampfdefinitionsliste ; 8 ;\r\n"
-                      "VERANSTALTUNG: Stadtmeisterschaft;  Köln ;25 ;\tAUTOMATISCH;  \r\n"
-                      "AUSSCHREIBUNGIMNETZ: ;\r\n"
-                      " WETTKAMPF : 1; V;1;;100;F;GL;W;SW;;;\r\n"
-                      "DATEIENDE  \r\n")
+        << QByteArray(
+               "FORMAT: Wettkampfdefinitionsliste ; 8 ;\r\n"
+               "VERANSTALTUNG: Stadtmeisterschaft;  Köln ;25 ;\tAUTOMATISCH;  \r\n"
+               "AUSSCHREIBUNGIMNETZ: ;\r\n"
+               " WETTKAMPF : 1; V;1;;100;F;GL;W;SW;;;\r\n"
+               "DATEIENDE  \r\n")
         << 0 << QStringList{};
     QTest::newRow("comments before FORMAT, behind values, after DATEIENDE")
-        << QByteArray("(* Meet Manager 11 *)\n"
-                      "(* https://example.org *)\n"
-                      "FORMAT:Wettkampfdefinitionsliste;8;(* eight *)\n"
-                      "VERANSTALTUNG:Stadtmeisterschaft;Köln;25;AUTOMATISCH;  (* 25 m *)\n"
-                      "AUSSCHREIBUNGIMNETZ:(*none*);\n"
-                      "\n"
-                      "WETTKAMPF:1;V;1;;100;F;GL;W;SW;;;\n"
-                      "DATEIENDE\n"
-                      "(* the end *)\n")
+        << QByteArray(
+               "(* Meet Manager 11 *)\n"
+               "(* https://example.org *)\n"
+               "FORMAT:Wettkampfdefinitionsliste;8;(* eight *)\n"
+               "VERANSTALTUNG:Stadtmeisterschaft;Köln;25;AUTOMATISCH;  (* 25 m *)\n"
+               "AUSSCHREIBUNGIMNETZ:(*none*);\n"
+               "\n"
+               "WETTKAMPF:1;V;1;;100;F;GL;W;SW;;;\n"
+               "DATEIENDE\n"
+               "(* the end *)\n")
         << 2 << QStringList{};
-    QTest::newRow("list name in capitals") << QByteArray(Kanonisch).replace("Wettkampfdefinitionsliste", "WETTKAMPFDEFINITIONSLISTE")
-                                           << 0 << QStringList{};
+    QTest::newRow("list name in capitals")
+        << QByteArray(Kanonisch).replace("Wettkampfdefinitionsliste", "WETTKAMPFDEFINITIONSLISTE") << 0
+        << QStringList{};
   }
   void schreibweisen() {
     QFETCH(QByteArray, bytes);
@@ -125,37 +128,43 @@ class TestDsvListe : public QObject {
     QTest::addColumn<int>("format");
     QTest::addColumn<QStringList>("befunde");
     QTest::newRow("format 7") << QByteArray("FORMAT:Wettkampfdefinitionsliste;7;\nDATEIENDE\n") << 7 << QStringList{};
-    QTest::newRow("format 6")
-        << QByteArray("FORMAT:Wettkampfdefinitionsliste;6;\nDATEIENDE\n") << 0
-        << QStringList{"E line 1: The file is written in format \"6\"; formats 7 and 8 are read."};
-    QTest::newRow("empty file") << QByteArray() << 0
-                                << QStringList{"E The file has no FORMAT line: it is not a list of the federation's formats 7 or 8."};
-    QTest::newRow("no DATEIENDE") << QByteArray("FORMAT:Wettkampfdefinitionsliste;8;\r\nVERANSTALTUNG:a;b;25;HANDZEIT;\r\n")
-                                  << 8 << QStringList{"E line 2: The file ends without DATEIENDE: it may be incomplete."};
+    QTest::newRow("format 6") << QByteArray("FORMAT:Wettkampfdefinitionsliste;6;\nDATEIENDE\n") << 0
+                              << QStringList{
+                                     "E line 1: The file is written in format \"6\"; formats 7 and 8 are read."};
+    QTest::newRow("empty file")
+        << QByteArray() << 0
+        << QStringList{"E The file has no FORMAT line: it is not a list of the federation's formats 7 or 8."};
+    QTest::newRow("no DATEIENDE") << QByteArray(
+                                         "FORMAT:Wettkampfdefinitionsliste;8;\r\nVERANSTALTUNG:a;b;25;HANDZEIT;\r\n")
+                                  << 8
+                                  << QStringList{"E line 2: The file ends without DATEIENDE: it may be incomplete."};
     QTest::newRow("no element, a value wrapped onto the next line")
         << QByteArray("FORMAT:Wettkampfdefinitionsliste;8;\nBESONDERES:Anfahrt mit\ndem Bus;\nDATEIENDE\n") << 8
         << QStringList{"W line 2: The last value of BESONDERES lacks its closing \";\".",
                        "E line 3: The line is no element of the form NAME:value;value; and is not read: \"dem Bus;\""};
     QTest::newRow("element name with a digit")
         << QByteArray("FORMAT:Wettkampfdefinitionsliste;8;\nWETTKAMPF1:1;\nDATEIENDE\n") << 8
-        << QStringList{"E line 2: The line is no element of the form NAME:value;value; and is not read: \"WETTKAMPF1:1;\""};
+        << QStringList{
+               "E line 2: The line is no element of the form NAME:value;value; and is not read: \"WETTKAMPF1:1;\""};
     QTest::newRow("comment not closed")
         << QByteArray("FORMAT:Wettkampfdefinitionsliste;8;\nVERANSTALTER:SV Nord; (* the club\nDATEIENDE\n") << 8
-        << QStringList{"W line 2: A comment \"(*\" is not closed with \"*)\" on this line; the rest of the line is taken as a comment."};
+        << QStringList{
+               "W line 2: A comment \"(*\" is not closed with \"*)\" on this line; the rest of the line is taken as a comment."};
     QTest::newRow("content after DATEIENDE, told once")
         << QByteArray("FORMAT:Wettkampfdefinitionsliste;8;\nDATEIENDE\nVERANSTALTER:x;\nVERANSTALTER:y;\n") << 8
         << QStringList{"W line 3: There is content after DATEIENDE; it is not read."};
-    QTest::newRow("FORMAT not first")
-        << QByteArray("ERZEUGER:a;b;c;\nFORMAT:Wettkampfdefinitionsliste;8;\nDATEIENDE\n") << 8
-        << QStringList{"W line 2: FORMAT should be the first element of the file."};
+    QTest::newRow("FORMAT not first") << QByteArray("ERZEUGER:a;b;c;\nFORMAT:Wettkampfdefinitionsliste;8;\nDATEIENDE\n")
+                                      << 8 << QStringList{"W line 2: FORMAT should be the first element of the file."};
     QTest::newRow("second FORMAT")
         << QByteArray("FORMAT:Wettkampfdefinitionsliste;8;\nFORMAT:Vereinsmeldeliste;7;\nDATEIENDE\n") << 8
         << QStringList{"E line 2: The file has a second FORMAT line."};
     // "Köln" and "Rücken" saved in Windows-1252: refused at the first such line.
     QTest::newRow("Windows-1252")
-        << QByteArray("FORMAT:Wettkampfdefinitionsliste;7;\r\nVERANSTALTUNG:Pokal;K\xF6ln;25;HANDZEIT;\r\nX:R\xFC;\r\n") << 0
-        << QStringList{"E line 2: The file is not written in UTF-8 (perhaps Windows-1252); the federation's lists must be "
-                       "UTF-8. Ask the organiser for a UTF-8 file or save it as UTF-8."};
+        << QByteArray("FORMAT:Wettkampfdefinitionsliste;7;\r\nVERANSTALTUNG:Pokal;K\xF6ln;25;HANDZEIT;\r\nX:R\xFC;\r\n")
+        << 0
+        << QStringList{
+               "E line 2: The file is not written in UTF-8 (perhaps Windows-1252); the federation's lists must be "
+               "UTF-8. Ask the organiser for a UTF-8 file or save it as UTF-8."};
   }
   void befunde() {
     QFETCH(QByteArray, bytes);
@@ -172,9 +181,12 @@ class TestDsvListe : public QObject {
   void befunde_in_drei_sprachen() {
     const DsvListe l = DsvListe::AusBytes("FORMAT:Wettkampfdefinitionsliste;8;\nkaputt\nDATEIENDE\n");
     QCOMPARE(Befundtexte(l, 'D'),
-             QStringList{"E Zeile 2: Die Zeile ist kein Element der Form NAME:Wert;Wert; und wird nicht gelesen: \"kaputt\""});
-    QCOMPARE(Befundtexte(l, 'F'),
-             QStringList{"E ligne 2 : La ligne n'est pas un élément de la forme NOM:valeur;valeur; et n'est pas lue : « kaputt »"});
+             QStringList{
+                 "E Zeile 2: Die Zeile ist kein Element der Form NAME:Wert;Wert; und wird nicht gelesen: \"kaputt\""});
+    QCOMPARE(
+        Befundtexte(l, 'F'),
+        QStringList{
+            "E ligne 2 : La ligne n'est pas un élément de la forme NOM:valeur;valeur; et n'est pas lue : « kaputt »"});
   }
 
   // A file of a hundred thousand bad lines lists the first hundred, and still counts as faulty.
@@ -225,7 +237,9 @@ class TestDsvListe : public QObject {
     QTemporaryDir ordner;
     SchreibeBytes(ordner.filePath("a.DSV8"), Kanonisch);
     SchreibeBytes(ordner.filePath("b.DSV8"), Kanonisch);
-    QCOMPARE(Starte("zip", {"-q", "-j", ordner.filePath("x.DSV8z"), ordner.filePath("a.DSV8"), ordner.filePath("b.DSV8")}), 0);
+    QCOMPARE(
+        Starte("zip", {"-q", "-j", ordner.filePath("x.DSV8z"), ordner.filePath("a.DSV8"), ordner.filePath("b.DSV8")}),
+        0);
     QCOMPARE(Befundtexte(DsvListe::LeseDatei(ordner.filePath("x.DSV8z"))),
              QStringList{"E The packed file (.DSV8z) holds 2 files instead of exactly one DSV file."});
   }
@@ -235,10 +249,14 @@ class TestDsvListe : public QObject {
   void keine_liste_data() {
     QTest::addColumn<QString>("art");
     QTest::addColumn<QString>("grund");
-    QTest::newRow("64 MB and a byte") << "gross" << "larger than 64 MB";
-    QTest::newRow("a folder") << "ordner" << "not a regular file";
-    QTest::newRow("a pipe") << "fifo" << "not a regular file";
-    QTest::newRow("a device") << "/dev/zero" << "not a regular file";
+    QTest::newRow("64 MB and a byte") << "gross"
+                                      << "larger than 64 MB";
+    QTest::newRow("a folder") << "ordner"
+                              << "not a regular file";
+    QTest::newRow("a pipe") << "fifo"
+                            << "not a regular file";
+    QTest::newRow("a device") << "/dev/zero"
+                              << "not a regular file";
   }
   void keine_liste() {
     QFETCH(QString, art);

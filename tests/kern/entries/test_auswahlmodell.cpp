@@ -13,7 +13,8 @@ namespace {
 
 QStringList Sichtbar(const QList<Auswahlzeile>& liste) {
   QStringList z;
-  for (const Auswahlzeile& a : liste) z.append(SichtbareZeile(a.Zeile) + QLatin1Char('@') + QString::number(a.Position));
+  for (const Auswahlzeile& a : liste)
+    z.append(SichtbareZeile(a.Zeile) + QLatin1Char('@') + QString::number(a.Position));
   return z;
 }
 
@@ -43,12 +44,12 @@ class TestAuswahlmodell : public QObject {
       s.Meldungen[0].Meldezeit = QStringLiteral(" 2:00,00");
       SchreibeEinzel(o, 2, s);
     }) << false;
-    QTest::newRow("renamed to the front") << Aenderung([](const Meldeordner& o) {
-      SchreibeEinzel(o, 5, Schwimmer(5, "Aaron", "Zoë", "2010", 'W'));
-    }) << true;
-    QTest::newRow("renamed to equal another but for case") << Aenderung([](const Meldeordner& o) {
-      SchreibeEinzel(o, 6, Schwimmer(6, "meier", "anna", "2008", 'W'));
-    }) << true;
+    QTest::newRow("renamed to the front")
+        << Aenderung([](const Meldeordner& o) { SchreibeEinzel(o, 5, Schwimmer(5, "Aaron", "Zoë", "2010", 'W')); })
+        << true;
+    QTest::newRow("renamed to equal another but for case")
+        << Aenderung([](const Meldeordner& o) { SchreibeEinzel(o, 6, Schwimmer(6, "meier", "anna", "2008", 'W')); })
+        << true;
     QTest::newRow("marked deleted") << Aenderung([](const Meldeordner& o) {
       Einzelmeldedatei(o.Pfad("EMeldung.Dat")).MarkiereGeloescht(3);
     }) << true;
@@ -106,8 +107,8 @@ class TestAuswahlmodell : public QObject {
     Staffelmeldedatei(o.Pfad("SMeldung.Dat")).Schreibe(1, Staffel(1, 1, "Jugend A", 'M'));
     Programm::Sprache = 'E';
     modell.Lies(o.Pfad("SMeldung.Dat"));
-    QCOMPARE(Sichtbar(modell.Zeilen()), QStringList({" ### new name ###@0", " Team 1, Jugend A, male@1",
-                                                     " Team 10, Jugend A, female@2"}));
+    QCOMPARE(Sichtbar(modell.Zeilen()),
+             QStringList({" ### new name ###@0", " Team 1, Jugend A, male@1", " Team 10, Jugend A, female@2"}));
   }
 
   // A record damaged after the first reading is refused, and the lines stay.

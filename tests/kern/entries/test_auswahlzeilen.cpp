@@ -29,12 +29,30 @@ class TestAuswahlzeilen : public QObject {
     QTest::addColumn<QString>("sichtbar");
     QTest::addColumn<QString>("zusatz");
     QTest::addColumn<QString>("rufname");
-    QTest::newRow("no suffix") << "Hans" << " Meier, Hans" << "" << "Hans";
-    QTest::newRow("von#Hans") << "von#Hans" << " Meier, Hans, von" << "von" << "Hans";
-    QTest::newRow("a#b#Hans") << "a#b#Hans" << " Meier, Hans, ab" << "ab" << "Hans";
-    QTest::newRow("blanks round the suffix") << " van der #Anna" << " Meier, Anna, van der" << " van der " << "Anna";
-    QTest::newRow("suffix only") << "von#" << " Meier, , von" << "von" << "";
-    QTest::newRow("empty suffix") << "#Hans" << " Meier, Hans" << "" << "Hans";
+    QTest::newRow("no suffix") << "Hans"
+                               << " Meier, Hans"
+                               << ""
+                               << "Hans";
+    QTest::newRow("von#Hans") << "von#Hans"
+                              << " Meier, Hans, von"
+                              << "von"
+                              << "Hans";
+    QTest::newRow("a#b#Hans") << "a#b#Hans"
+                              << " Meier, Hans, ab"
+                              << "ab"
+                              << "Hans";
+    QTest::newRow("blanks round the suffix") << " van der #Anna"
+                                             << " Meier, Anna, van der"
+                                             << " van der "
+                                             << "Anna";
+    QTest::newRow("suffix only") << "von#"
+                                 << " Meier, , von"
+                                 << "von"
+                                 << "";
+    QTest::newRow("empty suffix") << "#Hans"
+                                  << " Meier, Hans"
+                                  << ""
+                                  << "Hans";
   }
   void einzel() {
     QFETCH(QString, vorname);
@@ -110,8 +128,8 @@ class TestAuswahlzeilen : public QObject {
   void sortiert() {
     TEinzelmeldung geloescht = VorlageEinzel(false);
     geloescht.Satznummer = -1;
-    Meldeordner o({}, {Schwimmer(1, "meier", "Anna", "2008", 'W'), Schwimmer(2, "Abel", "Jan", "2009", 'M'),
-                       geloescht, Schwimmer(4, "'t Hooft", "Kees", "2010", 'M'), Schwimmer(5, "Meier", "anna", "2008", 'W'),
+    Meldeordner o({}, {Schwimmer(1, "meier", "Anna", "2008", 'W'), Schwimmer(2, "Abel", "Jan", "2009", 'M'), geloescht,
+                       Schwimmer(4, "'t Hooft", "Kees", "2010", 'M'), Schwimmer(5, "Meier", "anna", "2008", 'W'),
                        Schwimmer(6, "Müller", "Eva", "2011", 'W')});
     const QList<Auswahlzeile> liste = LeseAuswahlEinzel(o.Pfad("EMeldung.Dat"));
     QStringList sichtbar;
@@ -144,7 +162,8 @@ class TestAuswahlzeilen : public QObject {
                   {Staffel(satznummer, 1, "Jugend A", 'M')});
     for (const QString& datei : {QStringLiteral("EMeldung.Dat"), QStringLiteral("SMeldung.Dat")}) {
       try {
-        datei.startsWith('E') ? LeseAuswahlEinzel(o.ordner.filePath(datei)) : LeseAuswahlStaffel(o.ordner.filePath(datei));
+        datei.startsWith('E') ? LeseAuswahlEinzel(o.ordner.filePath(datei))
+                              : LeseAuswahlStaffel(o.ordner.filePath(datei));
         QFAIL("no error");
       } catch (const DateiFehler& f) {
         QCOMPARE(f.Datei(), o.ordner.filePath(datei));

@@ -37,26 +37,32 @@ class TestMeldeangaben : public QObject {
     QTest::addColumn<QStringList>("zeilen");
     const QString ua = QStringLiteral("u.ä."), uj = QStringLiteral("u.j.");
     QTest::newRow("D jünger") << 'D' << true << 'M' << "1990" << uj << 2.5
-                              << QStringList{"100 m Freistil", "männlich\t\t1990 und jünger", "12.05.2007, 3\t2,50 Euro"};
+                              << QStringList{"100 m Freistil", "männlich\t\t1990 und jünger",
+                                             "12.05.2007, 3\t2,50 Euro"};
     QTest::newRow("E älter") << 'E' << true << 'W' << ua << "1995" << 2.5
                              << QStringList{"100 m freestyle", "female\t\t1995 and older", "12.05.2007, 3\t2.50 Euro"};
     QTest::newRow("F alle") << 'F' << true << 'X' << ua << uj << 12345.678
-                            << QStringList{"100 m nage libre", "mixed\t\ttouts les annuels", "12.05.2007, 3\t12345,68 Euro"};
-    QTest::newRow("D von bis, kein Geld") << 'D' << true << 'W' << "1990" << "1995" << 0.0
-                                          << QStringList{"100 m Freistil", "weiblich\t\t1990 - 1995", "12.05.2007, 3\t0,00 Euro"};
+                            << QStringList{"100 m nage libre", "mixed\t\ttouts les annuels",
+                                           "12.05.2007, 3\t12345,68 Euro"};
+    QTest::newRow("D von bis, kein Geld")
+        << 'D' << true << 'W' << "1990"
+        << "1995" << 0.0 << QStringList{"100 m Freistil", "weiblich\t\t1990 - 1995", "12.05.2007, 3\t0,00 Euro"};
     QTest::newRow("E alle") << 'E' << true << 'M' << ua << uj << 3.0
                             << QStringList{"100 m freestyle", "male\t\tall years", "12.05.2007, 3\t3.00 Euro"};
     QTest::newRow("F älter jünger") << 'F' << true << 'M' << "1990" << uj << 3.0
-                                    << QStringList{"100 m nage libre", "masculin\t\t1990 et plus jeune", "12.05.2007, 3\t3,00 Euro"};
-    QTest::newRow("Staffel D") << 'D' << false << 'm' << "1990" << "1995" << 8.0
+                                    << QStringList{"100 m nage libre", "masculin\t\t1990 et plus jeune",
+                                                   "12.05.2007, 3\t3,00 Euro"};
+    QTest::newRow("Staffel D") << 'D' << false << 'm' << "1990"
+                               << "1995" << 8.0
                                << QStringList{"100 m Freistil", "männlich", "12.05.2007, 3\t8,00 Euro"};
     QTest::newRow("Staffel F") << 'F' << false << 'w' << ua << uj << 8.0
                                << QStringList{"100 m nage libre", "féminin", "12.05.2007, 3\t8,00 Euro"};
     QTest::newRow("Staffel E gemischt") << 'E' << false << 'x' << ua << uj << 8.0
                                         << QStringList{"100 m freestyle", "mixed", "12.05.2007, 3\t8.00 Euro"};
     // A letter the event file should not hold: the event is offered to both sexes.
-    QTest::newRow("unbekannter Buchstabe") << 'D' << true << 'Z' << ua << uj << 1.0
-                                           << QStringList{"100 m Freistil", "mixed\t\talle Jahrgänge", "12.05.2007, 3\t1,00 Euro"};
+    QTest::newRow("unbekannter Buchstabe")
+        << 'D' << true << 'Z' << ua << uj << 1.0
+        << QStringList{"100 m Freistil", "mixed\t\talle Jahrgänge", "12.05.2007, 3\t1,00 Euro"};
   }
 
   void memo() {
@@ -83,10 +89,14 @@ class TestMeldeangaben : public QObject {
     QTest::addColumn<bool>("mitWettkampf");
     QTest::addColumn<QString>("meldezeit");
     QTest::addColumn<QString>("zeittext");
-    QTest::newRow("leer") << false << false << " 1:23,45" << " 0:00,00";
-    QTest::newRow("leer mit Stunden") << true << false << "A0203,45" << " 0:00:00,00";
-    QTest::newRow("benutzt") << false << true << " 1:23,45" << " 1:23,45";
-    QTest::newRow("benutzt mit Stunden") << true << true << "J0203,45" << "10:02:03,45";
+    QTest::newRow("leer") << false << false << " 1:23,45"
+                          << " 0:00,00";
+    QTest::newRow("leer mit Stunden") << true << false << "A0203,45"
+                                      << " 0:00:00,00";
+    QTest::newRow("benutzt") << false << true << " 1:23,45"
+                             << " 1:23,45";
+    QTest::newRow("benutzt mit Stunden") << true << true << "J0203,45"
+                                         << "10:02:03,45";
   }
 
   void slot() {

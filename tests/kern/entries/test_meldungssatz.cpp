@@ -29,7 +29,8 @@ QStringList Slots(std::initializer_list<std::pair<int, const char*>> benutzt) {
 }
 
 Schwimmerfelder Felder(const char* familienname, const char* vorname, const char* zusatz = "") {
-  return {QString::fromUtf8(familienname), QString::fromUtf8(vorname), QString::fromUtf8(zusatz), T("2008"), T("4711"), 0};
+  return {
+      QString::fromUtf8(familienname), QString::fromUtf8(vorname), QString::fromUtf8(zusatz), T("2008"), T("4711"), 0};
 }
 
 }  // namespace
@@ -103,15 +104,43 @@ class TestMeldungssatz : public QObject {
     QTest::addColumn<QString>("sollJahrgang");
     QTest::addColumn<char>("sollGeschlecht");
     const QString lang = QStringLiteral("Abcdefghijklmnopqrstuvwxyz");  // 26
-    QTest::newRow("ohne Zusatz") << "Meier" << "Anna" << "" << "1999" << 1 << "Meier" << "Anna" << "1999" << 'W';
-    QTest::newRow("kein Geschlecht") << "Meier" << "Anna" << "" << "1999" << -1 << "Meier" << "Anna" << "1999" << 'W';
-    QTest::newRow("divers") << "Meier" << "Alex" << "" << "1999" << 2 << "Meier" << "Alex" << "1999" << 'D';
-    QTest::newRow("hinter divers") << "Meier" << "Anna" << "" << "1999" << 3 << "Meier" << "Anna" << "1999" << 'W';
-    QTest::newRow("auf 25 gekuerzt") << lang << lang << "" << "1999" << 0 << lang.left(25) << lang.left(25) << "1999" << 'M';
-    QTest::newRow("Blanks belegen keinen Platz") << "   " + lang.left(25) << "Eva" << "" << "1999" << 0 << lang.left(25)
-                                                 << "Eva" << "1999" << 'M';
+    QTest::newRow("ohne Zusatz") << "Meier"
+                                 << "Anna"
+                                 << ""
+                                 << "1999" << 1 << "Meier"
+                                 << "Anna"
+                                 << "1999" << 'W';
+    QTest::newRow("kein Geschlecht") << "Meier"
+                                     << "Anna"
+                                     << ""
+                                     << "1999" << -1 << "Meier"
+                                     << "Anna"
+                                     << "1999" << 'W';
+    QTest::newRow("divers") << "Meier"
+                            << "Alex"
+                            << ""
+                            << "1999" << 2 << "Meier"
+                            << "Alex"
+                            << "1999" << 'D';
+    QTest::newRow("hinter divers") << "Meier"
+                                   << "Anna"
+                                   << ""
+                                   << "1999" << 3 << "Meier"
+                                   << "Anna"
+                                   << "1999" << 'W';
+    QTest::newRow("auf 25 gekuerzt") << lang << lang << ""
+                                     << "1999" << 0 << lang.left(25) << lang.left(25) << "1999" << 'M';
+    QTest::newRow("Blanks belegen keinen Platz") << "   " + lang.left(25) << "Eva"
+                                                 << ""
+                                                 << "1999" << 0 << lang.left(25) << "Eva"
+                                                 << "1999" << 'M';
     // The year field cannot show the template's "????".
-    QTest::newRow("leerer Jahrgang") << "???" << "???" << "" << "" << 0 << "???" << "???" << "????" << 'M';
+    QTest::newRow("leerer Jahrgang") << "???"
+                                     << "???"
+                                     << ""
+                                     << "" << 0 << "???"
+                                     << "???"
+                                     << "????" << 'M';
   }
 
   void einzelsatzFelder() {
@@ -120,8 +149,8 @@ class TestMeldungssatz : public QObject {
     QFETCH(QString, zusatz);
     QFETCH(QString, jahrgang);
     QFETCH(int, geschlecht);
-    const TEinzelmeldung s = BaueEinzelsatz(VorlageEinzel(false), {familienname, vorname, zusatz, jahrgang, {}, geschlecht},
-                                            Slotwettkaempfe{}, false);
+    const TEinzelmeldung s = BaueEinzelsatz(
+        VorlageEinzel(false), {familienname, vorname, zusatz, jahrgang, {}, geschlecht}, Slotwettkaempfe{}, false);
     QTEST(s.Familienname, "sollFamilienname");
     QTEST(s.Vorname, "sollVorname");
     QTEST(s.Jahrgang, "sollJahrgang");
@@ -230,7 +259,8 @@ class TestMeldungssatz : public QObject {
     QTest::addColumn<int>("befund");
     QTest::addColumn<QString>("zeittext");
     QTest::addColumn<int>("stelle");  // of a gap
-    const int g = int(Zeitbefund::Gueltig), u = int(Zeitbefund::Ungueltig), v = int(Zeitbefund::Unvollstaendig), l = int(Zeitbefund::Luecke);
+    const int g = int(Zeitbefund::Gueltig), u = int(Zeitbefund::Ungueltig), v = int(Zeitbefund::Unvollstaendig),
+              l = int(Zeitbefund::Luecke);
     QTest::newRow("fuenf") << false << "12345" << g << " 1:23,45" << 0;
     QTest::newRow("sechs") << false << "995999" << g << "99:59,99" << 0;
     QTest::newRow("freier Platz blank") << false << "12345 " << g << " 1:23,45" << 0;

@@ -35,8 +35,12 @@ TEinzelmeldung Schwimmer(const char* familienname, const char* vorname, char ges
 // The fields a loaded swimmer shows.
 Schwimmerfelder FelderVon(const TEinzelmeldung& s) {
   const qsizetype raute = s.Vorname.lastIndexOf(QLatin1Char('#'));
-  return {s.Familienname, s.Vorname.mid(raute + 1), raute < 0 ? QString() : s.Vorname.left(raute).remove(QLatin1Char('#')),
-          s.Jahrgang, s.WkPass, s.Geschlecht == 'M' ? 0 : 1};
+  return {s.Familienname,
+          s.Vorname.mid(raute + 1),
+          raute < 0 ? QString() : s.Vorname.left(raute).remove(QLatin1Char('#')),
+          s.Jahrgang,
+          s.WkPass,
+          s.Geschlecht == 'M' ? 0 : 1};
 }
 
 Slotwettkaempfe ListenVon(const TMeldungen& m) {
@@ -135,9 +139,9 @@ class TestMeldungsspeicher : public QObject {
     // Record 2 as written: number, names, year, sex and the entry moved to slot 1.
     const QByteArray b = LeseBytes(m_Pfad).mid(2 * 306, 306);
     QCOMPARE_BYTES(b.left(2), QByteArray::fromHex("0200"));
-    QCOMPARE_BYTES(b.mid(2, 4), QByteArray::fromHex("03 4e 65 75"));  // 3 "Neu"
+    QCOMPARE_BYTES(b.mid(2, 4), QByteArray::fromHex("03 4e 65 75"));               // 3 "Neu"
     QCOMPARE_BYTES(b.mid(28, 8), QByteArray::fromHex("07 64 65 23 4e 6f 72 61"));  // 7 "de#Nora"
-    QCOMPARE_BYTES(b.mid(80, 6), QByteArray::fromHex("04 32 30 31 30 57"));  // 4 "2010" "W"
+    QCOMPARE_BYTES(b.mid(80, 6), QByteArray::fromHex("04 32 30 31 30 57"));        // 4 "2010" "W"
     QCOMPARE_BYTES(b.mid(86, 11), QByteArray::fromHex("09 00 08 20 31 3a 32 33 2c 34 35"));
   }
 
@@ -150,7 +154,8 @@ class TestMeldungsspeicher : public QObject {
     QTest::newRow("Ja") << "Hans" << 'M' << QList<int>{ErgebnisJa, ErgebnisJa} << true << Speicherergebnis::Gespeichert;
     QTest::newRow("Nein") << "Hans" << 'M' << QList<int>{ErgebnisJa, ErgebnisNein} << true
                           << Speicherergebnis::NichtGespeichert;
-    QTest::newRow("anderes Geschlecht") << "Hans" << 'W' << QList<int>{ErgebnisJa} << false << Speicherergebnis::Gespeichert;
+    QTest::newRow("anderes Geschlecht") << "Hans" << 'W' << QList<int>{ErgebnisJa} << false
+                                        << Speicherergebnis::Gespeichert;
     QTest::newRow("anderer Zusatz") << "von#Hans" << 'M' << QList<int>{ErgebnisJa} << false
                                     << Speicherergebnis::Gespeichert;
   }
@@ -284,7 +289,8 @@ class TestMeldungsspeicher : public QObject {
 
     TStaffelmeldung zweites = BaueStaffelsatz(d.LeseVorlage(), {2, T("Jugend A "), 0}, Slotwettkaempfe{}, false);
     Fragen nein{{ErgebnisJa, ErgebnisNein}};
-    QCOMPARE(SpeichereStaffelmeldung(d, zweites, Satzanzeige::Vollstaendig, nein()), Speicherergebnis::NichtGespeichert);
+    QCOMPARE(SpeichereStaffelmeldung(d, zweites, Satzanzeige::Vollstaendig, nein()),
+             Speicherergebnis::NichtGespeichert);
     QCOMPARE(nein.gestellt, (QList<Meldungsfrage>{Meldungsfrage::Speichern, Meldungsfrage::GleicherName}));
 
     TStaffelmeldung gemischt = BaueStaffelsatz(d.LeseVorlage(), {2, T("Jugend A"), 2}, Slotwettkaempfe{}, false);

@@ -42,16 +42,19 @@ class TestMitgliederliste : public QObject {
     const QStringList muellerZoe{"Müller|Zoë||2010|W@2", "Strauß|Jörg|von|2009|M@3"};
     // "ü" "ë" "ß" "ö" in UTF-8 and in Windows-1252.
     QTest::newRow("UTF-8, Semikolon, deutsch")
-        << QByteArray("Familienname;Vorname;Namenszusatz;Jahrgang;Geschlecht\r\n"
-                      "M\xC3\xBCller;Zo\xC3\xAB;;2010;w\r\nStrau\xC3\x9F;J\xC3\xB6rg;von;2009;m\r\n")
+        << QByteArray(
+               "Familienname;Vorname;Namenszusatz;Jahrgang;Geschlecht\r\n"
+               "M\xC3\xBCller;Zo\xC3\xAB;;2010;w\r\nStrau\xC3\x9F;J\xC3\xB6rg;von;2009;m\r\n")
         << muellerZoe;
     QTest::newRow("UTF-8 mit BOM, Komma, englisch")
-        << QByteArray("\xEF\xBB\xBFSurname,First name,Suffix,Year,Sex\n"
-                      "M\xC3\xBCller,Zo\xC3\xAB,,2010,female\nStrau\xC3\x9F,J\xC3\xB6rg,von,2009,male\n")
+        << QByteArray(
+               "\xEF\xBB\xBFSurname,First name,Suffix,Year,Sex\n"
+               "M\xC3\xBCller,Zo\xC3\xAB,,2010,female\nStrau\xC3\x9F,J\xC3\xB6rg,von,2009,male\n")
         << muellerZoe;
     QTest::newRow("Windows-1252, Tab, französisch")
-        << QByteArray("Nom\tPr\xE9nom\tParticule\tAnn\xE9\x65\tSexe\r\n"
-                      "M\xFCller\tZo\xEB\t\t2010\tfemme\r\nStrau\xDF\tJ\xF6rg\tvon\t2009\thomme\r\n")
+        << QByteArray(
+               "Nom\tPr\xE9nom\tParticule\tAnn\xE9\x65\tSexe\r\n"
+               "M\xFCller\tZo\xEB\t\t2010\tfemme\r\nStrau\xDF\tJ\xF6rg\tvon\t2009\thomme\r\n")
         << muellerZoe;
     // Every character as two bytes, low byte first, after the BOM FF FE.
     QByteArray utf16("\xFF\xFE");
@@ -60,20 +63,23 @@ class TestMitgliederliste : public QObject {
       utf16 += char(c.unicode() & 0xff) + QByteArray(1, char(c.unicode() >> 8));
     QTest::newRow("UTF-16 mit BOM, Tab") << utf16 << muellerZoe;
     QTest::newRow("Spalten in anderer Reihenfolge, ohne Zusatz, Anführungszeichen")
-        << QByteArray("Geschlecht;Jahrgang;Vorname;Nachname;Verein\n"
-                      "F;2010;\"Zo\xC3\xAB\";\"M\xC3\xBCller\";\"SV \"\"Blau\"\"; Weiß\"\n")
+        << QByteArray(
+               "Geschlecht;Jahrgang;Vorname;Nachname;Verein\n"
+               "F;2010;\"Zo\xC3\xAB\";\"M\xC3\xBCller\";\"SV \"\"Blau\"\"; Weiß\"\n")
         << QStringList{"Müller|Zoë||2010|W@2"};
-    QTest::newRow("Geschlechter")
-        << QByteArray("Name;Vorname;Jahrgang;Geschlecht\n"
-                      "A;a;2000;M\nB;b;2000;W\nC;c;2000;F\nD;d;2000;m\nE;e;2000;w\nF;f;2000;f\n"
-                      "G;g;2000;Male\nH;h;2000;FEMALE\nI;i;2000;m\xC3\xA4nnlich\nJ;j;2000;Weiblich\n"
-                      "K;k;2000;homme\nL;l;2000;Femme\n")
-        << QStringList{"A|a||2000|M@2",  "B|b||2000|W@3",  "C|c||2000|W@4",  "D|d||2000|M@5",
-                       "E|e||2000|W@6",  "F|f||2000|W@7",  "G|g||2000|M@8",  "H|h||2000|W@9",
-                       "I|i||2000|M@10", "J|j||2000|W@11", "K|k||2000|M@12", "L|l||2000|W@13"};
+    QTest::newRow("Geschlechter") << QByteArray(
+                                         "Name;Vorname;Jahrgang;Geschlecht\n"
+                                         "A;a;2000;M\nB;b;2000;W\nC;c;2000;F\nD;d;2000;m\nE;e;2000;w\nF;f;2000;f\n"
+                                         "G;g;2000;Male\nH;h;2000;FEMALE\nI;i;2000;m\xC3\xA4nnlich\nJ;j;2000;Weiblich\n"
+                                         "K;k;2000;homme\nL;l;2000;Femme\n")
+                                  << QStringList{"A|a||2000|M@2",  "B|b||2000|W@3",  "C|c||2000|W@4",
+                                                 "D|d||2000|M@5",  "E|e||2000|W@6",  "F|f||2000|W@7",
+                                                 "G|g||2000|M@8",  "H|h||2000|W@9",  "I|i||2000|M@10",
+                                                 "J|j||2000|W@11", "K|k||2000|M@12", "L|l||2000|W@13"};
     QTest::newRow("Geburtsdaten statt Jahrgang")
-        << QByteArray("Name;Vorname;Geburtsdatum;Geschlecht\n"
-                      "A;a;12.03.2011;M\nB;b;2011-03-12;W\nC;c;1.2.2009;W\nD;d; 31.12.2000 ;M\nE;e;2012-1-5;M\n")
+        << QByteArray(
+               "Name;Vorname;Geburtsdatum;Geschlecht\n"
+               "A;a;12.03.2011;M\nB;b;2011-03-12;W\nC;c;1.2.2009;W\nD;d; 31.12.2000 ;M\nE;e;2012-1-5;M\n")
         << QStringList{"A|a||2011|M@2", "B|b||2011|W@3", "C|c||2009|W@4", "D|d||2000|M@5", "E|e||2012|M@6"};
     QTest::newRow("Leerzeilen, Leerzeichen, letzte Zeile ohne Umbruch")
         << QByteArray("Name;Vorname;Jahrgang;Geschlecht\n\n ;;;\n  Meier ; Anna ; 2008 ;W")
@@ -97,9 +103,12 @@ class TestMitgliederliste : public QObject {
     auto zeile = [](Grund g) { return int(g); };
     QTest::newRow("Jahrgang zweistellig") << QByteArray("Ott;Max;;08;M") << zeile(Grund::JahrgangUngueltig);
     QTest::newRow("Jahrgang mit Buchstaben") << QByteArray("Ott;Max;;20o8;M") << zeile(Grund::JahrgangUngueltig);
-    QTest::newRow("Geburtsdatum, das es nicht gibt") << QByteArray("Ott;Max;;30.02.2011;M") << zeile(Grund::JahrgangUngueltig);
-    QTest::newRow("Geburtsdatum ohne Jahrhundert") << QByteArray("Ott;Max;;12.03.11;M") << zeile(Grund::JahrgangUngueltig);
-    QTest::newRow("Geburtsdatum nach diesem Jahr") << QByteArray("Ott;Max;;01.01.2027;M") << zeile(Grund::JahrgangUngueltig);
+    QTest::newRow("Geburtsdatum, das es nicht gibt")
+        << QByteArray("Ott;Max;;30.02.2011;M") << zeile(Grund::JahrgangUngueltig);
+    QTest::newRow("Geburtsdatum ohne Jahrhundert")
+        << QByteArray("Ott;Max;;12.03.11;M") << zeile(Grund::JahrgangUngueltig);
+    QTest::newRow("Geburtsdatum nach diesem Jahr")
+        << QByteArray("Ott;Max;;01.01.2027;M") << zeile(Grund::JahrgangUngueltig);
     QTest::newRow("Jahrgang vor 1900") << QByteArray("Ott;Max;;1899;M") << zeile(Grund::JahrgangUngueltig);
     QTest::newRow("Jahrgang nach diesem Jahr") << QByteArray("Ott;Max;;2027;M") << zeile(Grund::JahrgangUngueltig);
     QTest::newRow("Geschlecht X") << QByteArray("Ott;Max;;2008;X") << zeile(Grund::GeschlechtUnbekannt);
@@ -116,8 +125,10 @@ class TestMitgliederliste : public QObject {
     QTest::newRow("Spalten fehlen") << QByteArray("Ott;Max;;2008") << zeile(Grund::ZuWenigSpalten);
     // the character rule of the entry dialog and the check
     QTest::newRow("Semikolon in Anführung") << QByteArray("Ott;\"Ma;x\";;2008;M") << zeile(Grund::Semikolon);
-    QTest::newRow("geschütztes Leerzeichen am Ende") << QByteArray("Ott;Max\xC2\xA0;;2008;M") << zeile(Grund::Randabstand);
-    QTest::newRow("geschütztes Leerzeichen am Anfang") << QByteArray("\xC2\xA0Ott;Max;;2008;M") << zeile(Grund::Randabstand);
+    QTest::newRow("geschütztes Leerzeichen am Ende")
+        << QByteArray("Ott;Max\xC2\xA0;;2008;M") << zeile(Grund::Randabstand);
+    QTest::newRow("geschütztes Leerzeichen am Anfang")
+        << QByteArray("\xC2\xA0Ott;Max;;2008;M") << zeile(Grund::Randabstand);
   }
   void Abgelehnt() {
     QFETCH(QByteArray, zeile);
@@ -141,12 +152,10 @@ class TestMitgliederliste : public QObject {
     QTest::newRow("eine Windows-1252-Zeile")
         << kopf + "\r\nM\xC3\xBCller;J\xC3\xBCrgen;2008;M\r\nM\xFCller;J\xFCrgen;2008;M\r\nStrau\xC3\x9F;Eva;2010;W\r\n"
         << QStringList{"Müller|Jürgen||2008|M@2", "Strauß|Eva||2010|W@4"} << QList<int>{3};
-    QTest::newRow("BOM, sonst nur ASCII")
-        << "\xEF\xBB\xBF" + kopf + "\nOtt;Max;2008;M\nM\xFCller;Anna;2009;W\n"
-        << QStringList{"Ott|Max||2008|M@2"} << QList<int>{3};
-    QTest::newRow("nur CR als Zeilenende")
-        << kopf + "\rM\xFCller;Anna;2009;W\rZo\xC3\xAB;Eva;2010;W\r"
-        << QStringList{"Zoë|Eva||2010|W@3"} << QList<int>{2};
+    QTest::newRow("BOM, sonst nur ASCII") << "\xEF\xBB\xBF" + kopf + "\nOtt;Max;2008;M\nM\xFCller;Anna;2009;W\n"
+                                          << QStringList{"Ott|Max||2008|M@2"} << QList<int>{3};
+    QTest::newRow("nur CR als Zeilenende") << kopf + "\rM\xFCller;Anna;2009;W\rZo\xC3\xAB;Eva;2010;W\r"
+                                           << QStringList{"Zoë|Eva||2010|W@3"} << QList<int>{2};
     QTest::newRow("zweite Zeile eines Felds in Anführung")
         << kopf + ";Notiz\nOtt;Max;2008;M;\"eins\nzw\xE9i\"\nZo\xC3\xAB;Eva;2010;W;\n"
         << QStringList{"Zoë|Eva||2010|W@4"} << QList<int>{2};

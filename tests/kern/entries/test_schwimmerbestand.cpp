@@ -60,12 +60,18 @@ class TestSchwimmerbestand : public QObject {
     QTest::addColumn<QString>("vorname");
     QTest::addColumn<QString>("jahrgang");
     QTest::addColumn<bool>("gleich");
-    QTest::newRow("gleich") << "von#Hans" << "2008" << true;
-    QTest::newRow("Leerzeichen um Teile") << " von # Hans " << "2008 " << true;
-    QTest::newRow("mehrere Rauten") << "v#on#Hans" << "2008" << true;
-    QTest::newRow("ohne Zusatz") << "Hans" << "2008" << false;
-    QTest::newRow("Groß und klein") << "von#hans" << "2008" << false;
-    QTest::newRow("anderer Jahrgang") << "von#Hans" << "2009" << false;
+    QTest::newRow("gleich") << "von#Hans"
+                            << "2008" << true;
+    QTest::newRow("Leerzeichen um Teile") << " von # Hans "
+                                          << "2008 " << true;
+    QTest::newRow("mehrere Rauten") << "v#on#Hans"
+                                    << "2008" << true;
+    QTest::newRow("ohne Zusatz") << "Hans"
+                                 << "2008" << false;
+    QTest::newRow("Groß und klein") << "von#hans"
+                                    << "2008" << false;
+    QTest::newRow("anderer Jahrgang") << "von#Hans"
+                                      << "2009" << false;
   }
   void Identitaet() {
     QFETCH(QString, vorname);
@@ -75,8 +81,7 @@ class TestSchwimmerbestand : public QObject {
     satz.Familienname = QStringLiteral(" Meier");
     satz.Vorname = vorname;
     satz.Jahrgang = jahrgang;
-    QCOMPARE(::Identitaet(AngabenAusSatz(satz)) == ::Identitaet(Angaben("Meier", "Hans", "von", "2008", 'M')),
-             gleich);
+    QCOMPARE(::Identitaet(AngabenAusSatz(satz)) == ::Identitaet(Angaben("Meier", "Hans", "von", "2008", 'M')), gleich);
     satz.Geschlecht = 'W';
     QVERIFY(::Identitaet(AngabenAusSatz(satz)) != ::Identitaet(Angaben("Meier", "Hans", "von", "2008", 'M')));
     // a diverse swimmer stays diverse, any other byte is male

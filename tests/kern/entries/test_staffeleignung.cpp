@@ -39,8 +39,9 @@ Staffelrahmen Rahmen(char geschlecht, const char* klasse, const char* von = "u.Ã
   w.Geschlecht = static_cast<char>(QChar::fromLatin1(geschlecht).toLower().toLatin1());
   w.JahrgangVon = QString::fromUtf8(von);
   w.JahrgangBis = QString::fromUtf8(bis);
-  return {{1, QString::fromUtf8(klasse), geschlecht}, w, {QStringLiteral("Offen"), QStringLiteral("AK 120+"),
-                                                           QStringLiteral("AK 160+"), QStringLiteral("AK 240+")}};
+  return {{1, QString::fromUtf8(klasse), geschlecht},
+          w,
+          {QStringLiteral("Offen"), QStringLiteral("AK 120+"), QStringLiteral("AK 160+"), QStringLiteral("AK 240+")}};
 }
 
 QStringList Namen(const QList<TEinzelmeldung>& liste) {
@@ -101,18 +102,18 @@ class TestStaffeleignung : public QObject {
     QTest::addColumn<QStringList>("beine");
     QTest::addColumn<int>("position");
     QTest::addColumn<QStringList>("erwartet");
-    QTest::newRow("men's team: men only") << Rahmen('M', "Offen") << QStringList{"", "", "", ""} << 1
-                                          << QStringList{"Adam", "Bert", "Carl"};
-    QTest::newRow("women's team: women only") << Rahmen('W', "Offen") << QStringList{"", "", "", ""} << 2
-                                              << QStringList{"Dora", "Emma", "Frau"};
-    QTest::newRow("not twice in the team") << Rahmen('M', "Offen") << QStringList{"Adam", "", "Carl", ""} << 2
-                                           << QStringList{"Bert"};
-    QTest::newRow("the leg's own swimmer stays offered") << Rahmen('M', "Offen") << QStringList{"Adam", "", "", ""}
-                                                         << 1 << QStringList{"Adam", "Bert", "Carl"};
+    QTest::newRow("men's team: men only")
+        << Rahmen('M', "Offen") << QStringList{"", "", "", ""} << 1 << QStringList{"Adam", "Bert", "Carl"};
+    QTest::newRow("women's team: women only")
+        << Rahmen('W', "Offen") << QStringList{"", "", "", ""} << 2 << QStringList{"Dora", "Emma", "Frau"};
+    QTest::newRow("not twice in the team")
+        << Rahmen('M', "Offen") << QStringList{"Adam", "", "Carl", ""} << 2 << QStringList{"Bert"};
+    QTest::newRow("the leg's own swimmer stays offered")
+        << Rahmen('M', "Offen") << QStringList{"Adam", "", "", ""} << 1 << QStringList{"Adam", "Bert", "Carl"};
     QTest::newRow("years of the event") << Rahmen('X', "Offen", "2008", "2012") << QStringList{"", "", "", ""} << 1
                                         << QStringList{"Bert", "Emma"};
-    QTest::newRow("mixed: two men, then women only") << Rahmen('X', "Offen") << QStringList{"Adam", "Bert", "", ""}
-                                                     << 3 << QStringList{"Dora", "Emma", "Frau"};
+    QTest::newRow("mixed: two men, then women only")
+        << Rahmen('X', "Offen") << QStringList{"Adam", "Bert", "", ""} << 3 << QStringList{"Dora", "Emma", "Frau"};
     QTest::newRow("mixed: one of each, both offered") << Rahmen('X', "Offen") << QStringList{"Adam", "Dora", "", ""}
                                                       << 4 << QStringList{"Bert", "Carl", "Emma", "Frau"};
     // Adam 37 + Dora 36 + Carl 67 = 140: the last leg must bring 120..159 about, so 0..19 more
@@ -137,8 +138,8 @@ class TestStaffeleignung : public QObject {
     QTest::addColumn<QList<int>>("positionen");
     QTest::newRow("all fit") << Rahmen('M', "Offen") << QStringList{"Adam", "Bert", "Carl", ""} << QList<Beinfehler>{}
                              << QList<int>{};
-    QTest::newRow("a woman in a men's team") << Rahmen('M', "Offen") << QStringList{"Adam", "Dora", "", ""}
-                                             << QList{Beinfehler::Unpassend} << QList{2};
+    QTest::newRow("a woman in a men's team")
+        << Rahmen('M', "Offen") << QStringList{"Adam", "Dora", "", ""} << QList{Beinfehler::Unpassend} << QList{2};
     QTest::newRow("born outside the years") << Rahmen('X', "Offen", "2008", "2012") << QStringList{"Bert", "Adam"}
                                             << QList{Beinfehler::Unpassend} << QList{2};
     QTest::newRow("twice in the team") << Rahmen('M', "Offen") << QStringList{"Adam", "Bert", "Adam", ""}
@@ -148,8 +149,9 @@ class TestStaffeleignung : public QObject {
     QTest::newRow("mixed: three men") << Rahmen('X', "Offen") << QStringList{"Adam", "Bert", "Carl", "Dora"}
                                       << QList{Beinfehler::ZuVieleEinesGeschlechts} << QList{0};
     // 37 + 36 + 67 + 72 = 212: beyond 159
-    QTest::newRow("masters: sum beyond the class") << Rahmen('X', "AK 120+") << QStringList{"Adam", "Dora", "Carl", "Frau"}
-                                                   << QList{Beinfehler::Alterssumme} << QList{0};
+    QTest::newRow("masters: sum beyond the class")
+        << Rahmen('X', "AK 120+") << QStringList{"Adam", "Dora", "Carl", "Frau"} << QList{Beinfehler::Alterssumme}
+        << QList{0};
     QTest::newRow("masters: sum not checked while legs are missing")
         << Rahmen('X', "AK 160+") << QStringList{"Adam", "Dora", "", ""} << QList<Beinfehler>{} << QList<int>{};
   }

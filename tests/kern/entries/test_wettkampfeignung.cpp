@@ -47,49 +47,89 @@ class TestWettkampfeignung : public QObject {
     const QStringList keine;
     const QStringList jugendA{QStringLiteral("Jugend A")};
     // individual mode: sexes
-    QTest::newRow("M, male") << 'M' << ua << uj << false << keine << true << 0 << "2008" << "" << true;
-    QTest::newRow("M, female") << 'M' << ua << uj << false << keine << true << 1 << "2008" << "" << false;
-    QTest::newRow("W, female") << 'W' << ua << uj << false << keine << true << 1 << "2008" << "" << true;
-    QTest::newRow("W, male") << 'W' << ua << uj << false << keine << true << 0 << "2008" << "" << false;
-    QTest::newRow("X, male") << 'X' << ua << uj << false << keine << true << 0 << "2008" << "" << true;
-    QTest::newRow("X, female") << 'X' << ua << uj << false << keine << true << 1 << "2008" << "" << true;
-    QTest::newRow("M, no sex chosen") << 'M' << ua << uj << false << keine << true << -1 << "2008" << "" << false;
-    QTest::newRow("NichtMeldbar") << 'X' << ua << uj << true << keine << true << 0 << "2008" << "" << false;
-    QTest::newRow("relay m, individual") << 'm' << ua << uj << false << jugendA << true << 0 << "2008" << "" << false;
-    QTest::newRow("relay w, individual") << 'w' << ua << uj << false << jugendA << true << 1 << "2008" << "" << false;
-    QTest::newRow("relay x, individual") << 'x' << ua << uj << false << jugendA << true << 0 << "2008" << "" << false;
-    QTest::newRow("other letter, male") << '?' << ua << uj << false << keine << true << 0 << "2008" << "" << true;
-    QTest::newRow("other letter, female") << 'Q' << ua << uj << false << keine << true << 1 << "2008" << "" << true;
-    QTest::newRow("letter 0") << '\0' << ua << uj << false << keine << true << 1 << "2008" << "" << true;
+    QTest::newRow("M, male") << 'M' << ua << uj << false << keine << true << 0 << "2008"
+                             << "" << true;
+    QTest::newRow("M, female") << 'M' << ua << uj << false << keine << true << 1 << "2008"
+                               << "" << false;
+    QTest::newRow("W, female") << 'W' << ua << uj << false << keine << true << 1 << "2008"
+                               << "" << true;
+    QTest::newRow("W, male") << 'W' << ua << uj << false << keine << true << 0 << "2008"
+                             << "" << false;
+    QTest::newRow("X, male") << 'X' << ua << uj << false << keine << true << 0 << "2008"
+                             << "" << true;
+    QTest::newRow("X, female") << 'X' << ua << uj << false << keine << true << 1 << "2008"
+                               << "" << true;
+    QTest::newRow("M, no sex chosen") << 'M' << ua << uj << false << keine << true << -1 << "2008"
+                                      << "" << false;
+    QTest::newRow("NichtMeldbar") << 'X' << ua << uj << true << keine << true << 0 << "2008"
+                                  << "" << false;
+    QTest::newRow("relay m, individual") << 'm' << ua << uj << false << jugendA << true << 0 << "2008"
+                                         << "" << false;
+    QTest::newRow("relay w, individual") << 'w' << ua << uj << false << jugendA << true << 1 << "2008"
+                                         << "" << false;
+    QTest::newRow("relay x, individual") << 'x' << ua << uj << false << jugendA << true << 0 << "2008"
+                                         << "" << false;
+    QTest::newRow("other letter, male") << '?' << ua << uj << false << keine << true << 0 << "2008"
+                                        << "" << true;
+    QTest::newRow("other letter, female") << 'Q' << ua << uj << false << keine << true << 1 << "2008"
+                                          << "" << true;
+    QTest::newRow("letter 0") << '\0' << ua << uj << false << keine << true << 1 << "2008"
+                              << "" << true;
     // individual mode: years, compared as text
-    QTest::newRow("1989 in 1990-1995") << 'X' << "1990" << "1995" << false << keine << true << 0 << "1989" << "" << false;
-    QTest::newRow("1990 in 1990-1995") << 'X' << "1990" << "1995" << false << keine << true << 0 << "1990" << "" << true;
-    QTest::newRow("1995 in 1990-1995") << 'X' << "1990" << "1995" << false << keine << true << 0 << "1995" << "" << true;
-    QTest::newRow("1996 in 1990-1995") << 'X' << "1990" << "1995" << false << keine << true << 0 << "1996" << "" << false;
-    QTest::newRow("1900 in u.ä.-1995") << 'X' << ua << "1995" << false << keine << true << 0 << "1900" << "" << true;
-    QTest::newRow("1995 in u.ä.-1995") << 'X' << ua << "1995" << false << keine << true << 0 << "1995" << "" << true;
-    QTest::newRow("1996 in u.ä.-1995") << 'X' << ua << "1995" << false << keine << true << 0 << "1996" << "" << false;
-    QTest::newRow("2026 in 1990-u.j.") << 'X' << "1990" << uj << false << keine << true << 0 << "2026" << "" << true;
-    QTest::newRow("1989 in 1990-u.j.") << 'X' << "1990" << uj << false << keine << true << 0 << "1989" << "" << false;
+    QTest::newRow("1989 in 1990-1995") << 'X' << "1990"
+                                       << "1995" << false << keine << true << 0 << "1989"
+                                       << "" << false;
+    QTest::newRow("1990 in 1990-1995") << 'X' << "1990"
+                                       << "1995" << false << keine << true << 0 << "1990"
+                                       << "" << true;
+    QTest::newRow("1995 in 1990-1995") << 'X' << "1990"
+                                       << "1995" << false << keine << true << 0 << "1995"
+                                       << "" << true;
+    QTest::newRow("1996 in 1990-1995") << 'X' << "1990"
+                                       << "1995" << false << keine << true << 0 << "1996"
+                                       << "" << false;
+    QTest::newRow("1900 in u.ä.-1995") << 'X' << ua << "1995" << false << keine << true << 0 << "1900"
+                                       << "" << true;
+    QTest::newRow("1995 in u.ä.-1995") << 'X' << ua << "1995" << false << keine << true << 0 << "1995"
+                                       << "" << true;
+    QTest::newRow("1996 in u.ä.-1995") << 'X' << ua << "1995" << false << keine << true << 0 << "1996"
+                                       << "" << false;
+    QTest::newRow("2026 in 1990-u.j.") << 'X' << "1990" << uj << false << keine << true << 0 << "2026"
+                                       << "" << true;
+    QTest::newRow("1989 in 1990-u.j.") << 'X' << "1990" << uj << false << keine << true << 0 << "1989"
+                                       << "" << false;
     // relay mode: sexes and age classes
-    QTest::newRow("m, male team") << 'm' << ua << uj << false << jugendA << false << 0 << "" << "Jugend A" << true;
-    QTest::newRow("m, female team") << 'm' << ua << uj << false << jugendA << false << 1 << "" << "Jugend A" << false;
-    QTest::newRow("w, female team") << 'w' << ua << uj << false << jugendA << false << 1 << "" << "Jugend A" << true;
-    QTest::newRow("x, mixed team") << 'x' << ua << uj << false << jugendA << false << 2 << "" << "Jugend A" << true;
-    QTest::newRow("x, male team") << 'x' << ua << uj << false << jugendA << false << 0 << "" << "Jugend A" << false;
-    QTest::newRow("individual M, relay") << 'M' << ua << uj << false << jugendA << false << 0 << "" << "Jugend A" << false;
-    QTest::newRow("individual X, relay") << 'X' << ua << uj << false << jugendA << false << 2 << "" << "Jugend A" << false;
-    QTest::newRow("other letter, relay") << '?' << ua << uj << false << jugendA << false << 1 << "" << "Jugend A" << true;
-    QTest::newRow("relay NichtMeldbar") << 'm' << ua << uj << true << jugendA << false << 0 << "" << "Jugend A" << false;
-    QTest::newRow("jugend a is not Jugend A")
-        << 'm' << ua << uj << false << QStringList{"jugend a"} << false << 0 << "" << "Jugend A" << false;
+    QTest::newRow("m, male team") << 'm' << ua << uj << false << jugendA << false << 0 << ""
+                                  << "Jugend A" << true;
+    QTest::newRow("m, female team") << 'm' << ua << uj << false << jugendA << false << 1 << ""
+                                    << "Jugend A" << false;
+    QTest::newRow("w, female team") << 'w' << ua << uj << false << jugendA << false << 1 << ""
+                                    << "Jugend A" << true;
+    QTest::newRow("x, mixed team") << 'x' << ua << uj << false << jugendA << false << 2 << ""
+                                   << "Jugend A" << true;
+    QTest::newRow("x, male team") << 'x' << ua << uj << false << jugendA << false << 0 << ""
+                                  << "Jugend A" << false;
+    QTest::newRow("individual M, relay") << 'M' << ua << uj << false << jugendA << false << 0 << ""
+                                         << "Jugend A" << false;
+    QTest::newRow("individual X, relay") << 'X' << ua << uj << false << jugendA << false << 2 << ""
+                                         << "Jugend A" << false;
+    QTest::newRow("other letter, relay") << '?' << ua << uj << false << jugendA << false << 1 << ""
+                                         << "Jugend A" << true;
+    QTest::newRow("relay NichtMeldbar") << 'm' << ua << uj << true << jugendA << false << 0 << ""
+                                        << "Jugend A" << false;
+    QTest::newRow("jugend a is not Jugend A") << 'm' << ua << uj << false << QStringList{"jugend a"} << false << 0 << ""
+                                              << "Jugend A" << false;
     QTest::newRow("third of the classes")
-        << 'm' << ua << uj << false << QStringList{"Jugend C", "Jugend B", "Jugend A"} << false << 0 << "" << "Jugend A" << true;
+        << 'm' << ua << uj << false << QStringList{"Jugend C", "Jugend B", "Jugend A"} << false << 0 << ""
+        << "Jugend A" << true;
     QTest::newRow("outer blanks in the event")
-        << 'm' << ua << uj << false << QStringList{" Jugend A  "} << false << 0 << "" << "Jugend A" << true;
-    QTest::newRow("no year test for teams") << 'm' << "1990" << "1995" << false << jugendA << false << 0 << "" << "Jugend A" << true;
-    QTest::newRow("no age class chosen") << 'm' << ua << uj << false << QStringList{"", "Jugend A"} << false << 0 << "" << ""
-                                         << false;
+        << 'm' << ua << uj << false << QStringList{" Jugend A  "} << false << 0 << ""
+        << "Jugend A" << true;
+    QTest::newRow("no year test for teams") << 'm' << "1990"
+                                            << "1995" << false << jugendA << false << 0 << ""
+                                            << "Jugend A" << true;
+    QTest::newRow("no age class chosen") << 'm' << ua << uj << false << QStringList{"", "Jugend A"} << false << 0 << ""
+                                         << "" << false;
   }
   void meldbar() {
     QFETCH(char, wk);
@@ -116,14 +156,22 @@ class TestWettkampfeignung : public QObject {
     QTest::addColumn<QString>("jahrgang");
     QTest::addColumn<QString>("klasse");
     QTest::addColumn<int>("grund");
-    QTest::newRow("open") << 'W' << false << true << 1 << "1992" << "" << int(Sperrgrund::Offen);
-    QTest::newRow("no entries before the sex") << 'M' << true << true << 1 << "1992" << "" << int(Sperrgrund::KeineMeldungen);
-    QTest::newRow("a relay for a swimmer") << 'x' << false << true << 1 << "1992" << "" << int(Sperrgrund::AndereArt);
-    QTest::newRow("an individual event for a team") << 'W' << false << false << 1 << "" << "Offen" << int(Sperrgrund::AndereArt);
-    QTest::newRow("a men's event for a woman") << 'M' << false << true << 1 << "1992" << "" << int(Sperrgrund::Geschlecht);
-    QTest::newRow("a women's relay for a mixed team") << 'w' << false << false << 2 << "" << "Offen" << int(Sperrgrund::Geschlecht);
-    QTest::newRow("too young") << 'W' << false << true << 1 << "1996" << "" << int(Sperrgrund::Jahrgang);
-    QTest::newRow("another class") << 'x' << false << false << 2 << "" << "Masters" << int(Sperrgrund::Altersklasse);
+    QTest::newRow("open") << 'W' << false << true << 1 << "1992"
+                          << "" << int(Sperrgrund::Offen);
+    QTest::newRow("no entries before the sex") << 'M' << true << true << 1 << "1992"
+                                               << "" << int(Sperrgrund::KeineMeldungen);
+    QTest::newRow("a relay for a swimmer") << 'x' << false << true << 1 << "1992"
+                                           << "" << int(Sperrgrund::AndereArt);
+    QTest::newRow("an individual event for a team") << 'W' << false << false << 1 << ""
+                                                    << "Offen" << int(Sperrgrund::AndereArt);
+    QTest::newRow("a men's event for a woman") << 'M' << false << true << 1 << "1992"
+                                               << "" << int(Sperrgrund::Geschlecht);
+    QTest::newRow("a women's relay for a mixed team") << 'w' << false << false << 2 << ""
+                                                      << "Offen" << int(Sperrgrund::Geschlecht);
+    QTest::newRow("too young") << 'W' << false << true << 1 << "1996"
+                               << "" << int(Sperrgrund::Jahrgang);
+    QTest::newRow("another class") << 'x' << false << false << 2 << ""
+                                   << "Masters" << int(Sperrgrund::Altersklasse);
   }
   void sperre() {
     QFETCH(char, wk);
@@ -132,17 +180,22 @@ class TestWettkampfeignung : public QObject {
     QFETCH(int, geschlecht);
     QFETCH(QString, jahrgang);
     QFETCH(QString, klasse);
-    TWettkampf w = Ereignis(QStringLiteral("1"), wk, QStringLiteral("1990"), QStringLiteral("1995"), {QStringLiteral("Offen")});
+    TWettkampf w =
+        Ereignis(QStringLiteral("1"), wk, QStringLiteral("1990"), QStringLiteral("1995"), {QStringLiteral("Offen")});
     w.NichtMeldbar = nichtMeldbar;
     QTEST(int(Sperre(w, {einzel, geschlecht, jahrgang, klasse})), "grund");
   }
 
   // Padded to four, sorted as text: "   0" first, then 1, 2, 10; relay events left out.
   void slotliste() {
-    const QList<TWettkampf> w{TWettkampf{}, Ereignis("10", 'X'), Ereignis("2", 'W'), Ereignis("1", 'M'),
-                              Ereignis("7", 'm', "u.ä.", "u.j.", {"Jugend A"}), Ereignis("4a", 'X'), Ereignis("3B", 'X')};
-    QCOMPARE(MoeglicheWkNummern(w, {true, 0, "2008", ""}),
-             QStringList({"   0", "   1", "  10", "  3B", "  4a"}));
+    const QList<TWettkampf> w{TWettkampf{},
+                              Ereignis("10", 'X'),
+                              Ereignis("2", 'W'),
+                              Ereignis("1", 'M'),
+                              Ereignis("7", 'm', "u.ä.", "u.j.", {"Jugend A"}),
+                              Ereignis("4a", 'X'),
+                              Ereignis("3B", 'X')};
+    QCOMPARE(MoeglicheWkNummern(w, {true, 0, "2008", ""}), QStringList({"   0", "   1", "  10", "  3B", "  4a"}));
     QCOMPARE(MoeglicheWkNummern(w, {true, 1, "2008", ""}), QStringList({"   0", "   2", "  10", "  3B", "  4a"}));
     QCOMPARE(MoeglicheWkNummern(w, {false, 0, "", "Jugend A"}), QStringList({"   0", "   7"}));
     QCOMPARE(MoeglicheWkNummern({TWettkampf{}}, {true, 0, "2008", ""}), QStringList{"   0"});
@@ -184,8 +237,7 @@ class TestWettkampfeignung : public QObject {
 
   void altersklassen() {
     const QString platzhalter(16, QLatin1Char('#'));
-    const QList<TWettkampf> w{TWettkampf{},
-                              Ereignis("1", 'X', "u.ä.", "u.j.", {"Einzelklasse"}),
+    const QList<TWettkampf> w{TWettkampf{}, Ereignis("1", 'X', "u.ä.", "u.j.", {"Einzelklasse"}),
                               Ereignis("2", 'm', "u.ä.", "u.j.", {"Jugend A", platzhalter, "Offene Klasse"}),
                               Ereignis("3", 'w', "u.ä.", "u.j.", {"Offene Klasse", " Jugend B ", "", "Jugend A "}),
                               Ereignis("4", 'x', "u.ä.", "u.j.", {"jugend a"})};

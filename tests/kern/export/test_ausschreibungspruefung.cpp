@@ -128,16 +128,16 @@ class TestAusschreibungspruefung : public QObject {
  private slots:
   void initTestCase() {
     const Schwimmer schwimmer[] = {
-        {"Fast", "2011", 'W', 1, " 1:14,00"},     // fits, fast enough
-        {"Langsam", "2011", 'W', 1, " 1:16,00"},  // slower than 1:15,00
-        {"Alt", "2008", 'W', 1, " 1:10,00"},      // outside 2010-2012
-        {"Dreissig", "1993", 'M', 2, " 0:36,00"}, // 33 in 2026: class 30, slower than 0:35,00
-        {"Fuenfzig", "1976", 'M', 2, " 0:30,00"}, // 50: outside the classes 30 to 44
-        {"Vierzig", "1984", 'M', 2, " 0:40,00"},  // 42: in class 40, no qualifying time there
-        {"Ohne", "1990", 'M', 3, " 0:50,00"},     // an event without WERTUNG lines
-        {"Ohnezeit", "2011", 'W', 1, " 0:00,00"}, // no time entered
-        {"Grenze", "2011", 'W', 1, " 1:15,00"},   // the qualifying time itself
-        {"Knapp", "2011", 'W', 1, " 1:15,01"},    // a hundredth slower
+        {"Fast", "2011", 'W', 1, " 1:14,00"},      // fits, fast enough
+        {"Langsam", "2011", 'W', 1, " 1:16,00"},   // slower than 1:15,00
+        {"Alt", "2008", 'W', 1, " 1:10,00"},       // outside 2010-2012
+        {"Dreissig", "1993", 'M', 2, " 0:36,00"},  // 33 in 2026: class 30, slower than 0:35,00
+        {"Fuenfzig", "1976", 'M', 2, " 0:30,00"},  // 50: outside the classes 30 to 44
+        {"Vierzig", "1984", 'M', 2, " 0:40,00"},   // 42: in class 40, no qualifying time there
+        {"Ohne", "1990", 'M', 3, " 0:50,00"},      // an event without WERTUNG lines
+        {"Ohnezeit", "2011", 'W', 1, " 0:00,00"},  // no time entered
+        {"Grenze", "2011", 'W', 1, " 1:15,00"},    // the qualifying time itself
+        {"Knapp", "2011", 'W', 1, " 1:15,01"},     // a hundredth slower
     };
     LegeAn(Ordner(), schwimmer);
   }
@@ -161,9 +161,11 @@ class TestAusschreibungspruefung : public QObject {
     QFETCH(bool, gemeldet);
     QTemporaryDir d;
     const QByteArray z = zeit.toLatin1();
-    const Schwimmer s[] = {{"Knapp", wettkampf == 1 ? "2011" : "1993", wettkampf == 1 ? 'W' : 'M', wettkampf, z.constData()}};
+    const Schwimmer s[] = {
+        {"Knapp", wettkampf == 1 ? "2011" : "1993", wettkampf == 1 ? 'W' : 'M', wettkampf, z.constData()}};
     LegeAn(d.filePath("wk"), s);
-    const QStringList befunde = Zeilen(PruefeAusschreibung(Wettkampfmodell::Lies(d.filePath("wk")), 'E', QDateTime(QDate(2026, 9, 1), QTime(12, 0))));
+    const QStringList befunde = Zeilen(
+        PruefeAusschreibung(Wettkampfmodell::Lies(d.filePath("wk")), 'E', QDateTime(QDate(2026, 9, 1), QTime(12, 0))));
     QCOMPARE(befunde.filter("slower than the qualifying time").size(), gemeldet ? 1 : 0);
     QCOMPARE(befunde.size(), gemeldet ? 1 : 0);
   }
@@ -174,24 +176,25 @@ class TestAusschreibungspruefung : public QObject {
     QTest::newRow("at the deadline") << QDateTime(QDate(2026, 9, 1), QTime(18, 0)) << QStringList{};
     QTest::newRow("a minute later")
         << QDateTime(QDate(2026, 9, 1), QTime(18, 1))
-        << QStringList{"Ausschreibung.dsv8 -1 | Ausschreibung.dsv8 | The entry deadline was 01.09.2026 at 18:00. Please ask the "
-                       "organiser whether the entries are still taken."};
+        << QStringList{
+               "Ausschreibung.dsv8 -1 | Ausschreibung.dsv8 | The entry deadline was 01.09.2026 at 18:00. Please ask the "
+               "organiser whether the entries are still taken."};
   }
   void befunde() {
     QFETCH(QDateTime, jetzt);
     QFETCH(QStringList, frist);
     const QStringList schwimmer{
-                         "EMeldung.Dat 2 | Langsam, Test (2011) | Event 1 (100 m Freestyle): the entry time 1:16,00 is slower "
-                         "than the qualifying time 00:01:15,00.",
-                         "EMeldung.Dat 3 | Alt, Test (2008) | Event 1 (100 m Freestyle): by the meet definition the swimmer is "
-                         "in none of this event's classes.",
-                         "EMeldung.Dat 4 | Dreissig, Test (1993) | Event 2 (50 m Butterfly): the entry time 0:36,00 is slower "
-                         "than the qualifying time 00:00:35,00.",
-                         "EMeldung.Dat 5 | Fuenfzig, Test (1976) | Event 2 (50 m Butterfly): by the meet definition the swimmer "
-                         "is in none of this event's classes.",
-                         "EMeldung.Dat 10 | Knapp, Test (2011) | Event 1 (100 m Freestyle): the entry time 1:15,01 is slower "
-                         "than the qualifying time 00:01:15,00.",
-                     };
+        "EMeldung.Dat 2 | Langsam, Test (2011) | Event 1 (100 m Freestyle): the entry time 1:16,00 is slower "
+        "than the qualifying time 00:01:15,00.",
+        "EMeldung.Dat 3 | Alt, Test (2008) | Event 1 (100 m Freestyle): by the meet definition the swimmer is "
+        "in none of this event's classes.",
+        "EMeldung.Dat 4 | Dreissig, Test (1993) | Event 2 (50 m Butterfly): the entry time 0:36,00 is slower "
+        "than the qualifying time 00:00:35,00.",
+        "EMeldung.Dat 5 | Fuenfzig, Test (1976) | Event 2 (50 m Butterfly): by the meet definition the swimmer "
+        "is in none of this event's classes.",
+        "EMeldung.Dat 10 | Knapp, Test (2011) | Event 1 (100 m Freestyle): the entry time 1:15,01 is slower "
+        "than the qualifying time 00:01:15,00.",
+    };
     QCOMPARE(Zeilen(PruefeAusschreibung(Wettkampfmodell::Lies(Ordner()), 'E', jetzt)), frist + schwimmer);
   }
 
@@ -202,8 +205,9 @@ class TestAusschreibungspruefung : public QObject {
     QTest::newRow("before the deadline") << QDateTime(QDate(2027, 4, 20), QTime(18, 0)) << QStringList{};
     QTest::newRow("after it")
         << QDateTime(QDate(2027, 4, 21), QTime(9, 0))
-        << QStringList{"Ausschreibung.lef -1 | Ausschreibung.lef | The entry deadline was 20.04.2027 at 18:00. Please ask the "
-                       "organiser whether the entries are still taken."};
+        << QStringList{
+               "Ausschreibung.lef -1 | Ausschreibung.lef | The entry deadline was 20.04.2027 at 18:00. Please ask the "
+               "organiser whether the entries are still taken."};
   }
   void lenex() {
     QFETCH(QDateTime, jetzt);

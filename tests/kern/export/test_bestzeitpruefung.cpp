@@ -45,7 +45,8 @@ class TestBestzeitpruefung : public QObject {
                   {Schwimmer("Thiele", "Lina", "436195", "2016", 'W', {{1, z.constData()}})});
     QTemporaryDir dir;
     SchreibeBytes(dir.filePath("Bestzeiten.txt"), Lina);
-    const QList<Befund> b = PruefeBestzeiten(Wettkampfmodell::Lies(o.ordner.path()), 'E', dir.filePath("Bestzeiten.txt"));
+    const QList<Befund> b =
+        PruefeBestzeiten(Wettkampfmodell::Lies(o.ordner.path()), 'E', dir.filePath("Bestzeiten.txt"));
     QCOMPARE(b.size(), warnung ? 1 : 0);
     if (!warnung) return;
     QCOMPARE(b[0].art, Befund::Art::Warnung);

@@ -40,18 +40,28 @@ class TestDemoDokumente : public QObject {
     }
     // every line kind in its place, as many as the demo has
     QByteArray arten;
-    const std::pair<const char*, char> kennung[] = {
-        {"(*", 'k'}, {"VEREINSMELDELISTE:", 'v'}, {"FORMAT: 5;", 'f'}, {"VERANSTALTUNG: ", 'a'},
-        {"ABSCHNITT: ", 'b'}, {"WETTKAMPF: ", 'w'}, {"VEREIN: ", 'c'}, {"ANSPRECHPARTNER: ", 'p'},
-        {"KARIMELDUNG: ", 'r'}, {"PNMELDUNG: ", 'n'}, {"STMELDUNG: ", 't'}, {"STARTS:", 's'}, {"DATEIENDE", 'e'}};
+    const std::pair<const char*, char> kennung[] = {{"(*", 'k'},
+                                                    {"VEREINSMELDELISTE:", 'v'},
+                                                    {"FORMAT: 5;", 'f'},
+                                                    {"VERANSTALTUNG: ", 'a'},
+                                                    {"ABSCHNITT: ", 'b'},
+                                                    {"WETTKAMPF: ", 'w'},
+                                                    {"VEREIN: ", 'c'},
+                                                    {"ANSPRECHPARTNER: ", 'p'},
+                                                    {"KARIMELDUNG: ", 'r'},
+                                                    {"PNMELDUNG: ", 'n'},
+                                                    {"STMELDUNG: ", 't'},
+                                                    {"STARTS:", 's'},
+                                                    {"DATEIENDE", 'e'}};
     for (const QByteArray& z : zeilen) {
       char art = z.isEmpty() ? '-' : '?';
       for (const auto& [anfang, a] : kennung)
         if (z.startsWith(anfang)) art = a;
       arten += art;
     }
-    QVERIFY2(QRegularExpression("^kkkkkk-vfab{4}w{34}cprr(ns){8}(ts){2}e$").match(QString::fromLatin1(arten)).hasMatch(),
-             arten.constData());
+    QVERIFY2(
+        QRegularExpression("^kkkkkk-vfab{4}w{34}cprr(ns){8}(ts){2}e$").match(QString::fromLatin1(arten)).hasMatch(),
+        arten.constData());
     // lines written by hand from the demo's description
     for (const QByteArray& z :
          {QByteArray("VERANSTALTUNG: 35. Internationales Fr\xfchjahrsschwimmfest; K\xf6ln;"),
@@ -62,7 +72,8 @@ class TestDemoDokumente : public QObject {
           QByteArray("VEREIN: SG Neptun D\xfcsseldorf; VNKENNZAHL: 2345; LSV: 17; NATION: GER;"),
           QByteArray("KARIMELDUNG: Ursula Wei\xdf                   ; 3; ABSCHNITTE: 3; 4;"),
           QByteArray("PNMELDUNG: Meie, rAnna                             ;         123457; W; 2008; ;"),
-          QByteArray("PNMELDUNG: Sch\xe4" "fer, Lukas                          ;         000000; M; 2012; ;"),
+          QByteArray("PNMELDUNG: Sch\xe4"
+                     "fer, Lukas                          ;         000000; M; 2012; ;"),
           QByteArray("PNMELDUNG: Beethoven, van#Ludwig                   ;         345678; M; 2011; ;"),
           QByteArray("STARTS:   7;  5:02,17;  26;  1:18,30;  34; 19:45,60;"),
           QByteArray("STMELDUNG: 2; Jugend 2011 - 2014;"), QByteArray("STARTS:  18;  2:24,75;")})
@@ -71,7 +82,8 @@ class TestDemoDokumente : public QObject {
     for (const QString& pfad : {Bogenpfad(d), Seitenpfad(d, 1)}) QCOMPARE(OffeneGruppen(LeseBytes(pfad)), 0);
     // the list names the swimmer with the suffix as the entry dialog's chooser does
     const QByteArray liste = LeseBytes(Seitenpfad(d, 1));
-    QVERIFY(liste.contains("\\tab Beethoven, Ludwig, van\\ul0 \\tab (2011)\\ul0 \\tab ID: 345678\\tab 7\\tab  5:02,17\\par\r\n"));
+    QVERIFY(liste.contains(
+        "\\tab Beethoven, Ludwig, van\\ul0 \\tab (2011)\\ul0 \\tab ID: 345678\\tab 7\\tab  5:02,17\\par\r\n"));
     QVERIFY(!liste.contains("van#"));
   }
 };

@@ -69,7 +69,8 @@ class TestDsvDatei : public QObject {
         "WETTKAMPF:    5; 1;   4x100 F M; (* 4x100 m Freistil, m\xe4nnlich *)\r\n"
         "WETTKAMPF:   12; 2;    4x50 L X; (* 4x50 m Lagen, mixed *)\r\n"
         "VEREIN: SV Musterstadt; VNKENNZAHL: 4711; LSV: 18; NATION: GER;\r\n"
-        "ANSPRECHPARTNER: Erika Muster; Hauptstra\xdf" "e 1; 12345; Musterstadt; Deutschland; 0123 4567;0123 4568; "
+        "ANSPRECHPARTNER: Erika Muster; Hauptstra\xdf"
+        "e 1; 12345; Musterstadt; Deutschland; 0123 4567;0123 4568; "
         "info@sv-musterstadt.de;\r\n"
         "KARIMELDUNG: Muster, Erika                 ; 1; ABSCHNITTE: 1; 3;\r\n"
         "PNMELDUNG: Muster, Max                             ;         123456; M; 1995; ;\r\n"
@@ -97,82 +98,94 @@ class TestDsvDatei : public QObject {
     QTest::addColumn<QByteArray>("enthalten");
     QTest::addColumn<QByteArray>("fehlt");
     auto zeile = [](Fixtur& f, int i) -> TWettkampf& { return f.wettkaempfe[i]; };
-    QTest::newRow("Abschnitte nicht sortiert")
-        << Aenderung([=](Fixtur& f) {
-             f.wettkaempfe.append(Wettkampf("14", "50 m Brust", 1, "12.05.2007", 'M'));
-             f.gebuehren.append(1.0);
-           })
-        << QByteArray("ABSCHNITT:  2; 13.05.2007; 00:00;\r\nABSCHNITT:  1; 12.05.2007; 00:00;\r\nWETTKAMPF:")
-        << QByteArray();
-    QTest::newRow("Veranstaltung wie gespeichert")
-        << Aenderung([](Fixtur& f) { f.kopf.Bezeichnung = " Pokal "; f.kopf.Veranstaltungsort = "Musterstadt "; })
-        << QByteArray("\r\nVERANSTALTUNG:  Pokal ; Musterstadt ;\r\n") << QByteArray();
+    QTest::newRow("Abschnitte nicht sortiert") << Aenderung([=](Fixtur& f) {
+      f.wettkaempfe.append(Wettkampf("14", "50 m Brust", 1, "12.05.2007", 'M'));
+      f.gebuehren.append(1.0);
+    }) << QByteArray("ABSCHNITT:  2; 13.05.2007; 00:00;\r\nABSCHNITT:  1; 12.05.2007; 00:00;\r\nWETTKAMPF:")
+                                               << QByteArray();
+    QTest::newRow("Veranstaltung wie gespeichert") << Aenderung([](Fixtur& f) {
+      f.kopf.Bezeichnung = " Pokal ";
+      f.kopf.Veranstaltungsort = "Musterstadt ";
+    }) << QByteArray("\r\nVERANSTALTUNG:  Pokal ; Musterstadt ;\r\n")
+                                                   << QByteArray();
     QTest::newRow("WkNr mit Blank dahinter")
         << Aenderung([=](Fixtur& f) { zeile(f, 3).WkNr = "12 "; })
         << QByteArray("\r\nSTARTS:   3;  1:12,45; 12 ;  0:31,50;\r\n") << QByteArray("WETTKAMPF:  12 ;");
-    QTest::newRow("Abschnitt 12")
-        << Aenderung([=](Fixtur& f) { zeile(f, 3).Abschnitt = 12; })
-        << QByteArray("\r\nABSCHNITT: 12; 13.05.2007; 00:00;\r\n") << QByteArray();
-    QTest::newRow("ohne m")
-        << Aenderung([=](Fixtur& f) { zeile(f, 1).BezeichnungD = "Freistil-Sprint"; })
-        << QByteArray("\r\nWETTKAMPF:    3; 1;         F W; (* Freistil-Sprint, weiblich *)\r\n") << QByteArray();
-    QTest::newRow("Lagenstaffel")
-        << Aenderung([=](Fixtur& f) { zeile(f, 3).BezeichnungD = "4x100 m Lagenstaffel"; })
-        << QByteArray("\r\nWETTKAMPF:   12; 2;   4x100 L X; (* 4x100 m Lagenstaffel, mixed *)\r\n") << QByteArray();
-    QTest::newRow("Brust und Rücken")
-        << Aenderung([=](Fixtur& f) { zeile(f, 1).BezeichnungD = QStringLiteral("100 m Rücken/Brust"); })
-        << QByteArray("\r\nWETTKAMPF:    3; 1;     100 B W; (* 100 m R\xfc" "cken/Brust, weiblich *)\r\n") << QByteArray();
+    QTest::newRow("Abschnitt 12") << Aenderung([=](Fixtur& f) { zeile(f, 3).Abschnitt = 12; })
+                                  << QByteArray("\r\nABSCHNITT: 12; 13.05.2007; 00:00;\r\n") << QByteArray();
+    QTest::newRow("ohne m") << Aenderung([=](Fixtur& f) { zeile(f, 1).BezeichnungD = "Freistil-Sprint"; })
+                            << QByteArray("\r\nWETTKAMPF:    3; 1;         F W; (* Freistil-Sprint, weiblich *)\r\n")
+                            << QByteArray();
+    QTest::newRow("Lagenstaffel") << Aenderung([=](Fixtur& f) {
+      zeile(f, 3).BezeichnungD = "4x100 m Lagenstaffel";
+    }) << QByteArray("\r\nWETTKAMPF:   12; 2;   4x100 L X; (* 4x100 m Lagenstaffel, mixed *)\r\n")
+                                  << QByteArray();
+    QTest::newRow("Brust und Rücken") << Aenderung([=](Fixtur& f) {
+      zeile(f, 1).BezeichnungD = QStringLiteral("100 m Rücken/Brust");
+    })
+                                      << QByteArray(
+                                             "\r\nWETTKAMPF:    3; 1;     100 B W; (* 100 m R\xfc"
+                                             "cken/Brust, weiblich *)\r\n")
+                                      << QByteArray();
     QTest::newRow("Schmetterling Beine Rückenlage")
-        << Aenderung([=](Fixtur& f) { zeile(f, 1).BezeichnungD = QStringLiteral("50 m Schmetterling Beine Rückenlage"); })
-        << QByteArray("\r\nWETTKAMPF:    3; 1;      50 S W; (* 50 m Schmetterling Beine R\xfc" "ckenlage, weiblich *)\r\n")
+        << Aenderung(
+               [=](Fixtur& f) { zeile(f, 1).BezeichnungD = QStringLiteral("50 m Schmetterling Beine Rückenlage"); })
+        << QByteArray(
+               "\r\nWETTKAMPF:    3; 1;      50 S W; (* 50 m Schmetterling Beine R\xfc"
+               "ckenlage, weiblich *)\r\n")
         << QByteArray();
     QTest::newRow("Lagen Beine Rückenlage")
         << Aenderung([=](Fixtur& f) { zeile(f, 1).BezeichnungD = QStringLiteral("100 m Lagen Beine Rückenlage"); })
-        << QByteArray("\r\nWETTKAMPF:    3; 1;     100 L W; (* 100 m Lagen Beine R\xfc" "ckenlage, weiblich *)\r\n")
+        << QByteArray(
+               "\r\nWETTKAMPF:    3; 1;     100 L W; (* 100 m Lagen Beine R\xfc"
+               "ckenlage, weiblich *)\r\n")
         << QByteArray();
-    QTest::newRow("ohne Lage")
-        << Aenderung([=](Fixtur& f) { zeile(f, 1).BezeichnungD = "25 m Beine"; })
-        << QByteArray("\r\nWETTKAMPF:    3; 1;      25 X W; (* 25 m Beine, weiblich *)\r\n") << QByteArray();
-    QTest::newRow("NichtMeldbar")
-        << Aenderung([=](Fixtur& f) { zeile(f, 3).NichtMeldbar = true; })
-        << QByteArray("\r\nABSCHNITT:  2; 13.05.2007; 00:00;\r\nWETTKAMPF:    3; 1;")
-        << QByteArray("WETTKAMPF:   12");
+    QTest::newRow("ohne Lage") << Aenderung([=](Fixtur& f) { zeile(f, 1).BezeichnungD = "25 m Beine"; })
+                               << QByteArray("\r\nWETTKAMPF:    3; 1;      25 X W; (* 25 m Beine, weiblich *)\r\n")
+                               << QByteArray();
+    QTest::newRow("NichtMeldbar") << Aenderung([=](Fixtur& f) { zeile(f, 3).NichtMeldbar = true; })
+                                  << QByteArray("\r\nABSCHNITT:  2; 13.05.2007; 00:00;\r\nWETTKAMPF:    3; 1;")
+                                  << QByteArray("WETTKAMPF:   12");
     QTest::newRow("NichtMeldbar bleibt in STARTS")
         << Aenderung([=](Fixtur& f) { zeile(f, 3).NichtMeldbar = true; })
         << QByteArray("\r\nSTARTS:   3;  1:12,45;  12;  0:31,50;\r\n") << QByteArray();
-    QTest::newRow("keine Kampfrichter")
-        << Aenderung([](Fixtur& f) { f.kampfrichter.resize(1); })
-        << QByteArray("info@sv-musterstadt.de;\r\nPNMELDUNG: ") << QByteArray("KARIMELDUNG");
+    QTest::newRow("keine Kampfrichter") << Aenderung([](Fixtur& f) { f.kampfrichter.resize(1); })
+                                        << QByteArray("info@sv-musterstadt.de;\r\nPNMELDUNG: ")
+                                        << QByteArray("KARIMELDUNG");
     QTest::newRow("Kampfrichter ohne Abschnitt, 30 Zeichen")
         << Aenderung([](Fixtur& f) {
              f.kampfrichter = {f.kampfrichter[0], Kampfrichter("Schmidt, Hans", 2, {}),
                                Kampfrichter("Abcdefghijklmnopqrstuvwxyzabcd", 3, {2, 255})};
            })
-        << QByteArray("\r\nKARIMELDUNG: Schmidt, Hans                 ; 2; ABSCHNITTE:\r\n"
-                      "KARIMELDUNG: Abcdefghijklmnopqrstuvwxyzabcd; 3; ABSCHNITTE: 2; 255;\r\n")
+        << QByteArray(
+               "\r\nKARIMELDUNG: Schmidt, Hans                 ; 2; ABSCHNITTE:\r\n"
+               "KARIMELDUNG: Abcdefghijklmnopqrstuvwxyzabcd; 3; ABSCHNITTE: 2; 255;\r\n")
         << QByteArray();
-    QTest::newRow("Name mit 41 Zeichen")
-        << Aenderung([](Fixtur& f) { f.schwimmer[1].Familienname = "Abcdefghijklmnopqrstuvwxy"; f.schwimmer[1].Vorname = "von#Maximilian"; })
-        << QByteArray("\r\nPNMELDUNG: Abcdefghijklmnopqrstuvwxy, von#Maximilian;         123456; M; 1995; ;\r\n")
-        << QByteArray();
-    QTest::newRow("Auswahlmannschaft 9999")
-        << Aenderung([](Fixtur& f) { f.verein.VereinsID = "9999"; f.verein.Verband = "#98"; })
-        << QByteArray("VNKENNZAHL: 9999; LSV: 99; NATION: GER;\r\n") << QByteArray(";         123456;");
+    QTest::newRow("Name mit 41 Zeichen") << Aenderung([](Fixtur& f) {
+      f.schwimmer[1].Familienname = "Abcdefghijklmnopqrstuvwxy";
+      f.schwimmer[1].Vorname = "von#Maximilian";
+    }) << QByteArray("\r\nPNMELDUNG: Abcdefghijklmnopqrstuvwxy, von#Maximilian;         123456; M; 1995; ;\r\n")
+                                         << QByteArray();
+    QTest::newRow("Auswahlmannschaft 9999") << Aenderung([](Fixtur& f) {
+      f.verein.VereinsID = "9999";
+      f.verein.Verband = "#98";
+    }) << QByteArray("VNKENNZAHL: 9999; LSV: 99; NATION: GER;\r\n")
+                                            << QByteArray(";         123456;");
     QTest::newRow("Auswahl ersetzt Pass")
         << Aenderung([](Fixtur& f) { f.verein.VereinsID = "9999"; })
         << QByteArray("Max                             ;         999999; M;") << QByteArray();
-    QTest::newRow("Ausland 0000 AUT")
-        << Aenderung([](Fixtur& f) { f.verein.VereinsID = "0000"; f.verein.Verband = "AUT"; })
-        << QByteArray("VNKENNZAHL: 0000; LSV: 00; NATION: AUT;\r\n") << QByteArray("123456");
-    QTest::newRow("leerer Pass")
-        << Aenderung([](Fixtur& f) { f.schwimmer[1].WkPass = QString(); })
-        << QByteArray("Max                             ;         000000; M; 1995; ;\r\n") << QByteArray();
-    QTest::newRow("Staffel 12")
-        << Aenderung([](Fixtur& f) { f.staffeln[1].StaffelNummer = 12; })
-        << QByteArray("\r\nSTMELDUNG: 1; Jugend A;\r\n") << QByteArray();
-    QTest::newRow("Staffel 7")
-        << Aenderung([](Fixtur& f) { f.staffeln[1].StaffelNummer = 7; })
-        << QByteArray("\r\nSTMELDUNG: 7; Jugend A;\r\n") << QByteArray();
+    QTest::newRow("Ausland 0000 AUT") << Aenderung([](Fixtur& f) {
+      f.verein.VereinsID = "0000";
+      f.verein.Verband = "AUT";
+    }) << QByteArray("VNKENNZAHL: 0000; LSV: 00; NATION: AUT;\r\n")
+                                      << QByteArray("123456");
+    QTest::newRow("leerer Pass") << Aenderung([](Fixtur& f) { f.schwimmer[1].WkPass = QString(); })
+                                 << QByteArray("Max                             ;         000000; M; 1995; ;\r\n")
+                                 << QByteArray();
+    QTest::newRow("Staffel 12") << Aenderung([](Fixtur& f) { f.staffeln[1].StaffelNummer = 12; })
+                                << QByteArray("\r\nSTMELDUNG: 1; Jugend A;\r\n") << QByteArray();
+    QTest::newRow("Staffel 7") << Aenderung([](Fixtur& f) { f.staffeln[1].StaffelNummer = 7; })
+                               << QByteArray("\r\nSTMELDUNG: 7; Jugend A;\r\n") << QByteArray();
     QTest::newRow("gelöschte übersprungen")
         << Aenderung([](Fixtur& f) {
              TEinzelmeldung weg = VorlageEinzel(false);
@@ -180,25 +193,25 @@ class TestDsvDatei : public QObject {
              f.schwimmer.insert(1, weg);
              f.staffeln.insert(1, Staffel(2, "????", {}));
            })
-        << QByteArray("\r\nSTARTS:   3;  1:12,45;  12;  0:31,50;\r\nSTMELDUNG: 1; Jugend A;\r\nSTARTS:   5;  2:10,00;\r\nDATEIENDE\r\n")
+        << QByteArray(
+               "\r\nSTARTS:   3;  1:12,45;  12;  0:31,50;\r\nSTMELDUNG: 1; Jugend A;\r\nSTARTS:   5;  2:10,00;\r\nDATEIENDE\r\n")
         << QByteArray("???");
     QTest::newRow("Schwimmer ohne Meldungen")
         << Aenderung([](Fixtur& f) { SetzeBelegung(f.schwimmer[1].Meldungen, {}); })
         << QByteArray("; M; 1995; ;\r\nSTARTS:\r\nSTMELDUNG:") << QByteArray();
-    QTest::newRow("Stunden")
-        << Aenderung([](Fixtur& f) {
-             f.kopf.ZeitMitStunden = true;
-             SetzeBelegung(f.schwimmer[1].Meldungen, {{1, "A0234,56"}, {3, "@0031,50"}}, true);
-           })
-        << QByteArray("\r\nSTARTS:   3;  1h02:34,56;  12;  0h00:31,50;\r\n") << QByteArray();
-    QTest::newRow("Semikolon in Daten")
-        << Aenderung([](Fixtur& f) { f.verein.Vereinsname = "SV Blau;Weiß"; f.schwimmer[1].Vorname = "Max;Moritz"; })
-        << QByteArray("\r\nVEREIN: SV Blau,Wei\xdf; VNKENNZAHL:") << QByteArray("Max;Moritz");
+    QTest::newRow("Stunden") << Aenderung([](Fixtur& f) {
+      f.kopf.ZeitMitStunden = true;
+      SetzeBelegung(f.schwimmer[1].Meldungen, {{1, "A0234,56"}, {3, "@0031,50"}}, true);
+    }) << QByteArray("\r\nSTARTS:   3;  1h02:34,56;  12;  0h00:31,50;\r\n")
+                             << QByteArray();
+    QTest::newRow("Semikolon in Daten") << Aenderung([](Fixtur& f) {
+      f.verein.Vereinsname = "SV Blau;Weiß";
+      f.schwimmer[1].Vorname = "Max;Moritz";
+    }) << QByteArray("\r\nVEREIN: SV Blau,Wei\xdf; VNKENNZAHL:")
+                                        << QByteArray("Max;Moritz");
     // A line break in a name must not start a line of its own for the importer.
     QTest::newRow("Steuerzeichen in Daten")
-        << Aenderung([](Fixtur& f) {
-             f.verein.Vereinsname = "SG X\r\nPNMELDUNG: Fake";
-           })
+        << Aenderung([](Fixtur& f) { f.verein.Vereinsname = "SG X\r\nPNMELDUNG: Fake"; })
         << QByteArray("\r\nVEREIN: SG X  PNMELDUNG: Fake; VNKENNZAHL: 4711;") << QByteArray("\nPNMELDUNG: Fake");
     // "(*" and "*)" from data would open a comment or end the writer's own early.
     QTest::newRow("Kommentarzeichen im Titel")
@@ -207,12 +220,14 @@ class TestDsvDatei : public QObject {
         << QByteArray("Freistil *)");
     QTest::newRow("Kommentarzeichen im Namen")
         << Aenderung([](Fixtur& f) { f.schwimmer[1].Vorname = "Max (*Moritz*)"; })
-        << QByteArray("\r\nPNMELDUNG: Muster, Max ( *Moritz* )" + QByteArray(16, ' ') + ";         123456; M; 1995; ;\r\n")
+        << QByteArray("\r\nPNMELDUNG: Muster, Max ( *Moritz* )" + QByteArray(16, ' ') +
+                      ";         123456; M; 1995; ;\r\n")
         << QByteArray("(*Moritz");
-    QTest::newRow("Steuerzeichen im Geschlecht")
-        << Aenderung([](Fixtur& f) { f.schwimmer[1].Vorname = "Max\tMoritz"; f.schwimmer[1].Geschlecht = '\n'; })
-        << QByteArray("PNMELDUNG: Muster, Max Moritz" + QByteArray(22, ' ') + ";         123456;  ; 1995; ;\r\n")
-        << QByteArray("\t");
+    QTest::newRow("Steuerzeichen im Geschlecht") << Aenderung([](Fixtur& f) {
+      f.schwimmer[1].Vorname = "Max\tMoritz";
+      f.schwimmer[1].Geschlecht = '\n';
+    }) << QByteArray("PNMELDUNG: Muster, Max Moritz" + QByteArray(22, ' ') + ";         123456;  ; 1995; ;\r\n")
+                                                 << QByteArray("\t");
   }
   void Sonderfaelle() {
     QFETCH(Aenderung, aenderung);
@@ -233,9 +248,10 @@ class TestDsvDatei : public QObject {
     QTest::addColumn<Aenderung>("aenderung");
     QTest::addColumn<QString>("datei");
     QTest::addColumn<QString>("grund");
-    QTest::newRow("WkIndex hinter WkTitel")
-        << Aenderung([](Fixtur& f) { f.staffeln[1].Meldungen[1] = {9, " 1:00,00"}; }) << "SMeldung.Dat"
-        << "Satz 1 nennt den Wettkampf an Stelle 9, es gibt aber nur 3 Wettkämpfe.";
+    QTest::newRow("WkIndex hinter WkTitel") << Aenderung([](Fixtur& f) {
+      f.staffeln[1].Meldungen[1] = {9, " 1:00,00"};
+    }) << "SMeldung.Dat"
+                                            << "Satz 1 nennt den Wettkampf an Stelle 9, es gibt aber nur 3 Wettkämpfe.";
     QTest::newRow("WkTitel.Dat fehlt") << Aenderung([](Fixtur&) {}) << "WkTitel.Dat"
                                        << "Die Datei ist nicht vorhanden.";
   }

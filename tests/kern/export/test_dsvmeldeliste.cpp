@@ -111,12 +111,13 @@ Exportdaten AusDefinitionAngelegt(const QString& ordner, const QByteArray& defin
   Exportdaten d = AusDefinition(ordner, definition);
   if (!d.Modell) return d;
   const Dateipfade p = d.Wettkampf().Pfade();
-  ErsetzeDatei(p.EMeldung, p.EMeldung + ".tmp",
-               QList<TEinzelmeldung>{VorlageEinzel(false),
-                                     Schwimmer(QStringLiteral("Yilmaz"), QStringLiteral("Deniz"), QStringLiteral("234567"),
-                                               QStringLiteral("2011"), 'W', {{1, " 1:10,20"}}),
-                                     Schwimmer(QStringLiteral("Kaya"), QStringLiteral("Alex"), QString(), QStringLiteral("2012"),
-                                               'D', {{2, " 0:40,00"}})});
+  ErsetzeDatei(
+      p.EMeldung, p.EMeldung + ".tmp",
+      QList<TEinzelmeldung>{VorlageEinzel(false),
+                            Schwimmer(QStringLiteral("Yilmaz"), QStringLiteral("Deniz"), QStringLiteral("234567"),
+                                      QStringLiteral("2011"), 'W', {{1, " 1:10,20"}}),
+                            Schwimmer(QStringLiteral("Kaya"), QStringLiteral("Alex"), QString(), QStringLiteral("2012"),
+                                      'D', {{2, " 0:40,00"}})});
   ErsetzeDatei(p.SMeldung, p.SMeldung + ".tmp",
                QList<TStaffelmeldung>{VorlageStaffel(false), Staffel(2, klasse.left(20), {{3, " 2:40,00"}})});
   ErsetzeDatei(p.Kari, p.Kari + ".tmp", QList<TKampfrichter>{PlatzhalterKampfrichter()});
@@ -138,8 +139,8 @@ class TestDsvMeldeliste : public QObject {
     Beispiel() {
       wettkaempfe[1].Geschlecht = 'M';
       SetzeBelegung(schwimmer[1].Meldungen, {{1, " 1:12,45"}});
-      schwimmer.append(Schwimmer(QStringLiteral("Müller"), QStringLiteral("von#Jörg"), QString(), QStringLiteral("1996"),
-                                 'M', {{1, " 1:05,00"}}));
+      schwimmer.append(Schwimmer(QStringLiteral("Müller"), QStringLiteral("von#Jörg"), QString(),
+                                 QStringLiteral("1996"), 'M', {{1, " 1:05,00"}}));
       kampfrichter.append(Kampfrichter(QStringLiteral("Hans Weiß"), 3, {2}));
       daten = Schreibe();
       SpeichereAngaben(ordner.path());
@@ -170,28 +171,30 @@ class TestDsvMeldeliste : public QObject {
     const DsvListe liste = Gelesen(bytes);
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
     QCOMPARE(liste.Format(), 8);
-    QCOMPARE(Zeilen(liste),
-             (QStringList{
-                 "ERZEUGER:QEL-Transfer;" + QString::fromLatin1(QelVersionstext) + ";" + QString::fromUtf8(QelErzeugerKontakt),
-                 "VERANSTALTUNG:Pokalschwimmen 2007;Musterstadt;25;HANDZEIT",
-                 "ABSCHNITT:1;12.05.2007;09:00;N",
-                 "ABSCHNITT:2;13.05.2007;14:30;N",
-                 "WETTKAMPF:3;E;1;1;100;F;GL;M;;",
-                 "WETTKAMPF:5;E;1;4;100;F;GL;M;;",
-                 "WETTKAMPF:12;E;2;4;50;L;GL;X;;",
-                 "VEREIN:SV Musterstadt;4711;18;GER;J",
-                 "ANSPRECHPARTNER:Erika Muster;Hauptstraße 1;12345;Musterstadt;GER;0123 4567;0123 4568;info@sv-musterstadt.de",
-                 "KARIMELDUNG:1;Muster, Erika;WKR;",
-                 "KARIMELDUNG:2;Hans Weiß;SCH;",
-                 "KARIABSCHNITT:1;1;",
-                 "KARIABSCHNITT:2;2;",
-                 "PNMELDUNG:Muster, Max;123456;1;M;1995;;;;;",
-                 "STARTPN:1;3;00:01:12,45",
-                 "PNMELDUNG:Müller, Jörg von;0;2;M;1996;;;;;",
-                 "STARTPN:2;3;00:01:05,00",
-                 "STMELDUNG:1;3;AK;A;A;Jugend A",
-                 "STARTST:3;5;00:02:10,00",
-             }));
+    QCOMPARE(
+        Zeilen(liste),
+        (QStringList{
+            "ERZEUGER:QEL-Transfer;" + QString::fromLatin1(QelVersionstext) + ";" +
+                QString::fromUtf8(QelErzeugerKontakt),
+            "VERANSTALTUNG:Pokalschwimmen 2007;Musterstadt;25;HANDZEIT",
+            "ABSCHNITT:1;12.05.2007;09:00;N",
+            "ABSCHNITT:2;13.05.2007;14:30;N",
+            "WETTKAMPF:3;E;1;1;100;F;GL;M;;",
+            "WETTKAMPF:5;E;1;4;100;F;GL;M;;",
+            "WETTKAMPF:12;E;2;4;50;L;GL;X;;",
+            "VEREIN:SV Musterstadt;4711;18;GER;J",
+            "ANSPRECHPARTNER:Erika Muster;Hauptstraße 1;12345;Musterstadt;GER;0123 4567;0123 4568;info@sv-musterstadt.de",
+            "KARIMELDUNG:1;Muster, Erika;WKR;",
+            "KARIMELDUNG:2;Hans Weiß;SCH;",
+            "KARIABSCHNITT:1;1;",
+            "KARIABSCHNITT:2;2;",
+            "PNMELDUNG:Muster, Max;123456;1;M;1995;;;;;",
+            "STARTPN:1;3;00:01:12,45",
+            "PNMELDUNG:Müller, Jörg von;0;2;M;1996;;;;;",
+            "STARTPN:2;3;00:01:05,00",
+            "STMELDUNG:1;3;AK;A;A;Jugend A",
+            "STARTST:3;5;00:02:10,00",
+        }));
     // UTF-8 without a byte order mark, CR LF after every line, DATEIENDE last.
     QVERIFY(bytes.startsWith("FORMAT:Vereinsmeldeliste;8;\r\n"));
     QVERIFY(bytes.endsWith("\r\nDATEIENDE\r\n"));
@@ -204,11 +207,16 @@ class TestDsvMeldeliste : public QObject {
   void Meldezeiten_data() {
     QTest::addColumn<QString>("satzzeit");
     QTest::addColumn<QString>("startpn");
-    QTest::newRow("minutes") << " 1:05,00" << "00:01:05,00";
-    QTest::newRow("59:59,99") << "59:59,99" << "00:59:59,99";
-    QTest::newRow("an hour in minutes") << "60:00,00" << "01:00:00,00";
-    QTest::newRow("75 minutes") << "75:30,00" << "01:15:30,00";
-    QTest::newRow("no time") << " 0:00,00" << "00:00:00,00";
+    QTest::newRow("minutes") << " 1:05,00"
+                             << "00:01:05,00";
+    QTest::newRow("59:59,99") << "59:59,99"
+                              << "00:59:59,99";
+    QTest::newRow("an hour in minutes") << "60:00,00"
+                                        << "01:00:00,00";
+    QTest::newRow("75 minutes") << "75:30,00"
+                                << "01:15:30,00";
+    QTest::newRow("no time") << " 0:00,00"
+                             << "00:00:00,00";
   }
   void Meldezeiten() {
     QFETCH(QString, satzzeit);
@@ -243,14 +251,16 @@ class TestDsvMeldeliste : public QObject {
     f.wettkaempfe[1].BezeichnungD = titel;
     const Exportdaten d = f.Schreibe();
     SpeichereAngaben(f.ordner.path());
-    const DsvListe liste = DsvListe::AusBytes(BildeDsvMeldeliste(d, Wettkampfmodell::Lies(f.ordner.path()).Grundlage(), 8));
+    const DsvListe liste =
+        DsvListe::AusBytes(BildeDsvMeldeliste(d, Wettkampfmodell::Lies(f.ordner.path()).Grundlage(), 8));
     QCOMPARE(liste.Elemente(u"WETTKAMPF").first().Attribute, wettkampf);
     SchreibeLose(SchreibeDsvDatei, d);
     QFile datei(d.Exportordner + "/" + d.Exportname + ".DSV");
     QVERIFY(datei.open(QIODevice::ReadOnly));
     QVERIFY(datei.readAll().contains("\r\nWETTKAMPF:    3; 1; " + spalte + "W; (* "));
     // and the check finds the course it needs
-    for (const Befund& x : PruefeListen(Wettkampfmodell::Lies(f.ordner.path()), 'E', Listen::Dsv8)) QVERIFY2(x.Ort != "event 3", qPrintable(x.Text));
+    for (const Befund& x : PruefeListen(Wettkampfmodell::Lies(f.ordner.path()), 'E', Listen::Dsv8))
+      QVERIFY2(x.Ort != "event 3", qPrintable(x.Text));
   }
 
   // The demo competition with entries, the values taken by hand from demo/demo-mit-meldungen.json.
@@ -272,19 +282,21 @@ class TestDsvMeldeliste : public QObject {
     QStringList kari;
     for (const DsvElement& e : liste.Elemente(u"KARIMELDUNG") + liste.Elemente(u"KARIABSCHNITT"))
       kari << e.Attribute.join(QLatin1Char(';'));
-    QCOMPARE(kari, (QStringList{"1;Heinz-Günter Bäcker;WKR;", "2;Ursula Weiß;SCH;", "1;1;", "1;2;", "1;3;", "1;4;", "2;3;",
-                                "2;4;"}));
+    QCOMPARE(kari, (QStringList{"1;Heinz-Günter Bäcker;WKR;", "2;Ursula Weiß;SCH;", "1;1;", "1;2;", "1;3;", "1;4;",
+                                "2;3;", "2;4;"}));
     const QList<DsvElement> personen = liste.Elemente(u"PNMELDUNG");
     QCOMPARE(personen.size(), 8);
     QCOMPARE(personen[3].Attribute, (QStringList{"Schäfer, Lukas", "0", "4", "M", "2012", "", "", "", "", ""}));
-    QCOMPARE(personen[4].Attribute, (QStringList{"Beethoven, Ludwig van", "345678", "5", "M", "2011", "", "", "", "", ""}));
+    QCOMPARE(personen[4].Attribute,
+             (QStringList{"Beethoven, Ludwig van", "345678", "5", "M", "2011", "", "", "", "", ""}));
     QVERIFY(liste.Elemente(u"STARTPN").size() == 29);
     // Meier 4, Meie 2, Özdemir 5, Schäfer 4 starts before Beethoven's third
     QCOMPARE(liste.Elemente(u"STARTPN")[17].Attribute, (QStringList{"5", "34", "00:19:45,60"}));
     QStringList staffeln;
-    for (const DsvElement& e : liste.Elemente(u"STMELDUNG") + liste.Elemente(u"STARTST")) staffeln << e.Attribute.join(QLatin1Char(';'));
-    QCOMPARE(staffeln, (QStringList{"1;9;JG;0;0;Offene Klasse", "2;10;JG;2011;2014;Jugend 2011 - 2014", "9;8;00:01:58,40",
-                                    "9;27;00:04:35,10", "10;18;00:02:24,75"}));
+    for (const DsvElement& e : liste.Elemente(u"STMELDUNG") + liste.Elemente(u"STARTST"))
+      staffeln << e.Attribute.join(QLatin1Char(';'));
+    QCOMPARE(staffeln, (QStringList{"1;9;JG;0;0;Offene Klasse", "2;10;JG;2011;2014;Jugend 2011 - 2014",
+                                    "9;8;00:01:58,40", "9;27;00:04:35,10", "10;18;00:02:24,75"}));
     QCOMPARE(DsvMeldelistenName(d, g, 8), QStringLiteral("2027-04-18-Koeln-SGNeptunDuesseld-Me.DSV8"));
   }
 
@@ -327,10 +339,22 @@ class TestDsvMeldeliste : public QObject {
     QTest::addColumn<QString>("divers");
     QTest::addColumn<QString>("verein");
     QTest::addColumn<QString>("gesagt");  // the club's answer to direct debit; empty: none
-    QTest::newRow("8") << 8 << "KB" << "D" << "VEREIN:SC Köln 1900;1234;16;GER;N" << "";
-    QTest::newRow("8, the club agrees") << 8 << "KB" << "D" << "VEREIN:SC Köln 1900;1234;16;GER;J" << "J";
-    QTest::newRow("8, the club declines") << 8 << "KB" << "D" << "VEREIN:SC Köln 1900;1234;16;GER;N" << "N";
-    QTest::newRow("7") << 7 << "BE" << "X" << "VEREIN:SC Köln 1900;1234;16;GER" << "J";
+    QTest::newRow("8") << 8 << "KB"
+                       << "D"
+                       << "VEREIN:SC Köln 1900;1234;16;GER;N"
+                       << "";
+    QTest::newRow("8, the club agrees") << 8 << "KB"
+                                        << "D"
+                                        << "VEREIN:SC Köln 1900;1234;16;GER;J"
+                                        << "J";
+    QTest::newRow("8, the club declines") << 8 << "KB"
+                                          << "D"
+                                          << "VEREIN:SC Köln 1900;1234;16;GER;N"
+                                          << "N";
+    QTest::newRow("7") << 7 << "BE"
+                       << "X"
+                       << "VEREIN:SC Köln 1900;1234;16;GER"
+                       << "J";
   }
   void AusAusschreibung() {
     QFETCH(int, format);
@@ -340,7 +364,8 @@ class TestDsvMeldeliste : public QObject {
     QFETCH(QString, gesagt);
     QTemporaryDir dir;
     QVERIFY(AusDefinitionAngelegt(dir.path(), Definition, QStringLiteral("Jugend 2010/12")).Modell);
-    if (!gesagt.isEmpty()) SchreibeBytes(dir.filePath(QString::fromLatin1(ListenangabenDatei)), "Lastschrift=" + gesagt.toUtf8() + "\n");
+    if (!gesagt.isEmpty())
+      SchreibeBytes(dir.filePath(QString::fromLatin1(ListenangabenDatei)), "Lastschrift=" + gesagt.toUtf8() + "\n");
     Exportdaten d;
     d.Modell = std::make_shared<const Wettkampfmodell>(Wettkampfmodell::Lies(dir.path()));
     d.Exportordner = dir.path();
@@ -350,25 +375,25 @@ class TestDsvMeldeliste : public QObject {
     QCOMPARE(g.LastschriftOffen(format == 8 ? Listen::Dsv8 : Listen::Dsv7), format == 8 && gesagt.isEmpty());
     const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, g, format));
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
-    QCOMPARE(Zeilen(liste).mid(1),
-             (QStringList{
-                 "VERANSTALTUNG:Frühjahrsmeeting Köln;Köln;50;AUTOMATISCH",
-                 "ABSCHNITT:1;15.03.2030;09:00;N",
-                 "ABSCHNITT:2;16.03.2030;00:45;J",
-                 "WETTKAMPF:1;E;1;1;100;F;GL;W;;",
-                 "WETTKAMPF:2;E;1;1;50;S;" + kraul + ";" + divers + ";;",
-                 "WETTKAMPF:3;E;2;4;50;L;GL;X;;",
-                 verein,
-                 "ANSPRECHPARTNER:Erika Muster;Hauptstraße 1;12345;Musterstadt;GER;0123 4567;0123 4568;info@sv-musterstadt.de",
-                 "PNMELDUNG:Yilmaz, Deniz;234567;1;W;2011;;;;;",
-                 "STARTPN:1;1;00:01:10,20",
-                 "PNMELDUNG:Kaya, Alex;0;2;D;2012;;;;;",
-                 "STARTPN:2;2;00:00:40,00",
-                 "STMELDUNG:2;3;JG;2010;2012;Jugend 2010/12",
-                 "STARTST:3;3;00:02:40,00",
-             }));
-    QCOMPARE(DsvMeldelistenName(d, g, format),
-             QStringLiteral("2030-03-16-Koeln-SCKoeln1900-Me.DSV%1").arg(format));
+    QCOMPARE(
+        Zeilen(liste).mid(1),
+        (QStringList{
+            "VERANSTALTUNG:Frühjahrsmeeting Köln;Köln;50;AUTOMATISCH",
+            "ABSCHNITT:1;15.03.2030;09:00;N",
+            "ABSCHNITT:2;16.03.2030;00:45;J",
+            "WETTKAMPF:1;E;1;1;100;F;GL;W;;",
+            "WETTKAMPF:2;E;1;1;50;S;" + kraul + ";" + divers + ";;",
+            "WETTKAMPF:3;E;2;4;50;L;GL;X;;",
+            verein,
+            "ANSPRECHPARTNER:Erika Muster;Hauptstraße 1;12345;Musterstadt;GER;0123 4567;0123 4568;info@sv-musterstadt.de",
+            "PNMELDUNG:Yilmaz, Deniz;234567;1;W;2011;;;;;",
+            "STARTPN:1;1;00:01:10,20",
+            "PNMELDUNG:Kaya, Alex;0;2;D;2012;;;;;",
+            "STARTPN:2;2;00:00:40,00",
+            "STMELDUNG:2;3;JG;2010;2012;Jugend 2010/12",
+            "STARTST:3;3;00:02:40,00",
+        }));
+    QCOMPARE(DsvMeldelistenName(d, g, format), QStringLiteral("2030-03-16-Koeln-SCKoeln1900-Me.DSV%1").arg(format));
   }
 
   // A team of a folder made from a meet definition is named as the definition names its
@@ -377,7 +402,8 @@ class TestDsvMeldeliste : public QObject {
     QTemporaryDir dir;
     QByteArray definition = Definition;
     definition.replace("JG;2010;2012;;Jugend 2010/12;", "JG;2010;2012;;Jahrg\xC3\xA4nge 2010 - 2012 gemischt;");
-    const Exportdaten d = AusDefinitionAngelegt(dir.path(), definition, QStringLiteral("Jahrgänge 2010 - 2012 gemischt"));
+    const Exportdaten d =
+        AusDefinitionAngelegt(dir.path(), definition, QStringLiteral("Jahrgänge 2010 - 2012 gemischt"));
     QVERIFY(d.Modell);
     const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, d.Wettkampf().Grundlage(), 8));
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
@@ -407,20 +433,25 @@ class TestDsvMeldeliste : public QObject {
     QTest::addColumn<QString>("ort");
     QTest::addColumn<QString>("text");
     QTest::newRow("unknown word after the stroke")
-        << std::function<void(Fixtur&)>([](Fixtur& f) { f.wettkaempfe[1].BezeichnungD = "100 m Freistil Einladung"; }) << false
-        << "event 3" << "\"Einladung\"";
+        << std::function<void(Fixtur&)>([](Fixtur& f) { f.wettkaempfe[1].BezeichnungD = "100 m Freistil Einladung"; })
+        << false << "event 3"
+        << "\"Einladung\"";
     QTest::newRow("comment in a swimmer's name")
         << std::function<void(Fixtur&)>([](Fixtur& f) { f.schwimmer[1].Familienname = "Muster (*1*)"; }) << false
-        << "Muster (*1*), Max (1995)" << "\"(*\" or \"*)\"";
+        << "Muster (*1*), Max (1995)"
+        << "\"(*\" or \"*)\"";
     QTest::newRow("comment in the club's name")
-        << std::function<void(Fixtur&)>([](Fixtur& f) { f.verein.Vereinsname = "SV (*Nord*)"; }) << false << "SV (*Nord*)"
+        << std::function<void(Fixtur&)>([](Fixtur& f) { f.verein.Vereinsname = "SV (*Nord*)"; }) << false
+        << "SV (*Nord*)"
         << "\"(*\" or \"*)\"";
     QTest::newRow("comment in an official's name")
         << std::function<void(Fixtur&)>([](Fixtur& f) { f.kampfrichter[1].Name = "Muster, Erika *)"; }) << false
-        << "Muster, Erika *)" << "\"(*\" or \"*)\"";
+        << "Muster, Erika *)"
+        << "\"(*\" or \"*)\"";
     QTest::newRow("comment in a team's class")
         << std::function<void(Fixtur&)>([](Fixtur& f) { f.staffeln[1].Altersklasse = "JG 2008 (*)"; }) << false
-        << "team 1, JG 2008 (*), male" << "\"(*\" or \"*)\"";
+        << "team 1, JG 2008 (*), male"
+        << "\"(*\" or \"*)\"";
   }
   void ListenBefund() {
     QFETCH(std::function<void(Fixtur&)>, aenderung);
@@ -429,7 +460,8 @@ class TestDsvMeldeliste : public QObject {
     QFETCH(QString, text);
     Beispiel b;
     QStringList vorher;
-    for (const Befund& x : PruefeListen(Wettkampfmodell::Lies(b.ordner.path()), 'E', Listen::Dsv8)) vorher << Befundzeile(x, 'E');
+    for (const Befund& x : PruefeListen(Wettkampfmodell::Lies(b.ordner.path()), 'E', Listen::Dsv8))
+      vorher << Befundzeile(x, 'E');
     aenderung(b);
     b.Schreibe();
     QList<Befund> neu;
@@ -459,9 +491,9 @@ class TestDsvMeldeliste : public QObject {
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
     QStringList wettkaempfe;
     for (const DsvElement& e : liste.Elemente(u"WETTKAMPF")) wettkaempfe << e.Attribute.join(QLatin1Char(';'));
-    QCOMPARE(wettkaempfe, (QStringList{"1;E;1;1;100;F;GL;W;;", "2;E;1;1;50;S;KB;D;;", "3;E;2;4;50;L;GL;X;;",
-                                       "4;V;2;1;50;B;GL;M;;", "4;F;2;1;50;B;GL;M;4;V", "6;F;2;1;50;B;GL;M;;",
-                                       "7;F;2;1;50;B;GL;M;;"}));
+    QCOMPARE(wettkaempfe,
+             (QStringList{"1;E;1;1;100;F;GL;W;;", "2;E;1;1;50;S;KB;D;;", "3;E;2;4;50;L;GL;X;;", "4;V;2;1;50;B;GL;M;;",
+                          "4;F;2;1;50;B;GL;M;4;V", "6;F;2;1;50;B;GL;M;;", "7;F;2;1;50;B;GL;M;;"}));
   }
 
   // The club's yes to direct debit goes only to a meet that offers it.
@@ -484,7 +516,8 @@ class TestDsvMeldeliste : public QObject {
   void AusschreibungOhneGueltigeAngaben() {
     QTemporaryDir dir;
     QByteArray definition = Definition;
-    definition.replace("50;AUTOMATISCH;", "50;SONNENUHR;").replace("ABSCHNITT:2;16.03.2030;;;00:45;J;", "ABSCHNITT:2;16.03.2030;;;25:99;J;");
+    definition.replace("50;AUTOMATISCH;", "50;SONNENUHR;")
+        .replace("ABSCHNITT:2;16.03.2030;;;00:45;J;", "ABSCHNITT:2;16.03.2030;;;25:99;J;");
     const Exportdaten d = AusDefinition(dir.path(), definition);
     QVERIFY(d.Modell);
     const Listengrundlage g = Wettkampfmodell::Lies(dir.path()).Grundlage();
@@ -510,8 +543,9 @@ class TestDsvMeldeliste : public QObject {
     QCOMPARE(PruefeListen(Wettkampfmodell::Lies(dir.path()), 'E', Listen::Dsv8).size(), 1);
     const DsvListe liste = Gelesen(BildeDsvMeldeliste(d, Wettkampfmodell::Lies(dir.path()).Grundlage(), 8));
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
-    QCOMPARE(Zeilen(liste).mid(1, 3), (QStringList{"VERANSTALTUNG:Frühjahrsmeeting Köln;Köln;50;HANDZEIT",
-                                                   "ABSCHNITT:1;15.03.2030;09:00;N", "ABSCHNITT:2;16.03.2030;10:15;J"}));
+    QCOMPARE(Zeilen(liste).mid(1, 3),
+             (QStringList{"VERANSTALTUNG:Frühjahrsmeeting Köln;Köln;50;HANDZEIT", "ABSCHNITT:1;15.03.2030;09:00;N",
+                          "ABSCHNITT:2;16.03.2030;10:15;J"}));
   }
 
   // Each published meet definition that imports, with the club entered once in every event
@@ -521,19 +555,42 @@ class TestDsvMeldeliste : public QObject {
     QTest::addColumn<QString>("datei");
     QTest::addColumn<QString>("wettkampf");
     QTest::addColumn<QString>("schwimmer");
-    QTest::newRow("Dachau") << "sh-real-dachau-2025-02-23-Dachau-Wk.dsv7" << "1;E;1;1;400;F;GL;W;;" << "W";
-    QTest::newRow("Dresden 2025-05") << "sh-real-dsc-2025-05-18-Dresden-Wk.dsv7" << "1;E;1;1;50;B;GL;W;;" << "W";
-    QTest::newRow("Dresden 2025-11") << "sh-real-dsc-2025-11-02-Dresden-Wk.dsv7" << "1;E;1;1;100;F;GL;W;;" << "W";
-    QTest::newRow("Dresden 2026") << "sh-real-dsc-2026-07-01-dresden-wk.dsv7" << "1;E;1;1;400;F;GL;W;;" << "W";
-    QTest::newRow("portal, children") << "sh-real-dsvportal-13392023-Wk.dsv7" << "101;E;1;1;25;X;BE;W;;" << "W";
-    QTest::newRow("portal, masters") << "sh-real-dsvportal-1582026-Wk.dsv7" << "1;E;1;1;400;F;GL;W;;" << "W";
-    QTest::newRow("account holder") << "sh-synth-bankverbindung-dsv8.dsv8" << "1;V;1;1;100;F;GL;W;;" << "W";
-    QTest::newRow("direct debit as 7") << "sh-synth-delta-lastschrift-verstoss.dsv7" << "1;V;1;1;100;F;GL;W;;" << "W";
-    QTest::newRow("format 8 additions") << "sh-synth-delta-wettkampfdefinitionsliste-dsv8.dsv8" << "1;V;1;1;50;S;KB;D;;"
+    QTest::newRow("Dachau") << "sh-real-dachau-2025-02-23-Dachau-Wk.dsv7"
+                            << "1;E;1;1;400;F;GL;W;;"
+                            << "W";
+    QTest::newRow("Dresden 2025-05") << "sh-real-dsc-2025-05-18-Dresden-Wk.dsv7"
+                                     << "1;E;1;1;50;B;GL;W;;"
+                                     << "W";
+    QTest::newRow("Dresden 2025-11") << "sh-real-dsc-2025-11-02-Dresden-Wk.dsv7"
+                                     << "1;E;1;1;100;F;GL;W;;"
+                                     << "W";
+    QTest::newRow("Dresden 2026") << "sh-real-dsc-2026-07-01-dresden-wk.dsv7"
+                                  << "1;E;1;1;400;F;GL;W;;"
+                                  << "W";
+    QTest::newRow("portal, children") << "sh-real-dsvportal-13392023-Wk.dsv7"
+                                      << "101;E;1;1;25;X;BE;W;;"
+                                      << "W";
+    QTest::newRow("portal, masters") << "sh-real-dsvportal-1582026-Wk.dsv7"
+                                     << "1;E;1;1;400;F;GL;W;;"
+                                     << "W";
+    QTest::newRow("account holder") << "sh-synth-bankverbindung-dsv8.dsv8"
+                                    << "1;V;1;1;100;F;GL;W;;"
+                                    << "W";
+    QTest::newRow("direct debit as 7") << "sh-synth-delta-lastschrift-verstoss.dsv7"
+                                       << "1;V;1;1;100;F;GL;W;;"
+                                       << "W";
+    QTest::newRow("format 8 additions") << "sh-synth-delta-wettkampfdefinitionsliste-dsv8.dsv8"
+                                        << "1;V;1;1;50;S;KB;D;;"
                                         << "D";
-    QTest::newRow("new values") << "sh-synth-dsv8-neue-werte.dsv8" << "1;V;1;1;50;S;KB;D;;" << "D";
-    QTest::newRow("direct debit") << "sh-synth-lastschrift-dsv8.dsv8" << "1;V;1;1;100;F;GL;W;;" << "W";
-    QTest::newRow("LF") << "nk-definition.dsv7" << "1;E;1;1;100;S;GL;W;;" << "W";
+    QTest::newRow("new values") << "sh-synth-dsv8-neue-werte.dsv8"
+                                << "1;V;1;1;50;S;KB;D;;"
+                                << "D";
+    QTest::newRow("direct debit") << "sh-synth-lastschrift-dsv8.dsv8"
+                                  << "1;V;1;1;100;F;GL;W;;"
+                                  << "W";
+    QTest::newRow("LF") << "nk-definition.dsv7"
+                        << "1;E;1;1;100;S;GL;W;;"
+                        << "W";
   }
   void Ausschreibungsproben() {
     QEL_BRAUCHT_DSV_PROBEN();
@@ -557,7 +614,9 @@ class TestDsvMeldeliste : public QObject {
         staffeln.last().Geschlecht = geschlecht;
         continue;
       }
-      const QString jahrgang = jahr(w.JahrgangVon) ? w.JahrgangVon : jahr(w.JahrgangBis) ? w.JahrgangBis : QStringLiteral("2000");
+      const QString jahrgang = jahr(w.JahrgangVon)   ? w.JahrgangVon
+                               : jahr(w.JahrgangBis) ? w.JahrgangBis
+                                                     : QStringLiteral("2000");
       einzeln << Schwimmer(QStringLiteral("Probe"), QStringLiteral("Nr %1").arg(i), QString(), jahrgang,
                            geschlecht == 'X' ? 'M' : geschlecht, {{int(i), " 1:00,00"}});
     }
@@ -601,13 +660,16 @@ class TestDsvMeldeliste : public QObject {
     const Wettkampfmodell m = Wettkampfmodell::Lies(ordner);
     QCOMPARE(UnlesbareKlassen(m.Staffeln(), m.Wettkaempfe(), std::nullopt), QStringList{"Kinder"});
     QCOMPARE(Gelesen(b.Liste(8)).Erstes(u"STMELDUNG")->Attribute, (QStringList{"1", "3", "JG", "0", "0", "Kinder"}));
-    QCOMPARE(PruefeListen(Wettkampfmodell::Lies(ordner), 'E', Listen::Dsv8).last().Ort, QStringLiteral("team 1, Kinder, male"));
+    QCOMPARE(PruefeListen(Wettkampfmodell::Lies(ordner), 'E', Listen::Dsv8).last().Ort,
+             QStringLiteral("team 1, Kinder, male"));
     Listenangaben a = Listenangaben::Lies(ordner);
     a.Klassen.insert(QStringLiteral("Kinder"), QStringLiteral("JG;2014;2016"));
     a.Schreibe(ordner);
     QCOMPARE(Listenangaben::Lies(ordner).Klassen, (QMap<QString, QString>{{"Kinder", "JG;2014;2016"}}));
-    QCOMPARE(Gelesen(b.Liste(8)).Erstes(u"STMELDUNG")->Attribute, (QStringList{"1", "3", "JG", "2014", "2016", "Kinder"}));
-    for (const Befund& x : PruefeListen(Wettkampfmodell::Lies(ordner), 'E', Listen::Dsv8)) QVERIFY(!x.Ort.startsWith("team"));
+    QCOMPARE(Gelesen(b.Liste(8)).Erstes(u"STMELDUNG")->Attribute,
+             (QStringList{"1", "3", "JG", "2014", "2016", "Kinder"}));
+    for (const Befund& x : PruefeListen(Wettkampfmodell::Lies(ordner), 'E', Listen::Dsv8))
+      QVERIFY(!x.Ort.startsWith("team"));
   }
 
   // A relay-only swimmer still has a PNMELDUNG, without STARTPN; a club without officials writes none.
@@ -669,13 +731,21 @@ class TestDsvMeldeliste : public QObject {
     QTest::addColumn<QString>("verein");
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Standard") << "10.03.2002" << "Duisburg" << "SV Hansa Adorf" << 7 << "2002-03-10-Duisburg-SVHansaAdorf-Me.DSV7";
-    QTest::newRow("Ort gekürzt") << "26.01.2025" << "Wilhelmshaven" << "SV Haren" << 7 << "2025-01-26-Wilhelms-SVHaren-Me.DSV7";
-    QTest::newRow("Umlaute") << "01.07.2026" << "Düsseldorf" << "SG Neptun Düsseldorf e.V." << 8
-                             << "2026-07-01-Duesseld-SGNeptunDuesseld-Me.DSV8";
-    QTest::newRow("ß und Zeichen") << "05.12.2026" << "Frankfurt (Oder)" << "SSV \"Großenhain\"-1920" << 8
-                                   << "2026-12-05-Frankfur-SSVGrossenhain19-Me.DSV8";
-    QTest::newRow("Bindestrich") << "28.06.2026" << "Bad-Homburg" << "TV Bad-Homburg" << 8 << "2026-06-28-BadHombu-TVBadHomburg-Me.DSV8";
+    QTest::newRow("Standard") << "10.03.2002"
+                              << "Duisburg"
+                              << "SV Hansa Adorf" << 7 << "2002-03-10-Duisburg-SVHansaAdorf-Me.DSV7";
+    QTest::newRow("Ort gekürzt") << "26.01.2025"
+                                 << "Wilhelmshaven"
+                                 << "SV Haren" << 7 << "2025-01-26-Wilhelms-SVHaren-Me.DSV7";
+    QTest::newRow("Umlaute") << "01.07.2026"
+                             << "Düsseldorf"
+                             << "SG Neptun Düsseldorf e.V." << 8 << "2026-07-01-Duesseld-SGNeptunDuesseld-Me.DSV8";
+    QTest::newRow("ß und Zeichen") << "05.12.2026"
+                                   << "Frankfurt (Oder)"
+                                   << "SSV \"Großenhain\"-1920" << 8 << "2026-12-05-Frankfur-SSVGrossenhain19-Me.DSV8";
+    QTest::newRow("Bindestrich") << "28.06.2026"
+                                 << "Bad-Homburg"
+                                 << "TV Bad-Homburg" << 8 << "2026-06-28-BadHombu-TVBadHomburg-Me.DSV8";
   }
   void Dateiname() {
     QFETCH(QString, datum);
@@ -693,25 +763,82 @@ class TestDsvMeldeliste : public QObject {
     QTest::addColumn<QString>("von");
     QTest::addColumn<QString>("bis");
     QTest::addColumn<bool>("erkannt");
-    QTest::newRow("leer") << "" << "JG" << "0" << "0" << true;
-    QTest::newRow("offen") << "Offen" << "JG" << "0" << "0" << true;
-    QTest::newRow("offene Klasse") << "Offene Klasse" << "JG" << "0" << "0" << true;
-    QTest::newRow("Jahrgänge") << "JG 2010 - 2008" << "JG" << "2008" << "2010" << true;
-    QTest::newRow("ein Jahrgang") << "Jahrgang 2012" << "JG" << "2012" << "2012" << true;
-    QTest::newRow("Jugend") << "Jugend B" << "AK" << "B" << "B" << true;
-    QTest::newRow("Masters") << "AK 120+" << "AK" << "120+" << "120+" << true;
-    QTest::newRow("u. jünger") << "JG 2010 u. jünger" << "JG" << "2010" << "0" << true;
-    QTest::newRow("und jünger") << "2010 und jünger" << "JG" << "2010" << "0" << true;
-    QTest::newRow("u. älter") << "JG 2010 u. älter" << "JG" << "0" << "2010" << true;
-    QTest::newRow("und älter") << "2010 und älter" << "JG" << "0" << "2010" << true;
-    QTest::newRow("Schrägstrich") << "2009/2010" << "JG" << "2009" << "2010" << true;
-    QTest::newRow("Bindestrich") << "2009 - 2010" << "JG" << "2009" << "2010" << true;
-    QTest::newRow("Masters Spanne") << "AK 40 - 49" << "AK" << "40" << "49" << true;
-    QTest::newRow("Masters u. älter") << "AK 40 u. älter" << "AK" << "40" << "0" << true;
-    QTest::newRow("Masters und jünger") << "Masters 35 und jünger" << "AK" << "0" << "35" << true;
-    QTest::newRow("jünger neben zwei Jahren") << "2009 - 2010 und jünger" << "JG" << "0" << "0" << false;
-    QTest::newRow("drei Jahre") << "2008, 2009, 2010" << "JG" << "0" << "0" << false;
-    QTest::newRow("unlesbar") << "Kinder" << "JG" << "0" << "0" << false;
+    QTest::newRow("leer") << ""
+                          << "JG"
+                          << "0"
+                          << "0" << true;
+    QTest::newRow("offen") << "Offen"
+                           << "JG"
+                           << "0"
+                           << "0" << true;
+    QTest::newRow("offene Klasse") << "Offene Klasse"
+                                   << "JG"
+                                   << "0"
+                                   << "0" << true;
+    QTest::newRow("Jahrgänge") << "JG 2010 - 2008"
+                               << "JG"
+                               << "2008"
+                               << "2010" << true;
+    QTest::newRow("ein Jahrgang") << "Jahrgang 2012"
+                                  << "JG"
+                                  << "2012"
+                                  << "2012" << true;
+    QTest::newRow("Jugend") << "Jugend B"
+                            << "AK"
+                            << "B"
+                            << "B" << true;
+    QTest::newRow("Masters") << "AK 120+"
+                             << "AK"
+                             << "120+"
+                             << "120+" << true;
+    QTest::newRow("u. jünger") << "JG 2010 u. jünger"
+                               << "JG"
+                               << "2010"
+                               << "0" << true;
+    QTest::newRow("und jünger") << "2010 und jünger"
+                                << "JG"
+                                << "2010"
+                                << "0" << true;
+    QTest::newRow("u. älter") << "JG 2010 u. älter"
+                              << "JG"
+                              << "0"
+                              << "2010" << true;
+    QTest::newRow("und älter") << "2010 und älter"
+                               << "JG"
+                               << "0"
+                               << "2010" << true;
+    QTest::newRow("Schrägstrich") << "2009/2010"
+                                  << "JG"
+                                  << "2009"
+                                  << "2010" << true;
+    QTest::newRow("Bindestrich") << "2009 - 2010"
+                                 << "JG"
+                                 << "2009"
+                                 << "2010" << true;
+    QTest::newRow("Masters Spanne") << "AK 40 - 49"
+                                    << "AK"
+                                    << "40"
+                                    << "49" << true;
+    QTest::newRow("Masters u. älter") << "AK 40 u. älter"
+                                      << "AK"
+                                      << "40"
+                                      << "0" << true;
+    QTest::newRow("Masters und jünger") << "Masters 35 und jünger"
+                                        << "AK"
+                                        << "0"
+                                        << "35" << true;
+    QTest::newRow("jünger neben zwei Jahren") << "2009 - 2010 und jünger"
+                                              << "JG"
+                                              << "0"
+                                              << "0" << false;
+    QTest::newRow("drei Jahre") << "2008, 2009, 2010"
+                                << "JG"
+                                << "0"
+                                << "0" << false;
+    QTest::newRow("unlesbar") << "Kinder"
+                              << "JG"
+                              << "0"
+                              << "0" << false;
   }
   void Staffelklasse() {
     QFETCH(QString, name);
@@ -763,7 +890,8 @@ class TestDsvMeldeliste : public QObject {
     QTest::newRow("5") << Listen::Dsv5 << QStringList{"070513-Musterstadt-Me-SVMusterstadt.DSV"};
     QTest::newRow("8") << Listen::Dsv8 << QStringList{"2007-05-13-Musterst-SVMusterstadt-Me.DSV8"};
     QTest::newRow("5 und 8") << (Listen::Dsv5 | Listen::Dsv8)
-                             << QStringList{"070513-Musterstadt-Me-SVMusterstadt.DSV", "2007-05-13-Musterst-SVMusterstadt-Me.DSV8"};
+                             << QStringList{"070513-Musterstadt-Me-SVMusterstadt.DSV",
+                                            "2007-05-13-Musterst-SVMusterstadt-Me.DSV8"};
   }
   void Erstellungslauf() {
     QFETCH(int, listen);
@@ -775,7 +903,8 @@ class TestDsvMeldeliste : public QObject {
     const Laufergebnis e = LaufeIn(b.ordner.path(), p);
     QCOMPARE(e.Daten.Listendateien, dateien);
     const QStringList eintraege = ArchivEintraege(e.Archiv);
-    for (const QString& datei : dateien) QVERIFY2(eintraege.contains("Defl:N " + datei), qPrintable(eintraege.join('\n')));
+    for (const QString& datei : dateien)
+      QVERIFY2(eintraege.contains("Defl:N " + datei), qPrintable(eintraege.join('\n')));
     const QByteArray bogen = Entpackt(e.Archiv, MeldebogenName(b.daten.Vereinsteil));
     for (const QString& datei : dateien) QVERIFY(bogen.contains(datei.toLatin1()));
     QCOMPARE(bogen.contains(".DSV}"), bool(listen & Listen::Dsv5));
@@ -819,7 +948,8 @@ class TestDsvMeldeliste : public QObject {
     p.DruckeMeldeliste = [&archiv](const Exportdaten&, int, int) { QDir().mkpath(archiv + "/besetzt"); };
     QVERIFY_THROWS_EXCEPTION(ArchivFehler, LaufeIn(b.ordner.path(), p));
     const QStringList lose = Ordnerinhalt(b.daten.Exportordner);
-    QVERIFY2(lose.contains(name) && !lose.contains("070513-Musterstadt-Me-SVMusterstadt.DSV"), qPrintable(lose.join('\n')));
+    QVERIFY2(lose.contains(name) && !lose.contains("070513-Musterstadt-Me-SVMusterstadt.DSV"),
+             qPrintable(lose.join('\n')));
     const QByteArray geschrieben = LeseBytes(b.daten.Exportordner + "/" + name);
     const DsvListe liste = Gelesen(geschrieben);
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
@@ -844,8 +974,10 @@ class TestDsvMeldeliste : public QObject {
   void Staffelschwimmer() {
     QFETCH(int, format);
     Beispiel b;
-    b.schwimmer.append(Schwimmer(QStringLiteral("Adler"), QStringLiteral("Anton"), QString(), QStringLiteral("1995"), 'M', {}));
-    b.schwimmer.append(Schwimmer(QStringLiteral("Bauer"), QStringLiteral("Bernd"), QString(), QStringLiteral("1996"), 'M', {}));
+    b.schwimmer.append(
+        Schwimmer(QStringLiteral("Adler"), QStringLiteral("Anton"), QString(), QStringLiteral("1995"), 'M', {}));
+    b.schwimmer.append(
+        Schwimmer(QStringLiteral("Bauer"), QStringLiteral("Bernd"), QString(), QStringLiteral("1996"), 'M', {}));
     b.Schreibe();
     SchreibeBytes(b.ordner.path() + "/Staffelpersonen.txt",
                   "StaffelNummer\tAltersklasse\tGeschlecht\tWkNr\tPosition\tFamilienname\tVorname\tJahrgang\n"
@@ -858,19 +990,20 @@ class TestDsvMeldeliste : public QObject {
     const QByteArray bytes = b.Liste(format);
     const DsvListe liste = Gelesen(bytes);
     QVERIFY2(liste.Befunde().isEmpty(), qPrintable(Befundtexte(liste)));
-    QVERIFY(bytes.endsWith("PNMELDUNG:Muster, Max;123456;1;M;1995;;;;;;\r\n"
-                           "STARTPN:1;3;00:01:12,45;\r\n"
-                           "PNMELDUNG:M\xc3\xbcller, J\xc3\xb6rg von;0;2;M;1996;;;;;;\r\n"
-                           "STARTPN:2;3;00:01:05,00;\r\n"
-                           "PNMELDUNG:Adler, Anton;0;3;M;1995;;;;;;\r\n"
-                           "PNMELDUNG:Bauer, Bernd;0;4;M;1996;;;;;;\r\n"
-                           "STMELDUNG:1;5;AK;A;A;Jugend A;\r\n"
-                           "STARTST:5;5;00:02:10,00;\r\n"
-                           "STAFFELPERSON:5;5;1;1;\r\n"
-                           "STAFFELPERSON:5;5;3;2;\r\n"
-                           "STAFFELPERSON:5;5;4;3;\r\n"
-                           "STAFFELPERSON:5;5;2;4;\r\n"
-                           "DATEIENDE\r\n"));
+    QVERIFY(
+        bytes.endsWith("PNMELDUNG:Muster, Max;123456;1;M;1995;;;;;;\r\n"
+                       "STARTPN:1;3;00:01:12,45;\r\n"
+                       "PNMELDUNG:M\xc3\xbcller, J\xc3\xb6rg von;0;2;M;1996;;;;;;\r\n"
+                       "STARTPN:2;3;00:01:05,00;\r\n"
+                       "PNMELDUNG:Adler, Anton;0;3;M;1995;;;;;;\r\n"
+                       "PNMELDUNG:Bauer, Bernd;0;4;M;1996;;;;;;\r\n"
+                       "STMELDUNG:1;5;AK;A;A;Jugend A;\r\n"
+                       "STARTST:5;5;00:02:10,00;\r\n"
+                       "STAFFELPERSON:5;5;1;1;\r\n"
+                       "STAFFELPERSON:5;5;3;2;\r\n"
+                       "STAFFELPERSON:5;5;4;3;\r\n"
+                       "STAFFELPERSON:5;5;2;4;\r\n"
+                       "DATEIENDE\r\n"));
     // the run writes it through its read-back; the format-5 file has no place for legs
     Laufparameter p;
     p.Listen = Listen::Dsv5 | (format == 8 ? Listen::Dsv8 : Listen::Dsv7);
@@ -893,7 +1026,9 @@ class TestDsvMeldeliste : public QObject {
     a.Anfangszeiten.insert(3, QStringLiteral("09:00"));
     a.Anfangszeiten.insert(4, QStringLiteral("14:00"));
     a.Schreibe(ordner);
-    const auto fehler = [&ordner](int listen) { return AnzahlFehler(PruefeWettkampf(Wettkampfmodell::Lies(ordner), 'E', listen)); };
+    const auto fehler = [&ordner](int listen) {
+      return AnzahlFehler(PruefeWettkampf(Wettkampfmodell::Lies(ordner), 'E', listen));
+    };
     QCOMPARE(fehler(Listen::Dsv5), 0);
     const qsizetype acht = fehler(Listen::Dsv8);
     const Dateipfade pfade = Dateipfade::Binde(ordner);

@@ -74,7 +74,8 @@ class TestErstellungslauf : public QObject {
     QCOMPARE(lose.size(), erwartet.size());
     for (const QString& name : lose) QCOMPARE(Entpackt(e.Archiv, name), LeseBytes(vergleich.filePath(name)));
 
-    QCOMPARE(LeseBytes(Bemerk()), QByteArray("Gr\xFC\xDF" "e aus K\xF6ln\r\n\r\ndritte Zeile\r\n"));
+    QCOMPARE(LeseBytes(Bemerk()), QByteArray("Gr\xFC\xDF"
+                                             "e aus K\xF6ln\r\n\r\ndritte Zeile\r\n"));
   }
 
   // An old archive of the same name is replaced, and a document left under its
@@ -191,7 +192,8 @@ class TestErstellungslauf : public QObject {
     quint32 x = 12345;
     for (int i = 0; i < 200'000; ++i) zufall.append(char((x = x * 1103515245u + 12345u) >> 24));
     dokumente.append({"zufall.rtf", zufall});
-    for (int i = 0; i < 300; ++i) dokumente.append({QStringLiteral("seite-%1.rtf").arg(i), QByteArray(i * 37, char('A' + i % 26))});
+    for (int i = 0; i < 300; ++i)
+      dokumente.append({QStringLiteral("seite-%1.rtf").arg(i), QByteArray(i * 37, char('A' + i % 26))});
     {
       Ziparchiv zip(d.filePath("a.Zip"));
       for (const auto& [name, bytes] : dokumente) zip.Lege(name, bytes);
@@ -224,8 +226,12 @@ class TestErstellungslauf : public QObject {
     QTest::addColumn<QString>("verdorben");
     QTest::addColumn<QString>("genannt");
     QTest::addColumn<QString>("anfang");
-    QTest::newRow("Export is a file") << "Export" << "Export" << "Der Ordner\n";
-    QTest::newRow("damaged entry file") << "EMeldung.Dat" << "EMeldung.Dat" << "Die Datei\n";
+    QTest::newRow("Export is a file") << "Export"
+                                      << "Export"
+                                      << "Der Ordner\n";
+    QTest::newRow("damaged entry file") << "EMeldung.Dat"
+                                        << "EMeldung.Dat"
+                                        << "Die Datei\n";
   }
   void Dateifehler() {
     QFETCH(QString, verdorben);

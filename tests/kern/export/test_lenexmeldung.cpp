@@ -103,8 +103,8 @@ struct Beispiel : Fixtur {
   Beispiel(const QStringList& nummern = {QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("12")},
            const QString& jahrgaenge = QStringLiteral("Jahrgang 1989 - 1990")) {
     for (int i = 0; i < 3; ++i) wettkaempfe[i + 1].WkNr = nummern[i];
-    schwimmer.append(Schwimmer(QStringLiteral("Weiß"), QStringLiteral("von#Jörg"), QString(), QStringLiteral("1996"), 'W',
-                               {{1, " 0:00,00"}}));
+    schwimmer.append(Schwimmer(QStringLiteral("Weiß"), QStringLiteral("von#Jörg"), QString(), QStringLiteral("1996"),
+                               'W', {{1, " 0:00,00"}}));
     kampfrichter.append(Kampfrichter(QStringLiteral("Hans Weiß"), 3, {2}));
     staffeln.append(Staffel(2, jahrgaenge, {{2, " 2:20,00"}}));
     staffeln.append(Staffel(3, QStringLiteral("Masters 100+"), {{2, " 2:30,00"}}));
@@ -125,7 +125,8 @@ struct Beispiel : Fixtur {
     return d;
   }
   void LegeAusschreibungAb() const {
-    QFile::copy(LenexProbe(QStringLiteral("synth-invitation.lef")), ordner.filePath(QStringLiteral("Ausschreibung.lef")));
+    QFile::copy(LenexProbe(QStringLiteral("synth-invitation.lef")),
+                ordner.filePath(QStringLiteral("Ausschreibung.lef")));
   }
 };
 
@@ -175,9 +176,9 @@ class TestLenexMeldung : public QObject {
   </MEETS>
 </LENEX>
 )")
-                                 .arg(Hersteller(), QString::fromUtf8(VereinXml)
-                                                        .arg(QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("12"),
-                                                             QStringLiteral("17"), QStringLiteral("18"), QString()));
+                                 .arg(Hersteller(), QString::fromUtf8(VereinXml).arg(
+                                                        QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("12"),
+                                                        QStringLiteral("17"), QStringLiteral("18"), QString()));
     QCOMPARE(Elemente(lef).join('\n'), Elemente(erwartet.toUtf8()).join('\n'));
   }
 
@@ -200,7 +201,8 @@ class TestLenexMeldung : public QObject {
     QCOMPARE(Elemente(lef, {QStringLiteral("CONSTRUCTOR"), QStringLiteral("CLUBS")}),
              Elemente(einladung, {QStringLiteral("CONSTRUCTOR")}));
     const QStringList hersteller = Elemente(lef).mid(1, 2);
-    QCOMPARE(hersteller, Elemente(Hersteller().toUtf8()).replaceInStrings(QRegularExpression("^"), QStringLiteral("  ")));
+    QCOMPARE(hersteller,
+             Elemente(Hersteller().toUtf8()).replaceInStrings(QRegularExpression("^"), QStringLiteral("  ")));
     const QString verein = QString::fromUtf8(VereinXml).arg(QStringLiteral("1101"), QStringLiteral("1105"),
                                                             QStringLiteral("1202"), QStringLiteral("10"),
                                                             QStringLiteral("13"), QStringLiteral(R"( agegroupid="1")"));
@@ -224,7 +226,8 @@ class TestLenexMeldung : public QObject {
     const Laufergebnis e = LaufeIn(b.ordner.path(), p);
     const QString lxfName = e.Daten.Lenexdatei;
     QVERIFY(lxfName.endsWith(QLatin1String("-Me.lxf")));
-    QVERIFY2(ArchivEintraege(e.Archiv).contains(QStringLiteral("Defl:N ") + lxfName), qPrintable(ArchivEintraege(e.Archiv).join('\n')));
+    QVERIFY2(ArchivEintraege(e.Archiv).contains(QStringLiteral("Defl:N ") + lxfName),
+             qPrintable(ArchivEintraege(e.Archiv).join('\n')));
     // the entry form names the file the organiser gets, and no .DSV that is not there
     const QByteArray bogen = Entpackt(e.Archiv, QStringLiteral("Meldebogen_-_") + e.Daten.Vereinsteil + ".rtf");
     QVERIFY(bogen.contains(lxfName.toLatin1()));
@@ -241,7 +244,8 @@ class TestLenexMeldung : public QObject {
     QCOMPARE(ArchivEintraege(lxf), QStringList{QStringLiteral("Defl:N ") + lefName});
     QCOMPARE(Starte(QStringLiteral("unzip"), {QStringLiteral("-q"), lxf, QStringLiteral("-d"), aus.path()}), 0);
     QByteArray fehler;
-    QCOMPARE(Starte(QStringLiteral("xmllint"), {QStringLiteral("--noout"), aus.filePath(lefName)}, nullptr, &fehler), 0);
+    QCOMPARE(Starte(QStringLiteral("xmllint"), {QStringLiteral("--noout"), aus.filePath(lefName)}, nullptr, &fehler),
+             0);
     QCOMPARE(fehler, QByteArray());
 
     const LenexDatei gelesen = LenexDatei::LeseDatei(lxf);
@@ -270,7 +274,8 @@ class TestLenexMeldung : public QObject {
   // Elements written by hand; xmllint takes the file, the program's reader reads it back.
   void Staffelschwimmer() {
     Beispiel b;
-    b.schwimmer.append(Schwimmer(QStringLiteral("Adler"), QStringLiteral("Anton"), QString(), QStringLiteral("1995"), 'M', {}));
+    b.schwimmer.append(
+        Schwimmer(QStringLiteral("Adler"), QStringLiteral("Anton"), QString(), QStringLiteral("1995"), 'M', {}));
     b.Schreibe();
     SchreibeBytes(b.ordner.filePath("Staffelpersonen.txt"),
                   "StaffelNummer\tAltersklasse\tGeschlecht\tWkNr\tPosition\tFamilienname\tVorname\tJahrgang\n"
@@ -323,7 +328,8 @@ class TestLenexMeldung : public QObject {
     QTemporaryDir aus;
     SchreibeBytes(aus.filePath("m.lef"), lef);
     QByteArray fehler;
-    QCOMPARE(Starte(QStringLiteral("xmllint"), {QStringLiteral("--noout"), aus.filePath("m.lef")}, nullptr, &fehler), 0);
+    QCOMPARE(Starte(QStringLiteral("xmllint"), {QStringLiteral("--noout"), aus.filePath("m.lef")}, nullptr, &fehler),
+             0);
     QCOMPARE(fehler, QByteArray());
     // the run's read-back takes it, and the reader finds the legs where they were written
     Speicherablage ablage;
@@ -344,10 +350,14 @@ class TestLenexMeldung : public QObject {
   void verweigert_data() {
     QTest::addColumn<QString>("fall");
     QTest::addColumn<QString>("grund");
-    QTest::newRow("sex D") << "divers" << "male and female";
-    QTest::newRow("no year of birth") << "jahrgang" << "year of birth";
-    QTest::newRow("event not in the invitation") << "fremd" << "no event 12";
-    QTest::newRow("no pool length") << "bahn" << "pool length";
+    QTest::newRow("sex D") << "divers"
+                           << "male and female";
+    QTest::newRow("no year of birth") << "jahrgang"
+                                      << "year of birth";
+    QTest::newRow("event not in the invitation") << "fremd"
+                                                 << "no event 12";
+    QTest::newRow("no pool length") << "bahn"
+                                    << "pool length";
   }
   void verweigert() {
     QFETCH(QString, fall);

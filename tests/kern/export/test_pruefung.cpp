@@ -23,7 +23,8 @@ namespace {
 void MacheStimmig(Fixtur& f) {
   f.wettkaempfe[2].Altersklassen[0] = QStringLiteral("Jugend A");
   f.wettkaempfe[3].Altersklassen[0] = QStringLiteral("Jugend A");
-  f.wettkaempfe.append(Wettkampf(QStringLiteral("7"), QStringLiteral("50 m Rücken"), 2, QStringLiteral("13.05.2007"), 'X'));
+  f.wettkaempfe.append(
+      Wettkampf(QStringLiteral("7"), QStringLiteral("50 m Rücken"), 2, QStringLiteral("13.05.2007"), 'X'));
   f.gebuehren.append(4.0);
   f.schwimmer[1] = Schwimmer(QStringLiteral("Muster"), QStringLiteral("Erika"), QStringLiteral("123456"),
                              QStringLiteral("1995"), 'W', {{1, " 1:12,45"}});
@@ -101,15 +102,14 @@ class TestPruefung : public QObject {
     QTest::newRow("length byte above its capacity")
         << nichts << Nacharbeit([](const QString& o) { SetzeByte(o + "/EMeldung.Dat", 306 + 2, char(26)); }) << F
         << "EMeldung.Dat" << qint64(1) << "EMeldung.Dat, Satz 1";
-    QTest::newRow("Satznummer out of place")
-        << Aenderung([](Fixtur& f) { f.schwimmer[1].Satznummer = 5; }) << keine << F << "EMeldung.Dat" << qint64(1)
-        << "EMeldung.Dat, Satz 1";
-    QTest::newRow("WkIndex beyond the events")
-        << Aenderung([](Fixtur& f) { f.schwimmer[1].Meldungen[1] = {5, QStringLiteral(" 1:00,00")}; }) << keine << F
-        << "EMeldung.Dat" << qint64(1) << erika;
-    QTest::newRow("fee table shorter than the events")
-        << Aenderung([](Fixtur& f) { f.gebuehren.removeLast(); }) << keine << F << "MeldGeld.Dat" << qint64(-1)
-        << "MeldGeld.Dat";
+    QTest::newRow("Satznummer out of place") << Aenderung([](Fixtur& f) { f.schwimmer[1].Satznummer = 5; }) << keine
+                                             << F << "EMeldung.Dat" << qint64(1) << "EMeldung.Dat, Satz 1";
+    QTest::newRow("WkIndex beyond the events") << Aenderung([](Fixtur& f) {
+      f.schwimmer[1].Meldungen[1] = {5, QStringLiteral(" 1:00,00")};
+    }) << keine << F << "EMeldung.Dat" << qint64(1)
+                                               << erika;
+    QTest::newRow("fee table shorter than the events") << Aenderung([](Fixtur& f) { f.gebuehren.removeLast(); })
+                                                       << keine << F << "MeldGeld.Dat" << qint64(-1) << "MeldGeld.Dat";
     QTest::newRow("a date that is not a date")
         << Aenderung([](Fixtur& f) { f.wettkaempfe[3].Datum = QStringLiteral("31.02.2007"); }) << keine << F
         << "WkTitel.Dat" << qint64(3) << "Wettkampf 12";
@@ -119,15 +119,14 @@ class TestPruefung : public QObject {
     QTest::newRow("control character in a name")
         << Aenderung([](Fixtur& f) { f.schwimmer[1].Vorname = QStringLiteral("Er\tika"); }) << keine << F
         << "EMeldung.Dat" << qint64(1) << "Muster, Er\tika (1995)";
-    QTest::newRow("no entering club")
-        << nichts << Nacharbeit([](const QString& o) { SchreibeBytes(o + "/m_Verein.dat", LeseBytes(o + "/m_Verein.dat").left(380)); })
-        << F << "m_Verein.dat" << qint64(-1) << "m_Verein.dat";
-    QTest::newRow("entry file is a folder")
-        << nichts << Nacharbeit([](const QString& o) {
-             QFile::remove(o + "/EMeldung.Dat");
-             QDir(o).mkdir("EMeldung.Dat");
-           })
-        << F << "EMeldung.Dat" << qint64(-1) << "EMeldung.Dat";
+    QTest::newRow("no entering club") << nichts << Nacharbeit([](const QString& o) {
+      SchreibeBytes(o + "/m_Verein.dat", LeseBytes(o + "/m_Verein.dat").left(380));
+    }) << F << "m_Verein.dat" << qint64(-1)
+                                      << "m_Verein.dat";
+    QTest::newRow("entry file is a folder") << nichts << Nacharbeit([](const QString& o) {
+      QFile::remove(o + "/EMeldung.Dat");
+      QDir(o).mkdir("EMeldung.Dat");
+    }) << F << "EMeldung.Dat" << qint64(-1) << "EMeldung.Dat";
     QTest::newRow("no-break space ending a name")
         << Aenderung([](Fixtur& f) { f.schwimmer[1].Vorname = QStringLiteral("Erika\u00A0"); }) << keine << F
         << "EMeldung.Dat" << qint64(1) << "Muster, Erika\u00A0 (1995)";
@@ -140,55 +139,48 @@ class TestPruefung : public QObject {
     QTest::newRow("year of birth the dialog refuses")
         << Aenderung([](Fixtur& f) { f.schwimmer[1].Jahrgang = QStringLiteral("2099"); }) << keine << F
         << "EMeldung.Dat" << qint64(1) << "Muster, Erika (2099)";
-    QTest::newRow("sex neither M nor W")
-        << Aenderung([](Fixtur& f) { f.schwimmer[1].Geschlecht = 'X'; }) << keine << F << "EMeldung.Dat" << qint64(1)
-        << erika;
-    QTest::newRow("first name missing")
-        << Aenderung([](Fixtur& f) { f.schwimmer[1].Vorname = QStringLiteral("von#"); }) << keine << F
-        << "EMeldung.Dat" << qint64(1) << "Muster, von (1995)";
-    QTest::newRow("team of no known sex")
-        << Aenderung([](Fixtur& f) { f.staffeln[1].Geschlecht = 'Q'; }) << keine << F << "SMeldung.Dat" << qint64(1)
-        << "Mannschaft 1, Jugend A, mixed";
-    QTest::newRow("event for the other sex")
-        << Aenderung([](Fixtur& f) { f.schwimmer[1].Geschlecht = 'M'; }) << keine << F << "EMeldung.Dat" << qint64(1)
-        << "Muster, Erika (1995)";
-    QTest::newRow("year no longer fits")
-        << Aenderung([](Fixtur& f) { f.wettkaempfe[1].JahrgangVon = QStringLiteral("1996"); }) << keine << F
-        << "EMeldung.Dat" << qint64(1) << erika;
+    QTest::newRow("sex neither M nor W") << Aenderung([](Fixtur& f) { f.schwimmer[1].Geschlecht = 'X'; }) << keine << F
+                                         << "EMeldung.Dat" << qint64(1) << erika;
+    QTest::newRow("first name missing") << Aenderung([](Fixtur& f) { f.schwimmer[1].Vorname = QStringLiteral("von#"); })
+                                        << keine << F << "EMeldung.Dat" << qint64(1) << "Muster, von (1995)";
+    QTest::newRow("team of no known sex") << Aenderung([](Fixtur& f) { f.staffeln[1].Geschlecht = 'Q'; }) << keine << F
+                                          << "SMeldung.Dat" << qint64(1) << "Mannschaft 1, Jugend A, mixed";
+    QTest::newRow("event for the other sex") << Aenderung([](Fixtur& f) { f.schwimmer[1].Geschlecht = 'M'; }) << keine
+                                             << F << "EMeldung.Dat" << qint64(1) << "Muster, Erika (1995)";
+    QTest::newRow("year no longer fits") << Aenderung([](Fixtur& f) {
+      f.wettkaempfe[1].JahrgangVon = QStringLiteral("1996");
+    }) << keine << F << "EMeldung.Dat" << qint64(1)
+                                         << erika;
     QTest::newRow("age class no longer fits")
         << Aenderung([](Fixtur& f) { f.wettkaempfe[2].Altersklassen[0] = QStringLiteral("jugend a"); }) << keine << F
         << "SMeldung.Dat" << qint64(1) << mannschaft;
 
-    QTest::newRow("no entry time")
-        << Aenderung([](Fixtur& f) { f.schwimmer[1].Meldungen[0].Meldezeit = QStringLiteral(" 0:00,00"); }) << keine
-        << W << "EMeldung.Dat" << qint64(1) << erika;
-    QTest::newRow("team without entries")
-        << Aenderung([](Fixtur& f) { SetzeBelegung(f.staffeln[1].Meldungen, {}); }) << keine << W << "SMeldung.Dat"
-        << qint64(1) << mannschaft;
-    QTest::newRow("event takes no entries")
-        << Aenderung([](Fixtur& f) { f.wettkaempfe[1].NichtMeldbar = true; }) << keine << W << "EMeldung.Dat"
-        << qint64(1) << erika;
-    QTest::newRow("same event twice")
-        << Aenderung([](Fixtur& f) { f.schwimmer[1].Meldungen[1] = {1, QStringLiteral(" 1:10,00")}; }) << keine << W
-        << "EMeldung.Dat" << qint64(1) << erika;
-    QTest::newRow("more entries than allowed")
-        << Aenderung([](Fixtur& f) {
-             f.kopf.MaxEinzelmeldungen = 1;
-             f.schwimmer[1].Meldungen[1] = {4, QStringLiteral(" 0:40,00")};
-           })
-        << keine << W << "EMeldung.Dat" << qint64(1) << erika;
-    QTest::newRow("official without a group")
-        << Aenderung([](Fixtur& f) { f.kampfrichter[1].Gruppe = 0; }) << keine << W << "Kari.Dat" << qint64(1)
-        << "Muster, Erika";
-    QTest::newRow("official without a section")
-        << Aenderung([](Fixtur& f) { f.kampfrichter[1].Einsaetze[1] = false; }) << keine << W << "Kari.Dat" << qint64(1)
-        << "Muster, Erika";
-    QTest::newRow("team number twice")
-        << Aenderung([](Fixtur& f) {
-             f.staffeln.append(f.staffeln[1]);
-             f.staffeln[2].Satznummer = 2;
-           })
-        << keine << W << "SMeldung.Dat" << qint64(2) << mannschaft;
+    QTest::newRow("no entry time") << Aenderung([](Fixtur& f) {
+      f.schwimmer[1].Meldungen[0].Meldezeit = QStringLiteral(" 0:00,00");
+    }) << keine << W << "EMeldung.Dat"
+                                   << qint64(1) << erika;
+    QTest::newRow("team without entries") << Aenderung([](Fixtur& f) { SetzeBelegung(f.staffeln[1].Meldungen, {}); })
+                                          << keine << W << "SMeldung.Dat" << qint64(1) << mannschaft;
+    QTest::newRow("event takes no entries") << Aenderung([](Fixtur& f) { f.wettkaempfe[1].NichtMeldbar = true; })
+                                            << keine << W << "EMeldung.Dat" << qint64(1) << erika;
+    QTest::newRow("same event twice") << Aenderung([](Fixtur& f) {
+      f.schwimmer[1].Meldungen[1] = {1, QStringLiteral(" 1:10,00")};
+    }) << keine << W << "EMeldung.Dat" << qint64(1)
+                                      << erika;
+    QTest::newRow("more entries than allowed") << Aenderung([](Fixtur& f) {
+      f.kopf.MaxEinzelmeldungen = 1;
+      f.schwimmer[1].Meldungen[1] = {4, QStringLiteral(" 0:40,00")};
+    }) << keine << W << "EMeldung.Dat" << qint64(1)
+                                               << erika;
+    QTest::newRow("official without a group") << Aenderung([](Fixtur& f) { f.kampfrichter[1].Gruppe = 0; }) << keine
+                                              << W << "Kari.Dat" << qint64(1) << "Muster, Erika";
+    QTest::newRow("official without a section") << Aenderung([](Fixtur& f) { f.kampfrichter[1].Einsaetze[1] = false; })
+                                                << keine << W << "Kari.Dat" << qint64(1) << "Muster, Erika";
+    QTest::newRow("team number twice") << Aenderung([](Fixtur& f) {
+      f.staffeln.append(f.staffeln[1]);
+      f.staffeln[2].Satznummer = 2;
+    }) << keine << W << "SMeldung.Dat" << qint64(2)
+                                       << mannschaft;
   }
 
   void EinBefund() {
@@ -230,7 +222,8 @@ class TestPruefung : public QObject {
     const Aenderung teamZweimal = [](Fixtur& f) { f.staffeln[1].Meldungen[1] = {2, QStringLiteral(" 2:11,00")}; };
     QTest::newRow("event takes no entries, 5") << gesperrt << Listen::Dsv5 << QList<Befund::Art>{W};
     QTest::newRow("event takes no entries, 7") << gesperrt << Listen::Dsv7 << QList<Befund::Art>{F};
-    QTest::newRow("event takes no entries, 5 and 8") << gesperrt << (Listen::Dsv5 | Listen::Dsv8) << QList<Befund::Art>{F};
+    QTest::newRow("event takes no entries, 5 and 8")
+        << gesperrt << (Listen::Dsv5 | Listen::Dsv8) << QList<Befund::Art>{F};
     QTest::newRow("same event twice, 5") << zweimal << Listen::Dsv5 << QList<Befund::Art>{W};
     QTest::newRow("same event twice, 8") << zweimal << Listen::Dsv8 << QList<Befund::Art>{F};
     QTest::newRow("team twice in an event, 5") << teamZweimal << Listen::Dsv5 << QList<Befund::Art>{W};
@@ -266,55 +259,63 @@ class TestPruefung : public QObject {
     QTest::addColumn<QByteArray>("beine");
     QTest::addColumn<QStringList>("befunde");
     const Aenderung nichts = [](Fixtur&) {};
-    const QByteArray vier = "1\tJugend A\tM\t5\t1\tAdler\tAnton\t1995\n1\tJugend A\tM\t5\t2\tBauer\tBernd\t1996\n"
-                            "1\tJugend A\tM\t5\t3\tClaus\tCarl\t1994\n1\tJugend A\tM\t5\t4\tDietz\tDirk\t1995\n";
+    const QByteArray vier =
+        "1\tJugend A\tM\t5\t1\tAdler\tAnton\t1995\n1\tJugend A\tM\t5\t2\tBauer\tBernd\t1996\n"
+        "1\tJugend A\tM\t5\t3\tClaus\tCarl\t1994\n1\tJugend A\tM\t5\t4\tDietz\tDirk\t1995\n";
     QTest::newRow("all legs fit: swimmers of relays only are not without entries") << nichts << vier << QStringList{};
     QTest::newRow("a woman in a men's team")
         << nichts << QByteArray(vier).replace("Bauer\tBernd\t1996", "Muster\tErika\t1995")
-        << QStringList{"W Bauer, Bernd (1996): No entry made. Please choose events in the individual-entries dialog or "
-                       "delete it.",
-                       "F team 1, Jugend A, male: Event 5: Muster, Erika (leg 2) does not fit the team by sex or "
-                       "year of birth. Please choose another in the relay-entries dialog."};
+        << QStringList{
+               "W Bauer, Bernd (1996): No entry made. Please choose events in the individual-entries dialog or "
+               "delete it.",
+               "F team 1, Jugend A, male: Event 5: Muster, Erika (leg 2) does not fit the team by sex or "
+               "year of birth. Please choose another in the relay-entries dialog."};
     QTest::newRow("born outside the event's years")
         << Aenderung([](Fixtur& f) { f.wettkaempfe[2].JahrgangVon = QStringLiteral("1995"); }) << vier
-        << QStringList{"F team 1, Jugend A, male: Event 5: Claus, Carl (leg 3) does not fit the team by sex or "
-                       "year of birth. Please choose another in the relay-entries dialog."};
+        << QStringList{
+               "F team 1, Jugend A, male: Event 5: Claus, Carl (leg 3) does not fit the team by sex or "
+               "year of birth. Please choose another in the relay-entries dialog."};
     QTest::newRow("one swimmer twice in the team")
         << nichts << QByteArray(vier).replace("Dietz\tDirk\t1995", "Adler\tAnton\t1995")
-        << QStringList{"W Dietz, Dirk (1995): No entry made. Please choose events in the individual-entries dialog or "
-                       "delete it.",
-                       "F team 1, Jugend A, male: Event 5: Adler, Anton swims twice in the team (again on leg "
-                       "4). Please choose another in the relay-entries dialog."};
+        << QStringList{
+               "W Dietz, Dirk (1995): No entry made. Please choose events in the individual-entries dialog or "
+               "delete it.",
+               "F team 1, Jugend A, male: Event 5: Adler, Anton swims twice in the team (again on leg "
+               "4). Please choose another in the relay-entries dialog."};
     QTest::newRow("some legs but not all")
         << nichts << vier.left(vier.lastIndexOf("1\tJugend A"))
-        << QStringList{"W Dietz, Dirk (1995): No entry made. Please choose events in the individual-entries dialog or "
-                       "delete it.",
-                       "W team 1, Jugend A, male: Event 5: only 3 of 4 swimmers entered. Please complete them "
-                       "in the relay-entries dialog."};
+        << QStringList{
+               "W Dietz, Dirk (1995): No entry made. Please choose events in the individual-entries dialog or "
+               "delete it.",
+               "W team 1, Jugend A, male: Event 5: only 3 of 4 swimmers entered. Please complete them "
+               "in the relay-entries dialog."};
     QTest::newRow("a deleted swimmer's emptied leg")
         << nichts << QByteArray(vier).replace("Claus\tCarl\t1994", "\t\t")
-        << QStringList{"W Claus, Carl (1994): No entry made. Please choose events in the individual-entries dialog or "
-                       "delete it.",
-                       "W team 1, Jugend A, male: Event 5: the swimmer of leg 3 was deleted. Please choose "
-                       "another in the relay-entries dialog.",
-                       "W team 1, Jugend A, male: Event 5: only 3 of 4 swimmers entered. Please complete them "
-                       "in the relay-entries dialog."};
+        << QStringList{
+               "W Claus, Carl (1994): No entry made. Please choose events in the individual-entries dialog or "
+               "delete it.",
+               "W team 1, Jugend A, male: Event 5: the swimmer of leg 3 was deleted. Please choose "
+               "another in the relay-entries dialog.",
+               "W team 1, Jugend A, male: Event 5: only 3 of 4 swimmers entered. Please complete them "
+               "in the relay-entries dialog."};
     QTest::newRow("a leg's swimmer not among the swimmers")
         << nichts << QByteArray(vier).replace("Dietz\tDirk", "Dietz\tDora")
-        << QStringList{"W Dietz, Dirk (1995): No entry made. Please choose events in the individual-entries dialog or "
-                       "delete it.",
-                       "F team 1, Jugend A, male: Event 5: Dietz, Dora (leg 4) is not among the swimmers. "
-                       "Please choose another in the relay-entries dialog."};
+        << QStringList{
+               "W Dietz, Dirk (1995): No entry made. Please choose events in the individual-entries dialog or "
+               "delete it.",
+               "F team 1, Jugend A, male: Event 5: Dietz, Dora (leg 4) is not among the swimmers. "
+               "Please choose another in the relay-entries dialog."};
     QTest::newRow("one swimmer in two teams of an event")
-        << Aenderung([](Fixtur& f) { 
+        << Aenderung([](Fixtur& f) {
              f.staffeln.append(Staffel(2, QStringLiteral("Jugend A"), {{2, " 2:20,00"}}));
              f.staffeln.last().Satznummer = 2;
            })
         << vier + "2\tJugend A\tM\t5\t1\tClaus\tCarl\t1994\n"
-        << QStringList{"F team 2, Jugend A, male: Event 5: Claus, Carl also swims in team 1, Jugend A, "
-                       "male. Please choose another in the relay-entries dialog.",
-                       "W team 2, Jugend A, male: Event 5: only 1 of 4 swimmers entered. Please complete them "
-                       "in the relay-entries dialog."};
+        << QStringList{
+               "F team 2, Jugend A, male: Event 5: Claus, Carl also swims in team 1, Jugend A, "
+               "male. Please choose another in the relay-entries dialog.",
+               "W team 2, Jugend A, male: Event 5: only 1 of 4 swimmers entered. Please complete them "
+               "in the relay-entries dialog."};
     QTest::newRow("a mixed team of three men")
         << Aenderung([](Fixtur& f) {
              TStaffelmeldung x = Staffel(2, QStringLiteral("Jugend A"), {{3, " 2:20,00"}});
@@ -322,10 +323,12 @@ class TestPruefung : public QObject {
              x.Satznummer = 2;
              f.staffeln.append(x);
            })
-        << vier + "2\tJugend A\tX\t12\t1\tAdler\tAnton\t1995\n2\tJugend A\tX\t12\t2\tBauer\tBernd\t1996\n"
-                  "2\tJugend A\tX\t12\t3\tClaus\tCarl\t1994\n2\tJugend A\tX\t12\t4\tMuster\tErika\t1995\n"
-        << QStringList{"F team 2, Jugend A, mixed: Event 12: the mixed team has more than 2 swimmers of one "
-                       "sex. Please change it in the relay-entries dialog."};
+        << vier +
+               "2\tJugend A\tX\t12\t1\tAdler\tAnton\t1995\n2\tJugend A\tX\t12\t2\tBauer\tBernd\t1996\n"
+               "2\tJugend A\tX\t12\t3\tClaus\tCarl\t1994\n2\tJugend A\tX\t12\t4\tMuster\tErika\t1995\n"
+        << QStringList{
+               "F team 2, Jugend A, mixed: Event 12: the mixed team has more than 2 swimmers of one "
+               "sex. Please change it in the relay-entries dialog."};
     // ages in 2007: 12 + 11 + 13 + 12 = 48
     QTest::newRow("a masters team below its sum of ages")
         << Aenderung([](Fixtur& f) {
@@ -333,8 +336,9 @@ class TestPruefung : public QObject {
              f.staffeln[1].Altersklasse = QStringLiteral("AK 100+");
            })
         << QByteArray(vier).replace("Jugend A", "AK 100+")
-        << QStringList{"F team 1, AK 100+, male: Event 5: the sum of the ages does not fit the age class "
-                       "AK 100+. Please change it in the relay-entries dialog."};
+        << QStringList{
+               "F team 1, AK 100+, male: Event 5: the sum of the ages does not fit the age class "
+               "AK 100+. Please change it in the relay-entries dialog."};
   }
   void Staffelpersonen() {
     QFETCH(Aenderung, aenderung);
@@ -423,9 +427,10 @@ class TestPruefung : public QObject {
     f.Schreibe();
     QList<Befund> d = PruefeWettkampf(Wettkampfmodell::Lies(f.ordner.path()), 'D');
     QCOMPARE(d.size(), 2);
-    QCOMPARE(Befundzeile(d[0], 'D'),
-             QStringLiteral("Fehler: MeldGeld.Dat: Die Datei MeldGeld.Dat enthält 3 Gebühren, es gibt aber 4 Wettkämpfe. "
-                            "Bitte die Datei beim Ausrichter neu anfordern."));
+    QCOMPARE(
+        Befundzeile(d[0], 'D'),
+        QStringLiteral("Fehler: MeldGeld.Dat: Die Datei MeldGeld.Dat enthält 3 Gebühren, es gibt aber 4 Wettkämpfe. "
+                       "Bitte die Datei beim Ausrichter neu anfordern."));
     QCOMPARE(Befundzeile(d[1], 'D'),
              QStringLiteral("Hinweis: Muster, Erika (1995): Die Meldung für Wettkampf 3 hat keine Meldezeit. "
                             "Bitte im Dialog Einzelmeldungen eintragen."));
@@ -447,8 +452,8 @@ class TestPruefung : public QObject {
     Fixtur f;
     MacheStimmig(f);
     f.Schreibe();
-    for (const char* name : {"Veranst.Tit", "WkTitel.Dat", "MeldGeld.Dat", "m_Verein.dat", "EMeldung.Dat",
-                             "SMeldung.Dat", "Kari.Dat"}) {
+    for (const char* name :
+         {"Veranst.Tit", "WkTitel.Dat", "MeldGeld.Dat", "m_Verein.dat", "EMeldung.Dat", "SMeldung.Dat", "Kari.Dat"}) {
       const QString pfad = f.ordner.filePath(QLatin1String(name));
       SchreibeBytes(pfad, QByteArray(LeseBytes(pfad).size(), char(0xFF)));
     }
@@ -458,8 +463,8 @@ class TestPruefung : public QObject {
       QCOMPARE(b.art, Befund::Art::Fehler);
       dateien.insert(b.Datei);
     }
-    QCOMPARE(dateien, (QSet<QString>{"Veranst.Tit", "WkTitel.Dat", "m_Verein.dat", "EMeldung.Dat", "SMeldung.Dat",
-                                     "Kari.Dat"}));
+    QCOMPARE(dateien,
+             (QSet<QString>{"Veranst.Tit", "WkTitel.Dat", "m_Verein.dat", "EMeldung.Dat", "SMeldung.Dat", "Kari.Dat"}));
   }
 
   // The club-side files of a new folder count as empty.

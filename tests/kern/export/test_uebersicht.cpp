@@ -47,9 +47,9 @@ class TestUebersicht : public QObject {
     const Uebersicht u = ErstelleUebersicht(imSpeicher ? OhneDateien(f).Wettkampf() : f.Schreibe().Wettkampf(), 'D');
     QCOMPARE(u.Wettkaempfe.size(), 3);
     QCOMPARE(u.Wettkaempfe[0].Wettkampf.WkNr, QStringLiteral("3"));
-    QCOMPARE(Namen(u.Wettkaempfe[0]), (QStringList{"E, Eva (2001)= 0:59,99", "B, Eva (2001)= 1:05,00",
-                                                   "D, Eva (2001)= 1:05,00", "A, Eva (2001)= 1:12,45",
-                                                   "C, Eva (2001)= 0:00,00"}));
+    QCOMPARE(Namen(u.Wettkaempfe[0]),
+             (QStringList{"E, Eva (2001)= 0:59,99", "B, Eva (2001)= 1:05,00", "D, Eva (2001)= 1:05,00",
+                          "A, Eva (2001)= 1:12,45", "C, Eva (2001)= 0:00,00"}));
     QVERIFY(u.Wettkaempfe[0].Meldungen.last().OhneZeit);
     QCOMPARE(Namen(u.Wettkaempfe[1]), QStringList{"Mannschaft 1, Jugend A, männlich= 2:10,00"});
     QCOMPARE(Namen(u.Wettkaempfe[2]), QStringList{"B, Eva (2001)= 0:40,00"});
@@ -76,14 +76,16 @@ class TestUebersicht : public QObject {
     QCOMPARE(u.Wettkaempfe[1].Meldungen.value(0).Beine, (QStringList{"1. Muster, Max (1995)", "2. Kurz, Kai (1996)"}));
     QVERIFY(u.Wettkaempfe[0].Meldungen.value(0).Beine.isEmpty());
     const QString html = UebersichtAlsHtml(u, QStringLiteral("Pokal"), 'D');
-    QVERIFY2(html.contains(QStringLiteral("<small>1. Muster, Max (1995), 2. Kurz, Kai (1996)</small>")), qPrintable(html));
+    QVERIFY2(html.contains(QStringLiteral("<small>1. Muster, Max (1995), 2. Kurz, Kai (1996)</small>")),
+             qPrintable(html));
   }
 
   // An event's sex byte that is none of M, W, X is shown as open to both.
   void UnbekanntesGeschlecht() {
     Fixtur f;
     f.wettkaempfe[1].Geschlecht = 'Q';
-    const QString html = UebersichtAlsHtml(ErstelleUebersicht(f.Schreibe().Wettkampf(), 'E'), QStringLiteral("Pokal"), 'E');
+    const QString html =
+        UebersichtAlsHtml(ErstelleUebersicht(f.Schreibe().Wettkampf(), 'E'), QStringLiteral("Pokal"), 'E');
     QVERIFY2(html.contains(QStringLiteral("100 m Freistil (mixed)")), qPrintable(html));
   }
 

@@ -106,16 +106,19 @@ class TestZiparchiv : public QObject {
     const QByteArray ist = LeseBytes(Archiv(d.path(), {{"innen.ZIP", "abc"}, {"Ä.ZIP", {}}}));
     QCOMPARE(ist.size(), 207);
     const QByteArray zeit = ist.mid(10, 4).toHex(' ');
-    QByteArray soll = Goldbytes(207, {
-        {0, "50 4B 03 04  14 00  00 00  00 00"}, {14, "C2 41 24 35  03 00 00 00  03 00 00 00  09 00  00 00"},
-        {30, "69 6E 6E 65 6E 2E 5A 49 50  61 62 63"},
-        {42, "50 4B 03 04  14 00  00 08  00 00"}, {68, "06 00  00 00  C3 84 2E 5A 49 50"},
-        {78, "50 4B 01 02  14 03  14 00  00 00  00 00"},
-        {94, "C2 41 24 35  03 00 00 00  03 00 00 00  09 00  00 00  00 00  00 00  00 00  00 00 A4 81  00 00 00 00"},
-        {124, "69 6E 6E 65 6E 2E 5A 49 50"},
-        {133, "50 4B 01 02  14 03  14 00  00 08  00 00"},
-        {161, "06 00  00 00  00 00  00 00  00 00  00 00 A4 81  2A 00 00 00  C3 84 2E 5A 49 50"},
-        {185, "50 4B 05 06  00 00  00 00  02 00  02 00  6B 00 00 00  4E 00 00 00  00 00"}});
+    QByteArray soll = Goldbytes(
+        207,
+        {{0, "50 4B 03 04  14 00  00 00  00 00"},
+         {14, "C2 41 24 35  03 00 00 00  03 00 00 00  09 00  00 00"},
+         {30, "69 6E 6E 65 6E 2E 5A 49 50  61 62 63"},
+         {42, "50 4B 03 04  14 00  00 08  00 00"},
+         {68, "06 00  00 00  C3 84 2E 5A 49 50"},
+         {78, "50 4B 01 02  14 03  14 00  00 00  00 00"},
+         {94, "C2 41 24 35  03 00 00 00  03 00 00 00  09 00  00 00  00 00  00 00  00 00  00 00 A4 81  00 00 00 00"},
+         {124, "69 6E 6E 65 6E 2E 5A 49 50"},
+         {133, "50 4B 01 02  14 03  14 00  00 08  00 00"},
+         {161, "06 00  00 00  00 00  00 00  00 00  00 00 A4 81  2A 00 00 00  C3 84 2E 5A 49 50"},
+         {185, "50 4B 05 06  00 00  00 00  02 00  02 00  6B 00 00 00  4E 00 00 00  00 00"}});
     for (int stelle : {10, 52, 90, 145}) soll.replace(stelle, 4, QByteArray::fromHex(zeit));
     QCOMPARE_BYTES(ist, soll);
   }
@@ -135,8 +138,9 @@ class TestZiparchiv : public QObject {
         gegeben.wait();
         return QByteArray("zuletzt gemacht");
       });
-      zip.Kuendige("DSV.txt", [] { return QByteArray(100'000, 'x'); },
-                   [&geprueft](const QByteArray& bytes) { geprueft = bytes; });
+      zip.Kuendige(
+          "DSV.txt", [] { return QByteArray(100'000, 'x'); },
+          [&geprueft](const QByteArray& bytes) { geprueft = bytes; });
       zip.Lege("gelegt.rtf", "sofort");
       los.set_value();
       zip.Schliesse();
@@ -174,7 +178,8 @@ class TestZiparchiv : public QObject {
       Ziparchiv zip(pfad);
       zip.Lege("vorher.rtf", "a");
       zip.Kuendige("Liste.dsv8", mache, pruefe);
-      for (int i = 0; i < 30; ++i) zip.Kuendige(QStringLiteral("seite-%1.rtf").arg(i), [] { return QByteArray(9000, 'z'); });
+      for (int i = 0; i < 30; ++i)
+        zip.Kuendige(QStringLiteral("seite-%1.rtf").arg(i), [] { return QByteArray(9000, 'z'); });
       zip.Schliesse();
       QFAIL("the archive was closed over a document that failed");
     } catch (const ArchivFehler& f) {

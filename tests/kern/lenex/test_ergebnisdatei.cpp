@@ -203,7 +203,7 @@ class TestErgebnisdatei : public QObject {
   void arten_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("zipname");  // empty: not packed
-    QTest::addColumn<QByteArray>("inhalt");  // empty: a real result list of the federation
+    QTest::addColumn<QByteArray>("inhalt");   // empty: a real result list of the federation
     QTest::addColumn<int>("ergebnisse");
     QTest::addColumn<QString>("fehler");
     QTest::newRow(".lef") << "a.lef" << QByteArray() << Ergebnisse << 5 << "";

@@ -22,19 +22,23 @@ QStringList Befundtexte(const Ausschreibungsimport& i) {
 
 // A small invitation: one meet of `meet` attributes and `vorspann` (AGEDATE, FEES …),
 // one session of `events`, and `listen` as TIMESTANDARDLISTS.
-QByteArray Einladung(const QByteArray& events, const QByteArray& vorspann = "<AGEDATE type=\"YEAR\" value=\"2027-05-01\"/>",
+QByteArray Einladung(const QByteArray& events,
+                     const QByteArray& vorspann = "<AGEDATE type=\"YEAR\" value=\"2027-05-01\"/>",
                      const QByteArray& meet = "course=\"LCM\"", const QByteArray& listen = {}) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          "<LENEX version=\"3.0\"><CONSTRUCTOR name=\"Hand\" version=\"1\"><CONTACT email=\"h@example.org\"/></CONSTRUCTOR>\n"
-         "<MEETS><MEET name=\"Maipokal\" city=\"Bonn\" nation=\"GER\" " + meet + ">\n" + vorspann +
+         "<MEETS><MEET name=\"Maipokal\" city=\"Bonn\" nation=\"GER\" " +
+         meet + ">\n" + vorspann +
          "\n<CONTACT name=\"Meldestelle\" email=\"meldung@example.org\"/>\n"
-         "<SESSIONS><SESSION number=\"1\" date=\"2027-05-01\"><EVENTS>\n" + events +
-         "\n</EVENTS></SESSION></SESSIONS></MEET></MEETS>\n" + listen + "</LENEX>\n";
+         "<SESSIONS><SESSION number=\"1\" date=\"2027-05-01\"><EVENTS>\n" +
+         events + "\n</EVENTS></SESSION></SESSIONS></MEET></MEETS>\n" + listen + "</LENEX>\n";
 }
 
-QByteArray Event(int id, int nummer, const QByteArray& art, const QByteArray& weiteres = {}, const QByteArray& attribute = {}) {
-  return "<EVENT eventid=\"" + QByteArray::number(id) + "\" number=\"" + QByteArray::number(nummer) + "\" " + attribute +
-         "><SWIMSTYLE " + art + (art.contains("relaycount") ? "" : " relaycount=\"1\"") + "/>" + weiteres + "</EVENT>\n";
+QByteArray Event(int id, int nummer, const QByteArray& art, const QByteArray& weiteres = {},
+                 const QByteArray& attribute = {}) {
+  return "<EVENT eventid=\"" + QByteArray::number(id) + "\" number=\"" + QByteArray::number(nummer) + "\" " +
+         attribute + "><SWIMSTYLE " + art + (art.contains("relaycount") ? "" : " relaycount=\"1\"") + "/>" + weiteres +
+         "</EVENT>\n";
 }
 
 struct Importiert {
@@ -75,13 +79,15 @@ class TestLenexausschreibung : public QObject {
     QEL_BRAUCHT_LENEX_PROBEN();
     QFETCH(QString, datei);
     const Ausschreibungsimport i = LiesAusschreibung(LenexProbe(datei));
-    QCOMPARE(Befundtexte(i), (QStringList{"W line 22: The fee \"LATEENTRY.INDIVIDUAL\" (8,00 €) cannot be held by the fee "
-                                          "table; it is not charged. Pay it as the invitation says."}));
+    QCOMPARE(Befundtexte(i),
+             (QStringList{"W line 22: The fee \"LATEENTRY.INDIVIDUAL\" (8,00 €) cannot be held by the fee "
+                          "table; it is not charged. Pay it as the invitation says."}));
     QTemporaryDir ordner;
     const QString wk = ordner.filePath("wk");
     QVERIFY(i.Schreibe(wk));
-    QCOMPARE(Ordnerinhalt(wk), (QStringList{"Ausschreibung.lef", "Bemerk.Dat", "EMeldung.Dat", "Kari.Dat", "MeldGeld.Dat",
-                                            "SMeldung.Dat", "Veranst.Tit", "WkTitel.Dat", "m_Verein.dat"}));
+    QCOMPARE(Ordnerinhalt(wk),
+             (QStringList{"Ausschreibung.lef", "Bemerk.Dat", "EMeldung.Dat", "Kari.Dat", "MeldGeld.Dat", "SMeldung.Dat",
+                          "Veranst.Tit", "WkTitel.Dat", "m_Verein.dat"}));
     QCOMPARE(LeseBytes(wk + "/Ausschreibung.lef"), LeseBytes(LenexProbe("synth-invitation.lef")));
     const TVeranstaltung kopf = LeseSatz<TVeranstaltung>(wk + "/Veranst.Tit", 0);
     QCOMPARE(kopf.Bezeichnung, "Frühjahrsmeeting der Jugend 2027");
@@ -148,14 +154,19 @@ class TestLenexausschreibung : public QObject {
     QTest::addColumn<QString>("englisch");
     QTest::addColumn<QString>("franzoesisch");
     QTest::addColumn<char>("geschlecht");
-    QTest::newRow("free") << QByteArray("distance=\"100\" stroke=\"FREE\"") << "100 m Freistil" << "100 m Freestyle"
+    QTest::newRow("free") << QByteArray("distance=\"100\" stroke=\"FREE\"") << "100 m Freistil"
+                          << "100 m Freestyle"
                           << "100 m Nage libre" << 'W';
     QTest::newRow("kick") << QByteArray("distance=\"50\" stroke=\"BREAST\" technique=\"KICK\"") << "50 m Brust Beine"
-                          << "50 m Breaststroke Kick" << "50 m Brasse Jambes" << 'W';
+                          << "50 m Breaststroke Kick"
+                          << "50 m Brasse Jambes" << 'W';
     QTest::newRow("medley 400") << QByteArray("distance=\"400\" stroke=\"MEDLEY\"") << "400 m Lagen"
-                                << "400 m Medley" << "400 m Quatre nages" << 'W';
+                                << "400 m Medley"
+                                << "400 m Quatre nages" << 'W';
     QTest::newRow("relay, lower case") << QByteArray("distance=\"100\" relaycount=\"4\" stroke=\"MEDLEY\"")
-                                       << "4x100 m Lagen" << "4x100 m Medley" << "4x100 m Quatre nages" << 'w';
+                                       << "4x100 m Lagen"
+                                       << "4x100 m Medley"
+                                       << "4x100 m Quatre nages" << 'w';
   }
   void titel() {
     QFETCH(QByteArray, art);
@@ -185,24 +196,32 @@ class TestLenexausschreibung : public QObject {
     const QByteArray tag = "<AGEDATE type=\"DATE\" value=\"2027-05-01\"/>";
     QTest::newRow("by year") << jahr << QByteArray("<AGEGROUP agegroupid=\"1\" agemin=\"10\" agemax=\"11\"/>") << "2016"
                              << "2017";
-    QTest::newRow("by date: one year more") << tag << QByteArray("<AGEGROUP agegroupid=\"1\" agemin=\"10\" agemax=\"11\"/>")
-                                            << "2015" << "2017";
-    QTest::newRow("open above") << jahr << QByteArray("<AGEGROUP agegroupid=\"1\" agemin=\"14\" agemax=\"-1\"/>") << "u.ä."
+    QTest::newRow("by date: one year more")
+        << tag << QByteArray("<AGEGROUP agegroupid=\"1\" agemin=\"10\" agemax=\"11\"/>") << "2015"
+        << "2017";
+    QTest::newRow("open above") << jahr << QByteArray("<AGEGROUP agegroupid=\"1\" agemin=\"14\" agemax=\"-1\"/>")
+                                << "u.ä."
                                 << "2013";
-    QTest::newRow("open below") << jahr << QByteArray("<AGEGROUP agegroupid=\"1\" agemin=\"-1\" agemax=\"9\"/>") << "2018"
+    QTest::newRow("open below") << jahr << QByteArray("<AGEGROUP agegroupid=\"1\" agemin=\"-1\" agemax=\"9\"/>")
+                                << "2018"
                                 << "u.j.";
     QTest::newRow("widest of several")
         << jahr
-        << QByteArray("<AGEGROUP agegroupid=\"1\" agemin=\"12\" agemax=\"13\"/><AGEGROUP agegroupid=\"2\" agemin=\"8\" agemax=\"9\"/>")
-        << "2014" << "2019";
+        << QByteArray(
+               "<AGEGROUP agegroupid=\"1\" agemin=\"12\" agemax=\"13\"/><AGEGROUP agegroupid=\"2\" agemin=\"8\" agemax=\"9\"/>")
+        << "2014"
+        << "2019";
     QTest::newRow("an open group opens all")
         << jahr
-        << QByteArray("<AGEGROUP agegroupid=\"1\" agemin=\"12\" agemax=\"13\"/><AGEGROUP agegroupid=\"2\" agemin=\"-1\" agemax=\"-1\"/>")
-        << "u.ä." << "u.j.";
-    QTest::newRow("no groups") << jahr << QByteArray() << "u.ä." << "u.j.";
-    QTest::newRow("no AGEDATE: the first session's year") << QByteArray()
-                                                           << QByteArray("<AGEGROUP agegroupid=\"1\" agemin=\"10\" agemax=\"10\"/>")
-                                                           << "2017" << "2017";
+        << QByteArray(
+               "<AGEGROUP agegroupid=\"1\" agemin=\"12\" agemax=\"13\"/><AGEGROUP agegroupid=\"2\" agemin=\"-1\" agemax=\"-1\"/>")
+        << "u.ä."
+        << "u.j.";
+    QTest::newRow("no groups") << jahr << QByteArray() << "u.ä."
+                               << "u.j.";
+    QTest::newRow("no AGEDATE: the first session's year")
+        << QByteArray() << QByteArray("<AGEGROUP agegroupid=\"1\" agemin=\"10\" agemax=\"10\"/>") << "2017"
+        << "2017";
   }
   void jahre() {
     QFETCH(QByteArray, altersdatum);
@@ -223,7 +242,8 @@ class TestLenexausschreibung : public QObject {
         "<AGEGROUPS><AGEGROUP agegroupid=\"1\" agemin=\"10\" agemax=\"13\" name=\"Jugend\"/>"
         "<AGEGROUP agegroupid=\"2\" agemin=\"100\" agemax=\"119\" calculate=\"TOTAL\" name=\"AK 100\"/>"
         "<AGEGROUP agegroupid=\"3\" agemin=\"-1\" agemax=\"-1\"/></AGEGROUPS>";
-    const Importiert i = Lies(Einladung(Event(10, 1, "distance=\"50\" relaycount=\"4\" stroke=\"FREE\"", gruppen, "gender=\"X\"")));
+    const Importiert i =
+        Lies(Einladung(Event(10, 1, "distance=\"50\" relaycount=\"4\" stroke=\"FREE\"", gruppen, "gender=\"X\"")));
     QCOMPARE(Befundtexte(i.Import), QStringList{});
     QCOMPARE(i.Wettkaempfe.size(), 1);
     const TWettkampf& w = i.Wettkaempfe[0];
@@ -246,18 +266,21 @@ class TestLenexausschreibung : public QObject {
     const QByteArray art = "distance=\"50\" stroke=\"FLY\"";
     QTest::newRow("timed final") << Event(1, 1, art, {}, "round=\"TIM\"") << QList<bool>{true} << QStringList{};
     QTest::newRow("no round: timed final") << Event(1, 1, art) << QList<bool>{true} << QStringList{};
-    QTest::newRow("heat and final") << Event(1, 1, art, {}, "round=\"PRE\"") + Event(2, 1, art, {}, "round=\"FIN\" preveventid=\"1\"")
+    QTest::newRow("heat and final") << Event(1, 1, art, {}, "round=\"PRE\"") +
+                                           Event(2, 1, art, {}, "round=\"FIN\" preveventid=\"1\"")
                                     << QList<bool>{true, false} << QStringList{};
     QTest::newRow("final of another number")
         << Event(1, 1, art, {}, "round=\"PRE\"") + Event(2, 2, art, {}, "round=\"FIN\" preveventid=\"1\"")
         << QList<bool>{true, false} << QStringList{};
     QTest::newRow("final without heat")
         << Event(1, 1, art, {}, "round=\"FIN\"") << QList<bool>{false}
-        << QStringList{"W line 7: WETTKAMPF 1 F names no qualifying event; finals, semi-finals and swim-offs take no entries."};
+        << QStringList{
+               "W line 7: WETTKAMPF 1 F names no qualifying event; finals, semi-finals and swim-offs take no entries."};
     QTest::newRow("a round the files do not know")
         << Event(7, 1, art, {}, "round=\"FHT\"") << QList<bool>{false}
-        << QStringList{"W line 7: EVENT 7: the competition files know no round FHT; it takes no entries.",
-                       "W line 7: WETTKAMPF 1 F names no qualifying event; finals, semi-finals and swim-offs take no entries."};
+        << QStringList{
+               "W line 7: EVENT 7: the competition files know no round FHT; it takes no entries.",
+               "W line 7: WETTKAMPF 1 F names no qualifying event; finals, semi-finals and swim-offs take no entries."};
   }
   void runden() {
     QFETCH(QByteArray, events);
@@ -281,11 +304,12 @@ class TestLenexausschreibung : public QObject {
         << QList<double>{4.5, 0, 10.5} << QStringList{};
     QTest::newRow("per athlete")
         << QByteArray("<FEES><FEE type=\"ATHLETE\" value=\"300\"/></FEES>") << 0.0 << QList<double>{4.5, 0, 0}
-        << QStringList{"W line 4: The fee \"ATHLETE\" (3,00 €) cannot be held by the fee table; it is not charged. Pay it "
-                       "as the invitation says."};
-    QTest::newRow("another currency")
-        << QByteArray("<FEES><FEE type=\"CLUB\" value=\"2000\" currency=\"CHF\"/></FEES>") << 20.0
-        << QList<double>{4.5, 0, 0} << QStringList{"W line 4: FEE CLUB: the currency CHF is taken as euros."};
+        << QStringList{
+               "W line 4: The fee \"ATHLETE\" (3,00 €) cannot be held by the fee table; it is not charged. Pay it "
+               "as the invitation says."};
+    QTest::newRow("another currency") << QByteArray("<FEES><FEE type=\"CLUB\" value=\"2000\" currency=\"CHF\"/></FEES>")
+                                      << 20.0 << QList<double>{4.5, 0, 0}
+                                      << QStringList{"W line 4: FEE CLUB: the currency CHF is taken as euros."};
   }
   void gebuehren() {
     QFETCH(QByteArray, gebuehren);
@@ -311,8 +335,9 @@ class TestLenexausschreibung : public QObject {
     QTest::newRow("short course") << QByteArray("course=\"SCM\"") << "25" << false << QStringList{};
     QTest::newRow("open water") << QByteArray("course=\"OPEN\"") << "FW" << true << QStringList{};
     QTest::newRow("yards") << QByteArray("course=\"SCY\"") << "X" << false
-                           << QStringList{"W line 3: The course SCY has no pool length of the competition files; it is "
-                                          "taken as X (other)."};
+                           << QStringList{
+                                  "W line 3: The course SCY has no pool length of the competition files; it is "
+                                  "taken as X (other)."};
   }
   void kopf() {
     QFETCH(QByteArray, meet);
@@ -337,19 +362,23 @@ class TestLenexausschreibung : public QObject {
     QTest::addColumn<QStringList>("befunde");
     QTest::newRow("a style without a DSV event")
         << Einladung(Event(1, 1, "distance=\"50\" stroke=\"FREE\"") + Event(2, 2, "distance=\"25\" stroke=\"UNKNOWN\""))
-        << 1 << QStringList{"W line 8: EVENT 2 (25 UNKNOWN ) has no swim style of the competition files and is not taken."};
+        << 1
+        << QStringList{"W line 8: EVENT 2 (25 UNKNOWN ) has no swim style of the competition files and is not taken."};
     QTest::newRow("nothing to hold")
         << Einladung(Event(2, 2, "distance=\"25\" stroke=\"APNEA\"")) << -1
         << QStringList{"E line 3: MEET \"Maipokal\" has no event the competition files can hold.",
                        "W line 7: EVENT 2 (25 APNEA ) has no swim style of the competition files and is not taken."};
-    QTest::newRow("no meet") << QByteArray("<?xml version=\"1.0\"?><LENEX version=\"3.0\"><CONSTRUCTOR name=\"H\" "
-                                           "version=\"1\"><CONTACT email=\"h@example.org\"/></CONSTRUCTOR></LENEX>")
+    QTest::newRow("no meet") << QByteArray(
+                                    "<?xml version=\"1.0\"?><LENEX version=\"3.0\"><CONSTRUCTOR name=\"H\" "
+                                    "version=\"1\"><CONTACT email=\"h@example.org\"/></CONSTRUCTOR></LENEX>")
                              << -1 << QStringList{"E The Lenex file holds no meet (MEET)."};
-    QTest::newRow("not well-formed") << QByteArray("<LENEX version=\"3.0\"><MEETS>") << -1
-                                     << QStringList{"E line 1: The file is not well-formed XML (column 28): Premature end of document."};
+    QTest::newRow("not well-formed")
+        << QByteArray("<LENEX version=\"3.0\"><MEETS>") << -1
+        << QStringList{"E line 1: The file is not well-formed XML (column 28): Premature end of document."};
     QTest::newRow("a second meet")
-        << Einladung(Event(1, 1, "distance=\"50\" stroke=\"FREE\"")).replace(
-               "</MEETS>", "<MEET name=\"Zweiter\" city=\"Bonn\" nation=\"GER\" course=\"LCM\"><SESSIONS/></MEET></MEETS>")
+        << Einladung(Event(1, 1, "distance=\"50\" stroke=\"FREE\""))
+               .replace("</MEETS>",
+                        "<MEET name=\"Zweiter\" city=\"Bonn\" nation=\"GER\" course=\"LCM\"><SESSIONS/></MEET></MEETS>")
         << 1 << QStringList{"W line 9: A competition folder holds one meet; MEET \"Zweiter\" is not taken."};
   }
   void nicht_abbildbar() {
@@ -381,10 +410,12 @@ class TestLenexausschreibung : public QObject {
     const QByteArray events = Event(1, 1, "distance=\"100\" stroke=\"FREE\"", ref4, "gender=\"F\"") +
                               Event(2, 2, "distance=\"200\" stroke=\"FREE\"", ref4, "gender=\"F\"") +
                               Event(3, 3, "distance=\"100\" stroke=\"FREE\"", ref5, "gender=\"M\"");
-    const Importiert i = Lies(Einladung(events, "<AGEDATE type=\"YEAR\" value=\"2027-05-01\"/>", "course=\"LCM\"", listen));
-    QCOMPARE(Befundtexte(i.Import),
-             (QStringList{"W line 12: TIMESTANDARDLIST \"PZ\" has no time for EVENT 2.",
-                          "W line 12: TIMESTANDARDLIST \"langsam\" (MINIMUM) is no qualifying time and is not checked."}));
+    const Importiert i =
+        Lies(Einladung(events, "<AGEDATE type=\"YEAR\" value=\"2027-05-01\"/>", "course=\"LCM\"", listen));
+    QCOMPARE(
+        Befundtexte(i.Import),
+        (QStringList{"W line 12: TIMESTANDARDLIST \"PZ\" has no time for EVENT 2.",
+                     "W line 12: TIMESTANDARDLIST \"langsam\" (MINIMUM) is no qualifying time and is not checked."}));
     const QList<Wettkampfdefinition::Pflichtzeit>& p = i.Import.Definition.Pflichtzeiten;
     QCOMPARE(p.size(), 1);
     QCOMPARE(p[0].Wettkampf, 1);

@@ -363,7 +363,8 @@ class TestLenexDatei : public QObject {
         << 1;
     QTest::newRow("a placeholder in the value")
         << ImEvent({}, "eventid=\"1\" number=\"1\" gender=\"%1%4\"")
-        << QStringList{"W line 5: EVENT@gender = \"%1%4\" is none of the values A, M, F, X; the value is skipped."} << 1;
+        << QStringList{"W line 5: EVENT@gender = \"%1%4\" is none of the values A, M, F, X; the value is skipped."}
+        << 1;
     QTest::newRow("fee in cents with a comma")
         << ImEvent("<FEE value=\"6,00\" />")
         << QStringList{"W line 5: FEE@value = \"6,00\" is not a number; the value is skipped."} << 1;
@@ -409,13 +410,15 @@ class TestLenexDatei : public QObject {
         << MitAthlet("<RESULTS><RESULT resultid=\"1\" eventid=\"2\" swimtime=\"NT\" /></RESULTS>")
         << QStringList{"W line 7: RESULT names eventid 2, which is no EVENT of this MEET."} << 1;
     QTest::newRow("leg of a result names no athlete of the meet")
-        << MitAthlet("<RESULTS><RESULT resultid=\"1\" eventid=\"1\" swimtime=\"NT\"><RELAYPOSITIONS>\n"
-                     "<RELAYPOSITION number=\"1\" athleteid=\"1\" />\n<RELAYPOSITION number=\"2\" athleteid=\"9\" />"
-                     "</RELAYPOSITIONS></RESULT></RESULTS>")
+        << MitAthlet(
+               "<RESULTS><RESULT resultid=\"1\" eventid=\"1\" swimtime=\"NT\"><RELAYPOSITIONS>\n"
+               "<RELAYPOSITION number=\"1\" athleteid=\"1\" />\n<RELAYPOSITION number=\"2\" athleteid=\"9\" />"
+               "</RELAYPOSITIONS></RESULT></RESULTS>")
         << QStringList{"W line 9: RELAYPOSITION 2 names athleteid 9, which is no ATHLETE of this MEET."} << 1;
     QTest::newRow("leg without athleteid")
-        << MitAthlet("<RESULTS><RESULT resultid=\"1\" eventid=\"1\" swimtime=\"NT\"><RELAYPOSITIONS>\n"
-                     "<RELAYPOSITION number=\"3\" /></RELAYPOSITIONS></RESULT></RESULTS>")
+        << MitAthlet(
+               "<RESULTS><RESULT resultid=\"1\" eventid=\"1\" swimtime=\"NT\"><RELAYPOSITIONS>\n"
+               "<RELAYPOSITION number=\"3\" /></RELAYPOSITIONS></RESULT></RESULTS>")
         << QStringList{"W line 8: RELAYPOSITION has no attribute athleteid."} << 1;
     QTest::newRow("athlete without required values")
         << MitAthlet({}, "athleteid=\"1\" gender=\"W\"")

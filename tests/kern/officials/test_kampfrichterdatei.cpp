@@ -10,9 +10,7 @@ class TestKampfrichterdatei : public QObject {
   Q_OBJECT
 
  private slots:
-  void platzhalterBytes() {
-    QCOMPARE(PlatzhalterKampfrichter().zuBytes(), PlatzhalterBytes());
-  }
+  void platzhalterBytes() { QCOMPARE(PlatzhalterKampfrichter().zuBytes(), PlatzhalterBytes()); }
 
   void tabstopp_data() {
     QTest::addColumn<int>("zaehler");

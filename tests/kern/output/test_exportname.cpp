@@ -14,20 +14,41 @@ class TestExportname : public QObject {
     QTest::addColumn<QString>("verein");
     QTest::addColumn<QString>("exportname");
     QTest::addColumn<QString>("vereinsteil");
-    QTest::newRow("worked example") << "13.05.2007" << "Köln" << "SV Blau-Weiß Musterstadt"
-                                    << "070513-Koeln-Me-SVBlau-WeissMusterstadt" << "SVBlau-WeissMusterstadt";
-    QTest::newRow("slash and sharp s") << "01.02.2024" << "  Bonn  " << " SV Blau/Weiß "
-                                       << "240201-Bonn-Me-SVBlau_Weiss" << "SVBlau_Weiss";
-    QTest::newRow("all umlauts") << "01.02.2024" << "ÄÖÜäöüß" << "A&B"
-                                 << "240201-AeOeUeaeoeuess-Me-A_B" << "A_B";
-    QTest::newRow("-Me- in the venue") << "01.02.2024" << "Bad-Me-Stadt" << "SVX"
-                                       << "240201-Bad-Me-Stadt-Me-SVX" << "Stadt-Me-SVX";
-    QTest::newRow("-Me- in the club") << "01.02.2024" << "Ulm" << "TV-Me-Ulm"
-                                      << "240201-Ulm-Me-TV-Me-Ulm" << "TV-Me-Ulm";
-    QTest::newRow("path characters") << "01.02.2024" << "../../etc" << "C:\\x/y*?\"<>|"
-                                     << "240201-.._.._etc-Me-C__x_y______" << "C__x_y______";
-    QTest::newRow("other letters") << "01.02.2024" << "Zürich é" << "Œuvre 1"
-                                   << "240201-Zuerich_-Me-_uvre1" << "_uvre1";
+    QTest::newRow("worked example") << "13.05.2007"
+                                    << "Köln"
+                                    << "SV Blau-Weiß Musterstadt"
+                                    << "070513-Koeln-Me-SVBlau-WeissMusterstadt"
+                                    << "SVBlau-WeissMusterstadt";
+    QTest::newRow("slash and sharp s") << "01.02.2024"
+                                       << "  Bonn  "
+                                       << " SV Blau/Weiß "
+                                       << "240201-Bonn-Me-SVBlau_Weiss"
+                                       << "SVBlau_Weiss";
+    QTest::newRow("all umlauts") << "01.02.2024"
+                                 << "ÄÖÜäöüß"
+                                 << "A&B"
+                                 << "240201-AeOeUeaeoeuess-Me-A_B"
+                                 << "A_B";
+    QTest::newRow("-Me- in the venue") << "01.02.2024"
+                                       << "Bad-Me-Stadt"
+                                       << "SVX"
+                                       << "240201-Bad-Me-Stadt-Me-SVX"
+                                       << "Stadt-Me-SVX";
+    QTest::newRow("-Me- in the club") << "01.02.2024"
+                                      << "Ulm"
+                                      << "TV-Me-Ulm"
+                                      << "240201-Ulm-Me-TV-Me-Ulm"
+                                      << "TV-Me-Ulm";
+    QTest::newRow("path characters") << "01.02.2024"
+                                     << "../../etc"
+                                     << "C:\\x/y*?\"<>|"
+                                     << "240201-.._.._etc-Me-C__x_y______"
+                                     << "C__x_y______";
+    QTest::newRow("other letters") << "01.02.2024"
+                                   << "Zürich é"
+                                   << "Œuvre 1"
+                                   << "240201-Zuerich_-Me-_uvre1"
+                                   << "_uvre1";
   }
   void Basisname() {
     QFETCH(QString, datum);

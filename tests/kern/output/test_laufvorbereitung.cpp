@@ -32,8 +32,8 @@ class TestLaufvorbereitung : public QObject {
       f.schwimmer.append(VorlageEinzel(false));
       f.staffeln.append(VorlageStaffel(false));
     }
-    const Meldungszahlen z = ohneDateien ? ZaehleMeldungen({}, {}, {})
-                                         : ZaehleMeldungen(f.kampfrichter, f.schwimmer, f.staffeln);
+    const Meldungszahlen z =
+        ohneDateien ? ZaehleMeldungen({}, {}, {}) : ZaehleMeldungen(f.kampfrichter, f.schwimmer, f.staffeln);
     QCOMPARE(z.Kampfrichter, kampfrichter);
     QCOMPARE(z.Meldebloecke, bloecke);
   }
@@ -70,8 +70,8 @@ class TestLaufvorbereitung : public QObject {
     const Dateipfade pfade = f.Schreibe().Wettkampf().Pfade();
     QVERIFY(QDir(pfade.Export).removeRecursively());
     const QStringList vorher = Ordnerinhalt(f.ordner.path());
-    const Exportdaten d =
-        BereiteLaufVor(Wettkampfmodell::Lies(f.ordner.path()), QStringList(9, QString(100, QLatin1Char('r'))), {QStringLiteral("V0")}, 'F');
+    const Exportdaten d = BereiteLaufVor(Wettkampfmodell::Lies(f.ordner.path()),
+                                         QStringList(9, QString(100, QLatin1Char('r'))), {QStringLiteral("V0")}, 'F');
     QCOMPARE(Ordnerinhalt(f.ordner.path()), vorher);
     QCOMPARE(d.Exportname, QStringLiteral("070513-Musterstadt-Me-SVMusterstadt"));
     QCOMPARE(d.Vereinsteil, QStringLiteral("SVMusterstadt"));

@@ -54,8 +54,9 @@ class TestMeldegelder : public QObject {
     QTest::addColumn<int>("gebuehren");
     QTest::addColumn<QString>("datei");
     QTest::addColumn<QString>("grund");
-    QTest::newRow("fee file too short") << 3 << 2 << "MeldGeld.Dat"
-                                        << "Sie hat nur 2 Sätze und damit kein Meldegeld für den Wettkampf an Stelle 3.";
+    QTest::newRow("fee file too short")
+        << 3 << 2 << "MeldGeld.Dat"
+        << "Sie hat nur 2 Sätze und damit kein Meldegeld für den Wettkampf an Stelle 3.";
     QTest::newRow("no such event") << 999 << 1000 << "EMeldung.Dat"
                                    << "Satz 1 nennt den Wettkampf an Stelle 999, es gibt aber nur 3 Wettkämpfe.";
   }
@@ -82,14 +83,30 @@ class TestMeldegelder : public QObject {
     QTest::addColumn<QString>("formular");
     QTest::addColumn<QString>("deutsch");
     QTest::addColumn<QString>("englisch");
-    QTest::newRow("47.5") << 47.5 << "     47.50" << "     47,50" << "     47.50";
-    QTest::newRow("12") << 12.0 << "     12.00" << "     12,00" << "     12.00";
-    QTest::newRow("null") << 0.0 << "      0.00" << "      0,00" << "      0.00";
-    QTest::newRow("Rest unter einem halben Cent") << -1e-12 << "      0.00" << "      0,00" << "      0.00";
-    QTest::newRow("negativ") << -3.5 << "     -3.50" << "     -3,50" << "     -3.50";
-    QTest::newRow("zehn Stellen") << 1234567.5 << "1234567.50" << "1234567,50" << "1234567.50";
-    QTest::newRow("länger") << 12345678.0 << "12345678.00" << "12345678,00" << "12345678.00";
-    QTest::newRow("auf 16 gekürzt") << 123456789012345.0 << "123456789012345.00" << "123456789012345," << "123456789012345.";
+    QTest::newRow("47.5") << 47.5 << "     47.50"
+                          << "     47,50"
+                          << "     47.50";
+    QTest::newRow("12") << 12.0 << "     12.00"
+                        << "     12,00"
+                        << "     12.00";
+    QTest::newRow("null") << 0.0 << "      0.00"
+                          << "      0,00"
+                          << "      0.00";
+    QTest::newRow("Rest unter einem halben Cent") << -1e-12 << "      0.00"
+                                                  << "      0,00"
+                                                  << "      0.00";
+    QTest::newRow("negativ") << -3.5 << "     -3.50"
+                             << "     -3,50"
+                             << "     -3.50";
+    QTest::newRow("zehn Stellen") << 1234567.5 << "1234567.50"
+                                  << "1234567,50"
+                                  << "1234567.50";
+    QTest::newRow("länger") << 12345678.0 << "12345678.00"
+                            << "12345678,00"
+                            << "12345678.00";
+    QTest::newRow("auf 16 gekürzt") << 123456789012345.0 << "123456789012345.00"
+                                    << "123456789012345,"
+                                    << "123456789012345.";
   }
   void Betragstexte() {
     QFETCH(double, betrag);
@@ -106,17 +123,25 @@ class TestMeldegelder : public QObject {
     QTest::addColumn<char>("sprache");
     QTest::addColumn<QStringList>("zeilen");
     QTest::newRow("D") << 'D'
-                       << QStringList{"Die Meldedatei wird erstellt für", "", "29 Einzelmeldungen", "3 Staffelmeldungen", "",
-                                      "Meldegeld:       207,50 Euro"};
-    QTest::newRow("E") << 'E'
-                       << QStringList{"The Entering-File will be created for", "", "29 individual entries", "3 relay-entries",
-                                      "", "Entering-Fee:       207.50 Euro"};
-    QTest::newRow("F") << 'F'
-                       << QStringList{"le fichier des inscriptions est aménaget pour", "", "29 inscriptions particulaires",
-                                      "3 inscriptions des relais", "", "Droits d'annonces:       207,50 Euro"};
-    QTest::newRow("none chosen: English") << '\0'
-                                          << QStringList{"The Entering-File will be created for", "", "29 individual entries",
-                                                         "3 relay-entries", "", "Entering-Fee:       207.50 Euro"};
+                       << QStringList{
+                              "Die Meldedatei wird erstellt für", "", "29 Einzelmeldungen", "3 Staffelmeldungen", "",
+                              "Meldegeld:       207,50 Euro"};
+    QTest::newRow("E") << 'E' << QStringList{"The Entering-File will be created for",
+                                             "",
+                                             "29 individual entries",
+                                             "3 relay-entries",
+                                             "",
+                                             "Entering-Fee:       207.50 Euro"};
+    QTest::newRow("F") << 'F' << QStringList{"le fichier des inscriptions est aménaget pour",
+                                             "",
+                                             "29 inscriptions particulaires",
+                                             "3 inscriptions des relais",
+                                             "",
+                                             "Droits d'annonces:       207,50 Euro"};
+    QTest::newRow("none chosen: English")
+        << '\0'
+        << QStringList{"The Entering-File will be created for", "", "29 individual entries", "3 relay-entries", "",
+                       "Entering-Fee:       207.50 Euro"};
   }
   void Zusammenfassung() {
     QFETCH(char, sprache);

@@ -40,7 +40,8 @@ Fixtur Volle(int anzahl) {
   f.staffeln = {VorlageStaffel(false)};
   f.schwimmer = {VorlageEinzel(false)};
   for (int i = 1; i <= anzahl; ++i) {
-    TEinzelmeldung s = Schwimmer(QStringLiteral("S%1").arg(i), QStringLiteral("V"), QString(), QStringLiteral("2000"), 'W', {});
+    TEinzelmeldung s =
+        Schwimmer(QStringLiteral("S%1").arg(i), QStringLiteral("V"), QString(), QStringLiteral("2000"), 'W', {});
     for (TMeldung& slot : s.Meldungen) slot = TMeldung{1, QStringLiteral(" 1:00,00")};
     f.schwimmer.append(s);
   }
@@ -59,11 +60,11 @@ class TestMeldelistenlayout : public QObject {
     QTest::addColumn<const Listenmass*>("mass");
     QTest::addColumn<QStringList>("zeilen");
     QTest::newRow("print") << &Listenmass::Druck
-                           << QStringList{"officials 1000", "official 1 1090", "entries 1180", "E1/0 first 1270",
-                                          "E1/1 1315", "T1/0 first 1405"};
+                           << QStringList{"officials 1000",  "official 1 1090", "entries 1180",
+                                          "E1/0 first 1270", "E1/1 1315",       "T1/0 first 1405"};
     QTest::newRow("rtf") << &Listenmass::Rtf
-                         << QStringList{"officials 1045", "official 1 1045", "entries 1135", "blank 1225",
-                                        "E1/0 first 1270", "E1/1 1315", "blank 1405", "T1/0 first 1450"};
+                         << QStringList{"officials 1045",  "official 1 1045", "entries 1135", "blank 1225",
+                                        "E1/0 first 1270", "E1/1 1315",       "blank 1405",   "T1/0 first 1450"};
   }
   void EineSeite() {
     QFETCH(const Listenmass*, mass);
@@ -85,8 +86,8 @@ class TestMeldelistenlayout : public QObject {
     const Beinschwimmer max{QStringLiteral("Muster"), QStringLiteral("Max"), QStringLiteral("1995")};
     const Beinschwimmer eva{QStringLiteral("Kurz"), QStringLiteral("Eva"), QStringLiteral("1996")};
     Wettkampfmodell m = f.Modell(f.ordner.path() + QStringLiteral("/nicht-da"));
-    m.SetzeBeine({{team, "12", 2, eva}, {team, "5", 2, max}, {team, "5", 1, eva}, {team, "5", 3, {}},
-                  {team, "7", 1, max}});
+    m.SetzeBeine(
+        {{team, "12", 2, eva}, {team, "5", 2, max}, {team, "5", 1, eva}, {team, "5", 3, {}}, {team, "7", 1, max}});
     Exportdaten d = f.Daten(m);
     d.AnzahlListen = 1;
     QCOMPARE(Text(Meldelistenseiten(d, Listenmass::Druck).value(0)).mid(5),
@@ -145,7 +146,8 @@ class TestMeldelistenlayout : public QObject {
     f.schwimmer.append(Schwimmer(QStringLiteral("Weg"), QStringLiteral("A"), QString(), QStringLiteral("2001"), 'M',
                                  {{1, " 1:00,00"}}));
     f.schwimmer.last().Satznummer = -1;
-    f.schwimmer.append(Schwimmer(QStringLiteral("Leer"), QStringLiteral("B"), QString(), QStringLiteral("2001"), 'M', {}));
+    f.schwimmer.append(
+        Schwimmer(QStringLiteral("Leer"), QStringLiteral("B"), QString(), QStringLiteral("2001"), 'M', {}));
     Exportdaten d = OhneDateien(f);
     d.AnzahlListen = 1;
     const QList<Listenseite> seiten = Meldelistenseiten(d, Listenmass::Druck);

@@ -55,10 +55,11 @@ class TestWettkampfmodell : public QObject {
         << Aenderung([=](const QString& o) { SetzeByte(schwimmer(o), TEinzelmeldung::Groesse + 2, char(26)); })
         << Frage([](const Wettkampfmodell& m) { m.Einzeldatei.Satz(0); })
         << Direkt([=](const QString& o) { LeseSatz<TEinzelmeldung>(schwimmer(o), 0); }) << false;
-    QTest::newRow("not whole records")
-        << Aenderung([](const QString& o) { SchreibeBytes(o + "/WkTitel.Dat", LeseBytes(o + "/WkTitel.Dat") + "xyz"); })
-        << Frage([](const Wettkampfmodell& m) { m.Wettkampfdatei.Anzahl(); })
-        << Direkt([](const QString& o) { SatzAnzahl<TWettkampf>(o + "/WkTitel.Dat"); }) << true;
+    QTest::newRow("not whole records") << Aenderung([](const QString& o) {
+      SchreibeBytes(o + "/WkTitel.Dat", LeseBytes(o + "/WkTitel.Dat") + "xyz");
+    }) << Frage([](const Wettkampfmodell& m) { m.Wettkampfdatei.Anzahl(); })
+                                       << Direkt([](const QString& o) { SatzAnzahl<TWettkampf>(o + "/WkTitel.Dat"); })
+                                       << true;
     QTest::newRow("record beyond the end")
         << Aenderung([](const QString&) {}) << Frage([](const Wettkampfmodell& m) { m.Vereinsdatei.Satz(2); })
         << Direkt([](const QString& o) { LeseSatz<TVerein>(o + "/m_Verein.dat", 2); }) << true;
@@ -70,10 +71,10 @@ class TestWettkampfmodell : public QObject {
         << Aenderung([](const QString& o) { QFile::remove(o + "/Kari.Dat"); })
         << Frage([](const Wettkampfmodell& m) { QVERIFY(m.Kampfrichter().isEmpty()); })
         << Direkt([](const QString& o) { LeseAlleSaetzeFallsDa<TKampfrichter>(o + "/Kari.Dat"); }) << false;
-    QTest::newRow("remarks unreadable")
-        << Aenderung([](const QString& o) { QDir().mkdir(o + "/Bemerk.Dat"); })
-        << Frage([](const Wettkampfmodell& m) { m.Bemerkungen(); })
-        << Direkt([](const QString& o) { Bemerkungen::Lese(o + "/Bemerk.Dat"); }) << true;
+    QTest::newRow("remarks unreadable") << Aenderung([](const QString& o) { QDir().mkdir(o + "/Bemerk.Dat"); })
+                                        << Frage([](const Wettkampfmodell& m) { m.Bemerkungen(); })
+                                        << Direkt([](const QString& o) { Bemerkungen::Lese(o + "/Bemerk.Dat"); })
+                                        << true;
   }
   void FehlerWieBeimLesen() {
     QFETCH(Aenderung, aenderung);

@@ -40,13 +40,14 @@ inline void SchreibeDokumente(const Exportdaten& d) {
 inline Exportdaten Vorbereitet(const Wettkampfmodell& modell) {
   const QStringList bemerkungen{QStringLiteral("Bitte zwei Bahnen"), QStringLiteral("Anreise am Vortag"),
                                 QStringLiteral("Rückfragen an Erika")};
-  const QStringList versicherungen{QStringLiteral("Ich bin zur Erstellung und Abgabe der Meldungen ausdrücklich ermächtigt."),
-                      QStringLiteral("Versicherungen gemäß deutscher Wettkampf-Bestimmungen :"),
-                      QStringLiteral("Alle gemeldeten Aktiven und Mannschaften"),
-                      QStringLiteral(" können ihre Sportgesundheit nachweisen,"),
-                      QStringLiteral(" besitzen Startrecht,"),
-                      QStringLiteral(" haben die Lizenzbestimmungen erfüllt."),
-                      QStringLiteral(" Dies gilt auch für alle Mannschaftsteilnehmer.")};
+  const QStringList versicherungen{
+      QStringLiteral("Ich bin zur Erstellung und Abgabe der Meldungen ausdrücklich ermächtigt."),
+      QStringLiteral("Versicherungen gemäß deutscher Wettkampf-Bestimmungen :"),
+      QStringLiteral("Alle gemeldeten Aktiven und Mannschaften"),
+      QStringLiteral(" können ihre Sportgesundheit nachweisen,"),
+      QStringLiteral(" besitzen Startrecht,"),
+      QStringLiteral(" haben die Lizenzbestimmungen erfüllt."),
+      QStringLiteral(" Dies gilt auch für alle Mannschaftsteilnehmer.")};
   return BereiteLaufVor(modell, bemerkungen, versicherungen, 'D');
 }
 

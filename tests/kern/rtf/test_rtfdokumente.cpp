@@ -56,7 +56,8 @@ class TestRtfDokumente : public QObject {
     QVERIFY(rtf.contains("{\\plain \\fs18 \\f1\\fs18      20.00 Euro}"));  // the flat fee
     QVERIFY(rtf.contains("{\\plain \\fs18 \\f1\\fs18      47.50 Euro}"));
     QVERIFY(rtf.contains("\r\n{\\plain \\fs18 \\f1\\fs18 Meldebogen - SVMusterstadt.rtf\\par\r\n"));
-    QVERIFY(rtf.contains("\r\n{\\plain \\fs16 \\f1\\fs16 -  besitzen Startrecht,}{\\plain \\fs16 \\f1\\fs16 \\par\r\n"));
+    QVERIFY(
+        rtf.contains("\r\n{\\plain \\fs16 \\f1\\fs16 -  besitzen Startrecht,}{\\plain \\fs16 \\f1\\fs16 \\par\r\n"));
     QVERIFY(rtf.endsWith("\\cell \\pard \\intbl \\row\r\n\\pard }\r\n"));
   }
 
@@ -83,7 +84,8 @@ class TestRtfDokumente : public QObject {
     const Exportdaten d = SchreibeDokumente(f);
     const QByteArray formular = LeseBytes(Bogenpfad(d));
     QVERIFY(formular.contains("\r\n{\\plain \\fs18 \\b\\f1\\fs18  Musterstadt}{\\plain \\fs18 \\f1\\fs18 \\par\r\n"));
-    QVERIFY(formular.contains("\r\n{\\plain \\fs18 \\b\\f1\\fs18 54321 Musterstadt}{\\plain \\fs18 \\f1\\fs18 \\par\r\n"));
+    QVERIFY(
+        formular.contains("\r\n{\\plain \\fs18 \\b\\f1\\fs18 54321 Musterstadt}{\\plain \\fs18 \\f1\\fs18 \\par\r\n"));
     f.verein.PLZ = "";
     const QByteArray liste = LeseBytes(Seitenpfad(SchreibeDokumente(f), 1));
     QVERIFY(liste.contains("\r\n{\\plain \\fs18 \\b\\f1\\fs18  Musterstadt}{\\plain \\fs18 \\f1\\fs18 \\par\r\n"));
@@ -99,8 +101,10 @@ class TestRtfDokumente : public QObject {
     QStringList laeufe;
     bool imFeld = false;
     for (const QByteArray& z : zeilen) {
-      if (z.startsWith("\\qj")) imFeld = true;
-      else if (imFeld && z.startsWith("{\\plain \\fs18")) laeufe << QString::fromLatin1(z.trimmed());
+      if (z.startsWith("\\qj"))
+        imFeld = true;
+      else if (imFeld && z.startsWith("{\\plain \\fs18"))
+        laeufe << QString::fromLatin1(z.trimmed());
     }
     QCOMPARE(laeufe, QStringList({"{\\plain \\fs18 \\f1\\fs18 Bitte zwei Bahnen\\par",
                                   "{\\plain \\fs18 \\f1\\fs18 Anreise am Vortag\\par",
@@ -121,8 +125,9 @@ class TestRtfDokumente : public QObject {
     Fixtur f;
     FuelleBis(f, zeilen);
     const Exportdaten d = SchreibeDokumente(f);
-    QCOMPARE(d.AnzahlMeldebloecke + d.Gelder.AnzahlEinzelstarts + d.Gelder.AnzahlStaffelstarts +
-                 d.AnzahlKampfrichter + 4, zeilen);
+    QCOMPARE(
+        d.AnzahlMeldebloecke + d.Gelder.AnzahlEinzelstarts + d.Gelder.AnzahlStaffelstarts + d.AnzahlKampfrichter + 4,
+        zeilen);
     QCOMPARE(d.AnzahlListen, seiten);
     QCOMPARE(Listenseiten(d).size(), seiten);
   }
@@ -177,8 +182,10 @@ class TestRtfDokumente : public QObject {
     QVERIFY(rtf.contains("\\tab Mannschaft / Team / \xc9quipe 12\\ul0 \\tab (Jugend A)\\tab 5\\tab  2:10,00\\par\r\n"));
     QVERIFY(!rtf.contains("Weg,"));
     QVERIFY(!rtf.contains("Leer,"));
-    QVERIFY(rtf.endsWith("{\\plain \\fs18 \\f1\\fs18 \\par\r\n}" "\\pard \\fs18\\qj\\tx285\\tx4537\\tx5388\\tqr\\tx7654\\tqr\\tx9639 \r\n"
-                         "{\\plain \\fs18 \\f1\\fs18 }}\r\n"));
+    QVERIFY(
+        rtf.endsWith("{\\plain \\fs18 \\f1\\fs18 \\par\r\n}"
+                     "\\pard \\fs18\\qj\\tx285\\tx4537\\tx5388\\tqr\\tx7654\\tqr\\tx9639 \r\n"
+                     "{\\plain \\fs18 \\f1\\fs18 }}\r\n"));
   }
 
   // The picture in the form is a Windows metafile in hex, 254 digits a line: its
@@ -197,8 +204,8 @@ class TestRtfDokumente : public QObject {
     const Exportdaten d = SchreibeDokumente(f);
     const QByteArray rtf = LeseBytes(Seitenpfad(d, 1));
     const QByteArray absatz = "}\\pard \\fs18\\qj\\tx285\\tx4537\\tx5388\\tqr\\tx7654\\tqr\\tx9639 \r\n";
-    QVERIFY2(rtf.contains("\\tab Mannschaft / Team / \xc9quipe 1\\ul0 \\tab (Jugend A)\\tab 5\\tab  2:10,00\\par\r\n" + absatz +
-                          "{\\plain \\fs18 \\f1\\fs18 \\tab    1. Muster, Max (1995)\\par\r\n" + absatz +
+    QVERIFY2(rtf.contains("\\tab Mannschaft / Team / \xc9quipe 1\\ul0 \\tab (Jugend A)\\tab 5\\tab  2:10,00\\par\r\n" +
+                          absatz + "{\\plain \\fs18 \\f1\\fs18 \\tab    1. Muster, Max (1995)\\par\r\n" + absatz +
                           "{\\plain \\fs18 \\f1\\fs18 \\tab    3. M\xfcller, J\xf6rg, von (1996)\\par\r\n"),
              rtf.mid(rtf.indexOf("Mannschaft"), 600).constData());
     QCOMPARE(rtf.count(" (1995)\\par"), 1);

@@ -22,10 +22,12 @@ Exportdaten GrosseMeldung(Fixtur& f) {
   }
   f.schwimmer.append(Schwimmer("Beethoven", "van#Ludwig", "345678", "2001", 'M', {{1, " 5:02,17"}}));
   for (int n = 0; n < 70; ++n)
-    f.schwimmer.append(Schwimmer(QStringLiteral("Nachname%1").arg(n), "Sam", "", "2001", 'M', {{1, " 1:10,00"}, {3, " 0:40,00"}}));
+    f.schwimmer.append(
+        Schwimmer(QStringLiteral("Nachname%1").arg(n), "Sam", "", "2001", 'M', {{1, " 1:10,00"}, {3, " 0:40,00"}}));
   // the longest age class a team can have
   f.staffeln.append(Staffel(2, QStringLiteral("Jugend 2011 - 2014 W"), {{2, " 1:58,40"}}));
-  const QString zeile = QStringLiteral("Bitte beachten: Unsere Mannschaft reist mit zwei Kleinbussen an und benötigt Parkplätze ab 8 Uhr.");
+  const QString zeile = QStringLiteral(
+      "Bitte beachten: Unsere Mannschaft reist mit zwei Kleinbussen an und benötigt Parkplätze ab 8 Uhr.");
   QStringList bemerkungen;
   for (int i = 1; i <= 7; ++i) bemerkungen.append((QString::number(i) + QStringLiteral(") ") + zeile).left(90));
   const Exportdaten d = BereiteLaufVor(f.Schreibe().Wettkampf(), bemerkungen, Versicherungstexte('F'), 'D');
@@ -48,8 +50,9 @@ class TestRtfLibreOffice : public QObject {
   // The files as LibreOffice prints them: one text per page, laid out as on paper.
   QStringList Druckseiten(const QStringList& dateien, const QString& ziel) {
     QProcess p;
-    p.start(m_Soffice, QStringList{"-env:UserInstallation=" + QUrl::fromLocalFile(m_Profil.path()).toString(), "--headless",
-                                   "--convert-to", "pdf", "--outdir", ziel} + dateien);
+    p.start(m_Soffice, QStringList{"-env:UserInstallation=" + QUrl::fromLocalFile(m_Profil.path()).toString(),
+                                   "--headless", "--convert-to", "pdf", "--outdir", ziel} +
+                           dateien);
     if (!p.waitForFinished(180000) || p.exitCode() != 0) return {};
     QStringList seiten;
     for (const QString& datei : dateien) {
@@ -81,9 +84,9 @@ class TestRtfLibreOffice : public QObject {
                   "1\tJugend A\tM\t5\t2\tGr\xc3\xbcn\tJ\xc3\xbcrgen\t2003\n");
     const Exportdaten d = SchreibeDokumente(m_Fixtur);
     QProcess p;
-    p.start(m_Soffice, {"-env:UserInstallation=" + QUrl::fromLocalFile(m_Profil.path()).toString(), "--headless",
-                      "--convert-to", "txt:Text (encoded):UTF8", "--outdir", m_Fixtur.ordner.path() + "/text",
-                      Bogenpfad(d), Seitenpfad(d, 1)});
+    p.start(m_Soffice,
+            {"-env:UserInstallation=" + QUrl::fromLocalFile(m_Profil.path()).toString(), "--headless", "--convert-to",
+             "txt:Text (encoded):UTF8", "--outdir", m_Fixtur.ordner.path() + "/text", Bogenpfad(d), Seitenpfad(d, 1)});
     QVERIFY(p.waitForFinished(180000));
     QCOMPARE(p.exitCode(), 0);
     m_Formular = AlsText(Bogenpfad(d));
@@ -92,13 +95,27 @@ class TestRtfLibreOffice : public QObject {
   }
 
   void Meldebogen() {
-    for (const char* text : {"Meldebogen", "Ausrichter SC", "SV {Blau} Musterstadt", "Hauptstraße 1",
-                             "DSV - Württemberg [18]   ID: 4711", "Pokalschwimmen 2007", "12.05.2007  -  13.05.2007",
-                             "070513-Musterstadt-Me-SV_Blau_Musterstadt.Zip", "070513-Musterstadt-Me-SV_Blau_Musterstadt.DSV",
-                             "Meldebogen - SV_Blau_Musterstadt.rtf", "Einzelmeldungen", "20.00 Euro", "12.50 Euro",
-                             "52.50 Euro", "Bitte zwei Bahnen", "Anreise am Vortag", "Rückfragen an Erika",
-                             "Versicherungen gemäß deutscher Wettkampf-Bestimmungen :", "-  besitzen Startrecht,",
-                             "Droits d’inscription", "Unterschrift / Signature / Signature"})
+    for (const char* text : {"Meldebogen",
+                             "Ausrichter SC",
+                             "SV {Blau} Musterstadt",
+                             "Hauptstraße 1",
+                             "DSV - Württemberg [18]   ID: 4711",
+                             "Pokalschwimmen 2007",
+                             "12.05.2007  -  13.05.2007",
+                             "070513-Musterstadt-Me-SV_Blau_Musterstadt.Zip",
+                             "070513-Musterstadt-Me-SV_Blau_Musterstadt.DSV",
+                             "Meldebogen - SV_Blau_Musterstadt.rtf",
+                             "Einzelmeldungen",
+                             "20.00 Euro",
+                             "12.50 Euro",
+                             "52.50 Euro",
+                             "Bitte zwei Bahnen",
+                             "Anreise am Vortag",
+                             "Rückfragen an Erika",
+                             "Versicherungen gemäß deutscher Wettkampf-Bestimmungen :",
+                             "-  besitzen Startrecht,",
+                             "Droits d’inscription",
+                             "Unterschrift / Signature / Signature"})
       QVERIFY2(m_Formular.contains(QString::fromUtf8(text)), text);
     // the counts stand in their own cells, each just before its kind: 3 individual, 1 relay, 1 flat fee
     const QStringList zeilen = m_Formular.split('\n');
@@ -110,11 +127,10 @@ class TestRtfLibreOffice : public QObject {
   }
 
   void Meldeliste() {
-    for (const char* text : {"Meldeliste", "SV {Blau} Musterstadt", "Seite", "Muster, Erika", "( Gruppe 1 )",
-                             "Abschnitte: 1, 3", "Muster, Max", "(1995)", "ID: 123456", "1:12,45", "Grün, Jürgen",
-                             "0:59,99", "Mannschaft / Team / Équipe 1", "(Jugend A)", "2:10,00",
-                             "2. Grün, Jürgen (2003)",
-                             "No de compétition", "temps d’inscription"})
+    for (const char* text :
+         {"Meldeliste", "SV {Blau} Musterstadt", "Seite", "Muster, Erika", "( Gruppe 1 )", "Abschnitte: 1, 3",
+          "Muster, Max", "(1995)", "ID: 123456", "1:12,45", "Grün, Jürgen", "0:59,99", "Mannschaft / Team / Équipe 1",
+          "(Jugend A)", "2:10,00", "2. Grün, Jürgen (2003)", "No de compétition", "temps d’inscription"})
       QVERIFY2(m_Liste.contains(QString::fromUtf8(text)), text);
   }
 
@@ -124,11 +140,13 @@ class TestRtfLibreOffice : public QObject {
     QTest::addColumn<bool>("gross");
     QTest::addColumn<QStringList>("listenzeilen");
     QTest::newRow("demo competition") << false
-        << QStringList{R"(Beethoven, Ludwig, van +\(2011\) +ID: 345678 +7 +5:02,17)",
-                       R"(Mannschaft / Team / Équipe 2 +\(Jugend 2011 - 2014\) +18 +2:24,75)"};
+                                      << QStringList{
+                                             R"(Beethoven, Ludwig, van +\(2011\) +ID: 345678 +7 +5:02,17)",
+                                             R"(Mannschaft / Team / Équipe 2 +\(Jugend 2011 - 2014\) +18 +2:24,75)"};
     QTest::newRow("large competition") << true
-        << QStringList{R"(Beethoven, Ludwig, van +\(2001\) +ID: 345678 +3 +5:02,17)",
-                       R"(Mannschaft / Team / Équipe 2 +\(Jugend 2011 - 2014 W\) +5 +1:58,40)"};
+                                       << QStringList{
+                                              R"(Beethoven, Ludwig, van +\(2001\) +ID: 345678 +3 +5:02,17)",
+                                              R"(Mannschaft / Team / Équipe 2 +\(Jugend 2011 - 2014 W\) +5 +1:58,40)"};
   }
   void MeldebogenEineSeite() {
     QFETCH(bool, gross);
