@@ -11,6 +11,7 @@
 #include "kern/data/Satzdatei.h"
 #include "Testumgebung.h"
 #include "Testwettkampf.h"
+#include "Wettkampfbeschreibung.h"
 
 namespace {
 const QString Name5 = QStringLiteral("070513-Koeln-Me-SVBlau-WeissMusterstadt.DSV");
@@ -38,6 +39,44 @@ class TestListenCli : public QObject {
   void init() {
     QDir(Ordner()).removeRecursively();
     ErstelleTestwettkampf(Ordner(), Testwettkampf{});
+  }
+
+  // The demo club's list, held against lines written by hand from its description: the
+  // club's federation "#16" is LSV 17, direct debit not agreed, the fax "???" left empty,
+  // the last swimmer's entries, both teams with their classes read from their names.
+  void DemoListe() {
+    const QString demo = m_Dir.path() + "/demo";
+    ErstelleWettkampf(LeseBeschreibung(qEnvironmentVariable("QEL_QUELLE") + "/demo/demo-mit-meldungen.json"), demo);
+    QByteArray aus, fehler;
+    QCOMPARE(
+        Starte(Cli(),
+               QStringList{"export", demo, "--declarations-confirmed", "--no-print", "--dsv", "8", "--language", "E"} +
+                   Fakten,
+               &aus, &fehler),
+        0);
+    const QByteArray liste =
+        Entpackt(QString::fromUtf8(aus.trimmed()), QStringLiteral("2027-04-18-Koeln-SGNeptunDuesseld-Me.DSV8"));
+    for (const QByteArray& zeile :
+         {QByteArray("FORMAT:Vereinsmeldeliste;8;\r\n"),
+          QByteArray("VERANSTALTUNG:35. Internationales Fr\xc3\xbchjahrsschwimmfest;K\xc3\xb6ln;50;HANDZEIT;\r\n"),
+          QByteArray("ABSCHNITT:1;17.04.2027;09:00;N;\r\n"),
+          QByteArray("\r\nVEREIN:SG Neptun D\xc3\xbcsseldorf;2345;17;GER;N;\r\n"),
+          QByteArray(
+              "\r\nANSPRECHPARTNER:K\xc3\xa4the Sch\xc3\xbc\xc3\x9fler;Am Wehrhahn 12;40211;D\xc3\xbcsseldorf;GER;"
+              "+49 211 5551234;;meldewart@sg-neptun.example;\r\n")})
+      QVERIFY2(liste.contains(zeile), zeile.constData());
+    QVERIFY2(liste.endsWith("PNMELDUNG:Kowalski, Jan;678901;8;M;1999;;;;;;\r\n"
+                            "STARTPN:8;6;00:00:28,40;\r\n"
+                            "STARTPN:8;13;00:00:26,01;\r\n"
+                            "STARTPN:8;15;00:02:09,55;\r\n"
+                            "STARTPN:8;20;00:04:39,02;\r\n"
+                            "STMELDUNG:1;9;JG;0;0;Offene Klasse;\r\n"
+                            "STARTST:9;8;00:01:58,40;\r\n"
+                            "STARTST:9;27;00:04:35,10;\r\n"
+                            "STMELDUNG:2;10;JG;2011;2014;Jugend 2011 - 2014;\r\n"
+                            "STARTST:10;18;00:02:24,75;\r\n"
+                            "DATEIENDE\r\n"),
+             liste.right(600).constData());
   }
 
   // Without the facts the run names each with its option and makes nothing.
