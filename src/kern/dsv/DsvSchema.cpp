@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QHash>
-#include <QRegularExpression>
 
 #include "kern/common/Schwimmzeit.h"
 
@@ -11,6 +10,18 @@ namespace {
 
 using Art = DsvBefund::Art;
 using Grund = DsvBefund::Grundtext;
+
+bool Ziffern(const QString& wert, qsizetype von, qsizetype bis) {
+  for (qsizetype i = von; i < bis; ++i)
+    if (wert[i] < u'0' || wert[i] > u'9') return false;
+  return true;
+}
+
+int Zahlwert(const QString& wert, qsizetype von, qsizetype bis) {
+  int zahl = 0;
+  for (qsizetype i = von; i < bis; ++i) zahl = zahl * 10 + (wert[i].unicode() - u'0');
+  return zahl;
+}
 
 QString Typname(Typ typ) {
   switch (typ) {
@@ -77,22 +88,34 @@ void PruefeAttribut(DsvListe& liste, const DsvElement& e, int position, const At
 }  // namespace
 
 bool PasstZuTyp(const QString& wert, Typ typ) {
-  static const QRegularExpression zahl(QStringLiteral("^[0-9]{1,10}$"));
-  static const QRegularExpression uhrzeit(QStringLiteral("^([01][0-9]|2[0-3]):[0-5][0-9]$"));
-  static const QRegularExpression betrag(QStringLiteral("^[0-9]{1,9},[0-9]{2}$"));
-  static const QRegularExpression jgak(QStringLiteral("^([0-9]{1,4}|[0-9]{2,3}\\+|[ABCDEJ])$"));
   switch (typ) {
     case Typ::ZK: return true;
     case Typ::Zeichen: return wert.size() == 1;
-    case Typ::Zahl: return zahl.match(wert).hasMatch() && wert.toULongLong() <= 4294967295ULL;
+    case Typ::Zahl: {  // at most 2^32 - 1
+      if (wert.isEmpty() || wert.size() > 10 || !Ziffern(wert, 0, wert.size())) return false;
+      return wert.toULongLong() <= 4294967295ULL;
+    }
     case Typ::Zeit: {  // exactly the federation's form of a time
       const std::optional<Schwimmzeit> z = Schwimmzeit::AusText(wert);
       return z && z->Dsv() == wert;
     }
-    case Typ::Datum: return wert.size() == 10 && QDate::fromString(wert, QStringLiteral("dd.MM.yyyy")).isValid();
-    case Typ::Uhrzeit: return uhrzeit.match(wert).hasMatch();
-    case Typ::Betrag: return betrag.match(wert).hasMatch();
-    case Typ::JGAK: return jgak.match(wert).hasMatch();
+    case Typ::Datum:
+      return wert.size() == 10 && Ziffern(wert, 0, 2) && wert[2] == u'.' && Ziffern(wert, 3, 5) && wert[5] == u'.' &&
+             Ziffern(wert, 6, 10) && QDate::isValid(Zahlwert(wert, 6, 10), Zahlwert(wert, 3, 5), Zahlwert(wert, 0, 2));
+    case Typ::Uhrzeit:
+      return wert.size() == 5 && Ziffern(wert, 0, 2) && Zahlwert(wert, 0, 2) <= 23 && wert[2] == u':' &&
+             Ziffern(wert, 3, 5) && Zahlwert(wert, 3, 5) <= 59;
+    case Typ::Betrag: {  // euros, a comma, two digits of cents
+      const qsizetype komma = wert.size() - 3;
+      return komma >= 1 && komma <= 9 && Ziffern(wert, 0, komma) && wert[komma] == u',' &&
+             Ziffern(wert, komma + 1, wert.size());
+    }
+    case Typ::JGAK: {  // a year or an age, an age and older, or a class letter
+      if (wert.size() == 1 && QStringView(u"ABCDEJ").contains(wert[0])) return true;
+      if (!wert.isEmpty() && wert.back() == u'+')
+        return (wert.size() == 3 || wert.size() == 4) && Ziffern(wert, 0, wert.size() - 1);
+      return !wert.isEmpty() && wert.size() <= 4 && Ziffern(wert, 0, wert.size());
+    }
   }
   return false;
 }

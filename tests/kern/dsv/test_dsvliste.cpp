@@ -293,6 +293,73 @@ class TestDsvListe : public QObject {
     }
   }
 
+  // What each type accepts and refuses, character by character.
+  void werttyp_data() {
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<QString>("wert");
+    QTest::addColumn<bool>("passt");
+    const auto zeile = [](const char* name, DsvSchema::Typ typ, const char* wert, bool passt) {
+      QTest::newRow(name) << int(typ) << QString::fromUtf8(wert) << passt;
+    };
+    using T = DsvSchema::Typ;
+    zeile("Zahl one digit", T::Zahl, "0", true);
+    zeile("Zahl the largest", T::Zahl, "4294967295", true);
+    zeile("Zahl ten digits with zeros", T::Zahl, "0000000001", true);
+    zeile("Zahl one above the largest", T::Zahl, "4294967296", false);
+    zeile("Zahl eleven digits", T::Zahl, "00000000001", false);
+    zeile("Zahl empty", T::Zahl, "", false);
+    zeile("Zahl a sign", T::Zahl, "+1", false);
+    zeile("Zahl a blank", T::Zahl, "1 ", false);
+    zeile("Zahl an Arabic digit", T::Zahl, "\u0661", false);
+    zeile("Zahl a full-width digit", T::Zahl, "\uff11", false);
+    zeile("Datum a day", T::Datum, "29.02.2024", true);
+    zeile("Datum no leap day", T::Datum, "29.02.2023", false);
+    zeile("Datum month 13", T::Datum, "01.13.2024", false);
+    zeile("Datum day 00", T::Datum, "00.01.2024", false);
+    zeile("Datum one digit of day", T::Datum, "1.01.2024", false);
+    zeile("Datum dashes", T::Datum, "01-01-2024", false);
+    zeile("Datum a letter", T::Datum, "0a.01.2024", false);
+    zeile("Datum year first", T::Datum, "2024.01.01", false);
+    zeile("Uhrzeit midnight", T::Uhrzeit, "00:00", true);
+    zeile("Uhrzeit the last minute", T::Uhrzeit, "23:59", true);
+    zeile("Uhrzeit hour 24", T::Uhrzeit, "24:00", false);
+    zeile("Uhrzeit minute 60", T::Uhrzeit, "12:60", false);
+    zeile("Uhrzeit one digit of hours", T::Uhrzeit, "9:00", false);
+    zeile("Uhrzeit seconds", T::Uhrzeit, "09:00:00", false);
+    zeile("Uhrzeit a dot", T::Uhrzeit, "09.00", false);
+    zeile("Betrag cents", T::Betrag, "0,50", true);
+    zeile("Betrag nine digits of euros", T::Betrag, "123456789,00", true);
+    zeile("Betrag ten digits of euros", T::Betrag, "1234567890,00", false);
+    zeile("Betrag no euros", T::Betrag, ",50", false);
+    zeile("Betrag one digit of cents", T::Betrag, "5,0", false);
+    zeile("Betrag a dot", T::Betrag, "5.00", false);
+    zeile("Betrag no cents", T::Betrag, "5", false);
+    zeile("Betrag a letter", T::Betrag, "5,0a", false);
+    zeile("JGAK a year", T::JGAK, "2011", true);
+    zeile("JGAK one digit", T::JGAK, "0", true);
+    zeile("JGAK five digits", T::JGAK, "20110", false);
+    zeile("JGAK an age and older", T::JGAK, "20+", true);
+    zeile("JGAK three digits and older", T::JGAK, "100+", true);
+    zeile("JGAK one digit and older", T::JGAK, "2+", false);
+    zeile("JGAK four digits and older", T::JGAK, "2000+", false);
+    zeile("JGAK only a plus", T::JGAK, "+", false);
+    zeile("JGAK class A", T::JGAK, "A", true);
+    zeile("JGAK class J", T::JGAK, "J", true);
+    zeile("JGAK class F", T::JGAK, "F", false);
+    zeile("JGAK a small letter", T::JGAK, "a", false);
+    zeile("JGAK two letters", T::JGAK, "AB", false);
+    zeile("JGAK empty", T::JGAK, "", false);
+    zeile("Zeichen one", T::Zeichen, "W", true);
+    zeile("Zeichen two", T::Zeichen, "WM", false);
+    zeile("ZK anything", T::ZK, "", true);
+  }
+  void werttyp() {
+    QFETCH(int, typ);
+    QFETCH(QString, wert);
+    QFETCH(bool, passt);
+    QCOMPARE(DsvSchema::PasstZuTyp(wert, DsvSchema::Typ(typ)), passt);
+  }
+
   // A value of the type Zeit is exactly HH:MM:SS,hh.
   void zeittyp_data() {
     QTest::addColumn<QString>("wert");
