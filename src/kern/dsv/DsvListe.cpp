@@ -96,10 +96,14 @@ void DsvListe::Zerlege() {
                      "Le fichier commence par une marque d'ordre des octets (BOM) ; elle est ignorée."));
   }
   int nummer = 0;
-  QByteArray bereinigt = m_Inhalt.first(m_Inhalt.size() - rest.size());  // the content without control characters
-  bool entfernt = false;
+  // The content without control characters, copied only from the first line that differs
+  // from its bytes when encoded again (one with control characters or a byte order mark).
+  QByteArray bereinigt;
+  bool kopiert = false, entfernt = false;
+  m_Elemente.reserve(m_Inhalt.count('\n') + 1);
   while (!rest.isEmpty()) {
     ++nummer;
+    const qsizetype anfang = m_Inhalt.size() - rest.size();
     const qsizetype ende = rest.indexOf('\n');
     QByteArrayView zeile = ende < 0 ? rest : rest.first(ende);
     const QByteArrayView umbruch = ende < 0 ? QByteArrayView() : rest.sliced(ende, 1);
@@ -122,7 +126,12 @@ void DsvListe::Zerlege() {
       m_Listart.clear();
       return;
     }
-    if (std::any_of(text.cbegin(), text.cend(), IstSteuerzeichen)) {
+    const bool steuerzeichen = std::any_of(text.cbegin(), text.cend(), IstSteuerzeichen);
+    if (!kopiert && (steuerzeichen || zeile.startsWith("\xEF\xBB\xBF"))) {
+      bereinigt = m_Inhalt.first(anfang);
+      kopiert = true;
+    }
+    if (steuerzeichen) {
       Melde(nummer, Art::Warnung,
             Grund::Aus("Die Zeile enthält Steuerzeichen; sie werden entfernt: \"%1\"",
                        "The line holds control characters; they are removed: \"%1\"",
@@ -130,7 +139,7 @@ void DsvListe::Zerlege() {
       text.removeIf(IstSteuerzeichen);
       entfernt = true;
     }
-    bereinigt += text.toUtf8() + (cr ? "\r" : "") + umbruch.toByteArray();
+    if (kopiert) bereinigt += text.toUtf8() + (cr ? "\r" : "") + umbruch.toByteArray();
     NimmZeile(nummer, text);
   }
   if (entfernt) m_Inhalt = bereinigt;
@@ -206,6 +215,7 @@ void DsvListe::NimmZeile(int nummer, QStringView zeile) {
                        "Il manque le \";\" final à la dernière valeur de %1.", element.Name));
     else
       werte.chop(1);
+    element.Attribute.reserve(werte.count(QLatin1Char(';')) + 1);
     for (QStringView wert : werte.split(QLatin1Char(';'))) element.Attribute.append(Getrimmt(wert).toString());
   }
 
@@ -234,7 +244,7 @@ void DsvListe::NimmZeile(int nummer, QStringView zeile) {
                        "FORMAT devrait être le premier élément du fichier."));
     return;
   }
-  m_Elemente.append(element);
+  m_Elemente.append(std::move(element));
 }
 
 bool DsvListe::IstListart(QStringView art) const { return m_Listart.compare(art, Qt::CaseInsensitive) == 0; }
