@@ -124,6 +124,7 @@ void DsvListe::Zerlege() {
       m_Elemente.clear();
       m_Format = 0;
       m_Listart.clear();
+      m_Texte = {};
       return;
     }
     const bool steuerzeichen = std::any_of(text.cbegin(), text.cend(), IstSteuerzeichen);
@@ -142,6 +143,7 @@ void DsvListe::Zerlege() {
     if (kopiert) bereinigt += text.toUtf8() + (cr ? "\r" : "") + umbruch.toByteArray();
     NimmZeile(nummer, text);
   }
+  m_Texte = {};
   if (entfernt) m_Inhalt = bereinigt;
   if (!m_FormatGesehen)
     Melde(0, Art::Fehler,
@@ -204,7 +206,7 @@ void DsvListe::NimmZeile(int nummer, QStringView zeile) {
     return;
   }
   DsvElement element;
-  element.Name = kopf.toString().toUpper();
+  element.Name = Text(kopf.toString().toUpper());
   element.Zeile = nummer;
   QStringView werte = Getrimmt(inhalt.mid(doppelpunkt + 1));
   if (!werte.isEmpty()) {
@@ -216,7 +218,7 @@ void DsvListe::NimmZeile(int nummer, QStringView zeile) {
     else
       werte.chop(1);
     element.Attribute.reserve(werte.count(QLatin1Char(';')) + 1);
-    for (QStringView wert : werte.split(QLatin1Char(';'))) element.Attribute.append(Getrimmt(wert).toString());
+    for (QStringView wert : werte.split(QLatin1Char(';'))) element.Attribute.append(Text(Getrimmt(wert)));
   }
 
   if (element.Name == QLatin1String("FORMAT")) {
@@ -245,6 +247,14 @@ void DsvListe::NimmZeile(int nummer, QStringView zeile) {
     return;
   }
   m_Elemente.append(std::move(element));
+}
+
+QString DsvListe::Text(QStringView text) {
+  const auto gefunden = m_Texte.constFind(text);
+  if (gefunden != m_Texte.constEnd()) return *gefunden;
+  const QString neu = text.toString();
+  m_Texte.insert(neu, neu);  // the key views the kept copy's characters
+  return neu;
 }
 
 bool DsvListe::IstListart(QStringView art) const { return m_Listart.compare(art, Qt::CaseInsensitive) == 0; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,7 @@ class DsvListe {
   void Zerlege();
   void NimmZeile(int nummer, QStringView zeile);
   void Entpacke(const QByteArray& zip);
+  QString Text(QStringView text);
 
   QByteArray m_Inhalt;
   int m_Format = 0;
@@ -67,4 +69,6 @@ class DsvListe {
   bool m_FormatGesehen = false, m_EndeGesehen = false, m_NachEndeGemeldet = false;
   QList<DsvElement> m_Elemente;
   QList<DsvBefund> m_Befunde;
+  // While reading: each distinct name and value once, so that repeated ones share their text.
+  QHash<QStringView, QString> m_Texte;
 };
