@@ -107,6 +107,16 @@ class TestDsvListe : public QObject {
     QCOMPARE(l.Inhalt(), bytes);
   }
 
+  // What the folder keeps when a control character follows a line that begins with a
+  // byte order mark: every line as it is read, the mark and the control character gone.
+  void steuerzeichen_nach_bom() {
+    const QByteArray bytes("FORMAT:Vereinsmeldeliste;8;\r\n\xEF\xBB\xBFVEREIN:A;\r\nABSCHNITT:1\x1B;\nDATEIENDE\n");
+    const DsvListe l = DsvListe::AusBytes(bytes);
+    QCOMPARE(l.Inhalt(), QByteArray("FORMAT:Vereinsmeldeliste;8;\r\nVEREIN:A;\r\nABSCHNITT:1;\nDATEIENDE\n"));
+    QCOMPARE(l.Elemente().size(), 2);
+    QCOMPARE(l.Elemente().at(0).Name, "VEREIN");
+  }
+
   void attributzugriff() {
     const DsvListe l = DsvListe::AusBytes(Kanonisch);
     const DsvElement* w = l.Erstes(u"WETTKAMPF");
