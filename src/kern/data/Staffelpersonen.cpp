@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <algorithm>
 
 #include "kern/data/DateiFehler.h"
@@ -48,9 +49,12 @@ QList<Staffelperson> Lese(const QString& pfad) {
   QFile datei(pfad);
   if (!datei.open(QIODevice::ReadOnly))
     throw DateiFehler(pfad, DateiFehler::Operation::Lesen, DateiFehler::GrundVon(datei, DateiFehler::Operation::Lesen));
-  const QStringList zeilen = QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n'));
+  const QList<QByteArray> zeilen = datei.readAll().split('\n');
   for (qsizetype i = 1; i < zeilen.size(); ++i) {
-    QString zeile = zeilen[i];
+    // a line not in UTF-8 is refused: decoded, the next save would keep the replacement characters
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString zeile = utf8.decode(zeilen[i]);
+    if (utf8.hasError()) throw Beschaedigt(pfad, i + 1);
     if (zeile.endsWith(QLatin1Char('\r'))) zeile.chop(1);
     if (zeile.isEmpty()) continue;
     const QStringList f = zeile.split(Tab);

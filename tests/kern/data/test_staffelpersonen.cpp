@@ -77,6 +77,8 @@ class TestStaffelpersonen : public QObject {
     QTest::newRow("number not a number") << QByteArray("x\tOffen\tM\t5\t2\tMeier\tAnna\t1992");
     QTest::newRow("position 0") << QByteArray("1\tOffen\tM\t5\t0\tMeier\tAnna\t1992");
     QTest::newRow("sex of two letters") << QByteArray("1\tOffen\tMW\t5\t2\tMeier\tAnna\t1992");
+    // read as U+FFFD, the next save would have lost the name for good
+    QTest::newRow("not UTF-8") << QByteArray("1\tOffen\tM\t5\t2\tM\xfcller\tAnna\t1992");
   }
   // A line that is no leg is a damaged file, named with its line.
   void beschaedigteZeile() {
